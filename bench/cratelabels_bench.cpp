@@ -43,7 +43,6 @@ struct LabelsShow : bench::BasicBenchShow<bench::EnterConsole> {
                            {"KLEURCD", group + "   1"}, {"KLASCD", "  10"}, {"SUBSHOWCD", " 1"},
                            {"KOOI", PADLEFT(std::to_string(e), 5) + " "}, {"MERK", "NL-" + std::to_string(e)}});
         }
-        (void)app->db.select(kCatArea);
     }
 };
 

@@ -23,7 +23,6 @@ constexpr int kMembers = 5'000;
 
 void openAsContributions(App& app) {
     (void)GRBaOpenDbf(app);
-    (void)app.db.select(kFinArea);
 }
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
@@ -43,7 +42,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"CONTRIB2", "2.50"}});
             if (m % 2 == 0) add(kFinArea, {{"INZCD", code}, {"BEDRAG1", "10.00"}, {"TOTAAL", "10.00"}});
         }
-        (void)app->db.select(kFinArea);
     }
 };
 

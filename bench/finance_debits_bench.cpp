@@ -23,7 +23,6 @@ constexpr int kItems = 2'000;
 
 void openAsDebits(App& app) {
     (void)GRBaOpenDbf(app);
-    (void)app.db.select(kFinArea);
 }
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
@@ -49,7 +48,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         add(kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders/leden"}});
         add(kRekArea, {{"REKNR", "1120"}, {"NAAM", "Incassoposten"}});
         (void)app->db.closeArea(kRekArea);
-        (void)app->db.select(kFinArea);
     }
 };
 
@@ -92,7 +90,6 @@ bool processedItems(Show& s) {
     }
     if (st.ok()) st = fin.commit();
     DBUNLOCKALL(app);
-    (void)app.db.select(kFinArea);
     return st.ok();
 }
 

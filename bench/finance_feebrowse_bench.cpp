@@ -35,7 +35,6 @@ struct FeeShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             add(kFinArea, {{"INZCD", code}, {"NAAM", name.substr(0, 6)}, {"BEDRAG1", "12.50"}, {"BEDRAG10", "7.50"},
                            {"TOTAAL", "20.00"}, {"BETAALD", "5.00"}});
         }
-        (void)app->db.select(kFinArea);
         (void)app->db.area(kFinArea).setOrder(kFinByExhibitor);
     }
 };

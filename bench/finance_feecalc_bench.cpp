@@ -24,7 +24,6 @@ void openAsFeeCalculation(App& app) {
     (void)openShowTable(app, kInzArea, false, 0, 3);
     (void)openShowTable(app, kFinArea, false, 0, 2);
     (void)openShowTable(app, kCatArea, false, 0, 1);
-    (void)app.db.select(kFinArea);
     (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
 }
 
@@ -77,7 +76,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                 numbers(kFinArea, {{"BEDRAG4", 3}, {"TOTAAL", 3}});
             }
         }
-        (void)app->db.select(kFinArea);
         (void)app->db.area(kFinArea).setOrder(kFinByExhibitor);
     }
 };

@@ -23,7 +23,6 @@ void openAsFeeOverviews(App& app) {
     (void)openShowTable(app, kInzArea, false, 0, 3);
     (void)openShowTable(app, kFinArea, false, 0, 2);
     (void)app.db.area(kFinArea).setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
-    (void)app.db.select(kFinArea);
 }
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
@@ -46,7 +45,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)fin.commit();
             DBUNLOCKALL(*app);
         }
-        (void)app->db.select(kFinArea);
         (void)app->db.area(kFinArea).setOrder(kFinByExhibitor);
     }
 };

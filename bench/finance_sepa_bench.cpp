@@ -20,7 +20,6 @@ constexpr int kSepaItems = 2'000;
 
 void openAsSepaMenu(App& app) {
     (void)GRBaOpenDbf(app);
-    (void)app.db.select(kFinArea);
 }
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
@@ -57,7 +56,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)fin.commit();
             DBUNLOCKALL(*app);
         }
-        (void)app->db.select(kFinArea);
     }
 
     // Every item selected again and the files of the last pass gone.

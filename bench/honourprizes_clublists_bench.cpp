@@ -23,7 +23,6 @@ constexpr int kExhibitors = 1'000;
 
 void openAsHonourPrizes(App& app) {
     (void)EpOpenDbf(app);
-    (void)app.db.select(kEpiArea);
     EPRelatie(app, 2);
 }
 

@@ -23,7 +23,6 @@ constexpr int kWinners = 500;
 
 void openAsPaymentMenu(App& app) {
     (void)EpOpenDbf(app);
-    (void)app.db.select(kEpiArea);
     EPRelatie(app, 2);
 }
 

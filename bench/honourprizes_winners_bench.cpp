@@ -22,7 +22,6 @@ constexpr int kWinners = 1'500;
 
 void openAsHonourPrizes(App& app) {
     (void)EpOpenDbf(app);
-    (void)app.db.select(kEpiArea);
     EPRelatie(app, 2);
 }
 

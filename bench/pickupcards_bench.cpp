@@ -60,7 +60,6 @@ struct Show : bench::BasicBenchShow<bench::EnterConsole> {
                                {"PRYS", "12.50"}});
             }
         }
-        (void)app->db.select(kCatArea);
     }
 };
 

@@ -61,7 +61,6 @@ struct Show : bench::BasicBenchShow<bench::EnterConsole> {
 
     void relate() {
         (void)app->db.area(kCatArea).setOrder(kCatByCage);
-        (void)app->db.select(kVrkArea);
         TThRelatie(*app, 1);
     }
 

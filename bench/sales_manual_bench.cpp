@@ -86,7 +86,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     // As the manual-sale menu leaves the tables before its items.
     void prepare() {
         (void)useCatOrder(*app, kCatByBreed);
-        (void)app->db.select(kVrkArea);
         app->db.area(kVrkArea).clearRelations();
         TThRelatie(*app, 2);
         (void)app->db.area(kVrkArea).goTop();
@@ -127,7 +126,6 @@ void BM_WebsiteList(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) {
         s.keys({kEnter, kEnter, kEnter, kEnter, kEnter});
-        (void)s.app->db.select(kCatArea);
         TThc(*s.app);
     }
     state.counters["entries"] = kEntries;

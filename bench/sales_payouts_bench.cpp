@@ -72,7 +72,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         DBCLOSEALL(*app);
         (void)openSalesTables(*app);
         (void)app->db.area(kCatArea).setOrder(kCatByCage);
-        (void)app->db.select(kVrkArea);
         TThRelatie(*app, 1);
     }
 };

@@ -56,7 +56,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         UsersFile users;
         if (!users.setPassword(9, kPassword, app->hashCost) || !users.write(*app))
             throw std::runtime_error("the users file of the benchmark could not be written");
-        (void)app->db.select(kCatArea);
     }
 
     static std::string breedCode(int b) {

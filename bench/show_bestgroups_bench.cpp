@@ -48,7 +48,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"PUNTEN", i % 50 == 0 ? "93/94" : std::to_string(93 + i % 4) + (i % 3 == 0 ? ".5" : "")},
                            {"PRED", "ZG"}});
         }
-        (void)app->db.select(kCatArea);
     }
 
     static std::string breedCode(int b) { return std::string(b < kBreeds / 2 ? "01" : "03") + PADLEFT(std::to_string(b + 1), 4); }

@@ -35,7 +35,6 @@ struct Show : bench::BenchShow {
                            {"NUMMER", numberDigits(static_cast<std::uint64_t>(i + 1), 4)},
                            {"KOOP", i % 10 == 0 ? "J" : "N"}});
         }
-        (void)app->db.select(kCatArea);
     }
 };
 

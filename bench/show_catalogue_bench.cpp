@@ -44,14 +44,12 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                                {"PRED", "ZG"},
                                {"MERK", i % 5 == 0 ? "NL 24-" + std::to_string(i) : ""},
                                {"KOOP", i % 11 == 0 ? "J" : "N"}});
-        (void)app->db.select(kCatArea);
     }
 
 
     // CAT's order list as the models menu makes it: its own four orders and the show-group
     // order as order 5.
     bool showGroupOrder() {
-        (void)app->db.select(kCatArea);
         resetCatOrders(*app);
         std::string file;
         return INDEXTIJDELIJK(*app, app->db.area(kCatArea), 2, file).ok();

@@ -41,7 +41,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"KLASCD", i % 7 == 0 ? "   2" : i % 11 == 0 ? "   3" : "   1"},
                            {"INZCD", PADLEFT(std::to_string(1 + i / 20), 5)}});
         }
-        (void)app->db.select(kCatArea);
     }
 
     static std::string breedCode(int b) { return std::string(b < kBreeds / 2 ? "01" : "03") + PADLEFT(std::to_string(b + 1), 4); }

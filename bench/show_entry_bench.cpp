@@ -91,7 +91,6 @@ struct SizedShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"INZCD", PADLEFT(std::to_string(1 + i % kExhibitors), 5)},
                            {"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "}});
         }
-        (void)app->db.select(kCatArea);
     }
 };
 

@@ -22,7 +22,6 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -116,8 +115,6 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
         for (const CodeReference& reference : referencesTo(table)) {
             WorkArea& other = app.db.area(reference.table);
             if (!other.used()) {
-                // Opening selects the table; the caller's selection stays as it was.
-                KeepSelection keep(app);
                 if (!openShowTable(app, reference.table, false, 5, 0).ok()) {
                     blockedBy = reference.table;
                     break;

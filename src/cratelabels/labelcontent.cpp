@@ -16,13 +16,12 @@ namespace zandor {
 namespace {
 
 constexpr int kNarrowWidth = 29;  // characters of a value on a narrow label
-const std::string kEuro = "\\'80";  // the euro sign of the document's code page
-const std::string kTab = "\\tab ";
+const std::string kTab = tabStep();
 
 std::string conv(std::string_view text) { return RTFCONVERT(text); }
 
-// "{\fs15 Caption:}": a caption in its own size; the caption is data, the braces are not.
-std::string caption(std::string_view text) { return "{\\fs15 " + conv(std::string(text) + ":") + "}"; }
+// "Caption:" in a size of its own.
+std::string caption(std::string_view text) { return styledText({.halfPoints = 15}, std::string(text) + ":"); }
 
 std::string related(const App& app, int area, const char* field) {
     const WorkArea& a = app.db.area(area);
@@ -48,19 +47,21 @@ std::string CrateLabelCells::exhibitorCell(const LabelExhibitor& ex) const {
     const LabelCaptions& c = LabelCaptions::of(ex.german);
     std::string place = LTrim(ex.postcd) + " " + AllTrim(ex.plaats);
     if (!AllTrim(ex.land).empty()) place += " (" + AllTrim(ex.land) + ")";
-    return "{\\fs15 " + conv(c.count) + "  " + std::to_string(ex.aantal) + "  " + conv(c.exhibitor) + "  " +
-           conv(AllTrim(ex.inzcd)) + "}\\line \\line " + conv(AllTrim(NAAMNORMAAL(ex.naam))) + "\\line " +
-           conv(AllTrim(ex.adres)) + "\\line " + conv(place) + "\\cell ";
+    return styledText({.halfPoints = 15}, c.count + "  " + std::to_string(ex.aantal) + "  " + c.exhibitor + "  " +
+                                              AllTrim(ex.inzcd)) +
+           lineBreak() + lineBreak() + conv(AllTrim(NAAMNORMAAL(ex.naam))) + lineBreak() + conv(AllTrim(ex.adres)) +
+           lineBreak() + conv(place) + cellEnd();
 }
 
 std::string CrateLabelCells::voucherCell(const LabelExhibitor& ex) {
     const LabelCaptions& c = LabelCaptions::of(ex.german);
-    std::string s = "{\\b " + conv(AllTrim(o_.voucherLine1)) + "}\\line " + "{\\fs15 \\i " +
-                    conv(AllTrim(o_.voucherLine2)) + "}\\line " +
-                    conv(AllTrim(NAAMNORMAAL(ex.naam)) + " (" + AllTrim(ex.inzcd) + ")") + "\\line " +
-                    conv(AllTrim(ex.adres)) + "\\line " + "\\ul " + conv(ex.postcd + " " + AllTrim(ex.plaats)) +
-                    "\\tab\\ul0\\line " + "{\\fs15 \\b\\i " + conv(o_.showName + " " + o_.showYear) + "}\\line " +
-                    "{\\fs15 " + conv(c.voucher + ":  ") + std::to_string(o_.nextVoucher) + "}\\cell ";
+    std::string s = styledText({.bold = true}, AllTrim(o_.voucherLine1)) + lineBreak() +
+                    styledText({.halfPoints = 15, .italic = true}, AllTrim(o_.voucherLine2)) + lineBreak() +
+                    conv(AllTrim(NAAMNORMAAL(ex.naam)) + " (" + AllTrim(ex.inzcd) + ")") + lineBreak() +
+                    conv(AllTrim(ex.adres)) + lineBreak() + underlinedToTab(conv(ex.postcd + " " + AllTrim(ex.plaats))) +
+                    lineBreak() + styledText({.halfPoints = 15, .bold = true, .italic = true}, o_.showName + " " + o_.showYear) +
+                    lineBreak() + styledText({.halfPoints = 15}, c.voucher + ":  " + std::to_string(o_.nextVoucher)) +
+                    cellEnd();
     ++o_.nextVoucher;
     return s;
 }
@@ -75,22 +76,22 @@ std::string CrateLabelCells::label(const LabelExhibitor& ex, const LabelEntry& e
 
     // A line of a caption and its value: the value in 8.5 point on narrow labels.
     const auto line = [&](const std::string& cap, const std::string& value) {
-        return wide ? caption(cap) + kTab + conv(value) + "\\line "
-                    : caption(cap) + "{\\fs17 " + kTab + conv(value) + "}\\line ";
+        return wide ? caption(cap) + kTab + conv(value) + lineBreak()
+                    : caption(cap) + inStyle({.halfPoints = 17}, kTab + conv(value)) + lineBreak();
     };
     // A narrow value that may take two lines, or is cut to one.
     const auto narrowLine = [&](const std::string& cap, const std::string& value, bool twoLines) {
         if (!twoLines) return line(cap, Left(value, kNarrowWidth));
-        return line(cap, AllTrim(MemoLine(value, kNarrowWidth, 1))) + "{\\fs17 " + kTab +
-               conv(AllTrim(MemoLine(value, kNarrowWidth, 2))) + "}\\line ";
+        return line(cap, AllTrim(MemoLine(value, kNarrowWidth, 1))) +
+               inStyle({.halfPoints = 17}, kTab + conv(AllTrim(MemoLine(value, kNarrowWidth, 2)))) + lineBreak();
     };
 
-    std::string s = caption(c.cage) + kTab + (wide ? "{\\b " : "{\\fs17\\b ") + conv(AllTrim(e.kooi)) + "}";
+    std::string s = caption(c.cage) + kTab + styledText({.halfPoints = wide ? 0 : 17, .bold = true}, AllTrim(e.kooi));
     if (!AllTrim(e.markcoll).empty()) {
         const std::string mark = conv(c.collection + e.markcoll + ")");
-        s += wide ? mark : "{\\fs17 " + mark + "}";
+        s += wide ? mark : inStyle({.halfPoints = 17}, mark);
     }
-    s += "\\line ";
+    s += lineBreak();
     s += line(c.group, AllTrim(e.groupName));
     if (wide) {
         s += line(c.breed, breed);
@@ -107,26 +108,25 @@ std::string CrateLabelCells::label(const LabelExhibitor& ex, const LabelEntry& e
         if (e.hasVariety) s += narrowLine(c.variety, variety, false);
         s += narrowLine(c.colour, colour, colourTwo);
     }
-    const std::string open = wide ? "" : "{\\fs17 ";
-    const std::string close = wide ? "" : "}";
+    // The value in 8.5 point on narrow labels.
+    const auto value = [wide](const std::string& rtf) { return wide ? rtf : inStyle({.halfPoints = 17}, rtf); };
     if (!e.forSale) {
         s += line(c.klass, klass);
         const std::string gap = ex.german ? (wide ? " " : " ") : kTab;
-        s += "\\ul " + caption(c.mark) + open + gap + conv(AllTrim(e.merk)) + close + "\\tab\\ul0\\line ";
+        s += underlinedToTab(caption(c.mark) + value(gap + conv(AllTrim(e.merk)))) + lineBreak();
     } else {
         s += line(c.klass, klass + " " + AllTrim(e.merk));
         std::string price = AllTrim(ESTR(e.price, 9, 2));
         std::string coupled = AllTrim(e.coupled).empty() ? "" : conv(c.with + e.coupled);
-        s += "\\ul " + caption(c.sale) + open + kTab + kEuro + " " + conv(price) + coupled + close +
-             "\\tab\\ul0\\line ";
+        s += underlinedToTab(caption(c.sale) + value(kTab + euroSign() + " " + conv(price) + coupled)) + lineBreak();
     }
     if (!o_.withoutName.contains(e.group)) {
-        s += (wide ? "{\\fs15 " : "{\\fs14 ") + conv(AllTrim(NAAMNORMAAL(ex.naam)) + " (" + AllTrim(ex.inzcd) + ")") +
-             "}\\line ";
+        s += styledText({.halfPoints = wide ? 15 : 14}, AllTrim(NAAMNORMAAL(ex.naam)) + " (" + AllTrim(ex.inzcd) + ")") +
+             lineBreak();
     } else if (o_.codeWithoutName) {
-        s += "{\\fs15 " + conv(c.exhibitor + AllTrim(ex.inzcd)) + "}\\line ";
+        s += styledText({.halfPoints = 15}, c.exhibitor + AllTrim(ex.inzcd)) + lineBreak();
     }
-    s += "{\\fs15\\b\\i " + conv(o_.showName + " " + o_.showYear) + "}\\cell ";
+    s += styledText({.halfPoints = 15, .bold = true, .italic = true}, o_.showName + " " + o_.showYear) + cellEnd();
     return s;
 }
 

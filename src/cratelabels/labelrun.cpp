@@ -173,7 +173,7 @@ public:
     bool fillRow() {
         std::string s;
         while (rowOpen_) {
-            s += " \\cell ";
+            s += emptyCell() + " ";
             if (++sheet_.nAantalNaastElkaar == across_) {
                 sheet_.nAantalNaastElkaar = 0;
                 rowOpen_ = false;

@@ -169,8 +169,10 @@ void TTdea(App& app, TransportChoice& choice) {
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met inzenders";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
-    const std::string footer = pageFooter(paragraphFormat({.align = Align::right}) + "{\\plain\\fs18\\b Pagina " +
-                                          pageNumberField() + "}\\par ");
+    const std::string footer =
+        pageFooter(paragraphFormat({.align = Align::right}) +
+                   inStyle({.halfPoints = 18, .bold = true, .plain = true}, RTFCONVERT("Pagina ") + pageNumberField()) +
+                   paragraphEnd());
     const std::string setup = pageSetupString({.marginLeft = 849, .marginRight = 902, .marginTop = 567,
                                                .marginBottom = 567}) + footer;
     if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) {

@@ -68,7 +68,7 @@ bool CardRun::write(std::string_view text) {
 bool CardRun::emptyColumn() {
     // An empty paragraph holds the place: a column break straight after another one is lost
     // in LibreOffice, and every card after it would move one place up.
-    page_ += "\\par " + app.rtf.rtf_kolom;
+    page_ += paragraphEnd() + app.rtf.rtf_kolom;
     return columnEnded(false);
 }
 
@@ -89,7 +89,7 @@ bool CardRun::writePage() {
     if (logo && used != sectionLogos_) {
         const CardPageSetup setup = cardPageSetup(menu.lPortrait, settings);
         // A new section takes the columns of the part's page set-up again; it begins a page.
-        if (sectionLogos_ != kNoSection) text = "\\sect " + setup.rtf.substr(setup.rtf.find("\\sectd"));
+        if (sectionLogos_ != kNoSection) text = newSection() + setup.rtf.substr(setup.rtf.find(sectionFormat({})));
         text += TTdcaLogo(cardFaceOf(*this), *logo, setup, used);
         sectionLogos_ = used;
     } else {

@@ -269,7 +269,6 @@ enum class ReferenceHolding { no, yes, unreadable };
 // shown as `withDeleted`). The table stands in its exhibitor order.
 ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
                                   const std::function<ReferenceHolding(WorkArea&)>& holds) {
-    KeepSelection keep(app);
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(!withDeleted);
     ReferenceScan scan;

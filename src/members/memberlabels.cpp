@@ -25,12 +25,12 @@ namespace zandor {
 
 std::string memberAddressLabel(const ShowSettings& show, const WorkArea& inz, bool withCode) {
     std::string cell;
-    if (withCode) cell += "{\\fs18\\i Code: " + RTFCONVERT(AllTrim(inz.text("INZCD"))) + "}\\line ";
-    cell += RTFCONVERT(AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + "\\line ";
-    cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + "\\line ";
+    if (withCode) cell += styledText({.halfPoints = 18, .italic = true}, "Code: " + AllTrim(inz.text("INZCD"))) + lineBreak();
+    cell += RTFCONVERT(AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + lineBreak();
+    cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + lineBreak();
     std::string place = LTrim(inz.text("POSTCD")) + " " + Upper(AllTrim(inz.text("PLAATS")));
     place += countryInBrackets(show, inz.text("LAND"));
-    return cell + RTFCONVERT(place) + "\\cell ";
+    return cell + RTFCONVERT(place) + cellEnd();
 }
 
 namespace {

@@ -75,7 +75,7 @@ const PickupTexts& pickupTexts(const std::string& language) {
 // A text of the card as the document shows it.
 std::string rtfText(const std::string& text) { return RTFCONVERT(text); }
 
-const std::string kSpacer = "{\\plain \\fs10 \\par}";
+const std::string kSpacer = spacerLine(10);
 
 // The default message "Inkooien op:" with no day filled in after it.
 bool bareCagingInLine(const std::string& message) { return AllTrim(message) == "Inkooien op:"; }
@@ -90,7 +90,7 @@ std::string placeLine(const ShowSettings& show, const WorkArea& a) {
 std::string pickupPageSetup(int top, int hyphenation, bool footnotes) {
     return pageSetupString({.marginLeft = 849, .marginRight = 567, .marginTop = top, .marginBottom = 567,
                             .hyphenationZone = hyphenation, .footnotes = footnotes, .headerDistance = top}) +
-           "\\endnhere" + Session::cLineFeed;
+           sectionFormat({.fromDocument = false, .endnotesHere = true}) + Session::cLineFeed;
 }
 
 }  // namespace
@@ -151,23 +151,24 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     const bool principal = inz.text("PRININZ") == Session::ja;
 
     // Section and page header: the card's title on every page of the card.
-    std::string head = std::string(lEindeSectie_ && !settings_.mailed ? "\\sect " : "");
+    std::string head = lEindeSectie_ && !settings_.mailed ? newSection() : std::string();
     // Copies: each part numbered from 1; the cards after the first of a part go on counting.
     if (restartNumbers_) {
-        head += "\\sectd\\pgnstarts1\\pgnrestart ";
+        head += sectionFormat({.restartPageNumbers = true});
         restartNumbers_ = false;
         numbersRestarted_ = true;
     } else if (numbersRestarted_) {
-        head += "\\sectd ";
+        head += sectionFormat({});
     }
-    head += "\\ltrsect\\linex0\\headery567\\endnhere ";
+    head += sectionFormat({.fromDocument = false, .withoutLineNumbers = true, .headerDistance = 567, .endnotesHere = true});
     const std::string title = !copyTitle_.empty() ? copyTitle_
                                                   : t.title + AllTrim(app_.show.mm_cShowNaam) + " " +
                                                         AllTrim(app_.show.mm_cShowJaar) + " (" + t.codeWord +
                                                         AllTrim(code_) + ")";
     if (!copyTitle_.empty()) {
-        head += pageFooter(paragraphFormat({.align = Align::right}) + "{\\plain\\fs18\\b Pagina " + pageNumberField() +
-                           "}\\par ");
+        head += pageFooter(paragraphFormat({.align = Align::right}) +
+                           inStyle({.halfPoints = 18, .bold = true, .plain = true}, RTFCONVERT("Pagina ") + pageNumberField()) +
+                           paragraphEnd());
     }
     head += pageHeader(paragraphFormat({.tabs = leftTabs({0, 1135, 4310, 7315, 10080})}) + p.rtf_begin +
                        RTFOPMAAK(r.r_kop) + RTFCONVERT(title) + p.rtf_eind);
@@ -248,7 +249,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
                   RTFCONVERT("Deze afhaalkaart heeft alleen betrekking op: " + AllTrim(showGroupName_)));
         b += kSpacer;
     }
-    b += RTFINSPRINGEN(992) + "\\tx992";
+    b += RTFINSPRINGEN(992) + tabStops({leftTab(992)});
     const std::string heading = RTFOPMAAK(r.r_tekst + "JNJN");
     b += p.rtf_begin + heading + rtfText(t.cageHeading) + p.rtf_normal + p.rtf_tab + heading +
          rtfText(t.descriptionHeading) + p.rtf_normal + p.rtf_eind;
@@ -299,7 +300,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
                 const std::string price = ESTR(VERKOOPPRIJS(app_, 4, cat.money("PRYS")), 7, 2);
                 const std::string coupled =
                     Empty(cat.text("SAMEN")) ? std::string() : rtfText(t.with) + RTFCONVERT(ZOEKVERKOOP(app_));
-                note += std::string(marked ? " " : "") + rtfText(t.forSale) + "\\'80 " +
+                note += std::string(marked ? " " : "") + rtfText(t.forSale) + euroSign() + " " +
                         (marked ? price : AllTrim(price)) + coupled + ")";
                 forSale = true;
             }

@@ -38,7 +38,7 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
         EXPECT_TRUE(s.ok()) << s.message();
         return app.db.area(n);
     }
-    // Appends a record with the given field values; the selected work area stays as it was.
+    // Appends a record with the given field values.
     std::uint32_t append(int n, const testsupport::FieldValues& values) {
         return testsupport::appendRecord(app, n, values);
     }

@@ -18,7 +18,6 @@ protected:
         one().append(kRasArea, {{"RASCD", "01   1"}, {"RAS", "Ancona"}});
         one().append(kRasArea, {{"RASCD", "01   2"}, {"RAS", "*Oud ras"}});
         one().append(kRasArea, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
-        ASSERT_TRUE(app().db.select(kRasArea).ok());
     }
 };
 
@@ -70,7 +69,6 @@ class Deletion : public BaseDataTest, public ::testing::WithParamInterface<Delet
 
 // Deletes the record with `code` from the code table through the browse's delete routine.
 void deleteThroughBrowse(Workstation& w, int table, const std::string& code, std::initializer_list<int> keys) {
-    ASSERT_TRUE(w.app.db.select(table).ok());
     WorkArea& area = w.app.db.area(table);
     ASSERT_TRUE(area.setOrder(1).ok());
     if (!area.seek(code)) {
@@ -99,7 +97,7 @@ TEST_P(Deletion, CodeInUseIsNotDeleted) {
     else deleteThroughBrowse(one(), c.table, c.code, {'J', Key::Enter});
     EXPECT_EQ(liveCode(app(), c.table, c.code), !c.deleted) << c.name;
     EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name;
-    EXPECT_EQ(app().db.selected(), c.table) << c.name;
+    EXPECT_TRUE(app().db.area(c.table).used()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +138,6 @@ TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {
     one().open(kKeurmArea);
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
     one().append(kKeurmArea, {{"KEURMCD", " 160"}, {"NAAM", "Pieters"}});
-    ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     one().keys({'1', Key::Enter, Key::Del, 'J'});  // code order, the search as proposed: the first judge
     const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
     EXPECT_EQ(shown.find("Jansen"), std::string::npos) << shown;
@@ -263,7 +260,6 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
     app().user.m_BladerschermType = 2;
     one().open(kKeurmArea);
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"BEVOEGD3", "A"}});
-    ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     one().keys({'1', Key::Enter});
     screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
     EXPECT_EQ(one().con.cells(9, 44, 3), "\u251C\u2500B");  // Bevoegdheid under Keurmeester
@@ -272,7 +268,6 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
 
     one().open(kGroepArea);
     one().append(kGroepArea, {{"GROEPCD", "311"}, {"NAAM", "Konijnen"}});
-    ASSERT_TRUE(app().db.select(kGroepArea).ok());
     one().keys({'3', Key::Enter});
     screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kGroepArea)); });
     EXPECT_EQ(one().con.cells(21, 0, 41), "\u255A\u2550Groepen voor puntenkeuring pelsdieren\u2550\u255D");

@@ -286,7 +286,6 @@ TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
         one().append(kKeurmArea, {{"KEURMCD", numberForm(loaded, 4)}, {"NAAM", "Jansen"}});
         one().append(kKeurmArea, {{"KEURMCD", numberForm(typed, 4)}, {"NAAM", "Pieters"}});
         judges += 2;
-        ASSERT_TRUE(app().db.select(kKeurmArea).ok());
         one().enter(loaded);  // the judge loaded, the cursor on the name
         one().keys({Key::Up});
         one().type(typed);
@@ -421,7 +420,7 @@ TEST_F(BaseDataTest, MakingRoomIsOnlyForBreedsAndColours) {
     one().keys({'2', Key::Enter, Key::Esc});  // the refusal, then leave the menu
     Ohz(app(), app().db.area(kKlasArea));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_EQ(app().db.selected(), kKlasArea);
+    EXPECT_TRUE(app().db.area(kKlasArea).used());
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ TEST_P(CodeTableScreens, ShowTheRecordAsTheTableDescribesIt) {
     one().open(kGroepArea);
     one().open(t.area);
     one().append(t.area, t.record);
-    ASSERT_TRUE(app().db.select(t.area).ok());
     std::string screens = screenWhenKeysRunOut(one(), [&] { OHaEdit(app(), app().db.area(t.area), CodeFormMode::invoeren); });
     const auto browser = [&] { OHb(app(), app().db.area(t.area)); };
     const auto selection = [&] { Ohc(app(), app().db.area(t.area)); };

@@ -16,7 +16,6 @@ protected:
         deleted = one().append(kKeurmArea, {{"KEURMCD", "   3"}, {"NAAM", "Claessen"}, {"AFDRUK", "N"}});
         ASSERT_TRUE(area.goTo(deleted).ok());
         ASSERT_TRUE(area.lockRecord(deleted).ok() && area.deleteRecord().ok() && area.unlock().ok());
-        ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     }
     // The marks of all records in record order, deleted ones included.
     std::string marks() {

@@ -20,7 +20,6 @@ protected:
         one().open(kEpiArea);
         one().append(kEpiArea, {{"EPCD", "00001A"}, {"RASCD", "01 150"}});
         one().append(kEpiArea, {{"EPCD", "00002A"}, {"RASCD", "01 100"}});
-        ASSERT_TRUE(app().db.select(kRasArea).ok());
     }
     // The form (group as proposed, number), its confirmation and the two questions.
     void typeShift(const std::string& number) {
@@ -114,7 +113,6 @@ TEST_F(MakingRoom, OnlyTheAdministratorMayShift) {
 TEST_F(MakingRoom, EntriesPresentRefuseTheShift) {
     one().open(kCatArea);
     one().append(kCatArea, {{"RASCD", "02   1"}});
-    ASSERT_TRUE(app().db.select(kRasArea).ok());
     one().keys({Key::Enter});
     one().enter("150");
     one().keys({'J', Key::Enter});  // confirmation; "Er zijn inschrijvingen aanwezig! ..."
@@ -194,7 +192,6 @@ protected:
         const auto gone = one().append(kKleurArea, {{"KLEURCD", "06   2"}, {"KLEUR", "Verwijderd zwart"}});
         ASSERT_TRUE(area.goTo(gone).ok());
         ASSERT_TRUE(area.lockRecord(gone).ok() && area.deleteRecord().ok() && area.unlock().ok());
-        ASSERT_TRUE(app().db.select(kKleurArea).ok());
     }
 };
 

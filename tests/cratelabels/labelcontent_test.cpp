@@ -57,7 +57,7 @@ TEST(CrateLabelContent, ExhibitorCellAndVouchersEscapeTheirData) {
               "1234 AB  Ede\\cell ");
     const std::string first = cells.voucherCell(jansen());
     const std::string second = cells.voucherCell(jansen());
-    EXPECT_THAT(first, HasSubstr("{\\fs15 \\i Zaterdag \\{9\\} januari}"));
+    EXPECT_THAT(first, HasSubstr("{\\fs15\\i Zaterdag \\{9\\} januari}"));
     EXPECT_THAT(first, HasSubstr("P. Jansen \\{A\\} (12)\\line "));
     EXPECT_THAT(first, HasSubstr("{\\fs15 Bon:  40}\\cell "));
     EXPECT_THAT(second, HasSubstr("{\\fs15 Bon:  41}\\cell "));

@@ -34,7 +34,6 @@ protected:
             one().append(kKleurArea, {{"KLEURCD", std::string(group) + "   1"}, {"KLEUR", "Wit"}});
         }
         one().append(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude ram"}, {"KLASKORT", "OR"}});
-        (void)a.db.select(kCatArea);
         con().keysOnlyForWaits();
     }
 
@@ -71,7 +70,6 @@ protected:
         one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});
         one().append(kLandArea, {{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}});
         ASSERT_TRUE(a.db.closeArea(kLandArea).ok());
-        (void)a.db.select(kCatArea);
     }
 
     std::string readDocument(const std::string& name) {

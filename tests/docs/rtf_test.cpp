@@ -198,6 +198,8 @@ TEST(RtfParagraph, DataTextsAreEscapedByTheWriter) {
         paragraphOf(p, "20", typed, true),
         p.rtf_begin + tabbed(p, {typed, typed}) + p.rtf_eind,
         sizedText(22, typed, true),
+        styledText({.halfPoints = 15, .italic = true}, typed),
+        underlinedToTab(styledText({.bold = true}, typed)),
     };
     for (const std::string& piece : pieces) {
         EXPECT_EQ(depthAfter(piece), 0) << piece;
@@ -206,6 +208,40 @@ TEST(RtfParagraph, DataTextsAreEscapedByTheWriter) {
     EXPECT_EQ(paragraphOf(p, "20", "a"), "{\\plain\\f0\\fs20 a\\par}");
     EXPECT_EQ(tabbed(p, {"a", "", "b"}), "a\\tab \\tab b");
     EXPECT_EQ(sizedText(14, "12"), "{\\fs14 12}");
+}
+
+// The character styles, sections and small pieces the labels and cards are made of: a style
+// always ends its control words with a blank, so that a text beginning with a digit or a
+// letter cannot change it.
+TEST(RtfCharacters, StylesSectionsAndPiecesByteForByte) {
+    struct Case {
+        std::string made;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {styledText({}, "1 a"), "{1 a}"},
+        {styledText({.halfPoints = 15}, "12"), "{\\fs15 12}"},
+        {styledText({.bold = true}, "b"), "{\\b b}"},
+        {styledText({.halfPoints = 15, .bold = true, .italic = true}, "Show"), "{\\fs15\\b\\i Show}"},
+        {inStyle({.halfPoints = 18, .bold = true, .plain = true}, pageNumberField()),
+         "{\\plain\\fs18\\b {\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 1}}}"},
+        {styledText({.halfPoints = 15, .bold = true, .textFont = true, .colour = 2}, "Te betalen"),
+         "{\\f0\\cf2\\fs15\\b Te betalen}"},
+        {underlinedToTab("x") + lineBreak(), "\\ul x\\tab\\ul0\\line "},
+        {tabStep() + euroSign() + " 5" + cellEnd() + emptyCell(), "\\tab \\'80 5\\cell  \\cell"},
+        {spacerLine(10), "{\\plain \\fs10 \\par}"},
+        {tabStops({leftTab(992), rightTab(5000, TabLeader::dots)}), "\\tx992\\tldot\\tqr\\tx5000"},
+        {newSection() + sectionFormat({}), "\\sect \\sectd "},
+        {sectionFormat({.restartPageNumbers = true}), "\\sectd\\pgnstarts1\\pgnrestart "},
+        {sectionFormat({.fromDocument = false, .withoutLineNumbers = true, .headerDistance = 567, .endnotesHere = true}),
+         "\\ltrsect\\linex0\\headery567\\endnhere "},
+        {sectionFormat({.headerDistance = 567, .endnotesHere = true}), "\\sectd\\headery567\\endnhere "},
+        {paragraphEnd(), "\\par "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.made, c.expected);
+        EXPECT_EQ(depthAfter(c.made), 0) << c.made;
+    }
 }
 
 TEST(RtfTable, RowFormatGivesEachCellItsRightEdge) {

@@ -244,7 +244,6 @@ TEST_F(BrowserTest, TheDetailsSeeTheRelatedRecordOfTheRowUnderTheCursor) {
     }
     ASSERT_TRUE(child.commit().ok());
     ASSERT_TRUE(area().setRelation(2, [](const WorkArea& w) { return w.text("CODE"); }, "code").ok());
-    ASSERT_TRUE(db.select(1).ok());
     ASSERT_TRUE(area().goTop().ok());
 
     Browser& br = browser();

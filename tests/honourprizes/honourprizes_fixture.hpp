@@ -26,10 +26,9 @@ struct Workstation : testsupport::BasicStation<testsupport::RecordingConsole> {
         : testsupport::BasicStation<testsupport::RecordingConsole>(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app);
     }
-    // The tables of the honour-prize menu, with EPV current and its club at hand.
+    // The tables of the honour-prize menu, with EPV's club at hand.
     void openPrizeTables() {
         ASSERT_TRUE(EpOpenDbf(app));
-        (void)app.db.select(kEpvArea);
         EPRelatie(app, 1);
     }
     void keys(std::initializer_list<int> codes) { con.keys(codes); }

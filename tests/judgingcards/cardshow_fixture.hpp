@@ -34,7 +34,6 @@ protected:
         }
         one().append(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude ram"}, {"KLASKORT", "OR"}});
         exhibitor("1", "Jansen, P.");
-        (void)app().db.select(kCatArea);
     }
 
     // An entry of group `group` in cage `kooi` (a number, or a number and a letter), judge

@@ -122,7 +122,6 @@ std::string trialBalance(LayoutShow& show, bool extended) {
 // name as offered and the message where it went.
 std::string codeList(LayoutShow& show, int n, const char* kind, const char* title, const char* group = nullptr) {
     EXPECT_TRUE(openShowTable(show.app(), n, false, 0, -1, n == kSubshowArea ? "SHOWGROEP" : "").ok());
-    (void)show.app().db.select(n);
     for (const char* a : {"C", kind, "A"}) {
         show.con().type(a);
         show.con().keys({Key::Enter});
@@ -190,7 +189,6 @@ void openFees(LayoutShow& show) {
                                {"BETAALD", "10.00"}}});
     show.app().show.mm_cShowBank = "NL91ABNA0417164300";
     EXPECT_TRUE(GRBaOpenDbf(show.app()));
-    (void)show.app().db.select(kFinArea);
 }
 
 // The open items of the entry fees: fee records of exhibitors with long names and places.
@@ -383,7 +381,6 @@ void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
     ASSERT_TRUE(GRBaOpenDbf(a));
     WorkArea& fin = a.db.area(kFinArea);
     ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& w) { return w.text("INZCD"); }, "FIN->INZCD").ok());
-    ASSERT_TRUE(a.db.select(kFinArea).ok());
     ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
 }
 

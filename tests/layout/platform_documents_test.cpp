@@ -167,7 +167,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kKeurmArea, false, 0).ok());
-             (void)s.app().db.select(kKeurmArea);
              for (const char* answer : {"C", "A", "2", "7"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});
@@ -197,7 +196,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
-             (void)s.app().db.select(kRasArea);
              s.con().type("N");
              s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
              OHde(s.app(), s.app().db.area(kRasArea));
@@ -212,7 +210,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kSpcArea, false, 0).ok());
-             (void)s.app().db.select(kSpcArea);
              for (const char* answer : {"C", "A", "3", "4"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});
@@ -228,7 +225,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
-             (void)s.app().db.select(kRasArea);
              for (const char* answer : {"C", "A", "3", "4"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});

@@ -76,7 +76,6 @@ void openSales(LayoutShow& s) {
     app.show.mm_VrkPrijsAfronden = Money::cents(50);
     ASSERT_TRUE(openSalesTables(app));
     ASSERT_TRUE(app.db.area(kCatArea).setOrder(3).ok());
-    ASSERT_TRUE(app.db.select(kVrkArea).ok());
     TThRelatie(app, 1);
 }
 
@@ -104,7 +103,6 @@ void openManualSales(LayoutShow& s) {
     openSales(s);
     App& app = s.app();
     ASSERT_TRUE(app.db.area(kCatArea).setOrder(2).ok());
-    ASSERT_TRUE(app.db.select(kVrkArea).ok());
     TThRelatie(app, 2);
     ASSERT_TRUE(app.db.area(kVrkArea).goTop().ok());
 }
@@ -131,7 +129,6 @@ constexpr unsigned kCatalogueChecks = kSpannedListChecks & ~kNoWrap;
 // The catalogue of `model` with the selection's defaults, from the models menu.
 std::string catalogue(LayoutShow& s, int model) {
     EXPECT_TRUE(TTgOpenDbf(s.app()));
-    (void)s.app().db.select(kCatArea);
     s.con().keys({'0' + model, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
     TTgb(s.app());
     return s.document(catalogueTitle(model));
@@ -140,7 +137,6 @@ std::string catalogue(LayoutShow& s, int model) {
 // The exhibitor list of `model` of the catalogue, with the selection's defaults.
 std::string exhibitorList(LayoutShow& s, int model) {
     EXPECT_TRUE(TTgOpenDbf(s.app()));
-    (void)s.app().db.select(kCatArea);
     s.con().keys({'1' + model, Key::Enter, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
     TTgc(s.app());
     return s.document("CAT Catalogus Inzenderslijst model " + std::to_string(model));
@@ -196,7 +192,6 @@ void awardedPrizes(LayoutShow& s) {
                             {"WAARDE", money ? "Geld" : "Beker van de vereniging"}, {"GELD", money ? "J" : "N"},
                             {"BEDRAG", money ? p.amount : "0"}});
     }
-    ASSERT_TRUE(app.db.select(kEpiArea).ok());
     EPRelatie(app, 2);
 }
 
@@ -325,7 +320,6 @@ const DocumentRow kShowDocuments[] = {
          }
          DBCLOSEALL(s.app());
          EXPECT_TRUE(TTgOpenDbf(s.app()));
-         (void)s.app().db.select(kCatArea);
          s.con().keys({'1'});
          // show group, animal groups, clubs, youth, sale, one list: on to the paper
          for (int field = 0; field < 6; ++field) s.con().keys({Key::Enter});
@@ -340,7 +334,6 @@ const DocumentRow kShowDocuments[] = {
     {.name = "Keurmeesterslijst opgave per kleur",
      .make = [](LayoutShow& s) {
          EXPECT_TRUE(TTgOpenDbf(s.app()));
-         (void)s.app().db.select(kCatArea);
          s.con().keys({'2', Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
          TTgd(s.app());
          return s.document("Catalogus Keurmeesterslijst opgave per kleur");

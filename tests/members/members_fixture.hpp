@@ -33,10 +33,9 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
     }
     void openTables() { ASSERT_TRUE(VPOpenDbf(app)); }
 
-    // Appends a record to table n (opened when it is not) with the given field texts; the
-    // selected work area stays as it was. Returns its record number.
+    // Appends a record to table n (opened when it is not) with the given field texts.
+    // Returns its record number.
     std::uint32_t append(int n, Fields values, bool deleted = false) {
-        const int selected = app.db.selected();
         WorkArea& area = app.db.area(n);
         if (!area.used()) {
             EXPECT_TRUE(openShowTable(app, n, false, 0).ok());
@@ -52,7 +51,6 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
         EXPECT_TRUE(area.commit().ok());
         const auto recno = area.recNo();
         DBUNLOCKALL(app);
-        (void)app.db.select(selected);
         return recno;
     }
     // An exhibitor with code, name, address and town.
@@ -63,14 +61,11 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
         WorkArea& inz = app.db.area(kInzArea);
         if (more.size() > 0) {
             ShowDeleted show(app.db);
-            const int selected = app.db.selected();
-            (void)app.db.select(kInzArea);
             (void)inz.goTo(recno);
             EXPECT_TRUE(inz.lockRecord(recno).ok());
             for (const auto& [field, value] : more) EXPECT_TRUE(inz.put(field, value).ok()) << field;
             EXPECT_TRUE(inz.commit().ok());
             DBUNLOCKALL(app);
-            (void)app.db.select(selected);
         }
         return recno;
     }

@@ -61,7 +61,6 @@ protected:
             ASSERT_TRUE(list.putText("VER", v).ok());
         }
         ASSERT_TRUE(app().db.closeArea(50).ok());
-        (void)app().db.select(kInzArea);
     }
 };
 

@@ -46,7 +46,6 @@ protected:
             one().append(kKleurArea, {{"KLEURCD", std::string(group) + "   1"}, {"KLEUR", "Wit"}});
         }
         one().append(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude ram"}, {"KLASKORT", "OR"}});
-        (void)a.db.select(kCatArea);
         con().keysOnlyForWaits();
         messages.cTekstTTda2 = "Inkooien op: vrijdag 19.00 uur";
     }

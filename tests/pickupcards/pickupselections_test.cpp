@@ -16,7 +16,6 @@ struct PickupSelections : PickupShow {
         for (const char* code : {"1", "2"}) {
             exhibitor(code, "Inzender", {{"DOORLOOP", " 3"}, {"PRININZ", "J"}, {"MAILJN", "J"}, {"CHECK", "AbCd"}});
         }
-        (void)app().db.select(kInzArea);
     }
     std::string field(const char* code, const char* name) {
         EXPECT_TRUE(inz().setOrder(1).ok());

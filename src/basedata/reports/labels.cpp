@@ -83,7 +83,7 @@ bool readLabelForm(App& app, int table, LabelChoice& c, bool byGroup) {
 
 // A line of its own in small italics.
 std::string sizedItalic(int halfPoints, std::string_view text) {
-    return "{\\fs" + std::to_string(halfPoints) + "\\i " + RTFCONVERT(AllTrim(text)) + "}\\line ";
+    return styledText({.halfPoints = halfPoints, .italic = true}, AllTrim(text)) + lineBreak();
 }
 
 // Postcode as stored, the town in capitals and the country in brackets when it lies abroad.
@@ -95,13 +95,13 @@ std::string addressLine(const ShowSettings& show, const WorkArea& a) {
 
 std::string labelText(App& app, const WorkArea& a, bool byCode) {
     const int table = a.number();
-    const auto line = [&a](const char* field) { return RTFCONVERT(AllTrim(a.text(field))) + "\\line "; };
+    const auto line = [&a](const char* field) { return RTFCONVERT(AllTrim(a.text(field))) + lineBreak(); };
     std::string cell;
     if (basedatareports::groupCoded(table)) {
         cell = sizedItalic(18, GROEP(app, Left(a.text(1), 2), 3)) + sizedItalic(18, SubStr(a.text(1), 3)) +
                RTFCONVERT(AllTrim(a.text(2)));
     } else if (table == kLandArea) {
-        cell = line("LANDCD") + line("LAND") + RTFCONVERT(AllTrim(TAALTEKST(app))) + "\\line ";
+        cell = line("LANDCD") + line("LAND") + RTFCONVERT(AllTrim(TAALTEKST(app))) + lineBreak();
     } else if (table == kSubshowArea) {
         cell = line("SUBSHOWCD") + line("NAAM");
     } else if (table == kSpcArea) {
@@ -109,13 +109,13 @@ std::string labelText(App& app, const WorkArea& a, bool byCode) {
         if (!AllTrim(a.text("SECRET")).empty()) cell += sizedItalic(20, NAAMNORMAAL(a.text("SECRET")));
         cell += line("ADRES") + addressLine(app.show, a);
     } else if (table == kMeewArea) {
-        cell = line("RELACD") + RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + "\\line " + line("ADRES") +
+        cell = line("RELACD") + RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + lineBreak() + line("ADRES") +
                addressLine(app.show, a);
     } else {
         if (byCode) cell = sizedItalic(16, a.text(1));
-        cell += RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + "\\line " + line("ADRES") + addressLine(app.show, a);
+        cell += RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + lineBreak() + line("ADRES") + addressLine(app.show, a);
     }
-    return cell + "\\cell ";
+    return cell + cellEnd();
 }
 
 }  // namespace

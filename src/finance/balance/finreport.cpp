@@ -476,7 +476,7 @@ private:
         }
         std::array<Money, 4> result;
         for (std::size_t c = 0; c < result.size(); ++c) result[c] = -sums_.result[c];
-        std::string resultLine = "\\b RESULTAAT } {" + RTFOPMAAK(text()) + tab();
+        std::string resultLine = p_.rtf_b + RTFCONVERT("RESULTAAT ") + "} {" + RTFOPMAAK(text()) + tab();
         for (std::size_t c : options_.shown()) resultLine += tab() + amount(result[c]);
         return put(rule(p_.rtf_u) + p_.rtf_regel + paragraph(text(), resultLine) + rule(p_.rtf_du) + p_.rtf_hpg);
     }

@@ -53,14 +53,13 @@ bool readReminderLabelForm(App& app, ReminderLabelAnswers& a) {
 std::string reminderLabel(const ShowSettings& show, const WorkArea& fin, const ReminderLabelAnswers& a, int across) {
     const WorkArea& inz = exhibitorOf(fin);
     const std::string text = AllTrim(a.text);
-    std::string cell = "{";
-    if (a.colour == "R") cell += "\\f0\\cf2 ";
-    if (a.colour == "B") cell += "\\f0\\cf3 ";
-    if (Len(text) > 18 && across == 3) cell += "\\fs15 ";
-    cell += "\\b " + RTFCONVERT(text + ":  ") + AllTrim(ESTR(openAmount(fin), 12, 2)) + "}" + lineBreak() +
-            lineBreak();
+    const CharStyle amountStyle{.halfPoints = Len(text) > 18 && across == 3 ? 15 : 0, .bold = true,
+                                .textFont = a.colour == "R" || a.colour == "B",
+                                .colour = a.colour == "R" ? 2 : a.colour == "B" ? 3 : 0};
+    std::string cell = styledText(amountStyle, text + ":  " + AllTrim(ESTR(openAmount(fin), 12, 2))) + lineBreak() +
+                       lineBreak();
     cell += "Code: " + RTFCONVERT(AllTrim(inz.text("INZCD"))) + lineBreak();
-    cell += "{\\b " + RTFCONVERT(AllTrim(inz.text("NAAM"))) + "}" + lineBreak();
+    cell += styledText({.bold = true}, AllTrim(inz.text("NAAM"))) + lineBreak();
     cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + lineBreak();
     std::string place = LTrim(inz.text("POSTCD")) + " " + Upper(AllTrim(inz.text("PLAATS")));
     place += countryInBrackets(show, inz.text("LAND"));

@@ -254,7 +254,7 @@ void AwardForm::warnAboutPoints() {
     WorkArea& epi = app_.db.area(kEpiArea);
     std::string minpred;
     {
-        KeepPosition keep(app_, epi);
+        KeepView keep(epi);
         if (epi.goTo(nOudRecno_).ok() && !epi.eof()) minpred = epi.text("MINPRED");
     }
     const std::string warning = minimumPointsWarning(app_, cageKey(), minpred);

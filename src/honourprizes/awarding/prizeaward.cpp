@@ -17,7 +17,7 @@ namespace zandor {
 Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view kooi, std::string_view keurmcd,
                                std::uint32_t except) {
     WorkArea& epi = app.db.area(kEpiArea);
-    KeepPosition keep(app, epi);
+    KeepView keep(epi);
     if (Status st = epi.setOrder(kEpiByCage); !st.ok()) return st;
     const Result<bool> sought = epi.trySeek(kooi);
     if (!sought.ok()) return sought.status();
@@ -98,7 +98,7 @@ std::string minimumPointsWarning(App& app, const std::string& kooi, std::string_
         return {};
     if (AllTrim(kooi).empty() || Upper(kooi).find("NT") != std::string::npos) return {};
     WorkArea& cat = app.db.area(kCatArea);
-    KeepPosition keep(app, cat);
+    KeepView keep(cat);
     const Result<bool> found = cat.trySeek(kooi);
     if (!found.ok() || !found.value()) return {};
     const std::string points = AllTrim(cat.text("PUNTEN"));

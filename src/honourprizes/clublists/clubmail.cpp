@@ -83,7 +83,7 @@ bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder
     read = epi.goTop();
     RunProgress progress(app, "overzicht prijzen verenigingen");
     statusLine(app, Session::cTekstAfbreken);
-    ClubWriter writer(app, choice, "{\\plain \\fs10 \\par}", false);
+    ClubWriter writer(app, choice, spacerLine(10), false);
     RtfRun out;
     const ClubWalk walk{[&out](std::string_view text) { return out.RTFWRITE(text); },
                         [&progress] { return progress.stopRequested(); },

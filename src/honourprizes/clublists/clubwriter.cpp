@@ -14,7 +14,7 @@ namespace zandor {
 
 namespace {
 
-const char* const kClubEuro = "\\'80";
+const std::string kClubEuro = euroSign();
 
 // The show's account as the federation's bank line gives it: up to 18 characters in groups of
 // four, a longer one whole.
@@ -106,7 +106,7 @@ std::string ClubWriter::clubHead() {
     const WorkArea& spc = app_.db.area(kSpcArea);
     const auto trimmed = [&spc](const char* field) { return AllTrim(spc.text(field)); };
     std::string text;
-    if (breakSections_ && !first_) text += sectionBreak(false) + "\\endnhere ";
+    if (breakSections_ && !first_) text += newSection() + sectionFormat({.endnotesHere = true});
     first_ = false;
     const std::string tabs = paragraphFormat({.tabs = leftTabs({850, 3683, 6517, 7933})});
     std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
@@ -117,7 +117,7 @@ std::string ClubWriter::clubHead() {
                        piece(r.r_TekstSmall, "Kooi" + p.rtf_tab + "Inzender" + p.rtf_tab + "Plaats" + p.rtf_tab + "Bondsnr" +
                                                  p.rtf_tab + "Ras, kleur, klas en merk") +
                        spacer_);
-    text += RTFINSPRINGEN(7933) + "\\tx850\\tx3683\\tx6517\\tx7933 ";
+    text += RTFINSPRINGEN(7933) + tabStops(leftTabs({850, 3683, 6517, 7933})) + " ";
     text += piece(r.r_TekstSmall, "Naam: " + p.rtf_tab + RTFCONVERT(trimmed("NAAM")));
     std::string secretary = trimmed("SECRET");
     if (!trimmed("ADRES").empty()) secretary += ", " + trimmed("ADRES");

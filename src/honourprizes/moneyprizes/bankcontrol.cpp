@@ -19,7 +19,7 @@ namespace zandor {
 
 namespace {
 
-const char* const kControlEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
+const std::string kControlEuro = euroSign() + " ";  // the euro sign of the document's code page, and a blank
 
 TabStops controlTabs() {
     return {leftTab(1133), leftTab(1983), leftTab(3117), rightTab(6658), rightTab(7933), rightTab(10200)};

@@ -31,8 +31,8 @@ std::string accountInGroups(std::string_view account) {
 namespace {
 
 constexpr int kIssueByExhibitorName = 17;  // the temporary order of a run by name
-const char* const kSmallEmptyLine = "{\\plain \\fs10 \\par}";
-const char* const kEuro = "\\'80";
+const std::string kSmallEmptyLine = spacerLine(10);
+const std::string kEuro = euroSign();
 
 // The fixed texts of one language.
 struct IssueTexts {
@@ -128,7 +128,7 @@ private:
     std::string sectionHead(const IssueTexts& t) {
         const WorkArea& epi = run_.epi();
         const WorkArea& inz = app_.db.area(kInzArea);
-        std::string text = headerWritten_ ? sectionBreak(false) + "\\headery567\\endnhere " : std::string();
+        std::string text = headerWritten_ ? newSection() + sectionFormat({.headerDistance = 567, .endnotesHere = true}) : std::string();
         headerWritten_ = true;
         const std::string style = Left(r_.r_kop, 2) + "JNNN";
         const std::string group = Empty(a_.showGroup) ? "" : RTFCONVERT(AllTrim(app_.db.area(kSubshowArea).text("NAAM")));

@@ -151,8 +151,8 @@ void backToPrizes(App& app) {
 std::string winnerLabel(const ShowSettings& show, const WorkArea& inz) {
     std::string place = LTrim(inz.text("POSTCD")) + " " + AllTrim(inz.text("PLAATS"));
     place += countryInBrackets(show, inz.text("LAND"));
-    return RTFCONVERT("Code " + AllTrim(inz.text("INZCD"))) + "\\line {\\b " + RTFCONVERT(AllTrim(inz.text("NAAM"))) +
-           "}\\line " + RTFCONVERT(AllTrim(inz.text("ADRES"))) + "\\line " + RTFCONVERT(place) + "\\cell ";
+    return RTFCONVERT("Code " + AllTrim(inz.text("INZCD"))) + lineBreak() + styledText({.bold = true}, AllTrim(inz.text("NAAM"))) +
+           lineBreak() + RTFCONVERT(AllTrim(inz.text("ADRES"))) + lineBreak() + RTFCONVERT(place) + cellEnd();
 }
 
 }  // namespace

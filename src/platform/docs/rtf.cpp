@@ -218,6 +218,18 @@ std::string sectionBreak(bool restartPageNumbers) {
     return restartPageNumbers ? "\\sect \\sectd \\pgnstarts1\\pgnrestart" : "\\sect \\sectd";
 }
 
+std::string newSection() { return "\\sect "; }
+
+std::string sectionFormat(const SectionFormat& format) {
+    std::string out;
+    if (format.fromDocument) out += "\\sectd";
+    if (format.restartPageNumbers) out += "\\pgnstarts1\\pgnrestart";
+    if (format.withoutLineNumbers) out += "\\ltrsect\\linex0";
+    if (format.headerDistance > 0) out += "\\headery" + std::to_string(format.headerDistance);
+    if (format.endnotesHere) out += "\\endnhere";
+    return out + " ";
+}
+
 TabStop leftTab(int at, TabLeader leader) { return {at, TabAlign::left, leader}; }
 TabStop rightTab(int at, TabLeader leader) { return {at, TabAlign::right, leader}; }
 TabStop barTab(int at) { return {.at = at, .bar = true}; }
@@ -240,7 +252,13 @@ std::string paragraphFormat(const ParagraphFormat& format) {
     if (format.lineSpacingInLines) out += "\\slmult1";
     if (format.widowControl) out += "\\widctlpar";
     if (format.inTable) out += "\\intbl";
-    for (const TabStop& stop : format.tabs) {
+    return out + tabStops(format.tabs);
+}
+
+std::string tabStops(const TabStops& tabs) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string out;
+    for (const TabStop& stop : tabs) {
         if (stop.bar) {
             out += "\\tb" + n(stop.at);
             continue;
@@ -292,6 +310,32 @@ std::string sizedText(int halfPoints, std::string_view text, bool bold) {
 
 std::string lineBreak() { return "\\line "; }
 
+std::string spacerLine(int halfPoints) { return "{\\plain \\fs" + std::to_string(halfPoints) + " \\par}"; }
+
+std::string inStyle(const CharStyle& style, std::string_view rtf) {
+    std::string out = "{";
+    if (style.plain) out += "\\plain";
+    if (style.textFont) out += "\\f0";
+    if (style.colour > 0) out += "\\cf" + std::to_string(style.colour);
+    if (style.halfPoints > 0) out += "\\fs" + std::to_string(style.halfPoints);
+    if (style.bold) out += "\\b";
+    if (style.italic) out += "\\i";
+    // The last control word ends in a blank, so that a text that begins with a digit or a
+    // letter cannot change it.
+    if (out.size() > 1) out += ' ';
+    return out + std::string(rtf) + "}";
+}
+
+std::string styledText(const CharStyle& style, std::string_view text) { return inStyle(style, RTFCONVERT(text)); }
+
+std::string underlinedToTab(std::string_view rtf) { return "\\ul " + std::string(rtf) + "\\tab\\ul0"; }
+
+std::string tabStep() { return "\\tab "; }
+
+std::string euroSign() { return "\\'80"; }
+
+std::string paragraphEnd() { return "\\par "; }
+
 std::string pageHeader(std::string_view paragraphs) { return "{\\header " + std::string(paragraphs) + "}"; }
 std::string pageFooter(std::string_view paragraphs) { return "{\\footer " + std::string(paragraphs) + "}"; }
 std::string firstPageHeader(std::string_view paragraphs) {
@@ -322,6 +366,8 @@ std::string tableRowFormat(const TableRowFormat& format) {
 }
 
 std::string cellEnd() { return "\\cell "; }
+
+std::string emptyCell() { return " \\cell"; }
 
 std::string rowEnd(const TableRowFormat& format) { return "{" + tableRowFormat(format) + "\\row }"; }
 

@@ -149,6 +149,18 @@ std::vector<int> columnLefts(const PageSetup& page);
 // A new section that starts on a new page, with the page numbers from 1 again when asked; it
 // takes the page set-up of the document. A group or a control word follows it.
 std::string sectionBreak(bool restartPageNumbers);
+// The step into a new section; its format follows.
+std::string newSection();
+// The properties of the section that follow.
+struct SectionFormat {
+    bool fromDocument = true;         // the document's page set-up first ("\sectd")
+    bool restartPageNumbers = false;  // its pages numbered from 1 again
+    bool withoutLineNumbers = false;  // left to right, no line numbers
+    int headerDistance = 0;           // twips from the page's top edge to the header; 0: as it is
+    bool endnotesHere = false;        // the section's endnotes at its end
+};
+// "[\sectd][\pgnstarts1\pgnrestart][\ltrsect\linex0][\headeryN][\endnhere] ".
+std::string sectionFormat(const SectionFormat& format);
 
 // ---- paragraphs ----
 enum class TabAlign { left, right, centre, decimal };
@@ -188,6 +200,8 @@ struct ParagraphFormat {
 // "\pard[\qc|\qr][\fiN][\liN][\riN]\slN[\slmult1][\widctlpar][\intbl]" and the tab stops,
 // each as "[\tldot|\tlhyph|\tlul][\tqr|\tqc|\tqdec]\txN" or "\tbN".
 std::string paragraphFormat(const ParagraphFormat& format);
+// The tab stops alone, as paragraphFormat writes them, for a paragraph begun otherwise.
+std::string tabStops(const TabStops& tabs);
 
 // A paragraph group of data text in a style: rtf_begin + RTFOPMAAK(style) + the escaped text
 // + rtf_eind (or rtf_eindkp when it keeps with the next).
@@ -201,6 +215,33 @@ std::string tabbed(const RtfPieces& pieces, const std::vector<std::string>& text
 std::string sizedText(int halfPoints, std::string_view text, bool bold = false);
 // A line break inside a paragraph.
 std::string lineBreak();
+// An empty line of its own, `halfPoints` high.
+std::string spacerLine(int halfPoints);
+
+// ---- characters ----
+// The character formatting of a piece of text: `plain` first (the formatting around it
+// dropped), the text font, a colour of the documents' colour table, its size in half points
+// (0: the size around it), bold, italic.
+struct CharStyle {
+    int halfPoints = 0;
+    bool bold = false;
+    bool italic = false;
+    bool plain = false;
+    bool textFont = false;
+    int colour = 0;  // 1 black, 2 red, 3 blue; 0: as around it
+};
+// A group in that style around RTF made by these calls: "{\fs17\b " + rtf + "}".
+std::string inStyle(const CharStyle& style, std::string_view rtf);
+// Data text escaped in a group of that style: "{\fs15\i text}".
+std::string styledText(const CharStyle& style, std::string_view text);
+// RTF underlined up to the next tab stop, the space to it included: "\ul " + rtf + "\tab\ul0".
+std::string underlinedToTab(std::string_view rtf);
+// The step to the next tab stop.
+std::string tabStep();
+// The euro sign of the documents' code page.
+std::string euroSign();
+// The end of a paragraph inside a group (a header's or a footer's).
+std::string paragraphEnd();
 
 // ---- headers, footers and fields ----
 // The page header or footer of the section: the paragraphs given (with their formats).
@@ -231,6 +272,8 @@ struct TableRowFormat {
 };
 std::string tableRowFormat(const TableRowFormat& format);
 std::string cellEnd();
+// A cell left empty, to fill a table's last row.
+std::string emptyCell();
 // The end of a row: the row's format again and "\row", in a group of its own.
 std::string rowEnd(const TableRowFormat& format);
 // The paper of r_PapierFormaat: "5" is A5, anything else A4.

@@ -446,7 +446,6 @@ public:
     // DBSELECTAREA. Errors: notOpen for an unknown alias (a free number is always selectable).
     Status select(int n);
     Status select(std::string_view alias);
-    WorkArea& current() { return area(selected_); }
     int selected() const { return selected_; }
 
     Status closeArea(int n);   // DBCLOSEAREA of that area

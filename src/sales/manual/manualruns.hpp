@@ -25,8 +25,6 @@ Check manualGroupListCheck(bool emptyAllowed);
 inline constexpr const char* kManualGroupsAccepted =
     "diergroepen van 1 of 2 cijfers gescheiden door komma's, zoals 01,03";
 
-// The euro sign as the documents write it (byte 128 of their code page).
-inline constexpr const char* kEuroSign = "\\'80";
 // An amount as the documents print it: ESTR with `width` and 2 decimals, trimmed.
 std::string documentAmount(Money amount, int width);
 // The seller's bank account: up to 18 characters in groups of four ("NL91 ABNA 0417 1643

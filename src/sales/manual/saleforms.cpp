@@ -105,7 +105,7 @@ public:
         const auto animalLine = [&](const std::string& label, std::string FormAnimal::*value, bool euro) {
             std::string text = RTFCONVERT(label);
             for (const FormAnimal& a : animals_)
-                text += p.rtf_tab + (euro ? std::string(kEuroSign) + " " : std::string()) + RTFCONVERT(a.*value);
+                text += p.rtf_tab + (euro ? euroSign() + " " : std::string()) + RTFCONVERT(a.*value);
             return line(r.r_TekstSmall, text);
         };
         s += animalLine("Kooi:", &FormAnimal::kooi, false) + animalLine("Diergroep:", &FormAnimal::group, false) +
@@ -136,7 +136,7 @@ public:
         const Money price = recordPrice_.value_or(firstAnimalPrice_.value_or(Money()));
         const Money gross = VERKOOPPRIJS(app_, 4, price);
         const Money net = VERKOOPPRIJS(app_, 5, price);
-        const std::string euro = kEuroSign;
+        const std::string euro = euroSign();
         std::string s = p.rtf_regel + p.rtf_regel + line(r.r_subkop, "Koper:") + paragraphFormat({.tabs = dotted});
         for (const char* label : {"Naam:", "Adres:", "Plaats:", "Telefoon:", "Gekocht op:"}) s += writeOn(label);
         s += writeOn("Betaald:" + p.rtf_tab + euro + " " + documentAmount(gross, 9) + "  Ja  /  Nee");

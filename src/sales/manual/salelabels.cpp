@@ -28,14 +28,14 @@ enum class SaleLabelKind { forSale = 1, sold = 2, pickUp = 3 };
 struct SaleLabelKindText {
     const char* title;    // of the run's screen
     const char* word;     // of the document's name
-    const char* heading;  // the label's first line, before its cage
+    const char* heading;  // the label's first line (bold), before its cage
 };
 
 const SaleLabelKindText& kindText(SaleLabelKind kind) {
     static const std::array<SaleLabelKindText, 3> texts = {{
-        {"\"Te koop\"-etiketten", "te koop", "{\\b TE KOOP kooi: "},
-        {"\"Verkocht\"-etiketten", "verkocht", "{\\b VERKOCHT kooi: "},
-        {"\"Afhaal\"-etiketten", "afhalen", "{\\b AFHAALKAART kooi: "},
+        {"\"Te koop\"-etiketten", "te koop", "TE KOOP kooi: "},
+        {"\"Verkocht\"-etiketten", "verkocht", "VERKOCHT kooi: "},
+        {"\"Afhaal\"-etiketten", "afhalen", "AFHAALKAART kooi: "},
     }};
     return texts[static_cast<std::size_t>(kind) - 1];
 }
@@ -89,33 +89,33 @@ std::string saleLabel(App& app, SaleLabelKind kind, int across) {
     const bool coupled = !Empty(cat.text("SAMEN"));
     // The look-up of the cages sold together moves the sales table: done last.
     const std::string together = coupled ? ZOEKVERKOOP(app) : std::string();
-    std::string price = std::string(kEuroSign) + " " + documentAmount(VERKOOPPRIJS(app, 4, cat.money("PRYS")), 9);
+    std::string price = euroSign() + " " + documentAmount(VERKOOPPRIJS(app, 4, cat.money("PRYS")), 9);
     if (coupled) price += RTFCONVERT(" met " + together);
 
     // Wide labels: only the captions small. Narrow labels: the whole line small.
-    const auto plain = [&](const char* caption, const std::string& value) {
-        return wide ? "{\\fs15 " + RTFCONVERT(caption) + "}" + tab + value + "\\line "
-                    : "{\\fs15 " + RTFCONVERT(caption) + tab + value + "}\\line ";
+    constexpr CharStyle small{.halfPoints = 15};
+    const auto captioned = [&](const char* caption, const std::string& value) {
+        return wide ? styledText(small, caption) + tab + value : inStyle(small, RTFCONVERT(caption) + tab + value);
     };
+    const auto plain = [&](const char* caption, const std::string& value) { return captioned(caption, value) + lineBreak(); };
     const auto underlined = [&](const char* caption, const std::string& value) {
-        return wide ? "\\ul {\\fs15 " + RTFCONVERT(caption) + "}" + tab + value + "\\tab\\ul0\\line "
-                    : "\\ul {\\fs15 " + RTFCONVERT(caption) + tab + value + "}\\tab\\ul0\\line ";
+        return underlinedToTab(captioned(caption, value)) + lineBreak();
     };
-    std::string s = std::string(kindText(kind).heading) + RTFCONVERT(cage) + "}\\line ";
+    std::string s = styledText({.bold = true}, kindText(kind).heading + cage) + lineBreak();
     s += plain("Diergroep:", group) + plain("Ras:", breed) + plain("Kleur:", colour);
     if (kind != SaleLabelKind::pickUp) {
         s += plain("Klasse:", klass) + underlined("Prijs:", price);
     } else if (coupled) {
         s += plain("Klasse:", klass);
-        s += wide ? "\\ul {\\fs15 " + RTFCONVERT("Samen met:") + "}" + RTFCONVERT(" kooi " + together) +
-                        "\\tab\\ul0\\line "
-                  : "\\ul {\\fs15 " + RTFCONVERT("Samen met: kooi " + together) + "}\\tab\\ul0\\line ";
+        s += underlinedToTab(wide ? styledText(small, "Samen met:") + RTFCONVERT(" kooi " + together)
+                                  : styledText(small, "Samen met: kooi " + together)) +
+             lineBreak();
     } else {
         s += underlined("Klasse:", klass);
     }
     if (kind == SaleLabelKind::forSale) s += plain("Verkoper:", seller);
-    else s += "{\\fs15 " + RTFCONVERT("Koper:") + "}" + tab + "\\line ";
-    return s + "\\cell ";
+    else s += styledText(small, "Koper:") + tab + lineBreak();
+    return s + cellEnd();
 }
 
 // Every cage of every sales record in cage order whose entry is of a chosen group: one label.
@@ -154,7 +154,7 @@ ManualRunEnd writeSaleLabels(App& app, RtfRun& out, SaleLabelKind kind, const Sa
     // The last row filled with empty cells, and the sheet ended.
     std::string end;
     if (sheet.nAantalNaastElkaar > 0)
-        for (int filler = sheet.nAantalNaastElkaar; filler < choice.across; ++filler) end += " \\cell";
+        for (int filler = sheet.nAantalNaastElkaar; filler < choice.across; ++filler) end += emptyCell();
     end += LABELEND(sheet);
     if (!end.empty() && !out.RTFWRITE(end)) return {ManualRunEnd::writeFailed};
     return {};

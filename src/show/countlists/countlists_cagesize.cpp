@@ -183,7 +183,7 @@ void TTbee(App& app) {
             MEDEDELING(app, runsOrder.message(), "Fout");
             return;
         }
-        if (!walk.cageRuns("\\sect \\sectd\\headery567\\endnhere " + pageHeader(cageRunsHeading) + cageRunsTabs)) {
+        if (!walk.cageRuns(newSection() + sectionFormat({.headerDistance = 567, .endnotesHere = true}) + pageHeader(cageRunsHeading) + cageRunsTabs)) {
             walk.finish(false);
             return;
         }

@@ -47,12 +47,12 @@ std::optional<LabelChoice> askLabels(App& app) {
 // The text of the label of the judge KEURM stands on.
 std::string labelCell(const WorkArea& keurm, bool withCode) {
     std::string cell;
-    if (withCode) cell += RTFCONVERT(AllTrim(keurm.text("KEURMCD"))) + "\\line ";
-    cell += RTFCONVERT(AllTrim(NAAMNORMAAL(keurm.text("NAAM")))) + "\\line ";
-    cell += RTFCONVERT(AllTrim(keurm.text("ADRES"))) + "\\line ";
+    if (withCode) cell += RTFCONVERT(AllTrim(keurm.text("KEURMCD"))) + lineBreak();
+    cell += RTFCONVERT(AllTrim(NAAMNORMAAL(keurm.text("NAAM")))) + lineBreak();
+    cell += RTFCONVERT(AllTrim(keurm.text("ADRES"))) + lineBreak();
     std::string town = LTrim(keurm.text("POSTCD")) + " " + Upper(AllTrim(keurm.text("PLAATS")));
     if (!Empty(keurm.text("LAND"))) town += " (" + RTrim(keurm.text("LAND")) + ")";
-    return cell + RTFCONVERT(town) + "\\cell ";
+    return cell + RTFCONVERT(town) + cellEnd();
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void TTedw(App& app) {
     if (!read.ok()) return doc.readFailed(read);
     std::string end;
     if (sheet.nAantalNaastElkaar > 0)
-        for (int filler = sheet.nAantalNaastElkaar; filler < choice->across; ++filler) end += " \\cell";
+        for (int filler = sheet.nAantalNaastElkaar; filler < choice->across; ++filler) end += emptyCell();
     end += LABELEND(sheet);
     if (!doc.write(end)) return;
     doc.finish();

@@ -19,7 +19,7 @@ namespace zandor {
 
 namespace {
 
-const std::string kEuro = "\\'80";  // the euro sign of the document's code page
+const std::string kEuro = euroSign();
 
 struct ReceiptChoice {
     GroupList groups;

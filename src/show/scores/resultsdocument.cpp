@@ -95,7 +95,7 @@ public:
 
 private:
     // An empty paragraph in five-point type.
-    inline static const std::string kSmallLine = "{\\plain \\fs10 \\par}";
+    inline static const std::string kSmallLine = spacerLine(10);
 
     std::string head() const {
         const std::string setup = pageSetupString({.marginLeft = 849, .marginRight = 567, .marginTop = 567,
@@ -176,7 +176,7 @@ private:
             const std::string price = ESTR(VERKOOPPRIJS(app_, 4, cat_.money("PRYS")), 7, 2);
             const std::string coupled =
                 Empty(cat_.text("SAMEN")) ? std::string() : RTFCONVERT(t_.with + ZOEKVERKOOP(app_));
-            note = p_.rtf_tab + p_.rtf_tab + mark + (marked ? " " : "") + RTFCONVERT(t_.forSale) + "\\'80 " +
+            note = p_.rtf_tab + p_.rtf_tab + mark + (marked ? " " : "") + RTFCONVERT(t_.forSale) + euroSign() + " " +
                    (marked ? price : AllTrim(price)) + coupled + ")";
             forSale = true;
         } else {

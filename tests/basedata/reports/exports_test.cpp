@@ -20,22 +20,19 @@ TEST_F(ExportsTest, BreedsJudgesAndCountriesKeepTheLayoutTheRebuildReads) {
     append(kRasArea, {{"RASCD", "020012"}, {"RAS", "Vlaamse Reus"}, {"KOOIMAAT", "K1"}, {"GROEPCD", "  3"},
                       {"VARNODIG", "J"}, {"NOTITIE", "met notitie"}});
     append(kRasArea, {{"RASCD", "020001"}, {"RAS", "*Verborgen"}});
-    (void)app().db.select(kRasArea);
     answers({"N"});
     confirmAndSave();
     OHde(app(), app().db.area(kRasArea));
     open(kKeurmArea);
     append(kKeurmArea, {{"KEURMCD", "1005"}, {"NAAM", "Vries, J. de"}, {"LAND", "NL "}, {"BEVOEGD2", "B"}});
-    (void)app().db.select(kKeurmArea);
     save();
     OHde(app(), app().db.area(kKeurmArea));
     open(kLandArea);
     append(kLandArea, {{"LANDCD", "NL "}, {"LAND", "Nederland"}, {"TAAL", "N"}});
-    (void)app().db.select(kLandArea);
     save();
     OHde(app(), app().db.area(kLandArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
-    EXPECT_EQ(app().db.selected(), kLandArea);
+    EXPECT_TRUE(app().db.area(kLandArea).used());
 
     const auto books = testsupport::readWorkbooks({app().folders.cMapImportExcel + "Rassen.xlsx",
                                                    app().folders.cMapImportExcel + "Keurmeesters.xlsx",
@@ -91,7 +88,6 @@ TEST_F(ExportsTest, OnlyBreedsWithANoteWhenAskedAndAnEmptyTableGivesTheTitlesOnl
     open(kRasArea);
     append(kRasArea, {{"RASCD", "020012"}, {"RAS", "Met"}, {"NOTITIE", "x"}});
     append(kRasArea, {{"RASCD", "020013"}, {"RAS", "Zonder"}});
-    (void)app().db.select(kRasArea);
     answers({"J"});
     confirmAndSave();
     OHde(app(), app().db.area(kRasArea));
@@ -115,7 +111,6 @@ protected:
         append(kMeewArea, {{"RELACD", "   3"}, {"NAAM", "Cc"}, {"EMAIL", "  c@x.nl"}});
         append(kMeewArea, {{"RELACD", "   1"}, {"NAAM", "Aa"}, {"EMAIL", "a@x.nl"}});
         append(kMeewArea, {{"RELACD", "   2"}, {"NAAM", "Bb"}});
-        (void)app().db.select(kMeewArea);
     }
 };
 
@@ -138,7 +133,6 @@ TEST_F(ReportsMailExportTest, TheWorkbookHasARowPerAddressAndAClubsWholeName) {
     const std::string longName(50, 'V');
     open(kSpcArea);
     append(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", longName}, {"EMAIL", "club@x.nl"}});
-    (void)app().db.select(kSpcArea);
     answers({"A", "E"});
     confirmAndSave();
     OHdm(app(), app().db.area(kSpcArea));

@@ -26,7 +26,6 @@ TEST_F(ReportLabelsTest, SevenClubsTwoAcrossFillFourRowsTheLastWithOneEmptyCell)
     for (int i = 1; i <= 7; ++i)
         append(kSpcArea, {{"SPECCD", "   " + std::to_string(i)}, {"NAAM", "Club " + std::to_string(i)},
                           {"POSTCD", "1234 AB"}, {"PLAATS", "zandoord"}, {"SECRET", i == 1 ? "Vries, J. de" : ""}});
-    (void)app().db.select(kSpcArea);
     form("C", "2", "7");
     OHdw(app(), app().db.area(kSpcArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
@@ -46,7 +45,6 @@ TEST_F(ReportLabelsTest, AnimalGroupsAreWholeCodesSeparatedByCommas) {
     append(kRasArea, {{"RASCD", "110010"}, {"RAS", "Sierduif"}});
     append(kRasArea, {{"RASCD", "210010"}, {"RAS", "Groep eenentwintig"}});
     append(kRasArea, {{"RASCD", "020020"}, {"RAS", "*Verborgen"}});
-    (void)app().db.select(kRasArea);
     answers({"C", "A", "3", "4"});
     con().keys({Key::CtrlY});
     answers({"0211"});  // refused: never groups 02, 21 and 11

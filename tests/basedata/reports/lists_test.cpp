@@ -12,7 +12,6 @@ protected:
         append(kRasArea, {{"RASCD", "020010"}, {"RAS", "Vlaamse Reus"}, {"KOOIMAAT", "K1"}, {"AFDRUK", "J"}});
         append(kRasArea, {{"RASCD", "020020"}, {"RAS", "Brabançonne ë & Co"_cp}, {"AFDRUK", "N"}});
         append(kRasArea, {{"RASCD", "110010"}, {"RAS", "Sierduif"}, {"AFDRUK", "J"}});
-        (void)app().db.select(kRasArea);
     }
 };
 
@@ -61,7 +60,6 @@ TEST_F(ReportListsTest, AGroupCodeNotOfTheShowIsRefused) {
 TEST_F(ReportListsTest, QualificationsStandInTheirGroupsColumns) {
     open(kKeurmArea);
     append(kKeurmArea, {{"KEURMCD", "1005"}, {"NAAM", "Vries, J. de"}, {"BEVOEGD1", "A"}, {"BEVOEGD3", "C"}});
-    (void)app().db.select(kKeurmArea);
     answers({"C", "B", "A"});
     confirmAndSave();
     OHda(app(), app().db.area(kKeurmArea));
@@ -77,7 +75,6 @@ TEST_F(ReportListsTest, TheStaffPhoneListPutsTheAddressOnALineOfItsOwn) {
     open(kMeewArea);
     append(kMeewArea, {{"RELACD", "   1"}, {"NAAM", "Aa"}, {"EMAIL", "aa@x.nl"}});
     append(kMeewArea, {{"RELACD", "   2"}, {"NAAM", "Bb"}});
-    (void)app().db.select(kMeewArea);
     app().show.mm_cShowPlaats = "";
     answers({"C", "T", "A"});
     confirmAndSave();
@@ -92,7 +89,6 @@ TEST_F(ReportListsTest, ABreakOffEndsTheDocumentWholeAndSaysWhichFileHoldsIt) {
     open(kSubshowArea);
     for (const char* code : {" 1", " 2", " 3"})
         append(kSubshowArea, {{"SUBSHOWCD", code}, {"NAAM", std::string("Groep") + code}, {"AFKORTING", "G"}});
-    (void)app().db.select(kSubshowArea);
     app().user.m_LockBestand = Session::ja;  // the table is locked while the list is made
     con().keysOnlyForWaits(false);          // the run looks for Esc before each group
     answers({"C", "C", "A"});

@@ -28,13 +28,13 @@ TEST_P(ReportsMenuEntries, EntriesFollowTheTable) {
     con().keys({'0'});
     Ohd(app(), app().db.area(c.table));
     EXPECT_EQ(con().pendingKeys(), 0u);
-    EXPECT_EQ(app().db.selected(), c.table);
+    EXPECT_TRUE(app().db.area(c.table).used());
     // Entry 4 of the tables with addresses is the e-mail export (left with Esc).
     if (c.mail) {
         con().keys({'4', Key::Esc, '0'});
         Ohd(app(), app().db.area(c.table));
         EXPECT_TRUE(con().showed("Export van E-mailadressen voor Outlook etc."));
-        EXPECT_EQ(app().db.selected(), c.table);
+        EXPECT_TRUE(app().db.area(c.table).used());
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(ReportsTest, LabelsAreRefusedForTheCardGroupsAndTheMenuComesBack) {
     Ohd(app(), app().db.area(kGroepArea));
     EXPECT_TRUE(con().showed("Deze keuze is niet beschikbaar voor groepen."));
     EXPECT_EQ(con().pendingKeys(), 0u);
-    EXPECT_EQ(app().db.selected(), kGroepArea);
+    EXPECT_TRUE(app().db.area(kGroepArea).used());
 }
 
 }  // namespace

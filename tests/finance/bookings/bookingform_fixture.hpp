@@ -61,7 +61,6 @@ protected:
     WorkArea& daybook() { return app().db.area(booking::daybookArea(daybook_)); }
     // Runs the form on the keys queued; every key must be used.
     void enter(booking::SearchMode search = booking::SearchMode::none, BookingEntry how = BookingEntry::enter) {
-        ASSERT_TRUE(app().db.select(booking::daybookArea(daybook_)).ok());
         GRBbaEdit(app(), daybook(), counters_, search, how);
         EXPECT_EQ(con().pendingKeys(), 0u);
     }

@@ -18,9 +18,8 @@ protected:
         FeeTest::SetUp();
         openTables();
     }
-    // The form on member `code`, with INZ selected as the browse leaves it.
+    // The form on member `code`, with INZ as the browse leaves it.
     void runOn(const char* code) {
-        ASSERT_TRUE(app().db.select(kInzArea).ok());
         WorkArea& inz = app().db.area(kInzArea);
         ASSERT_TRUE(inz.setOrder(1).ok());
         ASSERT_TRUE(inz.seek(code));

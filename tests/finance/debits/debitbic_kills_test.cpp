@@ -27,7 +27,6 @@ const RunCase kBicFillCases[] = {
      fillMembersWithoutBic,
      [](App& app) {
          ASSERT_TRUE(GRBaOpenDbf(app));
-         ASSERT_TRUE(app.db.select(kFinArea).ok());
      },
      [](App& app, RecordingConsole& con) {
          con.keysOnlyForWaits();

@@ -40,7 +40,6 @@ void fillLeftMarks(App& app) {
 
 void openAsDebitMenu(App& app) {
     ASSERT_TRUE(GRBaOpenDbf(app));
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
 }
 
 const RunCase kBookingCases[] = {

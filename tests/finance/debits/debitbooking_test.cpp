@@ -24,7 +24,6 @@ protected:
         for (std::uint32_t r = 1; r <= app().db.area(kDaybook8).lastRec(); ++r)
             lines.push_back(record(kDaybook8, r, {"DATUM", "REKNR", "OMSCHR", "INZCD", "JOURNAAL", "STUKNR", "BEDRAG"}));
         EXPECT_TRUE(app().db.closeArea(kDaybook8).ok());
-        (void)app().db.select(kFinArea);
         return lines;
     }
     // Through the screen: the date (today's when empty), confirmed, the closing message.

@@ -36,7 +36,6 @@ protected:
     }
     void runForm(const std::vector<int>& keys) {
         for (int k : keys) con().keys({k});
-        ASSERT_TRUE(app().db.select(kFinArea).ok());
         ASSERT_TRUE(app().db.area(kFinArea).goTo(recno_).ok());
         GRBacaContributie(app());
         EXPECT_EQ(con().pendingKeys(), 0u);

@@ -205,7 +205,6 @@ void fillItemsAndMandates(App& app) {
 
 void openFeesAndMembers(App& app) {
     ASSERT_TRUE(GRBaOpenDbf(app));
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
 }
 
 const RunCase kDebitManageRunCases[] = {

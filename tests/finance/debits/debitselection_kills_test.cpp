@@ -30,7 +30,6 @@ const RunCase kDebitRunCases[] = {
      fillMandatesAndFees,
      [](App& app) {
          ASSERT_TRUE(GRBaOpenDbf(app));
-         ASSERT_TRUE(app.db.select(kFinArea).ok());
          ASSERT_TRUE(app.db.area(kFinArea)
                          .setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd")
                          .ok());

@@ -27,7 +27,6 @@ protected:
     // Opens the branch's tables and puts FIN in code order with INZ following it.
     void openTables(App& a) {
         ASSERT_TRUE(GRBaOpenDbf(a));
-        ASSERT_TRUE(a.db.select(kFinArea).ok());
         ASSERT_TRUE(a.db.area(kFinArea)
                         .setRelation(kInzArea, [](const WorkArea& f) { return f.text("INZCD"); }, "FIN->inzcd")
                         .ok());

@@ -20,7 +20,6 @@ inline void openFeeBrowseTables(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD").ok());
     ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
 }
 
 class FeeBrowseTest : public FinanceTest {

@@ -68,7 +68,6 @@ inline FeeCalcSettings feeCalcShowSettings() {
 inline void openFeeCalcTables(App& app, const std::function<bool(App&)>& openBranch) {
     ASSERT_TRUE(openBranch(app));
     ASSERT_TRUE(openShowTable(app, kCatArea, false, 5, 1).ok());
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
 }
 
 }  // namespace zandor::testing

@@ -47,7 +47,7 @@ TEST_F(FeeForm, NewRecordHoldsTheTypedColumnsAndTheirSumToTheCent) {
     EXPECT_EQ(fees(kStored), std::vector<std::string>{
                                  "   12|Jansen|    0.10|    0.20| 1234.56|    0.00|   -0.01|   1234.85"});
     EXPECT_FALSE(isEmptyStamp(fee(1, "CHECK")));
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
 }
 
 TEST_F(FeeForm, RecordOfTheCodeTypedIsChangedAndItsContributionKept) {

@@ -1,6 +1,6 @@
 #pragma once
 // A workstation on show "T" in the fee overviews menu's state: INZ and FIN open shared, FIN
-// selected in exhibitor-code order and related to INZ, the column titles set, the text folder
+// in exhibitor-code order and related to INZ, the column titles set, the text folder
 // ready. Keys typed are only for the reads that wait, so a list looking for a break-off key
 // does not see them.
 #include <filesystem>
@@ -35,7 +35,6 @@ inline void enterFeeOverviews(App& app) {
     ASSERT_TRUE(openShowTable(app, kFinArea, false, 0, 2).ok());
     WorkArea& fin = app.db.area(kFinArea);
     ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD").ok());
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
     ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
 }
 

@@ -26,7 +26,6 @@ protected:
         s.mm_ParenInschrijfgeldExtraSr = amount("0.40");
         s.mm_KortingKolom = 9;
         ASSERT_TRUE(GRBaOpenDbf(app()));
-        ASSERT_TRUE(app().db.select(kFinArea).ok());
         becomeUser(8);
     }
     // The classes of the class table: those the extra fees propose.

@@ -16,7 +16,6 @@ protected:
     // Searches in `order` from the first account; the account the pointer is left on.
     std::string search(int order, std::string_view typed, bool& result) {
         WorkArea& rek = app().db.area(kRekArea);
-        EXPECT_TRUE(app().db.select(kRekArea).ok());
         EXPECT_TRUE(rek.setOrder(order).ok());
         EXPECT_TRUE(rek.goTop().ok());
         con().type(typed);
@@ -52,7 +51,6 @@ TEST_F(AccountSearch, EachOrderFindsTheAccountTyped) {
 
 TEST_F(AccountSearch, EscLeavesThePointerWhereItWasAndTheRowsClear) {
     WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(app().db.select(kRekArea).ok());
     ASSERT_TRUE(rek.goTo(3).ok());
     con().keys({Key::Esc});
     EXPECT_FALSE(GRBfabZoekGet(app(), rek));
@@ -64,7 +62,6 @@ TEST_F(AccountSearch, EscLeavesThePointerWhereItWasAndTheRowsClear) {
 
 TEST_F(AccountSearch, TheGroupOrderOffersThePickListOfGroups) {
     WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(app().db.select(kRekArea).ok());
     ASSERT_TRUE(rek.setOrder(kRekByGroup).ok());
     ASSERT_TRUE(rek.goTop().ok());
     // F6: the groups by code, on 010; Down to 170, Enter takes it; Enter searches.

@@ -1,7 +1,7 @@
 #pragma once
 // A workstation on show "T" with the entry-fee branch's tables at hand: exhibitors, fee
 // records and posted mutations are written first, then enterBranch() opens the tables as the
-// branch does, with FIN selected. Keys typed are only for the reads that wait, so a run
+// branch does. Keys typed are only for the reads that wait, so a run
 // looking for a break-off key does not see them.
 #include <filesystem>
 #include <memory>
@@ -86,10 +86,9 @@ public:
         fill(kMutArea, {{{"INZCD", PadL(code, 5)}, {"JOURNAAL", daybook}, {"DATUM", date}, {"BEDRAG", amount},
                          {"REKNR", "1100"}}});
     }
-    // The tables as the entry-fee branch opens them, FIN selected.
+    // The tables as the entry-fee branch opens them.
     void enterBranch() {
         ASSERT_TRUE(GRBaOpenDbf(app()));
-        ASSERT_TRUE(app().db.select(kFinArea).ok());
     }
 
     // Types a value and leaves the field with Enter.

@@ -70,9 +70,9 @@ TEST_F(ReminderChoices, TheLabelAmountLineTakesItsColourAndSize) {
         const char* across;
         const char* line;
     };
-    for (const Case& c : {Case{"Nog te betalen bedrag", "B", "3", "{\\f0\\cf3 \\fs15 \\b Nog te betalen bedrag:  10.00}"},
+    for (const Case& c : {Case{"Nog te betalen bedrag", "B", "3", "{\\f0\\cf3\\fs15\\b Nog te betalen bedrag:  10.00}"},
                           Case{"Nog te betalen bedrag", "Z", "2", "{\\b Nog te betalen bedrag:  10.00}"},
-                          Case{"Openstaand bedrag", "R", "3", "{\\f0\\cf2 \\b Openstaand bedrag:  10.00}"}}) {
+                          Case{"Openstaand bedrag", "R", "3", "{\\f0\\cf2\\b Openstaand bedrag:  10.00}"}}) {
         SCOPED_TRACE(c.line);
         con().keys({'2'});
         enter("I");

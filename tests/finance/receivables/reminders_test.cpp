@@ -153,7 +153,7 @@ TEST_F(ReminderLabels, ThreeAcrossCarryTheOpenAmountInRed) {
     EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
     EXPECT_EQ(con().pendingKeys(), 0u);
     const std::string rtf = document("Fin Etiketten met openstaand bedrag");
-    EXPECT_EQ(occurrences(rtf, "{\\f0\\cf2 \\b Openstaand bedrag:  "), 4);
+    EXPECT_EQ(occurrences(rtf, "{\\f0\\cf2\\b Openstaand bedrag:  "), 4);
     EXPECT_THAT(rtf, Not(HasSubstr("Klaar")));
 
     const auto docs = testsupport::readDocuments({path("Fin Etiketten met openstaand bedrag")});

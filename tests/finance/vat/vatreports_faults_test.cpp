@@ -75,7 +75,6 @@ protected:
             if (!openShowTable(ws.app, n, false, 0, n == kInzArea ? 2 : -1).ok()) return;
         WorkArea& mut = ws.app.db.area(kMutArea);
         if (!mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr").ok()) return;
-        if (!ws.app.db.select(kMutArea).ok()) return;
         if (tablesOpen) tablesOpen();
         ws.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter});
         for (int i = 0; i < 4; ++i) ws.con.keys({Key::Enter});

@@ -68,7 +68,7 @@ TEST_F(AwardedBrowseTest, ViewsListTheirRowsInTheirOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         fromAwardingMenu(app());
-        ASSERT_TRUE(app().db.current().goTop().ok());
+        ASSERT_TRUE(app().db.area(kEpiArea).goTop().ok());
         one().keys({'0' + c.view, Key::PgDn, Key::Home});  // the search as proposed, then the top
         runUntilKeysRunOut([&] { EPcb(app()); });
         EXPECT_EQ(listedPrizes(), c.listed) << one().con.snapshot();
@@ -95,7 +95,7 @@ TEST_F(AwardedBrowseTest, AwardMarkShowsInTheViewsOfAllPrizesOnly) {
 TEST_F(AwardedBrowseTest, DetailPaneShowsTheWinningEntry) {
     app().user.m_BladerschermType = 2;
     fromAwardingMenu(app());
-    ASSERT_TRUE(app().db.current().goTo(p1).ok());
+    ASSERT_TRUE(app().db.area(kEpiArea).goTo(p1).ok());
     one().keys({'3', Key::PgDn, Key::End});  // exhibitor 77 comes last
     runUntilKeysRunOut([&] { EPcb(app()); });
     const std::string screen = one().con.snapshot();
@@ -127,7 +127,7 @@ TEST_F(AwardedBrowseTest, EnterChangesTheCageOfTheRow) {
 // down and changes nothing, and the form goes on with the field it was reading.
 TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     fromAwardingMenu(app());
-    ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
+    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
     one().keys({Key::Enter, 'J', Key::F2, '1', Key::PgDn, Key::Enter});
     runUntilKeysRunOut([&] { EPca(app()); });
     const std::string status = one().con.row(23);
@@ -139,7 +139,7 @@ TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
 
     // Leaving the look-up, the form reads the cage of its prize again.
     fromAwardingMenu(app());
-    ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
+    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
     one().keys({Key::Enter, 'J', Key::F2, '1', Key::Esc});  // Esc in the search
     one().enter("15");
     one().keys({'J', Key::Esc});

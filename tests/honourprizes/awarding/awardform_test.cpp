@@ -103,7 +103,7 @@ TEST_F(AwardTest, CageIsLookedUpInTheCatalogueAsTyped) {
             ASSERT_TRUE(epi.lockRecord(p1).ok() && epi.putText("KOOI", "   15 ").ok() && epi.unlock().ok());
         }
         fromAwardingMenu(app());
-        ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
+        ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
         one().keys({Key::Enter, 'J'});
         one().con.type(c.typed);
         if (!c.letter.empty()) {
@@ -152,7 +152,7 @@ TEST_F(AwardTest, PrizeAwardedMeanwhileByAnotherWorkstationIsNotOverwritten) {
     const auto p1 = showPrize("    1 ", "   1", "J");
     auto two = another();
     fromAwardingMenu(two->app);
-    ASSERT_TRUE(two->app.db.current().goTo(p1).ok());
+    ASSERT_TRUE(two->app.db.area(kEpiArea).goTo(p1).ok());
     KeyBindingScope meanwhile(one().con.keyboard());
     meanwhile.bind(Key::F12, [&] {
         two->enter("15");

@@ -41,9 +41,8 @@ protected:
         EXPECT_TRUE(epi.goTo(recno).ok());
         return epi;
     }
-    // The awarding screens start from the awarding menu's state: EPI selected and related.
+    // The awarding screens start from the awarding menu's state: EPI related.
     void fromAwardingMenu(App& at) {
-        ASSERT_TRUE(at.db.select(kEpiArea).ok());
         EPRelatie(at, 2);
     }
 };

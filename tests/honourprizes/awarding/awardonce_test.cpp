@@ -121,7 +121,6 @@ TEST_F(AwardOnce, AtTheSameMomentTheSecondSaveFindsTheFirstUnderTheLock) {
             fromAwardingMenu(late.app);
             awardFormKeys(late);
         } else {
-            ASSERT_TRUE(late.app.db.select(kEpvArea).ok());
             EPRelatie(late.app, 1);
             directEntryKeys(late);
         }

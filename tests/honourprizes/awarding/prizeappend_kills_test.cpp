@@ -14,7 +14,6 @@ using testsupport::RunCase;
 void openForPrizes(App& app) {
     ASSERT_TRUE(EpOpenDbf(app));
     ASSERT_TRUE(app.db.area(kCatArea).goTop().ok());
-    ASSERT_TRUE(app.db.select(kCatArea).ok());
 }
 
 // Regression: when a write of the new prize failed, the clean-up delete's own failure was cast

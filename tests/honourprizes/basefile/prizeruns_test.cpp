@@ -47,7 +47,6 @@ RunCase prizeRun(const char* name, std::vector<int> tables, std::vector<int> key
             fillPrizes,
             [](App& app) {
                 ASSERT_TRUE(EpOpenDbf(app));
-                (void)app.db.select(kEpvArea);
                 EPRelatie(app, 1);
             },
             [keys, screen](App& app, RecordingConsole& con) {

@@ -28,9 +28,7 @@ TEST_F(PrizeTest, AnimalGroupListComparesWholeCodes) {
 // Looking up cages sets CAT's relations again and again; they never grow, and EPI gets its own
 // back with the set of the EPI screens.
 TEST_F(PrizeTest, RelationSetsReplaceThemselves) {
-    (void)app().db.select(kEpiArea);
     EPRelatie(app(), 2);
-    EXPECT_EQ(app().db.selected(), kEpiArea);
     EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 9);
     for (int i = 0; i < 3; ++i) {
         EPRelatie(app(), 3);
@@ -38,13 +36,10 @@ TEST_F(PrizeTest, RelationSetsReplaceThemselves) {
     }
     EXPECT_EQ(app().db.area(kCatArea).relationCount(), 3);
     EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 0);
-    EXPECT_EQ(app().db.selected(), kEpiArea);
     EPRelatie(app(), 2);
     EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 9);
-    (void)app().db.select(kEpvArea);
     EPRelatie(app(), 1);
     EXPECT_EQ(app().db.area(kEpvArea).relationCount(), 1);
-    EXPECT_EQ(app().db.selected(), kEpvArea);
 }
 
 // A prize shows the name of the club that offers it through the relation.

@@ -22,10 +22,10 @@ protected:
         related();
         EPedb(app());
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kEpiArea);
-        EXPECT_EQ(app().db.current().orderCount(), 4);
-        EXPECT_TRUE(app().db.current().filterText().empty());
-        EXPECT_FALSE(app().db.current().fileLocked());
+        EXPECT_TRUE(app().db.area(kEpiArea).used());
+        EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
+        EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
+        EXPECT_FALSE(app().db.area(kEpiArea).fileLocked());
     }
 };
 

@@ -57,9 +57,9 @@ protected:
         related();
         EPedm(app(), hooks);
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kEpiArea);
-        EXPECT_EQ(app().db.current().orderCount(), 4);
-        EXPECT_TRUE(app().db.current().filterText().empty());
+        EXPECT_TRUE(app().db.area(kEpiArea).used());
+        EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
+        EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
     }
     std::string sent;
 };

@@ -15,7 +15,6 @@ protected:
         app().show.aEpSoort[9] = {"Tiende soort", "T10"};
         app().show.aEpSoort[11] = {"Twaalfde soort", "T12"};
         app().show.mm_cShowPlaats = "Ede";
-        ASSERT_TRUE(app().db.select(kEpvArea).ok());
         EPRelatie(app(), 1);
     }
     // A prize of the base file; the description is "Prijs" and its code.

@@ -34,7 +34,6 @@ protected:
 
     // Runs `list` with the honour-prize tables as the overviews menu leaves them.
     void runList(const std::function<void(App&)>& list) {
-        ASSERT_TRUE(app().db.select(kEpiArea).ok());
         EPRelatie(app(), 2);
         list(app());
         EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();

@@ -18,7 +18,6 @@ protected:
         add(kKeurmArea, {{"KEURMCD", "  11"}, {"NAAM", "Bakker, P."}});
         add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
         add(kSubshowArea, {{"SUBSHOWCD", " 2"}, {"NAAM", "Jeugd"}});
-        ASSERT_TRUE(app().db.select(kEpiArea).ok());
         EPRelatie(app(), 2);
     }
     void row(const std::string& judge, const std::string& showGroup, const std::string& kind, const std::string& group,
@@ -83,8 +82,8 @@ TEST_F(JudgeLists, OneSectionPerJudgeAndShowGroup) {
     // The note only in the section of the judge who does not fill in the prize himself.
     EXPECT_EQ(occurrences(doc, kNote), 1);
     EXPECT_GT(doc.find(kNote), judge11);
-    EXPECT_EQ(app().db.current().orderCount(), 4);
-    EXPECT_TRUE(app().db.current().filterText().empty());
+    EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
+    EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
 }
 
 // A show group typed with a leading zero, some animal groups and one judge.

@@ -20,7 +20,6 @@ TEST_F(ListDocuments, OpenOnTheirPaperWithTheirText) {
                    {"KEURMCD", "  10"}, {"TOEKEN", "J"}, {"OVERLEG", "N"}, {"UITKEREN", "J"}});
     add(kEpiArea, {{"EPCD", "    2 "}, {"NAAM", "Beste haan"}, {"GROEPCD", "01"}, {"EPSOORT", "02"},
                    {"KEURMCD", "  11"}, {"TOEKEN", "N"}, {"OVERLEG", "J"}, {"K1", "  10"}, {"UITKEREN", "N"}});
-    ASSERT_TRUE(app().db.select(kEpvArea).ok());
     EPRelatie(app(), 1);
     con().keys({Key::PgDn});
     acceptAndFinish();
@@ -29,7 +28,6 @@ TEST_F(ListDocuments, OpenOnTheirPaperWithTheirText) {
     enter("A");
     acceptAndFinish();
     EPaCD(app());
-    ASSERT_TRUE(app().db.select(kEpiArea).ok());
     EPRelatie(app(), 2);
     con().keys({Key::PgDn});
     acceptAndFinish();

@@ -338,13 +338,12 @@ TEST_F(ControlList, AFailedWriteIsToldAndLeavesNoDocument) {
     });
     full.con.keysOnlyForWaits();
     full.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form, the name, the message
-    ASSERT_TRUE(full.app.db.select(kEpiArea).ok());
     EPRelatie(full.app, 2);
     EPeg(full.app);
     EXPECT_EQ(full.con.pendingKeys(), 0u);
     EXPECT_TRUE(full.con.showedTogether("Het bestand", "gemaakt"));
     EXPECT_FALSE(documentMade(kControl));
-    EXPECT_EQ(full.app.db.current().orderCount(), 4);
+    EXPECT_EQ(full.app.db.area(kEpiArea).orderCount(), 4);
 }
 
 // Esc during the run, and the user stops: the document ends with its closing piece and he is
@@ -360,8 +359,8 @@ TEST_F(OtherLists, ABreakOffEndsTheDocument) {
     const std::string doc = document(kByCage);
     EXPECT_TRUE(balanced(doc));
     EXPECT_THAT(doc, Not(HasSubstr(kNotListedNote)));
-    EXPECT_TRUE(app().db.current().filterText().empty());
-    EXPECT_EQ(app().db.current().orderCount(), 4);
+    EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
+    EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
 }
 
 // Esc, and the user goes on: every prize is written once, and the closing note follows.

@@ -99,7 +99,7 @@ TEST_F(PrizeCounts, SomeGroupsAreNamedInTheHeading) {
     EXPECT_THAT(doc, HasSubstr(line("3", "", "-" + p().rtf_tab + "-")));
     EXPECT_THAT(doc, Not(HasSubstr(line("1", "GH", "Ja"))));
     EXPECT_THAT(doc, HasSubstr(totals("2", {"1", "1", "2", "0", "0"})));
-    EXPECT_TRUE(app().db.current().filterText().empty());
+    EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
 }
 
 }  // namespace

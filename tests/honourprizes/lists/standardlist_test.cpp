@@ -53,8 +53,8 @@ TEST_F(StandardList, DefaultAnswersGiveTheCompactPortraitPage) {
     EXPECT_THAT(doc, HasSubstr(kNotListedNote));
     EXPECT_LT(doc.find("Hoenders"), doc.find(compactLine("100", "101")));
     // EPI is back as the menu expects it.
-    EXPECT_EQ(app().db.current().orderCount(), 4);
-    EXPECT_TRUE(app().db.current().filterText().empty());
+    EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
+    EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
 }
 
 // The form as it asks for confirmation: ten fields, the group list shown but not asked.

@@ -64,7 +64,6 @@ protected:
 
     // The runs' starting point: the tables as the payment-orders menu leaves them.
     void fromTheMenu() {
-        ASSERT_TRUE(app().db.select(kEpiArea).ok());
         EPRelatie(app(), 2);
     }
 

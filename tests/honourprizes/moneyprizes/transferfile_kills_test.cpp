@@ -38,7 +38,6 @@ void openTransferTables(App& app) {
     app.user.m_map_tekst = transferTextFolder(app);
     std::filesystem::create_directories(app.user.m_map_tekst);
     ASSERT_TRUE(EpOpenDbf(app));
-    (void)app.db.select(kEpiArea);
     EPRelatie(app, 2);
 }
 

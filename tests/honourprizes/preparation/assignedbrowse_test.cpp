@@ -49,7 +49,6 @@ TEST_F(AssignedTest, SearchFindsTheKeyOfEachOrder) {
     };
     WorkArea& epi = app().db.area(kEpiArea);
     for (const Case& k : cases) {
-        ASSERT_TRUE(app().db.select(kEpiArea).ok());
         ASSERT_TRUE(epi.setOrder(k.order).ok());
         ASSERT_TRUE(epi.goTop().ok());
         for (const auto& text : k.typed) {

@@ -14,7 +14,6 @@ using testsupport::RunCase;
 
 void openForTheAssignment(App& app) {
     ASSERT_TRUE(EpOpenDbf(app));
-    ASSERT_TRUE(app.db.select(kEpvArea).ok());
     EPRelatie(app, 2);
 }
 

@@ -47,9 +47,9 @@ protected:
         acceptAndFinish();
         EPeba(app());
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kEpiArea);
-        EXPECT_EQ(app().db.current().orderCount(), 4);
-        EXPECT_TRUE(app().db.current().filterText().empty());
+        EXPECT_TRUE(app().db.area(kEpiArea).used());
+        EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
+        EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
         return document(kIssueTitle);
     }
     // The sections of the document, one per exhibitor.

@@ -31,8 +31,8 @@ protected:
         con().keys({'0'});
         EPef(app());
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kEpiArea);
-        EXPECT_TRUE(app().db.current().filterText().empty());
+        EXPECT_TRUE(app().db.area(kEpiArea).used());
+        EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
         EXPECT_FALSE(app().db.area(kExportArea).used());
     }
     std::string book(const std::string& kind) { return tekst + "T_EP Export gewonnen ereprijzen - " + kind + ".xlsx"; }

@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> marks() { return testsupport::rows(app(), kInzArea, {"INZCD", "SYSSELECT"}); }
     void backInPlace() {
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kEpiArea);
+        EXPECT_TRUE(app().db.area(kEpiArea).used());
         EXPECT_EQ(app().db.area(kInzArea).order(), 1);
         EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
         EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
@@ -97,7 +97,6 @@ TEST_F(WinnerLabels, AnotherRunBetweenThePassesChangesNothing) {
     first.app.user.m_map_tekst = tekst;
     first.app.user.m_DefaultGroepen = "";
     ASSERT_TRUE(EpOpenDbf(first.app));
-    ASSERT_TRUE(first.app.db.select(kEpiArea).ok());
     EPRelatie(first.app, 2);
     first.con.keysOnlyForWaits();
     const std::string otherFolder = folder + "/tekst2/";
@@ -167,7 +166,6 @@ TEST_F(WinnerLabels, AFailedMarkLeavesTheMarksAsTheyWere) {
         door.app.user.m_map_tekst = tekst;
         door.app.user.m_DefaultGroepen = "";
         ASSERT_TRUE(EpOpenDbf(door.app));
-        ASSERT_TRUE(door.app.db.select(kEpiArea).ok());
         EPRelatie(door.app, 2);
         door.con.keysOnlyForWaits();
         int writes = 0;
@@ -179,7 +177,7 @@ TEST_F(WinnerLabels, AFailedMarkLeavesTheMarksAsTheyWere) {
         EPebf(door.app);
         EXPECT_TRUE(door.con.showed("De markering van de winnaars is niet opgeslagen"));
         EXPECT_FALSE(documentMade(kLabelsTitle));
-        EXPECT_EQ(door.app.db.selected(), kEpiArea);
+        EXPECT_TRUE(door.app.db.area(kEpiArea).used());
         EXPECT_FALSE(door.app.db.area(kInzArea).fileLocked());
         EXPECT_EQ(marks(), before);
     }

@@ -36,7 +36,6 @@ protected:
     }
     // The tables as the overviews menu leaves them for its items.
     void related() {
-        ASSERT_TRUE(app().db.select(kEpiArea).ok());
         EPRelatie(app(), 2);
     }
 };

@@ -24,7 +24,6 @@ const RunCase kReprintRuns[] = {
      },
      [](App& app) {
          ASSERT_TRUE(openSalesTables(app));
-         ASSERT_TRUE(app.db.select(kVrkArea).ok());
      },
      [](App& app, RecordingConsole& con) {
          con.keysOnlyForWaits();

@@ -147,7 +147,6 @@ TEST_F(SaleLabels, AFailedWriteIsToldLeavesNoDocumentAndFreesTheSalesTable) {
     full.con.keysOnlyForWaits();
     // The kind, the form, the name, the message, out of the menu.
     full.con.keys({'1', Key::PgDn, 'J', Key::Enter, kLater, Key::Enter, kLater, Key::Esc});
-    ASSERT_TRUE(full.app.db.select(kVrkArea).ok());
     TThRelatie(full.app, 2);
     TThab(full.app);
     EXPECT_EQ(full.con.pendingKeys(), 0u);

@@ -92,7 +92,6 @@ protected:
         ASSERT_TRUE(openSalesTables(app()));
         app().show.mm_VrkPrijsProvisie = Rate::whole(10);
         ASSERT_TRUE(app().db.area(kCatArea).setOrder(3).ok());
-        ASSERT_TRUE(app().db.select(kVrkArea).ok());
         TThRelatie(app(), 1);
     }
 };

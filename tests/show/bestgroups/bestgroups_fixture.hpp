@@ -21,7 +21,6 @@ protected:
             one().append(kKlasArea, {{"KLASCD", PADLEFT(std::to_string(c), 4)}, {"KLAS", names[c - 1]},
                                      {"KLASKORT", "K" + std::to_string(c)}});
         }
-        (void)app().db.select(kCatArea);
     }
 
     // A scored entry of exhibitor `inzcd` (group 06, Wyandotte, white unless given) in class

@@ -56,7 +56,6 @@ protected:
                                       {"ADRES", "Dorp 1"}, {"TELEFOON", "0318-1"}});
         exhibitor("12", "Vri" + "ë"_cp + "s {Jan}, A\\B", {{"JEUGD", "J"}, {"AANTAL", "7"}, {"PLAATS", "Gent"},
                                                           {"MOBIEL", "06-2"}});
-        (void)app().db.select(kCatArea);
     }
 
     // An entry in show group 1, group 06, Wyandotte, white, class 10, judge 12.

@@ -35,7 +35,6 @@ protected:
         ShowTest::SetUp();
         openTables();
         fillCodes();
-        (void)app().db.select(kCatArea);
     }
 
     // A second workstation on the same show with its entry tables open.
@@ -45,7 +44,6 @@ protected:
         const Status s = openEntryTables(other->app);
         EXPECT_TRUE(s.ok()) << s.message();
         EXPECT_TRUE(openShowTable(app(), kCatCodeArea, false, 0, 0, "CATCODE").ok());
-        (void)app().db.select(kCatArea);
         return other;
     }
 

@@ -36,7 +36,6 @@ protected:
         entry("12", "01   5", "   31 ",
               {{"NUMMER", "!!!a"}, {"SUBSHOWCD", "10"}, {"KLEURCD", "01  20"}, {"KLASCD", "01 1"},
                {"KEURMCD", "  77"}, {"KOOP", "J"}, {"PRYS", "12.50"}, {"CHECK", STAMP(app())}});
-        (void)app().db.select(kCatArea);
     }
 };
 

@@ -24,14 +24,12 @@ protected:
                                            {"KOOI", "   14 "}, {"KOOI1", "   14 "}, {"KOOI2", "   15 "}});
     }
     bool deleteAt(std::uint32_t recno) {
-        (void)app().db.select(kCatArea);
         (void)cat().goTo(recno);
         const bool done = deleteEntry(app());
         DBUNLOCKALL(app());
         return done;
     }
     bool restoreAt(std::uint32_t recno) {
-        (void)app().db.select(kCatArea);
         (void)cat().goTo(recno);
         const bool done = restoreEntry(app());
         DBUNLOCKALL(app());

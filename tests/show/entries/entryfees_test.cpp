@@ -31,7 +31,7 @@ TEST_F(EntryFeesTest, NewFeeRecordHoldsTheTypedColumnsAndTheirTotal) {
     TTbaFinancieel(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |   12.50|    3.00|    4.00|     19.50"});
-    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_TRUE(app().db.area(2).used());
 }
 
 TEST_F(EntryFeesTest, DiscountColumnIsLeftToTheCalculation) {

@@ -23,7 +23,6 @@ struct JudgeLists : CatalogueTest {
         ASSERT_TRUE(keurm.lockRecord(1).ok());
         ASSERT_TRUE(keurm.putText("BEVOEGD5", "B").ok());
         ASSERT_TRUE(keurm.unlock().ok());
-        (void)app().db.select(kCatArea);
     }
     std::string heading(const std::string& style, const std::string& text) {
         return p().rtf_begin + RTFOPMAAK(style) + text + p().rtf_eind;

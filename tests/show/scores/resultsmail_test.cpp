@@ -200,7 +200,6 @@ TEST_F(ResultsMail, AGermanDocumentShowsItsTextsAndTheSalePriceAsTyped) {
     ASSERT_TRUE(openShowTable(app(), kLandArea, false, 5, 1).ok());
     one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});
     ASSERT_TRUE(app().db.closeArea(kLandArea).ok());
-    ASSERT_TRUE(app().db.select(kCatArea).ok());
     exhibitor("1", "Müller, Jürgen"_cp, {{"EMAIL", "juergen@verein.de"}, {"LAND", "D"}, {"PLAATS", "Nürnberg"_cp}});
     results("1", "   10 ", {{"PUNTEN", "95"}, {"PRED", "V"}, {"KOOP", "J"}, {"PRYS", "12.50"}});
     runMail(fakeSendmail(), {});

@@ -46,7 +46,6 @@ protected:
 
     // The entry submenu's start: CAT in judge order on its first entry.
     void startScreen() {
-        ASSERT_TRUE(app().db.select(kCatArea).ok());
         ASSERT_TRUE(cat().setOrder(4).ok());
         ASSERT_TRUE(cat().goTop().ok());
     }

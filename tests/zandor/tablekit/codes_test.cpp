@@ -145,7 +145,7 @@ TEST_F(CodesTest, TextsOfTheCurrentEntry) {
     ASSERT_TRUE(app().db.closeArea(11).ok());
     EXPECT_TRUE(ZoekLand(app(), "D", 1));
     EXPECT_FALSE(ZoekLand(app(), "XX", 0));
-    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_TRUE(app().db.area(2).used());
 }
 
 TEST_F(CodesTest, ValidatorsShowTheirFaultAndEmptyPasses) {

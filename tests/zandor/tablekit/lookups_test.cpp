@@ -21,7 +21,6 @@ protected:
         open(2);
         append(2, {{"KOOI", std::string("   12A")}, {"INZCD", std::string("    1")}});
         append(2, {{"KOOI", std::string("    4 ")}, {"INZCD", std::string("    2")}});
-        ASSERT_TRUE(app().db.select(2).ok());   // the form's own area
     }
     ScriptedConsole& con() { return ws->con; }
 };
@@ -30,7 +29,7 @@ TEST_F(LookupTest, ZoekInDbfFindsShowsAndKeepsTheCallersState) {
     WorkArea& ras = app().db.area(3);
     ASSERT_TRUE(ras.setOrder(2).ok());
     EXPECT_TRUE(ZOEKINDBF(app(), 3, 2, "01   5", 1, 5, 10, 4, 20));
-    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_TRUE(app().db.area(2).used());
     EXPECT_EQ(ras.order(), 2);
     EXPECT_EQ(Trim(ras.text("RAS")), "Hollander");                 // left on the found record
     EXPECT_EQ(con().row(5).substr(10, 21), "Hollander            ");
@@ -89,7 +88,7 @@ TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
     con().keys({Key::Down, Key::Enter});                // in code order: 01 5, 03 7, 03 12
     EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", 1, target));
     EXPECT_EQ(target, "03   7");
-    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_TRUE(app().db.area(2).used());
     EXPECT_EQ(app().con.keyboard().lastKey(), 13);
 
     std::string number = "    ";

@@ -29,7 +29,7 @@ bool AddressLabelSheet::add(const std::string& cell) {
 bool AddressLabelSheet::end() {
     std::string piece;
     if (sheet_.nAantalNaastElkaar > 0)
-        for (int filler = sheet_.nAantalNaastElkaar; filler < across_; ++filler) piece += " \\cell";
+        for (int filler = sheet_.nAantalNaastElkaar; filler < across_; ++filler) piece += emptyCell();
     piece += LABELEND(sheet_) + app_.rtf.rtf_enddoc;
     return run_.RTFWRITE(piece);
 }

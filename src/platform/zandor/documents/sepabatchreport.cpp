@@ -11,7 +11,7 @@ namespace zandor {
 
 namespace {
 
-const char* const kBatchReportEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
+const std::string kBatchReportEuro = euroSign() + " ";  // the euro sign of the document's code page, and a blank
 
 // The most characters of the file's name on one line of the summary: its value column holds
 // about eighty in the report's font, and a name may run over the whole depth of its folder.

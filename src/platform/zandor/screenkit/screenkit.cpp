@@ -15,7 +15,6 @@ void onBrowsedRecord(App& app, Browser& browser, const std::function<void()>& ro
     const int order = browsed.order();
     routine();
     browser.nRet = 2;
-    if (const Status selected = app.db.select(browsed.number()); !selected.ok()) return reportReadFailure(app, selected);
     if (const Status ordered = browsed.setOrder(order); !ordered.ok()) return reportReadFailure(app, ordered);
     reportReadFailure(app, browsed.goTo(recno));
 }

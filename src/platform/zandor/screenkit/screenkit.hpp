@@ -35,9 +35,8 @@ namespace zandor {
 
 class Browser;
 
-// Runs `routine` on the record under a browse's cursor (it may move the browsed table or select
-// another) and comes back: the browsed table selected, in its order, on that record, and every
-// row read again.
+// Runs `routine` on the record under a browse's cursor (it may move the browsed table) and
+// comes back: the browsed table in its order, on that record, and every row read again.
 void onBrowsedRecord(App& app, Browser& browser, const std::function<void()>& routine);
 
 // Lines of text, each with its row.

@@ -141,7 +141,6 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
 
 CountriesForLanguages::CountriesForLanguages(App& app) : app_(app) {
     if (app_.db.area(kLandArea).used()) return;
-    KeepSelection keep(app_);
     const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
     opened_ = opened.ok();
     if (!opened_) reportShowTableFailure(app_, kLandArea, opened);

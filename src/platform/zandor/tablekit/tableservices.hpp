@@ -2,9 +2,7 @@
 // Opening, locking, appending and committing the show's tables, and the maintenance of whole
 // tables: creating a show's tables, re-indexing and reorganising.
 //
-// The functions that act on one table take its work area; those without one act on the
-// current work area of app.db (for the callers whose work depends on the selected table).
-// Functions that use a work area of their own for a moment leave the selected area as it was.
+// The functions that act on one table take its work area.
 //
 // Rules every function here keeps:
 //  1. A failed append leaves nothing half written and no record current: the area is at end
@@ -39,7 +37,7 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
                      const std::string& alias = {});
 // The countries table open for as long as the guard lives, for a run whose texts follow each
 // exhibitor's country: opened, and closed again at the end, when it was not open; a failure is
-// told, and every text is then Dutch. The selected work area stays selected.
+// told, and every text is then Dutch.
 class CountriesForLanguages {
 public:
     explicit CountriesForLanguages(App& app);

@@ -1,30 +1,15 @@
 #pragma once
-// Small guards the table services, look-ups and screens share: selecting the caller's work
-// area again, putting a work area's order, filter and record back where a screen or look-up
-// found it, and showing deleted records for the length of one walk.
+// Small guards the table services, look-ups and screens share: putting a work area's order,
+// filter and record back where a screen or look-up found it, and showing deleted records for
+// the length of one walk.
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 
-// Selects the caller's area again when it goes. Given an area, selects that one meanwhile: for
-// the calls whose work is the selected table.
-class KeepSelection {
-public:
-    explicit KeepSelection(App& app) : db_(app.db), area_(app.db.selected()) {}
-    KeepSelection(App& app, int area) : KeepSelection(app) { (void)db_.select(area); }  // 1..99 selects
-    ~KeepSelection() { (void)db_.select(area_); }  // an area that was selected: a valid number
-    KeepSelection(const KeepSelection&) = delete;
-    KeepSelection& operator=(const KeepSelection&) = delete;
-
-private:
-    Database& db_;
-    int area_;
-};
-
 // A screen or a look-up changes the order, the filter or the record of one named area for a
 // moment (a seek in another order, a walk over a filtered set); this puts all three back when
-// it goes. The selected area is not touched. An area that stood at end of file is put at end
+// it goes. An area that stood at end of file is put at end
 // of file again, also when records were appended meanwhile.
 class KeepView {
 public:
@@ -46,16 +31,6 @@ private:
     Filter filter_;
     std::uint32_t recno_;
     bool atEnd_;
-};
-
-// KeepView, and the selected area selected again.
-class KeepPosition {
-public:
-    KeepPosition(App& app, WorkArea& area) : selection_(app), view_(area) {}
-
-private:
-    KeepSelection selection_;
-    KeepView view_;
 };
 
 // Deleted records shown (or, with `shown` false, hidden) until the guard goes.
