@@ -50,13 +50,28 @@ string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 set(all_skipped "\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [^\n]*\n(\\[  SKIPPED \\] [^\n]*\n)*$")
 string(CONCAT text "set(program [==[${PROGRAM}]==])\nset(environment [==[${environment}]==])\n"
                    "set(all_skipped [==[${all_skipped}]==])\n")
+# The suites that kill or fail a run at every disk call, the documents opened in LibreOffice and
+# the several-workstation runs take from half a minute to minutes; the rest take seconds. ctest
+# starts the costlier tests first, so on a machine of few cores the long ones do not come last
+# and leave the other cores idle while they finish.
+function(suite_cost name out)
+  if(name MATCHES "Kills$|Faults$")
+    set(${out} 300 PARENT_SCOPE)
+  elseif(name MATCHES "/Runs/|^layout/|^workstations/")
+    set(${out} 200 PARENT_SCOPE)
+  else()
+    set(${out} 0 PARENT_SCOPE)
+  endif()
+endfunction()
+
 foreach(line IN LISTS suite_lines)
   string(STRIP "${line}" suite)
   string(REGEX REPLACE "\\.$" "" suite "${suite}")
+  suite_cost("${PREFIX}${suite}" cost)
   string(APPEND text
     "add_test([==[${PREFIX}${suite}]==] \${program} [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES ENVIRONMENT \"\${environment}\"\n"
-    "                     SKIP_REGULAR_EXPRESSION \"\${all_skipped}\")\n")
+    "                     SKIP_REGULAR_EXPRESSION \"\${all_skipped}\" COST ${cost})\n")
 endforeach()
 file(WRITE ${SUITES_FILE}.new "${text}")
 file(RENAME ${SUITES_FILE}.new ${SUITES_FILE})
