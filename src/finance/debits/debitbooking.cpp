@@ -19,6 +19,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
@@ -64,12 +65,20 @@ std::optional<Date> askBookingDate(App& app) {
 // taken at once; false when that fails (the user has been told).
 bool addDebitItemsAccount(App& app, WorkArea& rek) {
     const std::string missing = "Bij vaste gegevens eerst rekening 1120 Incasso aanmaken!";
+    const std::string what = "De rekening 1120 Incassoposten";
+    // The account is added and written whole or not at all, also when the program is killed.
+    ShowRun run(app, what + " aanmaken", ShowRun::Kind::formSave);
+    if (!run.began().ok()) {
+        reportNotStored(app, rek, what, run.began());
+        return false;
+    }
     if (!rek.lockFile(0).ok()) {
         MEDEDELING(app, missing, "Attentie");
         return false;
     }
     Status st = appendRecord(app, rek, 5);
     if (!st.ok()) {
+        (void)run.finish(st);  // nothing is left of the append; the message says what to do
         rek.release();
         MEDEDELING(app, missing, "Attentie");
         return false;
@@ -78,7 +87,7 @@ bool addDebitItemsAccount(App& app, WorkArea& rek) {
     if (st.ok()) st = rek.putText("NAAM", "Incassoposten");
     if (st.ok()) st = rek.putText("BR", "B");
     if (st.ok()) st = rek.putText("DC", "D");
-    return stampAndCommit(app, rek, st, "De rekening 1120 Incassoposten");
+    return stampAndCommit(app, rek, st, run, what);
 }
 
 // Accounts 1100 and 1120 in the chart of accounts; 1120 is made when it is missing. False when

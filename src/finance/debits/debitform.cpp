@@ -12,6 +12,8 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/recordform.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
@@ -193,8 +195,15 @@ Status DebitItemForm::writeValues(Placed) {
 }
 
 // Under the lock of the whole fee table, with the fee record still as it was loaded: for a
-// selection the member's mandate first, under the lock of the member table, then the fee record.
+// selection the member's mandate first, under the lock of the member table, then the fee record,
+// both through one run journal, begun before the locks: the mandate and the fee record change
+// together or not at all, also when the program is killed.
 bool DebitItemForm::save() {
+    ShowRun run(app_, savedWhat() + " bewaren", ShowRun::Kind::formSave);
+    if (!run.began().ok()) {
+        reportNotStored(app_, area_, savedWhat(), run.began());
+        return false;
+    }
     if (!LOCKFILE(app_, area_, 5)) return false;
     if (!stillAsLoaded()) return false;
     if (collecting()) {
@@ -213,12 +222,19 @@ bool DebitItemForm::save() {
         if (st.ok()) st = member_.putText("BGNR", account_->text());
         if (st.ok()) st = member_.putText("BIC", bic_->text());
         if (st.ok()) st = member_.putText("MANDAAT", AllTrim(mandate_->text()));
-        if (!stampAndCommit(app_, member_, st, "De machtiging van lid " + AllTrim(member_.text("INZCD")))) {
+        if (st.ok()) st = member_.putText("CHECK", STAMP(app_));
+        if (st.ok()) st = member_.commit();
+        if (!st.ok()) {
+            const Status undone = run.finish(st);
+            member_.release();
             area_.release();  // the fee record was not written
+            reportNotStored(app_, member_, "De machtiging van lid " + AllTrim(member_.text("INZCD")), undone);
             return false;
         }
     }
-    return stampAndCommit(app_, area_, writeValues(Placed::changed), savedWhat());
+    const bool stored = stampAndCommit(app_, area_, writeValues(Placed::changed), run, savedWhat());
+    if (collecting()) member_.release();  // committed with the fee record, or put back with it
+    return stored;
 }
 
 }  // namespace

@@ -17,10 +17,11 @@ using testsupport::RunCase;
 
 constexpr int kDaybook8Table = 26;
 
-void fillProcessedItems(App& app) {
+// Processed debit items to book; the account of the debit items 1120 in the chart, or missing.
+void fillProcessedItems(App& app, bool withDebitItemsAccount) {
     for (int n : {int(kInzArea), int(kFinArea), int(kRekArea), kDaybook8Table}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
     appendRecord(app, kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders/leden"}});
-    appendRecord(app, kRekArea, {{"REKNR", "1120"}, {"NAAM", "Incassoposten"}});
+    if (withDebitItemsAccount) appendRecord(app, kRekArea, {{"REKNR", "1120"}, {"NAAM", "Incassoposten"}});
     appendRecord(app, kDaybook8Table, {{"REKNR", "1000"}, {"JOURNAAL", "8"}, {"STUKNR", "006"}, {"BEDRAG", "1.00"}});
     for (const char* code : {"    1", "    2", "    3"})
         appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"INCMACHT", "D"}});
@@ -45,7 +46,7 @@ void openAsDebitMenu(App& app) {
 const RunCase kBookingCases[] = {
     {"Booking",
      {kFinArea, kInzArea, kDaybook8Table},
-     fillProcessedItems,
+     [](App& app) { fillProcessedItems(app, true); },
      openAsDebitMenu,
      [](App& app, RecordingConsole& con) {
          con.keysOnlyForWaits();
@@ -67,7 +68,31 @@ const RunCase kBookingCases[] = {
      "Storneringen herstellen is afgebroken; de stornomarkeringen zijn niet hersteld in het bestand Inschrijfgelden"},
 };
 
+// The account of the debit items that the booking makes first when the chart lacks it, a record
+// added with more than one write. Regression: the append and the values were separate writes
+// without a journal: a killed program left a blank account in the chart.
+const RunCase kAccountCases[] = {
+    {"DebitItemsAccountMade",
+     {kRekArea},
+     [](App& app) { fillProcessedItems(app, false); },
+     openAsDebitMenu,
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.keys({Key::Enter});
+         con.type("J");
+         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+         GRBacc(app);
+     },
+     ""},  // only killed: a refused append asks the user to make the account himself
+};
+
 class DebitClosingRuns : public testsupport::RunTrial {};
+class DebitItemsAccountRuns : public testsupport::RunTrial {};
+
+TEST_P(DebitItemsAccountRuns, KilledAtAnyCallTheAccountIsWholeOrAbsent) { killedAtEveryCall(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebitItemsAccountRuns, ::testing::ValuesIn(kAccountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DebitClosingRuns, KilledAtAnyCallTheTablesHoldAllFromBeforeOrAllFromAfter) { killedAtEveryCall(); }
 TEST_P(DebitClosingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
