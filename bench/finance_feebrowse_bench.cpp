@@ -22,7 +22,7 @@ using namespace zandor;
 
 void openAsFeeMenu(App& app) {
     for (int area : {kInzArea, kMutArea, kFinArea}) (void)openShowTable(app, area, false, 5);
-    (void)app.db.area(kMutArea).setOrder(4);  // by exhibitor code
+    (void)app.db.area(kMutArea).setOrder(kMutByExhibitor);
     (void)app.db.area(kFinArea).setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
 }
 

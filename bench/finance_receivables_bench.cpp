@@ -71,7 +71,7 @@ void runOnFees(benchmark::State& state, std::initializer_list<int> keys, void (*
     Show& s = show();
     for (auto _ : state) {
         WorkArea& fin = s.app->db.area(kFinArea);
-        (void)fin.setOrder(1);
+        (void)fin.setOrder(kFinByExhibitor);
         (void)fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
         s.con.keys(keys);
         run(*s.app);

@@ -34,7 +34,7 @@ void GRB(App& app) {
                   reports.card = GRBeaCard;
                   reports.printedCards = [](App& a) { GRBdc(a, true); };
                   reports.exportMutations = [](App& a) { GRBde(a); };
-                  reports.paymentOrigins = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
+                  reports.paymentOrigins = [](App& a) { GRBadb(a); };
                   reports.vatReturn = [](App& a) { GRBga(a); };
                   reports.financialReport = [](App& a, const std::function<Status(App&)>& restoreAccountOrders) {
                       GRBec(a, true, restoreAccountOrders);
@@ -56,8 +56,7 @@ bool GRBaOpenDbf(App& app) {
         int area;
         std::vector<int> indexFiles;  // in this order; the first is the controlling order
     };
-    // MUT with its exhibitor index alone: in this branch its order 1 is the exhibitor order
-    // (kBranchMutByExhibitor).
+    // MUT with its exhibitor index alone.
     static const TableToOpen kTables[] = {
         {kInzArea, {kInzByCode, kInzByName, kInzByPostcode}},
         {kSpcArea, {kCodeOrder, kNameOrder}},

@@ -31,7 +31,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kMutOrders = 4;
 constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
 const std::string kPostingWhat = "De verwerking van het dagboek";
 const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
@@ -300,7 +299,7 @@ bool openPostingTables(App& app) {
         int area;
         int indexes;
     };
-    static const Opening kTables[] = {{kInzArea, 1}, {kFinArea, 2}, {kRekArea, -1}, {kMutArea, kMutOrders}};
+    static const Opening kTables[] = {{kInzArea, 1}, {kFinArea, 2}, {kRekArea, -1}, {kMutArea, -1}};
     for (const Opening& t : kTables) {
         if (!openPostingTable(app, t.area, t.indexes)) {
             DBCLOSEALL(app);

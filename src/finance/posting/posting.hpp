@@ -30,9 +30,8 @@ struct SemiPostingReports {
     std::function<void(App& app, const std::string& account, bool vat)> card;
     std::function<void(App& app)> printedCards;     // "Grootboekkaarten"
     std::function<void(App& app)> exportMutations;  // "Export grootboek naar Excel"
-    // "Specificaties betalingen inschrijfgeld", on the copies: FIN current, MUT in order
-    // `mutByExhibitor` on the exhibitor code.
-    std::function<void(App& app, int mutByExhibitor)> paymentOrigins;
+    // "Specificaties betalingen inschrijfgeld", on the copies: FIN current.
+    std::function<void(App& app)> paymentOrigins;
     std::function<void(App& app)> vatReturn;        // "Berekening verschuldigd BTWbedrag"
     // "Financieel verslag" over the copies; `restoreAccountOrders` gives the REK copy its own
     // order back after the report's temporary one.

@@ -47,8 +47,8 @@ std::function<void(App&)> paymentOrigins(const SemiPostingReports& reports) {
     return [&reports](App& app) {
         WorkArea& mut = app.db.area(kMutArea);
         mut.clearFilter();
-        reports.paymentOrigins(app, semipost::kMutCopyOrderByExhibitor);
-        reportReadFailure(app, mut.setOrder(semipost::kMutCopyOrderByAccount));  // the other reports read by account
+        reports.paymentOrigins(app);
+        reportReadFailure(app, mut.setOrder(kMutByAccount));  // the other reports read by account
     };
 }
 

@@ -29,10 +29,7 @@ enum CopyFile : int {
     kCopyFiles
 };
 // The MUT copy is opened with two of MUT's index files, kMutByAccount and kMutByExhibitor (in
-// this order), so its orders are not the schema's: by account and date is its order 1, by
-// exhibitor code its order 2.
-constexpr int kMutCopyOrderByAccount = 1;
-constexpr int kMutCopyOrderByExhibitor = 2;
+// this order); setOrder finds them by their names there as in MUT itself.
 
 // The copies of one run of "Na boeken". Their names come from the temporary folder and the
 // files are held from the moment they are made, so that the clean-up of left-over temporary

@@ -108,8 +108,7 @@ bool LedgerCopies::openCopies() {
                    copyIndex(app_, kFinArea, zandor::kFinByName, file(finNameIndex))}))
         return false;
     if (!useShowTable(app_, kRubArea, false, 5, 1)) return false;
-    // MUT's index files by account and by exhibitor become the copy's orders 1 and 2
-    // (kMutCopyOrderByAccount, kMutCopyOrderByExhibitor).
+    // MUT's index files by account and by exhibitor, found by their names on the copy.
     if (!openCopy(kMutArea, mutCopy,
                   {copyIndex(app_, kMutArea, zandor::kMutByAccount, file(mutAccountIndex)),
                    copyIndex(app_, kMutArea, zandor::kMutByExhibitor, file(mutExhibitorIndex))}))

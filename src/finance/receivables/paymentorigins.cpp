@@ -80,14 +80,14 @@ std::string paymentSpecTotals(const App& app, const PaymentSpecTotals& t) {
 
 }  // namespace
 
-void GRBadb(App& app, int mutByExhibitor) {
+void GRBadb(App& app) {
     PaymentSpecAnswers answers;
     if (!readPaymentSpecForm(app, answers)) return;
     FinDocument doc(app, "FIN Betaalspecificaties inschrijfgeld");
     if (!doc.open(5)) return;
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& mut = app.db.area(kMutArea);
-    Status st = mut.setOrder(mutByExhibitor);
+    Status st = mut.setOrder(kMutByExhibitor);
     if (st.ok()) st = fin.setOrder(answers.order == "N" ? kFinByName : kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (!st.ok()) {

@@ -7,19 +7,15 @@ namespace zandor {
 
 class App;
 
-// MUT's order on the exhibitor code as the entry-fee branch opens it: the branch opens MUT's
-// exhibitor index file (kMutByExhibitor) alone, which so becomes its order 1.
-constexpr int kBranchMutByExhibitor = 1;
-
 // "Overzichten betalingen/openstaand saldo": the menu of the two open-items lists.
 void GRBad(App& app);
 // "Lijst open posten": the fee records (all, or those with something open) with their totals,
 // payments and balance, on landscape A4.
 void GRBada(App& app);
 // "Lijst open posten met specificatie betalingen": each fee record with the payments the
-// posted mutations hold on its exhibitor's code. `mutByExhibitor` is MUT's order on the
-// exhibitor code: 1 on the branch's tables, another on the copies of "Na boeken".
-void GRBadb(App& app, int mutByExhibitor = kBranchMutByExhibitor);
+// posted mutations hold on its exhibitor's code, read in MUT's exhibitor order (the branch's
+// tables or the copies of "Na boeken").
+void GRBadb(App& app);
 
 // "Aanmaningen": the menu of the reminder letters and labels.
 void GRBae(App& app);

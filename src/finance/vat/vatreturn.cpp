@@ -148,7 +148,7 @@ private:
 
 void GRBga(App& app) {
     WorkArea& mut = app.db.area(kMutArea);
-    // By account: MUT's order 1, and the copy's of "Na boeken" (kMutCopyOrderByAccount) too.
+    // By account, in MUT as in the copy of "Na boeken".
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     const std::optional<VatPeriod> period =
         vatreports::askPeriod(app, {.title = "Berekening BTWbedrag", .intro = {},

@@ -199,7 +199,7 @@ void PredicatePrizeScreen::walk() {
 
 void runPredicatePrizes(App& app, const PredicatePrizeRun& run) {
     app.db.area(kEpiArea).clearRelations();  // moving in EPI moves no other table
-    for (const auto& [area, order] : {std::pair{kCatArea, kCatByExhibitor}, std::pair{kEpvArea, kEpvByCode},
+    for (const auto& [area, order] : {std::pair{kCatArea, kCatByCage}, std::pair{kEpvArea, kEpvByCode},
                                      std::pair{kEpiArea, kEpiByCode}}) {
         if (const Status st = app.db.area(area).setOrder(order); !st.ok()) {
             reportShowTableFailure(app, area, st);

@@ -21,9 +21,6 @@ struct PrizeTableToOpen {
     std::vector<int> indexFiles;  // added in this order: the first is the controlling order
 };
 
-// The first index file of each list below controls its table.
-constexpr int kFirstChosenOrder = 1;
-
 // In this branch CAT has two orders: its cage order (index file 3) and its index file 4.
 const std::vector<PrizeTableToOpen> kPrizeTables = {
     {kInzArea, {1, 2}},      {kCatArea, {3, 4}},      {kRasArea, {1}},      {kKleurArea, {1}},
@@ -32,17 +29,14 @@ const std::vector<PrizeTableToOpen> kPrizeTables = {
 };
 
 // The index files `files` of table n as the order list of its work area, the first of them
-// controlling.
+// controlling (setOrderList makes the first of the list controlling).
 Status useIndexFiles(App& app, int n, const std::vector<int>& files) {
     const std::string table = DBFBESTAND(app, n);
     const std::string folder = table.substr(0, table.size() - schemaFileName(n).size());
     const std::vector<IndexDef> all = schemaIndexDefs(app, n, folder);
     std::vector<IndexDef> chosen;
     for (int k : files) chosen.push_back(all.at(static_cast<std::size_t>(k - 1)));
-    WorkArea& area = app.db.area(n);
-    Status st = area.setOrderList(chosen);
-    if (st.ok()) area.useOrder(kFirstChosenOrder);
-    return st;
+    return app.db.area(n).setOrderList(chosen);
 }
 
 Status relate(App& app, int parent, int child, const char* field) {

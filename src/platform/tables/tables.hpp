@@ -70,6 +70,19 @@ struct IndexDef {
     int decimals = 0;     // decimals of a numeric key, kept in the header
 };
 
+// An order named by the key of its index, as the open named it, instead of by its place in the
+// order list: setOrder and useOrder look it up in the area's own orders, so that a table
+// opened with fewer or other index files cannot be moved into an order it lacks. A name
+// without a key is an order every table of a kind has at one place (the code order of the
+// code tables), which must be one of the index files the table was opened with; the name
+// without key and place is record order. `place` is where the order stands when the table
+// is opened with all its index files, for the code that still counts orders.
+struct OrderName {
+    std::string_view key;
+    int place = 0;
+    constexpr operator int() const { return place; }
+};
+
 // A filter: the predicate decides, the text is what DBFILTER() gives back and what a screen
 // re-establishes a filter from.
 struct Filter {
@@ -212,6 +225,13 @@ public:
     // with (the schema's named orders of a show table), record order, or the order it had. There
     // is nothing to fail; a number outside the order list leaves the order as it was.
     void useOrder(int order);
+    // The same by the order's name. A name the area lacks is an error naming the table and the
+    // order (badStructure): setOrder returns it, useOrder tells it (Database::fault); the
+    // order stays as it was.
+    Status setOrder(OrderName name);
+    void useOrder(OrderName name);
+    // The place of the named order in the order list, 0 for record order; -1 when it lacks it.
+    int orderNumber(OrderName name) const;
     int order() const { return order_; }
     int orderCount() const;
     std::string indexKey(int order = 0) const;  // INDEXKEY; 0 = the controlling order
@@ -481,6 +501,10 @@ public:
     // Without a handler they wait in takeNotices().
     void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
     void notice(const std::string& text);
+    // A fault of the program itself (an order the table was not opened with) to tell the user
+    // and log; without a handler it is kept with the notices.
+    void setFaultHandler(std::function<void(const std::string&)> handler) { faultHandler_ = std::move(handler); }
+    void fault(const std::string& text);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
 
     // One engine call of a work area (a move, building an order). The calls it makes into
@@ -534,6 +558,7 @@ private:
     RunJournal* run_ = nullptr;
     const Clock* clock_ = nullptr;
     std::function<void(const std::string&)> noticeHandler_;
+    std::function<void(const std::string&)> faultHandler_;
     std::vector<std::string> notices_;
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;

@@ -23,7 +23,7 @@ TEST_F(PaymentSpecAfterPosting, ListsThePaymentStillInADaybook) {
     const auto before = showFiles();
 
     SemiPostingReports reports;
-    reports.paymentOrigins = [](App& a, int mutOrder) { GRBadb(a, mutOrder); };
+    reports.paymentOrigins = [](App& a) { GRBadb(a); };
     con().keys({Key::Enter, '4'});                      // the preparation's message; the item
     con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form; the file name; where it went
     con().keys({'0'});

@@ -125,6 +125,65 @@ TEST_F(ShowTest, NamedOrdersAreTheSchemasIndexes) {
     EXPECT_EQ(cat->indexes[kCatByJudge - 1].keyText.rfind("KEURMCD+", 0), 0u);
 }
 
+// Every order name of a table resolves, by its key, at its place when the table is opened with
+// all its index files, and in the open the exhibitor branch makes of MUT (its exhibitor index
+// alone) at the place that open gives it.
+TEST_F(ShowTest, EveryOrderNameResolvesInTheOpensItIsPairedWith) {
+    for (const SchemaTable& table : showTables()) {
+        SCOPED_TRACE(table.alias + " " + std::to_string(table.number));
+        const std::vector<OrderName> names = schemaOrderNames(table.number);
+        ASSERT_EQ(names.size(), table.indexes.size());
+        WorkArea& area = open(table.number);
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            EXPECT_EQ(names[k].place, static_cast<int>(k) + 1);
+            EXPECT_EQ(area.orderNumber(names[k]), names[k].place);
+            if (!names[k].key.empty()) {
+                EXPECT_EQ(names[k].key, table.indexes[k].keyText);
+            }
+        }
+        EXPECT_EQ(area.orderNumber(kRecordOrder), 0);
+        (void)app().db.closeArea(table.number);
+    }
+    ASSERT_TRUE(openShowTable(app(), kMutArea, false, 0, 0).ok());
+    WorkArea& mut = app().db.area(kMutArea);
+    ASSERT_TRUE(setShowOrders(app(), kMutArea, {kMutByExhibitor}).ok());
+    EXPECT_EQ(mut.orderNumber(kMutByExhibitor), 1);
+    EXPECT_TRUE(mut.setOrder(kMutByExhibitor).ok());
+    EXPECT_EQ(mut.order(), 1);
+}
+
+// A name the open lacks is refused, naming the table and the order, and useOrder tells it
+// instead of keeping the order in silence; the order stays as it was.
+TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
+    std::vector<std::string> faults;
+    app().db.setFaultHandler([&faults](const std::string& text) { faults.push_back(text); });
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
+    ASSERT_TRUE(openShowTable(app(), kGroepArea, false, 0).ok());
+    const struct {
+        int table;
+        OrderName name;
+        const char* told;
+    } cases[] = {
+        {kInzArea, kInzByName, "volgorde op UPPER(NAAM)"},
+        {kInzArea, kCatByCage, "volgorde op KOOI"},     // another table's order
+        {kGroepArea, kNameOrder, "volgorde 2"},         // GROEP has its code order alone
+    };
+    for (const auto& c : cases) {
+        WorkArea& area = app().db.area(c.table);
+        SCOPED_TRACE(area.alias() + " " + c.told);
+        ASSERT_TRUE(area.setOrder(kCodeOrder).ok());
+        const Status refused = area.setOrder(c.name);
+        EXPECT_EQ(refused.code(), TableErrc::badStructure);
+        EXPECT_NE(refused.message().find(c.told), std::string::npos) << refused.message();
+        EXPECT_NE(refused.message().find(area.fileName()), std::string::npos) << refused.message();
+        faults.clear();
+        area.useOrder(c.name);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_NE(faults[0].find(c.told), std::string::npos) << faults[0];
+        EXPECT_EQ(area.order(), 1);
+    }
+}
+
 // Another DBF reader (python3-dbfread) reads every table of a new show, with a record in
 // each, field names and values as written.
 TEST_F(ShowTest, IndependentReaderReadsEveryTable) {

@@ -8,6 +8,7 @@
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 
@@ -44,6 +45,8 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
+    // An order a table was not opened with is a fault of the program: told and logged.
+    db.setFaultHandler([this](const std::string& text) { reportFault(*this, text); });
     // A rollback of a run left behind builds the indexes of the show's tables anew.
     db.setIndexCatalogue(showIndexCatalogue(*this));
 }

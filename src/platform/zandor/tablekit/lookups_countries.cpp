@@ -21,10 +21,10 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     // The country codes are checked against this list at every save; a list cut short by a
     // read error is not less valid than an empty one, so the walk simply ends there and the
     // table's own first read reports the fault.
-    land.useOrder(kCodeOrder);
+    // Read in record order, as every open of the table has it, then put in code order.
+    land.useOrder(kRecordOrder);
     for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
         countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
-    // In code order also when the table was opened without its indexes.
     std::stable_sort(countries.begin(), countries.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return countries;

@@ -23,6 +23,24 @@ std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& 
     return defs;
 }
 
+std::vector<OrderName> schemaOrderNames(int n) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr || table->indexes.empty()) return {};
+    const std::string& alias = table->alias;
+    if (alias == "INZ") return {kInzByCode, kInzByName, kInzByPostcode};
+    if (alias == "CAT") return {kCatByExhibitor, kCatByBreed, kCatByCage, kCatByJudge};
+    if (alias == "EPV") return {kEpvByCode, kEpvByGroup, kEpvByKind};
+    if (alias == "EPI") return {kEpiByCode, kEpiByJudge, kEpiByExhibitor, kEpiByCage};
+    if (alias == "VRK") return {kVrkByExhibitor, kVrkByCoupling, kVrkByCage};
+    if (alias == "FIN") return {kFinByExhibitor, kFinByName};
+    if (alias == "REK") return {kRekByNumber, kRekByName, kRekByGroup};
+    if (alias == "RUB") return {kRubByCode};
+    if (alias == "MUT") return {kMutByAccount, kMutByDate, kMutByDaybook, kMutByExhibitor};
+    if (alias == "DAGBOEK") return {kDaybookByDate, kDaybookByAccount, kDaybookByVoucher, kDaybookByExhibitor};
+    if (table->indexes.size() == 1) return {kCodeOrder};
+    return {kCodeOrder, kNameOrder};  // the code tables
+}
+
 std::string schemaFileName(int n, int k) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return {};

@@ -46,55 +46,63 @@ constexpr int kLastShowTable = 32;
 constexpr int kCatCodeTable = 31;
 constexpr int kDeliveredArea = 80;   // the Animal Office delivery is read in work area 80
 
-// The orders of the tables, by the number their index file has in the order list above
-// (setShowOrders opens them in this order). Record order is order 0 of every table.
-constexpr int kRecordOrder = 0;
+// The orders of the tables, named by the keys of their index files; the place is the number
+// the index file has in the order list above (setShowOrders opens them in this order).
+// setOrder and useOrder find a name by its key in the orders the table was opened with, so a
+// table opened with fewer index files, or a copy opened with some of them, is never moved
+// into another order. Record order is order 0 of every table.
+constexpr OrderName kRecordOrder{};
 // Every code table (RAS, KLEUR, KLAS, KEURM, SPC, LAND, MEEW, SUBSHOW, VARIETEIT, GROEP) has
 // its code order first and (but GROEP) its name order second.
-constexpr int kCodeOrder = 1;
-constexpr int kNameOrder = 2;
+constexpr OrderName kCodeOrder{{}, 1};
+constexpr OrderName kNameOrder{{}, 2};
 // INZ: exhibitor code, name, country and postcode.
-constexpr int kInzByCode = 1;
-constexpr int kInzByName = 2;
-constexpr int kInzByPostcode = 3;
+constexpr OrderName kInzByCode{"INZCD", 1};
+constexpr OrderName kInzByName{"UPPER(NAAM)", 2};
+constexpr OrderName kInzByPostcode{"LAND+POSTCD", 3};
 // CAT: exhibitor and breed, catalogue group and breed, cage, judge and breed.
-constexpr int kCatByExhibitor = 1;
-constexpr int kCatByBreed = 2;
-constexpr int kCatByCage = 3;
-constexpr int kCatByJudge = 4;
+constexpr OrderName kCatByExhibitor{"INZCD+RASCD", 1};
+constexpr OrderName kCatByBreed{"DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD", 2};
+constexpr OrderName kCatByCage{"KOOI", 3};
+constexpr OrderName kCatByJudge{
+    "KEURMCD+DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+RIGHT(KLASCD,2)+KOOI", 4};
 // EPV: prize code, group and code, kind and code.
-constexpr int kEpvByCode = 1;
-constexpr int kEpvByGroup = 2;
-constexpr int kEpvByKind = 3;
+constexpr OrderName kEpvByCode{"EPCD", 1};
+constexpr OrderName kEpvByGroup{"GROEPCD+EPCD", 2};
+constexpr OrderName kEpvByKind{"EPSOORT+EPCD", 3};
 // EPI: prize code, judge and code, exhibitor, cage.
-constexpr int kEpiByCode = 1;
-constexpr int kEpiByJudge = 2;
-constexpr int kEpiByExhibitor = 3;
-constexpr int kEpiByCage = 4;
+constexpr OrderName kEpiByCode{"EPCD", 1};
+constexpr OrderName kEpiByJudge{"KEURMCD+EPCD", 2};
+constexpr OrderName kEpiByExhibitor{"INZCD", 3};
+constexpr OrderName kEpiByCage{"KOOI", 4};
 // VRK: exhibitor, sale coupling number, cage.
-constexpr int kVrkByExhibitor = 1;
-constexpr int kVrkByCoupling = 2;
-constexpr int kVrkByCage = 3;
+constexpr OrderName kVrkByExhibitor{"INZCD", 1};
+constexpr OrderName kVrkByCoupling{"SAMEN", 2};
+constexpr OrderName kVrkByCage{"KOOI", 3};
 // FIN: exhibitor code, name.
-constexpr int kFinByExhibitor = 1;
-constexpr int kFinByName = 2;
+constexpr OrderName kFinByExhibitor{"INZCD", 1};
+constexpr OrderName kFinByName{"UPPER(NAAM)", 2};
 // REK: account number, name, group and number.
-constexpr int kRekByNumber = 1;
-constexpr int kRekByName = 2;
-constexpr int kRekByGroup = 3;
+constexpr OrderName kRekByNumber{"REKNR", 1};
+constexpr OrderName kRekByName{"NAAM", 2};
+constexpr OrderName kRekByGroup{"RUBRIEK+REKNR", 3};
 // RUB: group code, its one order.
-constexpr int kRubByCode = 1;
+constexpr OrderName kRubByCode{"RUBRIEK", 1};
 // MUT: account and date, date, daybook and booking number, exhibitor.
-constexpr int kMutByAccount = 1;
-constexpr int kMutByDate = 2;
-constexpr int kMutByDaybook = 3;
-constexpr int kMutByExhibitor = 4;
+constexpr OrderName kMutByAccount{"REKNR+DTOS(DATUM)", 1};
+constexpr OrderName kMutByDate{"DTOS(DATUM)", 2};
+constexpr OrderName kMutByDaybook{"JOURNAAL+STUKNR", 3};
+constexpr OrderName kMutByExhibitor{"INZCD", 4};
 // Every daybook (DAGBOEK 0..9): date, account, booking number, exhibitor.
-constexpr int kDaybookByDate = 1;
-constexpr int kDaybookByAccount = 2;
-constexpr int kDaybookByVoucher = 3;
-constexpr int kDaybookByExhibitor = 4;
+constexpr OrderName kDaybookByDate{"DTOS(DATUM)", 1};
+constexpr OrderName kDaybookByAccount{"REKNR", 2};
+constexpr OrderName kDaybookByVoucher{"STUKNR", 3};
+constexpr OrderName kDaybookByExhibitor{"INZCD", 4};
 // GROEP: its code order alone (kCodeOrder).
+
+// The named orders of table n (the code tables: kCodeOrder and, but GROEP, kNameOrder), in
+// the order of its index files; empty for a table without indexes or an unknown number.
+std::vector<OrderName> schemaOrderNames(int n);
 
 const std::vector<SchemaTable>& showTables();
 // The table of number n; nullptr when n is not 1..32.
