@@ -1,5 +1,7 @@
 // The checks of a finished row, before it is saved. A refusal shows its message and reads the
 // same row again with the values as typed; a warning only tells.
+#include <algorithm>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -122,6 +124,19 @@ void ScoreScreen::makeZeroPoints() {
     if (!allZero(points_.text())) return;
     points_.value() = PADRIGHT("00", points_.width());
     showRow();
+}
+
+// At the first points entered for a group whose predicate table was never set, the user is
+// told once per session which table the predicates follow and where the group's own is set.
+void ScoreScreen::warnPredicateTableNeverSet() {
+    if (!layout_.letters || Empty(points_.text()) || holds(points_, '/')) return;
+    const GroupScoring scoring = groupScoring(app_, cat_.text("RASCD"));
+    if (scoring.group == 0 || !scoring.predicates || !predicateTableNeverSet(app_, scoring.group)) return;
+    std::vector<std::string>& warned = app_.session.predicateTablesWarned;
+    const std::string key = app_.session.cActiveShowLetter + Left(cat_.text("RASCD"), 2);
+    if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
+    warned.push_back(key);
+    warn(predicateTableNeverSetMessage(app_, scoring.group));
 }
 
 }  // namespace zandor

@@ -70,6 +70,36 @@ std::string TTfaPredikaat(const App& app, std::string_view rascd, std::string_vi
     return rankAlone;
 }
 
+bool predicateTableNeverSet(const App& app, int group) {
+    static const ShowSettings installed = ShowSettings::defaults();
+    const auto g = static_cast<std::size_t>(group - 1);
+    for (int r = 0; r < settings::predicateRows(app); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        if (tenths(app.show.aDiergroepPuntenPred[g][row]) != tenths(installed.aDiergroepPuntenPred[g][row]) ||
+            AllTrim(app.show.aDiergroepLetterPred[g][row]) != AllTrim(installed.aDiergroepLetterPred[g][row]))
+            return false;
+    }
+    return true;
+}
+
+std::string predicateTableNeverSetMessage(const App& app, int group) {
+    const auto g = static_cast<std::size_t>(group - 1);
+    std::string table;
+    for (int r = 0; r < settings::predicateRows(app); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        const double minimum = app.show.aDiergroepPuntenPred[g][row];
+        if (tenths(minimum) == 0) continue;
+        const long t = tenths(minimum);
+        table += (table.empty() ? "" : ", ") + AllTrim(app.show.aDiergroepLetterPred[g][row]) + " " +
+                 std::to_string(t / 10) + (t % 10 == 0 ? std::string() : "," + std::to_string(t % 10));
+    }
+    return "Voor de diergroep " + AllTrim(app.show.aDiergroep[g]) +
+           " is nog geen eigen predikaattabel ingesteld; de predikaten volgen de standaardtabel (" + table + ")." +
+           Session::cLineFeed +
+           "Instellen via Beheer en instellingen, Showinstellingen, Instellingen punten (predikaat), "
+           "Predikaat/puntentabellen per groep.";
+}
+
 std::string rankFromStored(const App& app, std::string_view rascd, std::string_view punten, std::string_view pred) {
     const std::string stored = AllTrim(pred);
     const std::string word = Upper(stored);

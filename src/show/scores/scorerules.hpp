@@ -36,6 +36,14 @@ int rankWidth(const GroupScoring& scoring, bool wideRankFor02);
 // minimum the points reach (at one decimal) are joined to the rank.
 std::string TTfaPredikaat(const App& app, std::string_view rascd, std::string_view cPunten, std::string_view cRang);
 
+// The predicate table of animal group `group` (1..18) was never set: in the rows this program
+// uses it still holds the installed table, the same for every group. A table the user set to
+// exactly the installed one counts as never set too; stored settings need no mark of their own.
+bool predicateTableNeverSet(const App& app, int group);
+// The warning at the first points entered for such a group: the table the predicates follow
+// and where the group's own table is set.
+std::string predicateTableNeverSetMessage(const App& app, int group);
+
 // The rank or special predicate shown in the row for a stored entry, with the automatic
 // letters taken off again ("1ZG" with points 93 gives "1", "1eZG" gives "1e", "ZG" alone and
 // "O" with points 0 give blanks).

@@ -67,6 +67,7 @@ void ScoreScreen::run() {
         startRow();
         if (!readRow()) return;
         if (!rowAccepted()) continue;
+        warnPredicateTableNeverSet();
         if (!save()) continue;
         moveOn();
     }

@@ -58,6 +58,7 @@ private:
     bool pairAccepted();
     bool singleAccepted();
     bool pointsLevelAccepted(const std::string& lowText);
+    void warnPredicateTableNeverSet();
     void makeZeroPoints();
     void refuse(const std::string& message, const char* title = "Attentie");
     void warn(const std::string& message);

@@ -166,6 +166,77 @@ TEST_F(Scores, RowsTypedAreCheckedAndStoredWithTheirPredicate) {
     }
 }
 
+TEST_F(Scores, APredicateTableNeverSetCountsAsTheInstalledOne) {
+    const ShowSettings installed = ShowSettings::defaults();
+    struct Case {
+        const char* what;
+        int row;
+        double minimum;
+        const char* letters;
+        bool neverSet;
+    } cases[] = {
+        {"as installed", 0, 97, "U", true},
+        {"a minimum changed", 1, 95, "F", false},
+        {"half a point more", 2, 94.5, "ZG", false},
+        {"letters changed", 4, 89, "VG", false},
+        {"letters with blanks", 1, 96, "F ", true},
+    };
+    for (const Case& c : cases) {
+        app().show.aDiergroepPuntenPred[0] = installed.aDiergroepPuntenPred[0];
+        app().show.aDiergroepLetterPred[0] = installed.aDiergroepLetterPred[0];
+        app().show.aDiergroepPuntenPred[0][c.row] = c.minimum;
+        app().show.aDiergroepLetterPred[0][c.row] = c.letters;
+        EXPECT_EQ(predicateTableNeverSet(app(), 1), c.neverSet) << c.what;
+    }
+    // A Belgian show compares its seventh row too.
+    app().show.aDiergroepPuntenPred[0] = installed.aDiergroepPuntenPred[0];
+    app().show.aDiergroepLetterPred[0] = installed.aDiergroepLetterPred[0];
+    app().show.aDiergroepLetterPred[0][6] = "O";
+    EXPECT_TRUE(predicateTableNeverSet(app(), 1));
+    app().session.cLandOrganisatie = "B";
+    EXPECT_FALSE(predicateTableNeverSet(app(), 1));
+    EXPECT_FALSE(predicateTableNeverSet(app(), 2));  // the fixture's own table
+}
+
+TEST_F(Scores, TheFirstPointsOfAGroupWithoutItsOwnTableWarnOncePerSession) {
+    const ShowSettings installed = ShowSettings::defaults();
+    app().show.aDiergroep[0] = "Konijnen";
+    app().show.aDiergroepPuntenPred[0] = installed.aDiergroepPuntenPred[0];
+    app().show.aDiergroepLetterPred[0] = installed.aDiergroepLetterPred[0];
+    const std::uint32_t own = cage("10", "02");
+    const std::uint32_t first = cage("11", "01");
+    const std::uint32_t second = cage("12", "01");
+    // A group with its own table: no warning.
+    startScreen();
+    typeRow("10", "93", "1");
+    TTfaa(app(), true);
+    EXPECT_FALSE(con().showed("nog geen eigen predikaattabel"));
+    EXPECT_EQ(AllTrim(fieldAt(cat(), own, "PRED")), "1ZG");
+    // The first points of group 01 warn, closed with a key, and are stored with the installed
+    // table's predicate; the screen moves on to cage 12, whose points do not warn again.
+    startScreen();
+    typeRow("11", "95", "1", 1, false);
+    one().type("96");
+    one().keys({Key::Enter});
+    one().type("2");
+    one().keys({Key::Enter, Key::Esc});
+    con().forget();
+    TTfaa(app(), true);
+    // The box wraps its lines: the message is sought in pieces of one line.
+    EXPECT_TRUE(con().showedTogether("Voor de diergroep Konijnen is nog geen eigen predikaattabel", "Attentie"));
+    EXPECT_TRUE(con().showedTogether("(U 97, F 96, ZG 94, G 91, V 89)", "Instellen via Beheer en instellingen"));
+    EXPECT_TRUE(con().showedTogether("Showinstellingen, Instellingen", "Predikaat/puntentabellen per groep"));
+    EXPECT_EQ(AllTrim(fieldAt(cat(), first, "PRED")), "1ZG");
+    EXPECT_EQ(AllTrim(fieldAt(cat(), second, "PRED")), "2F");
+    // Nor on the screen's next visit in the same session.
+    startScreen();
+    typeRow("11", "97", "1");
+    con().forget();
+    TTfaa(app(), true);
+    EXPECT_FALSE(con().showed("nog geen eigen predikaattabel"));
+    EXPECT_EQ(AllTrim(fieldAt(cat(), first, "PRED")), "1U");
+}
+
 TEST_F(Scores, CagesOfTheOtherScreenAreRefused) {
     const std::uint32_t pigeon = cage("20", "04");
     cage("30", "01");

@@ -49,6 +49,9 @@ struct Session {
     std::string cActiveShowLetter;  // letter of the active show, "" before LOADSHOW
     std::string cModule = "Show";   // name of the running branch
     std::string cHeaderSubtitle;    // the subtitle of the header bar painted last
+    // The animal groups told at their first points that their predicate table was never set,
+    // as the show's letter followed by the group's two digits: told once per session.
+    std::vector<std::string> predicateTablesWarned;
 
     // Menu history: one level per chosen menu item (key and text).
     std::vector<std::string> aMkHistorieNummer;
