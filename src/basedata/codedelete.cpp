@@ -60,12 +60,12 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     const bool taken = codeHeldByLiveRecord(app, area, code);
     area.goToOrEnd(recno);
     if (taken) {
-        area.release();  // nothing was written
+        area.release();
         MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     if (!area.deleted()) {
-        area.release();  // nothing was written
+        area.release();
         return;
     }
     Status st = area.recall();

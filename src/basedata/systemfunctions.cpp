@@ -319,13 +319,13 @@ void Ohzb(App& app, WorkArea& area) {
         locked.push_back(n);
     }
     if (!ready) {
-        area.release();  // nothing was written
+        area.release();
         releaseTables(app, locked, opened);
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
         return;
     }
     if (app.db.area(kCatArea).lastRec() > 0) {
-        area.release();  // nothing was written
+        area.release();
         releaseTables(app, locked, opened);
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
         return;

@@ -158,7 +158,7 @@ OtherDataWindow::Saved OtherDataWindow::save() {
     Status locked = epi_.lockRecord(recno, 5);  // reads the record as the last holder left it
     if (locked.ok()) locked = epi_.goTo(recno);
     if (!locked.ok()) {
-        epi_.release();  // nothing was written
+        epi_.release();
         reportNotStored(app_, epi_, what, locked);
         return Saved::no;
     }

@@ -51,7 +51,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (heldByLivePrize(app, epv, epcd)) {
-        epv.release();  // nothing was written
+        epv.release();
         MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }

@@ -106,7 +106,7 @@ void EPafdEdit(App& app, Browser& browser) {
     Status st;
     bool written = false;
     if (taken) {
-        epv.release();  // nothing was written
+        epv.release();
         MEDEDELING(app, takenMessage(newCode), "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);

@@ -129,7 +129,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
-        area_.release();  // nothing was written
+        area_.release();
         if (!taken.ok()) reportReadFailure(app_, taken.status());
         else MEDEDELING(app_, codeTakenText(), "Attentie");
         return false;
@@ -139,7 +139,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
         return true;
     }
     if (const Status added = appendRecord(app_, area_, 3); !added.ok()) {
-        area_.release();  // nothing was written
+        area_.release();
         reportNotStored(app_, area_, savedWhat(), added);
         return false;
     }
@@ -154,14 +154,14 @@ bool RecordForm::storedStillThere(const std::string& key, const std::string& gon
         st = area_.goTo(oldRecno_);
     }
     if (!st.ok()) {
-        area_.release();  // nothing was written
+        area_.release();
         reportReadFailure(app_, st);
         return false;
     }
     const std::string field = keyField();
     if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return changesMeanwhileAccepted();
     const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
-    area_.release();  // nothing was written
+    area_.release();
     MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
     makeNew(reusable ? oldRecno_ : 0);
     return false;
@@ -184,7 +184,7 @@ bool RecordForm::changesMeanwhileAccepted() {
                 AllTrim(change.typed);
     }
     if (told.empty()) return true;
-    area_.release();  // nothing was written
+    area_.release();
     MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
     if (ANTWOORDJANEE(app_, "Uw ingevulde waarden toch opslaan", 2)) {
         loaded_ = now;  // the values told are the ones the typed values now replace
@@ -198,7 +198,7 @@ bool RecordForm::changesMeanwhileAccepted() {
 
 bool RecordForm::stillAsLoaded(const std::string& deletedText) {
     if (const Status back = area_.goTo(oldRecno_); !back.ok()) {
-        area_.release();  // nothing was written
+        area_.release();
         reportReadFailure(app_, back);
         return false;
     }

@@ -23,7 +23,7 @@ Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::
                                const std::string& deletedText) {
     if (stillAsLoaded(area, loaded)) return Overtaken::no;
     const bool deleted = area.eof() || area.deleted();
-    area.release();  // nothing was written
+    area.release();
     MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
     return deleted ? Overtaken::deleted : Overtaken::changed;
 }
@@ -68,12 +68,12 @@ DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion
         return DeleteOutcome::notDeleted;
     }
     if (area.eof() || area.deleted() || area.text(deletion.keyField) != key) {
-        area.release();  // nothing was written
+        area.release();
         if (!deletion.goneMeanwhile.empty()) MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
         return DeleteOutcome::goneMeanwhile;
     }
     if (const std::function<void()> tellWhy = deletion.refusal ? deletion.refusal() : nullptr) {
-        area.release();  // nothing was written
+        area.release();
         tellWhy();
         return DeleteOutcome::notDeleted;
     }
