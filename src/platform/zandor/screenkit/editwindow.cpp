@@ -13,9 +13,9 @@
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 

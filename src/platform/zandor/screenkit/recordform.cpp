@@ -2,7 +2,7 @@
 #include "platform/zandor/screenkit/recordform.hpp"
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

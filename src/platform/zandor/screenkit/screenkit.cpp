@@ -3,8 +3,8 @@
 
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 

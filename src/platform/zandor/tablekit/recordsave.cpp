@@ -1,6 +1,6 @@
 #include "platform/zandor/tablekit/recordsave.hpp"
 
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
