@@ -12,6 +12,7 @@
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/screenkit/mailkey.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

@@ -6,6 +6,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/screenkit/mailkey.hpp"
 
 namespace zandor {
 

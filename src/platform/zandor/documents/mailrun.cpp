@@ -147,13 +147,6 @@ void MailRun::report() {
                "E-mail");
 }
 
-void mailAddress(App& app, std::string_view address) {
-    const std::string to = AllTrim(address);
-    if (to.empty()) return;
-    if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
-        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
-}
-
 MailFolder::MailFolder(const std::string& temporary) {
     std::string pattern = cp850ToUtf8(temporary);
     if (!pattern.empty() && pattern.back() != '/') pattern += '/';

@@ -10,7 +10,7 @@
 #include "platform/zandor/screenkit/editwindow_form.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/documents/mailrun.hpp"
+#include "platform/zandor/screenkit/mailkey.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/frame.hpp"
