@@ -15,8 +15,8 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -59,12 +59,12 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     const bool taken = codeHeldByLiveRecord(app, area, code);
     area.goToOrEnd(recno);
     if (taken) {
-        area.release();  // nothing was written
+        area.release();
         MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     if (!area.deleted()) {
-        area.release();  // nothing was written
+        area.release();
         return;
     }
     Status st = area.recall();

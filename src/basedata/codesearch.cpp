@@ -7,7 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {

@@ -1,7 +1,7 @@
 // The groups of the points judging of fur animals (GROEP): code = number in 3; seven
 // positions of the points card, each with its text and its maximum points.
 #include "basedata/codetable_parts.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 
 namespace zandor {
 

@@ -5,7 +5,8 @@
 #include "platform/docs/mail.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/screenkit/mailkey.hpp"
 
 namespace zandor {
 

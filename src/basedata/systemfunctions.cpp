@@ -22,10 +22,10 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/files.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -319,13 +319,13 @@ void Ohzb(App& app, WorkArea& area) {
         locked.push_back(n);
     }
     if (!ready) {
-        area.release();  // nothing was written
+        area.release();
         releaseTables(app, locked, opened);
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
         return;
     }
     if (app.db.area(kCatArea).lastRec() > 0) {
-        area.release();  // nothing was written
+        area.release();
         releaseTables(app, locked, opened);
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
         return;

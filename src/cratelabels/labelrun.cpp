@@ -12,6 +12,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -72,7 +73,6 @@ std::optional<SheetChoice> askSheet(App& app) {
     screen.prompt(4, 5, "Showgroep (leeg = alles)", 65);
     screen.prompt(5, 5, "Overzicht van de volgende diergroepen (zie F1):");
     screen.prompt(7, 5, "Op volgorde van (N)aam, (I)nzenderscode of (P)ostcode", 65);
-    screen.prompt(8, 5, "(A)lle inzenders of alleen (E)en inzender", 65);
     // The list of 16 stands where it fits the screen.
     screen.prompt(9, 5, "Bij welke diergroepen inzendersnaam onderdrukken", 55);
     screen.prompt(10, 5, "Bij onderdrukking naam wel inzenderscode afdrukken", 65);
@@ -82,15 +82,13 @@ std::optional<SheetChoice> askSheet(App& app) {
     screen.prompt(15, 5, "Alleen labels voor inzenders via gezamenlijk vervoer", 65);
     screen.prompt(16, 5, "Aantal etiketten naast elkaar in Word (2 of 3)", 65);
     screen.prompt(17, 5, "Bovenmarge in millimeters (2-20)", 65);
-    screen.prompt(20, 5, "De code van een inzender", 65);
-    screen.prompt(21, 5, "Naam van de inzender", 41);
     screen.status(Session::cTekstAfbreken);
 
     Field& showGroup = screen.field(4, 72, std::string("  "), "@K 99", showGroupCheck(app, 4));
     Field& groups = screen.field(6, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
                                  labelGroupsCheck(false));
     Field& order = screen.field(7, 72, std::string("I"), "!", oneOf("NIP"));
-    Field& who = screen.field(8, 72, std::string("A"), "!", oneOf("AE"));
+    const AllOrOne who(screen, 8, 5, "(A)lle inzenders of alleen (E)en inzender", 65, 72);
     Field& withoutName = screen.field(9, 62, PADRIGHT("04", 16), "@K " + std::string(16, 'X'),
                                       labelGroupsCheck(true));
     Field& codeWithoutName = screen.field(10, 72, Session::nee, "!", yesNo());
@@ -102,11 +100,10 @@ std::optional<SheetChoice> askSheet(App& app) {
     Field& margin = screen.field(17, 72, std::string(" 4"), "@K 99", {[](Field& f) {
         return (Val(f.text()) > 1 && Val(f.text()) < 21) || f.refuse("2 - 20");
     }});
-    Field& exhibitor = screen.field(20, 72, std::string(5, ' '), "@K 99999", {[&app](Field& f) {
+    Field& exhibitor = who.one(screen.field(20, 72, std::string(5, ' '), "@K 99999", {[&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 21, 50, 4)) ||
                f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
-    }});
-    exhibitor.readOnlyWhen([&who] { return who.text() == "E"; });
+    }}), "De code van een inzender", 65, "Naam van de inzender", 41);
     form.onSearch(form.numberOf(exhibitor), [&app, &exhibitor](int searchOrder) {
         std::string code = AllTrim(exhibitor.text());
         if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, code)) exhibitor.value() = code;
@@ -136,7 +133,7 @@ std::optional<SheetChoice> askSheet(App& app) {
     c.selection.showGroup = Empty(showGroup.text()) ? std::string("  ") : labelShowGroupCode(showGroup.text());
     c.selection.groups = GroupList::parse(groups.text());
     c.selection.order = order.text()[0];
-    if (who.text() == "E") c.selection.oneExhibitor = numberForm(exhibitor.text(), 5);
+    c.selection.oneExhibitor = who.chosen(numberForm(exhibitor.text(), 5));
     c.selection.withoutMailOnly = withoutMail.text() == Session::ja;
     c.selection.transportOnly = transport.text() == Session::ja;
     c.content.withoutName = GroupList::parse(withoutName.text());

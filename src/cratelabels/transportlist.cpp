@@ -13,6 +13,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -27,22 +28,19 @@ bool askTransport(App& app, TransportChoice& choice) {
     InputScreen screen(app, "Vervoerslijsten", "Afhaalkaarten");
     Form& form = screen.form();
     useScreenColours(app, form);
-    screen.prompt(8, 5, "(A)lle vervoerders of (E)én vervoerder"_cp, 60);
     screen.prompt(9, 5, "Inkooien op:", 42);
-    screen.prompt(11, 5, "De code van de vervoerder", 60);
-    screen.prompt(12, 5, "Naam van de vervoerder", 42);
     screen.status(Session::cTekstZoek);
-    Field& who = form.add(8, 70, &choice.choice, "!", oneOf("AE"));
+    const AllOrOne one(screen, 8, 5, "(A)lle vervoerders of (E)én vervoerder"_cp, 60, 70, &choice.choice);
+    const Field& who = one.choice();
     // The day the menu proposes is to be completed with the date and the hour.
     form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), {[](Field& f) {
         if (Empty(f.text())) return false;
         return AllTrim(f.text()) != "woensdag" || f.refuse("de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur");
     }, "de dag met datum en tijd"});
-    Field& code = form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
+    Field& code = one.one(form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
-    }});
-    code.readOnlyWhen([&who] { return who.text() == "E"; });
+    }}), "De code van de vervoerder", 60, "Naam van de vervoerder", 42);
     form.onSearch(form.numberOf(code), [&app, &code](int order) {
         std::string picked = AllTrim(code.text());
         if (ZOEKOPINDBF(app, kMeewArea, "", order, picked)) code.value() = picked;

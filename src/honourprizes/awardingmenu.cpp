@@ -5,7 +5,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

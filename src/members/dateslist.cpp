@@ -14,7 +14,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

@@ -13,8 +13,8 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
@@ -45,7 +45,7 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     if (!LOCKFILE(app, inz, 3)) return;
     if (lookupExhibitorCode(app, code).live != 0) {
         inz.goToOrEnd(recno);
-        inz.release();  // nothing was written
+        inz.release();
         MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
@@ -54,7 +54,7 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
         ShowDeleted showDeleted(app.db);
         inz.goToOrEnd(recno);
         if (!inz.deleted()) {
-            inz.release();  // nothing was written
+            inz.release();
             return;
         }
         st = inz.recall();

@@ -4,7 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/editwindow.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

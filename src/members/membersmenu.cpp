@@ -5,7 +5,7 @@
 #include "members/screens.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {

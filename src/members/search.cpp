@@ -8,7 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"

@@ -6,7 +6,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/text/date.hpp"
 #include "platform/zandor/app/session.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/modalbox.hpp"
+#include "platform/zandor/app/modalbox.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

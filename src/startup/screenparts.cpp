@@ -2,7 +2,7 @@
 
 #include "platform/forms/achoice.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/session.hpp"
 
 namespace zandor {

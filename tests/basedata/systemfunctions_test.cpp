@@ -3,6 +3,7 @@
 
 #include "basedata_fixture.hpp"
 #include "platform/console/console.hpp"
+#include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/text/xbase.hpp"
@@ -151,14 +152,9 @@ TEST_F(MakingRoom, AReadThatFailsWhileTheShiftIsWorkedOutShiftsNothing) {
     testsupport::workOnShowT(door.app);
     ASSERT_TRUE(openShowTable(door.app, kRasArea, false, 0).ok());
     const std::string prizes = DBFBESTAND(door.app, kEpiArea);
-    bool failed = false;
     // The first read of the prizes once the shift is being worked out fails, and that one only.
-    door.io.onCall([&](std::string_view call, const std::string& path) {
-        if (failed) return door.io.disarm();
-        if (call != "read" || path != prizes || door.con.snapshot().find("Bezig met opschuiven") == std::string::npos)
-            return;
-        door.io.failAt(door.io.calls() + 1);
-        failed = true;
+    const auto failed = testsupport::failNthCall(door.io, "read", [&](const std::string& path) {
+        return path == prizes && door.con.snapshot().find("Bezig met opschuiven") != std::string::npos;
     });
     // The form (group as proposed, start code), its confirmation, the two questions, the new
     // password twice and the message.
@@ -172,7 +168,7 @@ TEST_F(MakingRoom, AReadThatFailsWhileTheShiftIsWorkedOutShiftsNothing) {
     door.con.keys({Key::Enter});
     Ohzb(door.app, door.app.db.area(kRasArea));
     door.io.onCall({});
-    ASSERT_TRUE(failed) << "no read of the prizes while the shift was worked out";
+    ASSERT_TRUE(*failed) << "no read of the prizes while the shift was worked out";
     EXPECT_TRUE(door.con.showed("Het bestand kan niet verder worden gelezen."));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));

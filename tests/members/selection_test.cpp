@@ -2,7 +2,7 @@
 #include "members_fixture.hpp"
 
 #include "members/screens.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/stamps.hpp"
 
 namespace zandor::memberstest {

@@ -14,7 +14,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"

@@ -9,7 +9,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/showline.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

@@ -12,7 +12,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

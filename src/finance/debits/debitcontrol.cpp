@@ -15,6 +15,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/showline.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -133,25 +134,22 @@ std::optional<ControlChoice> askControlChoice(App& app) {
     InputScreen screen(app, "Foutlijsten", "Incasso");
     screen.prompt(9, 5, "Op volgorde van (N)aam, (I)nzenderscode of");
     screen.prompt(10, 5, "(P)ostcode", 60);
-    screen.prompt(11, 5, "(A)lle verenigingen of (E)en vereniging", 60);
     screen.prompt(12, 5, "(A)lle of alleen (G)eselecteerde posten controleren", 60);
-    screen.prompt(15, 5, "Code van de vereniging", 60);
-    screen.prompt(16, 5, "Naam van de vereniging", 42);
     screen.status(Session::cTekstZoek);
     Field& order = screen.field(10, 70, std::string("N"), "!", oneOf("NIP"));
-    Field& clubs = screen.field(11, 70, std::string("A"), "!", oneOf("AE"));
+    const AllOrOne clubs(screen, 11, 5, "(A)lle verenigingen of (E)en vereniging", 60, 70);
     Field& items = screen.field(12, 70, std::string("G"), "!", oneOf("AG"));
-    Field& code = addClubCodeField(app, screen.form(), 15, 70, 16, 50);
-    code.readOnlyWhen([&clubs] { return clubs.text() == "E"; });
+    Field& code = clubs.one(addClubCodeField(app, screen.form(), 15, 70, 16, 50), "Code van de vereniging", 60,
+                            "Naam van de vereniging", 42);
     screen.alsoPaint([&app, &clubs, &code] {  // the club's name again when the form is shown again
-        if (clubs.text() != "E" || Empty(code.text())) return;
+        if (!clubs.onlyOne() || Empty(code.text())) return;
         app.con.screen().say(16, 50, PADRIGHT(AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, clubKey(code), kCodeOrder)), 30));
     });
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     ControlChoice choice;
     choice.order = order.text().empty() ? 'N' : order.text()[0];
-    if (clubs.text() == "E") choice.club = clubKey(code);
+    if (clubs.onlyOne()) choice.club = clubKey(code);
     choice.selectedOnly = items.text() != "A";
     return choice;
 }

@@ -9,7 +9,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"

@@ -13,9 +13,9 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -158,7 +158,7 @@ OtherDataWindow::Saved OtherDataWindow::save() {
     Status locked = epi_.lockRecord(recno, 5);  // reads the record as the last holder left it
     if (locked.ok()) locked = epi_.goTo(recno);
     if (!locked.ok()) {
-        epi_.release();  // nothing was written
+        epi_.release();
         reportNotStored(app_, epi_, what, locked);
         return Saved::no;
     }

@@ -3,7 +3,7 @@
 #include "honourprizes/awarding/prizeaward.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

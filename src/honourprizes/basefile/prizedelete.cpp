@@ -13,8 +13,8 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -51,7 +51,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (heldByLivePrize(app, epv, epcd)) {
-        epv.release();  // nothing was written
+        epv.release();
         MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }

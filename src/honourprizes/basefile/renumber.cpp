@@ -14,9 +14,9 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
@@ -106,7 +106,7 @@ void EPafdEdit(App& app, Browser& browser) {
     Status st;
     bool written = false;
     if (taken) {
-        epv.release();  // nothing was written
+        epv.release();
         MEDEDELING(app, takenMessage(newCode), "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);

@@ -6,7 +6,7 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

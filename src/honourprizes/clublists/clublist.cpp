@@ -6,6 +6,7 @@
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -17,7 +18,7 @@ namespace {
 bool readClubListForm(App& app, ClubChoice& choice) {
     InputScreen screen(app, "Lijsten verenigingen", "Overzichten toegekende prijzen");
     clubInformation(screen);
-    Field& which = clubChoiceField(screen, 9);
+    const AllOrOne which = clubChoiceField(screen, 9);
     Field& someGroups = allOrSomeGroupsField(screen, 10, 55, 63);
     Field& code = clubCodeField(screen, which, 12);
     screen.prompt(15, 5, "Enkele diergroepen (L=leeg):");

@@ -15,6 +15,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/showline.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -41,7 +42,7 @@ struct ClubMailAnswers {
 bool readClubMailForm(App& app, ClubMailAnswers& a) {
     InputScreen screen(app, "Lijsten verenigingen", "Overzichten toegekende prijzen");
     clubInformation(screen);
-    Field& which = clubChoiceField(screen, 9);
+    const AllOrOne which = clubChoiceField(screen, 9);
     Field& someGroups = allOrSomeGroupsField(screen, 10, 55, 63);
     screen.prompt(11, 5, "Extra mededeling in de mail (500 tekens):");
     Field& message = screen.field(12, 5, Space(500), "@KS73 !" + Replicate("X", 499));

@@ -6,6 +6,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -63,25 +64,22 @@ void clubInformation(InputScreen& screen) {
     screen.status(Session::cTekstZoek);
 }
 
-Field& clubChoiceField(InputScreen& screen, int row) {
-    screen.prompt(row, 5, "(A)lle verenigingen of (E)én vereniging"_cp, 55);
-    return screen.field(row, 63, std::string("A"), "!", oneOf("AE"));
+AllOrOne clubChoiceField(InputScreen& screen, int row) {
+    return AllOrOne(screen, row, 5, "(A)lle verenigingen of (E)én vereniging"_cp, 55, 63);
 }
 
-Field& clubCodeField(InputScreen& screen, const Field& choice, int row) {
+Field& clubCodeField(InputScreen& screen, const AllOrOne& choice, int row) {
     App& app = screen.app();
-    screen.prompt(row, 5, "Code van de vereniging", 55);
-    screen.prompt(row + 1, 5, "Naam van de vereniging", 22);
-    Field& code = screen.field(row, 63, Space(4), "@K 9999",
-                               knownCode(app, kSpcArea, row + 1, 29, false, "vereniging", "verenigingen"));
-    code.readOnlyWhen([&choice] { return choice.text() == "E"; });
+    Field& code = choice.one(screen.field(row, 63, Space(4), "@K 9999",
+                                          knownCode(app, kSpcArea, row + 1, 29, false, "vereniging", "verenigingen")),
+                             "Code van de vereniging", 55, "Naam van de vereniging", 22);
     searchCodeIn(screen, code, kSpcArea);
     return code;
 }
 
-ClubChoice clubChoice(const Field& which, const Field& code, const Field& someGroups, const Field& groups) {
+ClubChoice clubChoice(const AllOrOne& which, const Field& code, const Field& someGroups, const Field& groups) {
     ClubChoice c;
-    if (which.text() == "E") c.club = storedCode(code.text());
+    c.club = which.chosen(storedCode(code.text()));
     if (someGroups.text() == "E") c.groups = cleanedGroupList(groups);
     return c;
 }

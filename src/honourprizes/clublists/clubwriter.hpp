@@ -14,6 +14,7 @@ namespace zandor {
 class App;
 class Field;
 class InputScreen;
+class AllOrOne;
 
 struct ClubChoice {
     std::string club;                   // the club's code as stored; blank: every club
@@ -33,10 +34,10 @@ bool showAccountPresent(App& app, const ClubChoice& choice);
 // The information lines and the fields of both forms: the club choice at `row`, the groups
 // choice below it; the club code and the group list where the form puts them.
 void clubInformation(InputScreen& screen);
-Field& clubChoiceField(InputScreen& screen, int row);
-Field& clubCodeField(InputScreen& screen, const Field& choice, int row);
+AllOrOne clubChoiceField(InputScreen& screen, int row);
+Field& clubCodeField(InputScreen& screen, const AllOrOne& choice, int row);
 // The answers as the run uses them.
-ClubChoice clubChoice(const Field& which, const Field& code, const Field& someGroups, const Field& groups);
+ClubChoice clubChoice(const AllOrOne& which, const Field& code, const Field& someGroups, const Field& groups);
 
 // The walk of a list over EPI in the club order.
 struct ClubWalk {

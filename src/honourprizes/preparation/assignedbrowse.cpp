@@ -9,7 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"

@@ -12,6 +12,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/showline.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -262,8 +263,7 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
     screen.prompt(6, 5, "In volgorde van: (N)aam  of (I)inzenderscode", 55);
     Field& order = screen.field(6, 63, std::string("N"), "!", oneOf("NI"));
     Field& which = allOrSomeGroupsField(screen, 7, 55, 63);
-    screen.prompt(8, 5, "(A)lle inzenders/prijswinnnaars of (E)én inzender"_cp, 55);
-    Field& one = screen.field(8, 63, std::string("A"), "!", oneOf("AE"));
+    const AllOrOne one(screen, 8, 5, "(A)lle inzenders/prijswinnnaars of (E)én inzender"_cp, 55, 63);
     screen.prompt(10, 5, "Op de lijst af te drukken mededelingen:");
     const std::string notice = "@KS70 !" + Replicate("X", 124);
     Field& notice1 = screen.field(
@@ -272,11 +272,9 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
     screen.prompt(14, 5, "Enkele diergroepen (L=leeg):");
     Field& groups = animalGroupListField(screen, 15, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
-    screen.prompt(17, 5, "Code van de inzender", 55);
-    screen.prompt(18, 5, "Naam van de inzender", 42);
-    Field& exhibitor = screen.field(17, 63, Space(5), "@K 99999",
-                                    knownCode(app, kInzArea, 18, 50, false, "inzender", "inzenders"));
-    exhibitor.readOnlyWhen([&one] { return one.text() == "E"; });
+    Field& exhibitor = one.one(screen.field(17, 63, Space(5), "@K 99999",
+                                            knownCode(app, kInzArea, 18, 50, false, "inzender", "inzenders")),
+                               "Code van de inzender", 55, "Naam van de inzender", 42);
     searchCodeIn(screen, exhibitor, kInzArea);
     screen.form().confirm = [&app, &which] {
         if (which.text() == "E") warnPrizesWithoutGroup(app);
@@ -286,7 +284,7 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
     answers.showGroup = storedCode(showGroup.text());
     answers.byName = order.text() == "N";
     if (which.text() == "E") answers.groups = cleanedGroupList(groups);
-    if (one.text() == "E") answers.exhibitor = storedCode(exhibitor.text());
+    answers.exhibitor = one.chosen(storedCode(exhibitor.text()));
     answers.notice1 = notice1.text();
     answers.notice2 = notice2.text();
     return true;

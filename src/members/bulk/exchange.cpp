@@ -15,7 +15,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

@@ -11,7 +11,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/app/session.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"

@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -76,34 +77,30 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
         return (!f.date().empty() && !(f.date() < from.date())) || f.refuse("niet voor de vanaf-datum");
     }});
     to.century();
-    std::optional<std::reference_wrapper<Field>> lines, who, code;
+    std::optional<std::reference_wrapper<Field>> lines, code;
+    std::optional<AllOrOne> who;
     if (!kind.perExhibitor) {
         screen.prompt(11, 5, "Informatie van inzenders afdrukken", 55);
         screen.status(Session::cTekstAfbreken);
         lines = screen.field(11, 65, Session::ja, "@!", oneOf("JN"));
     } else {
-        screen.prompt(10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55);
-        screen.prompt(12, 5, "De code van \x82\x82n inzender", 55);
-        screen.prompt(13, 5, "Naam van deze inzender", 35);
         screen.status(Session::cTekstPagedown);
-        Field& all = screen.field(10, 65, std::string("A"), "!", oneOf("AE"));
-        Field& one = screen.field(12, 65, Space(5), "@K 99999", {[&app](Field& f) {
+        who.emplace(screen, 10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55, 65);
+        Field& one = who->one(screen.field(12, 65, Space(5), "@K 99999", {[&app](Field& f) {
             return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) ||
                    f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
-        }});
-        one.readOnlyWhen([allField = &all] { return allField->text() == "E"; });
+        }}), "De code van \x82\x82n inzender", 55, "Naam van deze inzender", 35);
         form.onSearch(form.numberOf(one), [&app, oneField = &one](int searchOrder) {
             std::string picked = AllTrim(oneField->text());
             if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, picked)) oneField->value() = picked;
         });
-        who = all;
         code = one;
     }
     while (screen.read()) {
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
         PutUpChoice choice{from.date(), to.date()};
         if (lines) choice.exhibitorLines = lines->get().text() == Session::ja;
-        if (who && who->get().text() == "E") choice.exhibitor = numberForm(code->get().text(), 5);
+        if (who) choice.exhibitor = who->chosen(numberForm(code->get().text(), 5));
         return choice;
     }
     return std::nullopt;

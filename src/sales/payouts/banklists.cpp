@@ -6,6 +6,7 @@
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -253,16 +254,13 @@ void tthvdg(App& app) {
     InputScreen screen(app, "Betaallijst inzenders", "Uitbetalen");
     screen.prompt(7, 5, "Lijst (Z)onder of (M)et inzenders waarvan");
     screen.prompt(8, 5, "de bankrekening ontbreekt", 55);
-    screen.prompt(9, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55);
-    screen.prompt(11, 5, "De code van \x82\x82n inzender", 55);
-    screen.prompt(12, 5, "Naam van de inzender", 42);
     screen.status(Session::cTekstZoek);
     Field& accounts = screen.field(8, 65, std::string("M"), "!", oneOf("ZM"));
-    Field& who = screen.field(9, 65, std::string("A"), "!", oneOf("AE"));
-    Field& code = payouts::exhibitorField(app, screen, 11, 65, 12, 50);
-    code.readOnlyWhen([&who] { return who.text() == "E"; });
+    const AllOrOne who(screen, 9, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55, 65);
+    Field& code = who.one(payouts::exhibitorField(app, screen, 11, 65, 12, 50), "De code van \x82\x82n inzender", 55,
+                          "Naam van de inzender", 42);
     if (!payouts::readConfirmed(app, screen)) return;
-    BankList list(app, accounts.text() == "Z", who.text() == "E" ? numberForm(code.text(), 5) : std::string());
+    BankList list(app, accounts.text() == "Z", who.chosen(numberForm(code.text(), 5)));
     payouts::runList(app, {"Verkoop Uitbetaling - overzicht met banknummers",
                            [&app](std::string&) { return payouts::useVrkOrder(app, kVrkByExhibitor); },
                            [&] { return payouts::documentStart(app, true, 567, 567, 567, 850) + list.pageHeader(); },

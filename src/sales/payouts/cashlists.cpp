@@ -6,6 +6,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -211,15 +212,12 @@ void TThvdd(App& app) {
 void TThvde(App& app) {
     InputScreen screen(app, "Lijst kasbetalingen", "Betalen");
     const payouts::PeriodFields period = payouts::periodFields(app, screen, 8, 9);
-    screen.prompt(10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55);
-    screen.prompt(12, 5, "De code van \x82\x82n inzender", 55);
-    screen.prompt(13, 5, "Naam van deze inzender", 35);
     screen.status(Session::cTekstPagedown);
-    Field& who = screen.field(10, 65, std::string("A"), "!", oneOf("AE"));
-    Field& code = payouts::exhibitorField(app, screen, 12, 65, 13, 45);
-    code.readOnlyWhen([&who] { return who.text() == "E"; });
+    const AllOrOne who(screen, 10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55, 65);
+    Field& code = who.one(payouts::exhibitorField(app, screen, 12, 65, 13, 45), "De code van \x82\x82n inzender", 55,
+                          "Naam van deze inzender", 35);
     if (!payouts::readConfirmed(app, screen)) return;
-    cashList(app, {period.period(), who.text() == "E" ? numberForm(code.text(), 5) : std::string()}, true);
+    cashList(app, {period.period(), who.chosen(numberForm(code.text(), 5))}, true);
 }
 
 void tthvd(App& app) {

@@ -11,7 +11,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "show/tables/showtables.hpp"
 #include "show/entries/entryscreen.hpp"
 

@@ -8,7 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/numbers.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"

@@ -3,7 +3,7 @@
 // that another workstation has the table, and every lock is released on every way out.
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 

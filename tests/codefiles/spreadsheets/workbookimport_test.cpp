@@ -6,6 +6,7 @@
 #include "basedata/reports/basedatareports.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "spreadsheets_fixture.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor::spreadsheetstest {
 namespace {
@@ -239,22 +240,13 @@ TEST_P(WorkbookFailureTest, OldJudgesFileStaysByteForByte) {
     for (int i = 1; i <= 300; ++i) rows.push_back(judgeRow(std::to_string(1000 + i), "Keurmeester " + std::to_string(i), "AB"));
     workbook("nieuw.csv", rows);
 
-    int seen = 0;
-    bool fired = false;
-    ws->io.onCall([&](std::string_view call, const std::string& path) {
-        if (fired) ws->io.disarm();  // one call fails, the disk works again afterwards
-        if (fired || call != point.call || path.find(point.pathPart) == std::string::npos) return;
-        if (++seen == point.nth) {
-            ws->io.failAt(ws->io.calls() + 1);
-            fired = true;
-        }
-    });
+    const auto fired = testsupport::failNthCall(ws->io, point.call, testsupport::pathHolds(point.pathPart), point.nth);
     answer("nieuw.csv");
     const std::string screens = screensOf([&] { SYSzaae(app()); });
     ws->io.onCall({});
     ws->io.disarm();
 
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(*fired);
     EXPECT_THAT(screens, HasSubstr("Het bestand keurm.dat is niet vervangen"));
     EXPECT_THAT(screens, Not(HasSubstr("║ Klaar ")));
     EXPECT_EQ(bytesOf(before.target), old);

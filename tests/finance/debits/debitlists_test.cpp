@@ -8,6 +8,7 @@
 #include "debits_fixture.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "support/screen_picture.hpp"
 
@@ -334,10 +335,7 @@ TEST_F(DebitLists, AMailListWhoseWriteFailsIsToldAndLeavesNoDocument) {
     activateShow(full.app, 'A');
     ASSERT_TRUE(GRBaOpenDbf(full.app));
     full.app.user.m_map_tekst = tekst;
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("E-mailadressen") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();  // the tables are read as ever
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("E-mailadressen"));
     full.con.keysOnlyForWaits();
     full.con.type("5J");
     full.con.keys({Key::Enter, 'J', Key::Enter, Key::Enter, Key::Esc});  // the form, the name, the message

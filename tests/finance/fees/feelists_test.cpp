@@ -2,6 +2,7 @@
 // their check and the list of one column, with their exact amounts; a run broken off leaves
 // no document, a refused lock is told, and the one-column form refuses what it cannot take.
 #include "feelists_fixture.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor::feeliststest {
 namespace {
@@ -279,10 +280,7 @@ TEST_F(FeeLists, AFailedWriteIsToldAndLeavesNoDocument) {
     testsupport::workOnShowT(full.app);
     configure(full.app);
     enterFeeOverviews(full.app);
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("Specificatie") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();  // the tables are written as ever
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("Specificatie"));
     full.con.keysOnlyForWaits();
     full.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form, the name, the message
     GRBaaca(full.app);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "finance/faultyshow_fixture.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
 #include "platform/console/scripted_backend.hpp"
@@ -20,22 +21,14 @@
 namespace zandor::testing {
 namespace {
 
-using FaultStation = testsupport::DoorStation<testsupport::RecordingConsole>;
-
-class SemiPostingFaults : public ::testing::Test {
+class SemiPostingFaults : public FaultyShowTest<> {
 protected:
-    std::string folder = testsupport::uniqueFolder("semipost");
+    SemiPostingFaults() : FaultyShowTest("semipost") {}
 
-    std::unique_ptr<FaultStation> station() {
-        auto ws = std::make_unique<FaultStation>(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
-        testsupport::workOnShowT(ws->app);
-        ws->con.keysOnlyForWaits();
-        return ws;
-    }
     void SetUp() override {
         auto ws = station();
         App& app = ws->app;
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
+        makeShowTables(app);
         std::vector<testsupport::FieldValues> chart;
         for (int d = 0; d < ledger::kDaybooks; ++d) chart.push_back({{"REKNR", ledger::daybookAccount(d)}, {"BR", "B"}});
         chart.push_back({{"REKNR", "1100"}, {"BR", "B"}});
@@ -56,12 +49,6 @@ protected:
         testsupport::fillShowTable(app, ledger::daybookTable(2), {lineOf(2, "1100", "25.00", {{"INZCD", "    4"}}), lineOf(2, "9999", "1.00", {})});
         testsupport::fillShowTable(app, ledger::daybookTable(8), {lineOf(8, "8000", "3.00", {})});
         before = showFiles(app);
-    }
-    std::map<std::string, std::string> showFiles(App& app) {
-        std::map<std::string, std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(app.folders.showFolder('T')))
-            out[e.path().filename().string()] = testsupport::readFile(e.path().string());
-        return out;
     }
     bool tempFolderEmpty(App& app) {
         std::error_code ec;
@@ -85,8 +72,6 @@ protected:
         EXPECT_TRUE(ws->con.showed("Druk op OK om door te gaan."));
         return ws->io.calls() - start;
     }
-
-    std::map<std::string, std::string> before;
 };
 
 TEST_F(SemiPostingFaults, KilledAtAnyCallTheShowIsUntouchedAndTheNextStartRemovesTheCopies) {

@@ -4,6 +4,7 @@
 
 #include "platform/text/cp850.hpp"
 #include "receivables_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 
 namespace zandor::receivablestest {
@@ -120,10 +121,7 @@ TEST_F(Reminders, AFailedWriteIsToldAndLeavesNoDocument) {
     testsupport::workOnShowT(full.app);
     configure(full.app);
     ASSERT_TRUE(GRBaOpenDbf(full.app));
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("Aanmaningen") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();  // the tables are read as ever
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("Aanmaningen"));
     full.con.keysOnlyForWaits();
     full.con.keys({'1', Key::PgDn, 'J', Key::Enter, Key::Enter, '0'});  // the form, the name, the message
     GRBae(full.app);

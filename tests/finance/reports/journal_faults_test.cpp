@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "finance/faultyshow_fixture.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/reports/ledgerreports.hpp"
 #include "finance/reports/reports.hpp"
@@ -23,24 +24,16 @@
 namespace zandor::testing {
 namespace {
 
-using JournalStation = testsupport::DoorStation<testsupport::RecordingConsole>;
+using JournalStation = FaultStation;
 
-class JournalFaults : public ::testing::Test {
+class JournalFaults : public FaultyShowTest<> {
 protected:
-    std::string folder = testsupport::uniqueFolder("journalfaults");
+    JournalFaults() : FaultyShowTest("journalfaults", true) {}
 
-    std::unique_ptr<JournalStation> station() {
-        auto ws = std::make_unique<JournalStation>(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
-        testsupport::workOnShowT(ws->app);
-        ws->app.user.m_map_tekst = folder + "/tekst/";
-        std::filesystem::create_directories(ws->app.user.m_map_tekst);
-        ws->con.keysOnlyForWaits();
-        return ws;
-    }
     void SetUp() override {
         auto ws = station();
         App& app = ws->app;
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
+        makeShowTables(app);
         testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1000"}, {"NAAM", "Kas"}}, {{"REKNR", "8000"}, {"NAAM", "Entree"}}});
         std::vector<testsupport::FieldValues> lines;
         for (int i = 0; i < 40; ++i) {
@@ -52,12 +45,6 @@ protected:
         }
         testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
-    }
-    std::map<std::string, std::string> showFiles(App& app) {
-        std::map<std::string, std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(app.folders.showFolder('T')))
-            out[e.path().filename().string()] = testsupport::readFile(e.path().string());
-        return out;
     }
     std::string document() { return folder + "/tekst/T_GRB Historisch journaal van dagboek 0.rtf"; }
     // The journal of daybook 0 over the tables as the menu opens them, every message answered;
@@ -78,8 +65,6 @@ protected:
         DBCLOSEALL(ws.app);
         return ordered;
     }
-
-    std::map<std::string, std::string> before;
 };
 
 TEST_F(JournalFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent) {

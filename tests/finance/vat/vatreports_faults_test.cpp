@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "finance/faultyshow_fixture.hpp"
 #include "finance/vat/vat.hpp"
 #include "platform/console/scripted_backend.hpp"
 #include "platform/zandor/app/workfiles.hpp"
@@ -20,28 +21,24 @@
 namespace zandor::testing {
 namespace {
 
-using VatStation = testsupport::DoorStation<testsupport::RecordingConsole>;
+using VatStation = FaultStation;
 
-class VatFaults : public ::testing::TestWithParam<bool> {
+class VatFaults : public FaultyShowTest<::testing::TestWithParam<bool>> {
 protected:
-    std::string folder = testsupport::uniqueFolder("vatfaults");
+    VatFaults() : FaultyShowTest("vatfaults", true) {}
 
     bool vatReturn() const { return GetParam(); }
 
     std::unique_ptr<VatStation> station() {
-        auto ws = std::make_unique<VatStation>(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
-        testsupport::workOnShowT(ws->app);
+        auto ws = FaultyShowTest::station();
         ws->app.show.mm_cShowJaar = "2026";
         ws->app.show.mm_btw1 = Rate::whole(21);
-        ws->app.user.m_map_tekst = folder + "/tekst/";
-        std::filesystem::create_directories(ws->app.user.m_map_tekst);
-        ws->con.keysOnlyForWaits();
         return ws;
     }
     void SetUp() override {
         auto ws = station();
         App& app = ws->app;
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
+        makeShowTables(app);
         testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1941"}, {"NAAM", "Voorheffing"}},
                                                    {{"REKNR", "1944"}, {"NAAM", "Af te dragen"}},
                                                    {{"REKNR", "8000"}, {"NAAM", "Entree"}, {"BTWCD", "4"}},
@@ -56,12 +53,6 @@ protected:
         }
         testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
-    }
-    std::map<std::string, std::string> showFiles(App& app) {
-        std::map<std::string, std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(app.folders.showFolder('T')))
-            out[e.path().filename().string()] = testsupport::readFile(e.path().string());
-        return out;
     }
     std::string document() const {
         return folder + "/tekst/T_" +
@@ -85,8 +76,6 @@ protected:
         }
         DBCLOSEALL(ws.app);
     }
-
-    std::map<std::string, std::string> before;
 };
 
 TEST_P(VatFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent) {

@@ -2,6 +2,7 @@
 // the photographers' list and the control list of entered prizes; how a run ends when the
 // user breaks it off or the disk refuses the document; and all of them in a word processor.
 #include "cataloguelists_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "support/textruns.hpp"
 
@@ -332,10 +333,7 @@ TEST_F(ControlList, AFailedWriteIsToldAndLeavesNoDocument) {
     testsupport::workOnShowT(full.app);
     full.app.user.m_map_tekst = tekst;
     ASSERT_TRUE(EpOpenDbf(full.app));
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("Controlelijst") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("Controlelijst"));
     full.con.keysOnlyForWaits();
     full.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form, the name, the message
     EPRelatie(full.app, 2);

@@ -1,5 +1,6 @@
 // The winners' labels and address export: one label or row per exhibitor who won a prize the
 // show hands out, and the marks on the exhibitors.
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "winners_fixture.hpp"
 
@@ -168,11 +169,7 @@ TEST_F(WinnerLabels, AFailedMarkLeavesTheMarksAsTheyWere) {
         ASSERT_TRUE(EpOpenDbf(door.app));
         EPRelatie(door.app, 2);
         door.con.keysOnlyForWaits();
-        int writes = 0;
-        door.io.onCall([&](std::string_view call, const std::string& path) {
-            if (door.io.failing()) door.io.disarm();
-            if (call == "write" && path.ends_with("/inz.dat") && ++writes == failing) door.io.failAt(door.io.calls() + 1);
-        });
+        testsupport::failNthWrite(door.io, testsupport::pathEndsWith("/inz.dat"), failing);
         labelForm(door.con, "3", {" 4"});
         EPebf(door.app);
         EXPECT_TRUE(door.con.showed("De markering van de winnaars is niet opgeslagen"));

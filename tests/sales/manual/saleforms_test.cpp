@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "manual_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 #include "show/show.hpp"
@@ -183,10 +184,7 @@ TEST_F(SaleForms, AFailedWriteIsToldLeavesNoDocumentAndFreesTheSalesTable) {
     full.app.user.m_map_tekst = tekst;
     full.app.user.m_DefaultGroepen = "01,03";
     ASSERT_TRUE(openSalesTables(full.app));
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("Verkoopformulieren") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("Verkoopformulieren"));
     full.con.keysOnlyForWaits();
     full.con.keys({Key::PgDn, 'J', Key::Enter, kLater, Key::Enter});  // the form, the name, the message
     TThRelatie(full.app, 2);

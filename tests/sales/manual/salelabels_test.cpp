@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "manual_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 #include "support/workstation.hpp"
@@ -140,10 +141,7 @@ TEST_F(SaleLabels, AFailedWriteIsToldLeavesNoDocumentAndFreesTheSalesTable) {
     full.app.user.m_map_tekst = tekst;
     full.app.user.m_DefaultGroepen = "01,03";
     ASSERT_TRUE(openSalesTables(full.app));
-    full.io.onCall([&full](std::string_view call, const std::string& path) {
-        if (call == "write" && path.find("Etiketten") != std::string::npos) full.io.failAt(full.io.calls() + 1);
-        else full.io.disarm();
-    });
+    testsupport::failNthWrite(full.io, testsupport::pathHolds("Etiketten"));
     full.con.keysOnlyForWaits();
     // The kind, the form, the name, the message, out of the menu.
     full.con.keys({'1', Key::PgDn, 'J', Key::Enter, kLater, Key::Enter, kLater, Key::Esc});

@@ -9,7 +9,7 @@
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/errorlog.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {

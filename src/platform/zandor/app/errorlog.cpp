@@ -7,7 +7,7 @@
 
 #include "platform/text/date.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor {

@@ -7,8 +7,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
-#include "platform/zandor/screenkit/modalbox.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/modalbox.hpp"
 #include "platform/zandor/app/users.hpp"
 
 namespace zandor {

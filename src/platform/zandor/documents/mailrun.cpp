@@ -11,8 +11,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/files.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
-#include "platform/zandor/screenkit/modalbox.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/modalbox.hpp"
 
 namespace zandor {
 
@@ -159,13 +159,6 @@ void MailRun::report() {
                    "Open ze met het mailprogramma om ze te verzenden." +
                    (settings_.fromAddress.empty() ? lf + kNoMailSender : std::string()),
                "E-mail");
-}
-
-void mailAddress(App& app, std::string_view address) {
-    const std::string to = AllTrim(address);
-    if (to.empty()) return;
-    if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
-        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
 }
 
 MailFolder::MailFolder(const std::string& temporary) {

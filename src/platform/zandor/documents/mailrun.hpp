@@ -129,7 +129,4 @@ private:
     std::string folder_;  // UTF-8
 };
 
-// A new message to `address` in the user's mail program (F12 of forms and browsers).
-void mailAddress(App& app, std::string_view address);
-
 }  // namespace zandor

@@ -5,7 +5,7 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 
 namespace zandor {
 

@@ -7,8 +7,8 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
 

@@ -7,8 +7,8 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/session.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 

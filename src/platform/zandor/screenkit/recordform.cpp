@@ -2,7 +2,7 @@
 #include "platform/zandor/screenkit/recordform.hpp"
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -145,7 +145,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun&
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
-        area_.release();  // nothing was written
+        area_.release();
         if (!taken.ok()) {
             reportReadFailure(app_, taken.status());
         } else {
@@ -160,7 +160,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun&
     }
     if (const Status added = appendRecord(app_, area_, 3); !added.ok()) {
         const Status undone = run.finish(added);  // what became of the append
-        area_.release();  // nothing is pending
+        area_.release();
         reportNotStored(app_, area_, savedWhat(), undone);
         return false;
     }
@@ -175,14 +175,14 @@ bool RecordForm::storedStillThere(const std::string& key, const std::string& gon
         st = area_.goTo(oldRecno_);
     }
     if (!st.ok()) {
-        area_.release();  // nothing was written
+        area_.release();
         reportReadFailure(app_, st);
         return false;
     }
     const std::string field = keyField();
     if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return changesMeanwhileAccepted();
     const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
-    area_.release();  // nothing was written
+    area_.release();
     MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
     makeNew(reusable ? oldRecno_ : 0);
     return false;
@@ -205,7 +205,7 @@ bool RecordForm::changesMeanwhileAccepted() {
                 AllTrim(change.typed);
     }
     if (told.empty()) return true;
-    area_.release();  // nothing was written
+    area_.release();
     MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
     if (ANTWOORDJANEE(app_, "Uw ingevulde waarden toch opslaan", 2)) {
         loaded_ = now;  // the values told are the ones the typed values now replace
@@ -219,7 +219,7 @@ bool RecordForm::changesMeanwhileAccepted() {
 
 bool RecordForm::stillAsLoaded(const std::string& deletedText) {
     if (const Status back = area_.goTo(oldRecno_); !back.ok()) {
-        area_.release();  // nothing was written
+        area_.release();
         reportReadFailure(app_, back);
         return false;
     }

@@ -1,9 +1,10 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/screenkit/allorone.hpp"
 
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit/frame.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/frame.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -54,6 +55,21 @@ Field& InputScreen::field(int row, int col, Value initial, std::string_view pict
 }
 
 void InputScreen::paint() { form_.paint(); }
+
+AllOrOne::AllOrOne(InputScreen& screen, int row, int col, std::string_view question, int width, int fieldCol)
+    : screen_(screen), col_(col), choice_((screen.prompt(row, col, question, width),
+                                           screen.field(row, fieldCol, std::string("A"), "!", oneOf("AE")))) {}
+
+AllOrOne::AllOrOne(InputScreen& screen, int row, int col, std::string_view question, int width, int fieldCol,
+                   std::string* answer)
+    : screen_(screen), col_(col), choice_((screen.prompt(row, col, question, width),
+                                           screen.field(row, fieldCol, answer, "!", oneOf("AE")))) {}
+
+Field& AllOrOne::one(Field& code, std::string_view prompt, int width, std::string_view namePrompt, int nameWidth) const {
+    screen_.prompt(code.row(), col_, prompt, width);
+    screen_.prompt(code.row() + 1, col_, namePrompt, nameWidth);
+    return code.readOnlyWhen([&choice = choice_] { return choice.text() == "E"; });
+}
 
 bool InputScreen::read() {
     form_.paint();

@@ -8,7 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

@@ -1,6 +1,6 @@
 #include "platform/zandor/tablekit/recordsave.hpp"
 
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -24,7 +24,7 @@ Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::
                                const std::string& deletedText) {
     if (stillAsLoaded(area, loaded)) return Overtaken::no;
     const bool deleted = area.eof() || area.deleted();
-    area.release();  // nothing was written
+    area.release();
     MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
     return deleted ? Overtaken::deleted : Overtaken::changed;
 }
@@ -84,12 +84,12 @@ DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion
         return DeleteOutcome::notDeleted;
     }
     if (area.eof() || area.deleted() || area.text(deletion.keyField) != key) {
-        area.release();  // nothing was written
+        area.release();
         if (!deletion.goneMeanwhile.empty()) MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
         return DeleteOutcome::goneMeanwhile;
     }
     if (const std::function<void()> tellWhy = deletion.refusal ? deletion.refusal() : nullptr) {
-        area.release();  // nothing was written
+        area.release();
         tellWhy();
         return DeleteOutcome::notDeleted;
     }

@@ -5,7 +5,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 

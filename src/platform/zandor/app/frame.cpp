@@ -1,4 +1,4 @@
-#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/frame.hpp"
 
 #include <algorithm>
 #include <exception>

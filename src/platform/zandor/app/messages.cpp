@@ -1,4 +1,4 @@
-#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/messages.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "platform/forms/field.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/screenkit/modalbox.hpp"
+#include "platform/zandor/app/modalbox.hpp"
 
 namespace zandor {
 

@@ -1,4 +1,4 @@
-#include "platform/zandor/screenkit/modalbox.hpp"
+#include "platform/zandor/app/modalbox.hpp"
 
 #include <algorithm>
 
