@@ -14,7 +14,6 @@ using testsupport::RunCase;
 
 void openForTheDebitForm(App& app) {
     ASSERT_TRUE(GRBaOpenDbf(app));
-    ASSERT_TRUE(app.db.select(kFinArea).ok());
     ASSERT_TRUE(app.db.area(kFinArea)
                     .setRelation(kInzArea, [](const WorkArea& f) { return f.text("INZCD"); }, "FIN->inzcd")
                     .ok());
