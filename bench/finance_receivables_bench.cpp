@@ -26,6 +26,11 @@ void noTables(App&) {}
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     Show() : BasicBenchShow("zandor_receivables_bench", noTables) {
         documentsInTextFolder();
+        // A show with its place, bank and secretary: the letters go without a warning first.
+        ShowSettings& show = app->show;
+        show.mm_cShowPlaats = "Ede";
+        show.mm_cShowBank = "NL91ABNA0417164300";
+        show.mm_cShowSecretaris = "Jansen, P.";
         const auto code = [](int e) { return PADLEFT(std::to_string(e), 5); };
         addMany(kInzArea, kFeeRecords, [&](WorkArea& inz, int e) {
             (void)inz.putText("INZCD", code(e));

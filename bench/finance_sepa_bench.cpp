@@ -31,7 +31,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         s.mm_cShowNaamKort = "KV Zandvoort";
         s.mm_cShowBank = "NL91ABNA0417164300";
         s.mm_cShowBic = "ABNANL2A";
-        s.mm_cShowIncVergunning = "NL00ZZZ123456780000";
+        s.mm_cShowIncVergunning = "NL69ZZZ123456780000";
         s.mm_nShowIncMaxBedrag = 90000;
         s.mm_nShowIncMaxPosten = 5000;
         std::filesystem::create_directories(app->folders.cMapIncasso);
