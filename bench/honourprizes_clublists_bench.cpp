@@ -94,8 +94,9 @@ void BM_ClubListsMailedToTheOutbox(benchmark::State& state) {
     Show& s = show();
     const ClubMailHooks hooks{.sleep = [](double) {}, .sendmail = "/nonexistent/sendmail"};
     for (auto _ : state) {
-        // All clubs and groups, no message, "Ja", the pause, the message about the outbox.
-        s.con.keys({E, E, E, 'J', E, E});
+        // All clubs and groups, no message, "Ja", the message about the outbox (no pause is
+        // asked without a mail program).
+        s.con.keys({E, E, E, 'J', E});
         EPedm(*s.app, hooks);
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
     }
