@@ -188,13 +188,18 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
 
 DbfFile::~DbfFile() {
     if (handle_ >= 0) {
-        if (!failed_) (void)flushWrites();  // a failed write was reported to the caller that made it
+        // A destructor has no one to tell: the records held in memory and the header count
+        // are written, and the stamp owed for changes under the file lock, but a failure of
+        // these writes is reported to nobody (a commit, or the close of the work area, writes
+        // them first and reports it). After a failed write the handle writes nothing: that
+        // failure went to the caller that made it.
+        if (!failed_) (void)flushWrites();
         if (journal_) {  // closed during a run: what it wrote must be on the disk (J6)
             journal_->detach(*this, failed_ ? tableError(TableErrc::handleFailed, path_) : sync());
             journal_ = nullptr;
         }
-        (void)unlockAll();   // the close below lets go of every lock all the same
-        io_.close(handle_);  // releases the open byte too
+        (void)unlockAll();   // writes the stamp owed (invariant 11), then lets go of the locks
+        io_.close(handle_);  // lets go of the open byte and the flock(), and of any lock left
     }
 }
 
