@@ -68,7 +68,10 @@ public:
         index_.lockFree_ = false;
         index_.restart_ = false;
         if (held_) index_.latch_->release();
-        if (status_ && index_.cachedCount_ > index_.cachePages_) (void)index_.trimCache();  // frees memory only
+        // Back within the cache's memory. A private index carrying the "being changed" mark
+        // writes the changed pages it lets go of (invariant 8); when such a write fails the
+        // index refuses changes from then on, and the next change reports it.
+        if (status_ && index_.cachedCount_ > index_.cachePages_) (void)index_.trimCache();
     }
     // After the read: whether it stopped for a page from the disk, and must start over now
     // that the latch is held (when status() allows).
@@ -205,11 +208,24 @@ Status NtxIndex::failed(Status status) {
 
 // ---- the page cache ----
 
+NtxIndex::Slot* NtxIndex::slotOf(std::uint32_t offset) {
+    auto at = slots_.find(offset);
+    return at == slots_.end() ? nullptr : &at->second;
+}
+
+NtxIndex::Node* NtxIndex::held(std::uint32_t offset) {
+    Slot* slot = slotOf(offset);
+    return slot ? slot->node.get() : nullptr;
+}
+
+bool NtxIndex::dirty(std::uint32_t offset) const {
+    auto at = slots_.find(offset);
+    return at != slots_.end() && at->second.dirty;
+}
+
 NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
-    const std::size_t slot = offset / kPageSize;
-    if (slot >= pages_.size() || !pages_[slot]) return nullptr;
-    Node* node = pages_[slot].get();
-    node->referenced = true;
+    Node* node = held(offset);
+    if (node) node->referenced = true;
     return node;
 }
 
@@ -218,20 +234,15 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
 }
 
 NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node) {
-    const std::size_t slot = offset / kPageSize;
-    if (slot >= pages_.size()) {
-        pages_.resize(slot + 1);
-        dirtyFlags_.resize(slot + 1, 0);
-        onClock_.resize(slot + 1, 0);
-        if (!shared_) verified_.resize(slot + 1, 0);
-    }
-    if (!pages_[slot]) ++cachedCount_;
-    pages_[slot] = std::move(node);
-    if (!onClock_[slot]) {
-        onClock_[slot] = 1;
+    if (!shared_ && offset / kPageSize >= verified_.size()) verified_.resize(offset / kPageSize + 1, 0);
+    Slot& slot = slots_[offset];
+    if (!slot.node) ++cachedCount_;
+    slot.node = std::move(node);
+    if (!slot.onClock) {
+        slot.onClock = true;
         clock_.push_back(offset);
     }
-    return *pages_[slot];
+    return *slot.node;
 }
 
 void NtxIndex::passing(std::uint32_t page) {
@@ -242,32 +253,33 @@ void NtxIndex::passing(std::uint32_t page) {
 }
 
 void NtxIndex::markDirty(std::uint32_t offset) {
-    const std::size_t slot = offset / kPageSize;
     ++generation_;
-    if (dirtyFlags_[slot]) return;
-    dirtyFlags_[slot] = 1;
+    Slot& slot = slots_.at(offset);  // a page is changed in memory
+    if (slot.dirty) return;
+    slot.dirty = true;
     dirtyList_.push_back(offset);
 }
 
 void NtxIndex::drop(std::uint32_t offset) {
-    const std::size_t slot = offset / kPageSize;
-    if (slot < pages_.size() && pages_[slot]) {
-        pages_[slot].reset();
-        dirtyFlags_[slot] = 0;
-        --cachedCount_;
+    if (auto at = slots_.find(offset); at != slots_.end()) {
+        if (at->second.node) --cachedCount_;
+        if (at->second.onClock) {
+            at->second.node.reset();
+            at->second.dirty = false;
+        } else {
+            slots_.erase(at);
+        }
     }
     ++generation_;
 }
 
 void NtxIndex::dropAll() {
-    pages_.clear();
+    slots_.clear();
     verified_.clear();
     passed_.clear();
     clock_.clear();
-    onClock_.clear();
     hand_ = 0;
     cachedCount_ = 0;
-    dirtyFlags_.clear();
     dirtyList_.clear();
     ++generation_;
 }
@@ -283,26 +295,36 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
         return std::any_of(cursor_.begin(), cursor_.end(), [&](const auto& step) { return step.first == page; });
     };
     auto kept = [&](std::uint32_t page) {
-        return onCursor(page) || (dirtyFlags_[page / kPageSize] && (shared_ || !marked_));
+        return onCursor(page) || (dirty(page) && (shared_ || !marked_));
     };
+    // The page leaves the memory; its slot stays while the page is on the clock.
     auto leave = [&](std::uint32_t page) -> Status {
-        const std::size_t slot = page / kPageSize;
-        if (dirtyFlags_[slot]) {
+        Slot& slot = slots_.at(page);
+        if (slot.dirty) {
             unsigned char bytes[kPageSize];
-            encodeNode(*pages_[slot], bytes);
+            encodeNode(*slot.node, bytes);
             if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
                 return failed(tableError(s.code(), path_, s.message()));
-            dirtyFlags_[slot] = 0;
+            slot.dirty = false;
         }
-        pages_[slot].reset();
+        slot.node.reset();
         --cachedCount_;
         return {};
+    };
+    auto offClock = [&](std::uint32_t page) {  // off the clock, and forgotten when out of memory
+        auto at = slots_.find(page);
+        if (at == slots_.end()) return;
+        if (at->second.node) {
+            at->second.onClock = false;
+        } else {
+            slots_.erase(at);
+        }
     };
     while (cachedCount_ > pages && !passed_.empty()) {
         const std::uint32_t page = passed_.back();
         passed_.pop_back();
-        const std::size_t slot = page / kPageSize;
-        if (slot >= pages_.size() || !pages_[slot] || !pages_[slot]->passed || kept(page)) continue;
+        const Node* node = held(page);
+        if (!node || !node->passed || kept(page)) continue;
         if (Status s = leave(page); !s) return s;  // its place on the clock goes when the hand comes
     }
     // After a change of a shared index: its leaves go before the pages above them, which the
@@ -310,7 +332,7 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
     // missing costs one read for every change below it).
     for (std::size_t k = 0; leavesFirst && cachedCount_ > pages && k < clock_.size();) {
         const std::uint32_t page = clock_[k];
-        Node* node = pages_[page / kPageSize].get();
+        Node* node = held(page);
         if (node && (!node->leaf() || kept(page))) {
             ++k;
             continue;
@@ -318,19 +340,19 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
         if (node) {
             if (Status s = leave(page); !s) return s;
         }
-        onClock_[page / kPageSize] = 0;
+        offClock(page);
         clock_[k] = clock_.back();
         clock_.pop_back();
     }
     auto leaveClock = [&]() {  // the page under the hand steps off the clock
-        onClock_[clock_[hand_] / kPageSize] = 0;
+        offClock(clock_[hand_]);
         clock_[hand_] = clock_.back();
         clock_.pop_back();
     };
     for (std::size_t passes = 2 * clock_.size(); cachedCount_ > pages && passes > 0 && !clock_.empty(); --passes) {
         if (hand_ >= clock_.size()) hand_ = 0;
         const std::uint32_t page = clock_[hand_];
-        Node* node = pages_[page / kPageSize].get();
+        Node* node = held(page);
         if (!node) {
             leaveClock();
             continue;
@@ -345,7 +367,7 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
     }
     // Pages written on leaving stay in the list of changed pages: keep it as small as the cache.
     if (dirtyList_.size() > 2 * pages)
-        std::erase_if(dirtyList_, [&](std::uint32_t page) { return !dirtyFlags_[page / kPageSize]; });
+        std::erase_if(dirtyList_, [&](std::uint32_t page) { return !dirty(page); });
     if (passed_.size() > pages) passed_.erase(passed_.begin(), passed_.begin() + static_cast<long>(passed_.size() / 2));
     return {};
 }
@@ -586,8 +608,7 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (!wanted) return status;
     for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
         const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
-        const std::size_t slot = next / kPageSize;
-        if (slot < pages_.size() && pages_[slot]) continue;
+        if (held(next)) continue;
         Status ignored;
         (void)take(next, bytes + i * kPageSize, ignored);  // read ahead only: a page not taken is read when needed
     }
@@ -598,7 +619,7 @@ Status NtxIndex::writeDirty() {
     // Pages in offset order, neighbours written together.
     std::vector<std::uint32_t> pages;
     for (std::uint32_t page : dirtyList_)
-        if (dirtyFlags_[page / kPageSize]) pages.push_back(page);
+        if (dirty(page)) pages.push_back(page);
     for (const auto& [page, next] : freed_) pages.push_back(page);
     std::sort(pages.begin(), pages.end());
     pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
@@ -626,7 +647,9 @@ Status NtxIndex::writeDirty() {
         }
     }
     if (Status s = writeRun(); !s) return s;
-    for (std::uint32_t page : dirtyList_) dirtyFlags_[page / kPageSize] = 0;
+    for (std::uint32_t page : dirtyList_) {
+        if (Slot* slot = slotOf(page)) slot->dirty = false;
+    }
     dirtyList_.clear();
     freed_.clear();
     return {};
@@ -670,7 +693,7 @@ void NtxIndex::recover() {
 
 std::size_t NtxIndex::dirtyCount() const {
     std::size_t n = freed_.size();
-    for (std::uint32_t page : dirtyList_) n += dirtyFlags_[page / kPageSize] ? 1 : 0;
+    for (std::uint32_t page : dirtyList_) n += dirty(page) ? 1 : 0;
     return n;
 }
 
@@ -892,7 +915,7 @@ Result<std::optional<NtxIndex::Carried>> NtxIndex::insertInto(std::uint32_t page
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     Node upper;
     reserveFull(upper);
-    upper.keys = node->keys.substr((mid + 1) * length);
+    upper.keys.assign(node->keys, (mid + 1) * length);  // in the room reserved (a new string would not keep it)
     upper.recnos.assign(node->recnos.begin() + static_cast<long>(mid) + 1, node->recnos.end());
     upper.children.assign(node->children.begin() + static_cast<long>(mid) + 1, node->children.end());
     Carried middle{std::string(keyAt(*node, mid)), node->recnos[mid], 0};
@@ -1422,7 +1445,7 @@ Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     // memory: no page to read, no lock to take.
     if (!shared_ && cursorAt(entry)) {
         auto& [page, slot] = cursor_.back();
-        const Node& node = *pages_[page / kPageSize];
+        const Node& node = *held(page);
         if (node.leaf() && (direction > 0 ? slot + 1 < node.size() : slot > 0)) {
             slot = direction > 0 ? slot + 1 : slot - 1;
             current(entry);

@@ -232,7 +232,16 @@ private:
     Status setShape(const IndexShape& shape);
     void reserveFull(Node& node) const;
     Result<Node*> load(std::uint32_t offset, int depth);
-    Node* cachedPage(std::uint32_t offset);
+    // A page in memory, or on the clock (see slots_).
+    struct Slot {
+        std::unique_ptr<Node> node;  // null: the page left the memory, its place on the clock not yet
+        bool dirty = false;          // changed since it was written
+        bool onClock = false;
+    };
+    Slot* slotOf(std::uint32_t offset);
+    Node* held(std::uint32_t offset);        // the page in memory, or null
+    bool dirty(std::uint32_t offset) const;  // changed in memory since it was written
+    Node* cachedPage(std::uint32_t offset);  // held(), marked as used
     Node& store(std::uint32_t offset, Node node);
     Node& store(std::uint32_t offset, std::unique_ptr<Node> node);
     void passing(std::uint32_t page);  // a walk goes past the page
@@ -321,18 +330,17 @@ private:
     // only it changed it since. A change on top of another tool's leaves them out.
     bool vouched_ = true;
     std::uint64_t fileEnd_ = 0;  // where a new page goes
-    // The page cache, by offset / 1024, and the pages changed since they were written. The
-    // cached pages also stand on a clock: its hand passes over them, a page used since the
-    // hand last passed gets another round, an unused one leaves (the least recently used
-    // pages leave first, near enough).
-    std::vector<std::unique_ptr<Node>> pages_;
+    // The page cache, by offset, and the pages changed since they were written. The cached
+    // pages also stand on a clock: its hand passes over them, a page used since the hand
+    // last passed gets another round, an unused one leaves (the least recently used pages
+    // leave first, near enough). Only the pages in memory or on the clock have a slot, so
+    // the cache's memory follows what it holds, not the size of the file.
+    std::unordered_map<std::uint32_t, Slot> slots_;
     std::vector<std::uint32_t> clock_;  // offsets; some may have left the cache already
-    std::vector<char> onClock_;         // by slot
     std::size_t hand_ = 0;
     std::size_t cachedCount_ = 0;
-    std::vector<char> dirtyFlags_;
     std::vector<std::uint32_t> dirtyList_;
-    std::vector<char> verified_;  // private: by slot, the keys of the page on the disk are in order
+    std::vector<char> verified_;  // private: by offset / 1024, the keys of the page on the disk are in order
     // Pages a walk read from the disk and went past, the latest last: a walk over more pages
     // than the cache holds reads each page once, so these leave before any other (the pages
     // that stay are those the next walk finds without reading them).
