@@ -174,5 +174,55 @@ TEST_F(NtxIndexTest, WalksOverMoreThanTheCacheReadOnlyThePagesThatDidNotStay) {
     }
 }
 
+TEST_F(NtxIndexTest, SharedIndexChangedAnEntryAtATimeKeepsEveryEntryAndTheTopOfTheTree) {
+    // As appends and saves of a shared table change it: one entry per change, the cache a
+    // few pages of a file of hundreds, seeks in between; after each change its leaves go first.
+    ReadCountingIo io;
+    auto table = io.open(file("t.dat"), true, true);
+    ASSERT_TRUE(table.ok()) << table.status().message();
+    UpdateLatch latch(io, table.value());
+    std::mt19937 random(17);
+    Entries model;
+    IndexSorter none(io, file("s.i.srt"), 8, 4 << 10);
+    auto created = NtxIndex::create(io, file("s.i"), IndexShape{"s", 8, 0, false}, none, 0, &latch);
+    ASSERT_TRUE(created.ok()) << created.status().message();
+    NtxIndex& index = *created.value();
+    index.limitCache(24 << 10);  // some twenty pages
+    std::uint32_t next = 1;
+    int lastReads = 0;
+    for (int change = 1; change <= 12000; ++change) {
+        if (change == 11000) io.reads = 0;
+        ASSERT_TRUE(index.beginChanges(false).ok()) << change;
+        if (random() % 4 == 0 && !model.empty()) {
+            auto it = model.begin();
+            std::advance(it, static_cast<long>(random() % model.size()));
+            ASSERT_TRUE(index.remove({it->first, it->second}).ok()) << change;
+            model.erase(it);
+        } else {
+            const std::string key = keyFor(random);
+            ASSERT_TRUE(index.insertNew({key, next}).ok()) << change;
+            model.insert({key, next++});
+        }
+        ASSERT_TRUE(index.endChanges(true).ok()) << change;
+        if (change == 12000) lastReads = io.reads;
+        if (change % 7 == 0) {
+            auto it = model.begin();
+            std::advance(it, static_cast<long>(random() % model.size()));
+            auto held = index.holds({it->first, it->second});
+            ASSERT_TRUE(held.ok() && held.value()) << change;
+        }
+        if (change % 3000 == 0) {
+            ASSERT_EQ(walk(index), model) << change;
+            ASSERT_TRUE(index.checkOrder().ok()) << change;
+        }
+    }
+    // A change reads the header and, mostly, the leaf it changes: the pages above stay.
+    EXPECT_LE(lastReads, 2600) << "reads in the last thousand changes";
+    created.value().reset();
+    auto reopened = NtxIndex::open(io, file("s.i"), nullptr);
+    ASSERT_TRUE(reopened.ok()) << reopened.status().message();
+    EXPECT_EQ(walk(*reopened.value()), model);
+}
+
 }  // namespace
 }  // namespace zandor::testing

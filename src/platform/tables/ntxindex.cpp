@@ -242,7 +242,26 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node
         slot.onClock = true;
         clock_.push_back(offset);
     }
-    return *slot.node;
+    Node& stored = *slot.node;
+    if (shared_ && stored.leaf()) leaves_.push_back(offset);
+    // Places of pages that left the memory go when the clock's hand comes by; should it not
+    // come for long, they go here, and so do leaves that left.
+    if (clock_.size() > 2 * cachePages_ + 16) {
+        std::erase_if(clock_, [&](std::uint32_t page) {
+            auto at = slots_.find(page);
+            if (at->second.node) return false;
+            slots_.erase(at);
+            return true;
+        });
+        hand_ = 0;
+    }
+    if (leaves_.size() > 2 * cachePages_ + 16) {
+        std::erase_if(leaves_, [&](std::uint32_t page) {
+            const Node* node = held(page);
+            return !node || !node->leaf();
+        });
+    }
+    return stored;
 }
 
 void NtxIndex::passing(std::uint32_t page) {
@@ -278,6 +297,7 @@ void NtxIndex::dropAll() {
     verified_.clear();
     passed_.clear();
     clock_.clear();
+    leaves_.clear();
     hand_ = 0;
     cachedCount_ = 0;
     dirtyList_.clear();
@@ -329,20 +349,27 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
     }
     // After a change of a shared index: its leaves go before the pages above them, which the
     // descent of the next change passes again (a leaf it needs is one read, an inner page
-    // missing costs one read for every change below it).
-    for (std::size_t k = 0; leavesFirst && cachedCount_ > pages && k < clock_.size();) {
-        const std::uint32_t page = clock_[k];
-        Node* node = held(page);
-        if (node && (!node->leaf() || kept(page))) {
-            ++k;
-            continue;
-        }
-        if (node) {
+    // missing costs one read for every change below it). The oldest leaves go first; the
+    // list of leaves keeps those that stay.
+    if (leavesFirst) {
+        std::size_t staying = 0;
+        for (const std::uint32_t page : leaves_) {
+            Node* node = held(page);
+            if (!node || !node->leaf()) continue;  // gone already
+            if (cachedCount_ <= pages || kept(page)) {
+                leaves_[staying++] = page;
+                continue;
+            }
             if (Status s = leave(page); !s) return s;
+            // Off the clock: a leaf came on it lately, so it lies near the end.
+            const auto at = std::find(clock_.rbegin(), clock_.rend(), page);
+            if (at != clock_.rend()) {
+                *at = clock_.back();
+                clock_.pop_back();
+            }
+            offClock(page);
         }
-        offClock(page);
-        clock_[k] = clock_.back();
-        clock_.pop_back();
+        leaves_.resize(staying);
     }
     auto leaveClock = [&]() {  // the page under the hand steps off the clock
         offClock(clock_[hand_]);

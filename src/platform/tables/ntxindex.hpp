@@ -337,6 +337,7 @@ private:
     // the cache's memory follows what it holds, not the size of the file.
     std::unordered_map<std::uint32_t, Slot> slots_;
     std::vector<std::uint32_t> clock_;  // offsets; some may have left the cache already
+    std::vector<std::uint32_t> leaves_;  // shared: the leaves stored, oldest first; some may have left
     std::size_t hand_ = 0;
     std::size_t cachedCount_ = 0;
     std::vector<std::uint32_t> dirtyList_;
