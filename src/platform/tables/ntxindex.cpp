@@ -208,10 +208,64 @@ Status NtxIndex::failed(Status status) {
 
 // ---- the page cache ----
 
-NtxIndex::Slot* NtxIndex::slotOf(std::uint32_t offset) {
-    auto at = slots_.find(offset);
-    return at == slots_.end() ? nullptr : &at->second;
+std::size_t NtxIndex::Slots::indexOf(std::uint32_t offset) const {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t i = home(offset);
+    while (entries_[i].offset != 0 && entries_[i].offset != offset) i = (i + 1) & mask;
+    return i;
 }
+
+NtxIndex::Slot* NtxIndex::Slots::find(std::uint32_t offset) {
+    Entry& entry = entries_[indexOf(offset)];
+    return entry.offset != 0 ? &entry.slot : nullptr;
+}
+
+const NtxIndex::Slot* NtxIndex::Slots::find(std::uint32_t offset) const {
+    const Entry& entry = entries_[indexOf(offset)];
+    return entry.offset != 0 ? &entry.slot : nullptr;
+}
+
+NtxIndex::Slot& NtxIndex::Slots::add(std::uint32_t offset) {
+    if (Slot* slot = find(offset)) return *slot;
+    if (4 * (used_ + 1) > 3 * entries_.size()) grow();
+    Entry& entry = entries_[indexOf(offset)];
+    entry.offset = offset;
+    ++used_;
+    return entry.slot;
+}
+
+void NtxIndex::Slots::erase(std::uint32_t offset) {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t gap = indexOf(offset);
+    if (entries_[gap].offset == 0) return;
+    --used_;
+    // The entries after it in its run move up into the gap where their home allows, so that
+    // every entry stays reachable from its home without a step over a free entry.
+    for (std::size_t next = (gap + 1) & mask; entries_[next].offset != 0; next = (next + 1) & mask) {
+        const std::size_t want = home(entries_[next].offset);
+        const bool canMove = gap <= next ? (want <= gap || want > next) : (want <= gap && want > next);
+        if (canMove) {
+            entries_[gap] = std::move(entries_[next]);
+            gap = next;
+        }
+    }
+    entries_[gap] = Entry{};
+}
+
+void NtxIndex::Slots::clear() {
+    std::vector<Entry>(32).swap(entries_);
+    used_ = 0;
+}
+
+void NtxIndex::Slots::grow() {
+    std::vector<Entry> old(2 * entries_.size());
+    old.swap(entries_);
+    for (Entry& entry : old) {
+        if (entry.offset != 0) entries_[indexOf(entry.offset)] = std::move(entry);
+    }
+}
+
+NtxIndex::Slot* NtxIndex::slotOf(std::uint32_t offset) { return slots_.find(offset); }
 
 NtxIndex::Node* NtxIndex::held(std::uint32_t offset) {
     Slot* slot = slotOf(offset);
@@ -219,8 +273,8 @@ NtxIndex::Node* NtxIndex::held(std::uint32_t offset) {
 }
 
 bool NtxIndex::dirty(std::uint32_t offset) const {
-    auto at = slots_.find(offset);
-    return at != slots_.end() && at->second.dirty;
+    const Slot* slot = slots_.find(offset);
+    return slot && slot->dirty;
 }
 
 NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
@@ -235,7 +289,7 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
 
 NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node) {
     if (!shared_ && offset / kPageSize >= verified_.size()) verified_.resize(offset / kPageSize + 1, 0);
-    Slot& slot = slots_[offset];
+    Slot& slot = slots_.add(offset);
     if (!slot.node) ++cachedCount_;
     slot.node = std::move(node);
     if (!slot.onClock) {
@@ -248,9 +302,8 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node
     // come for long, they go here, and so do leaves that left.
     if (clock_.size() > 2 * cachePages_ + 16) {
         std::erase_if(clock_, [&](std::uint32_t page) {
-            auto at = slots_.find(page);
-            if (at->second.node) return false;
-            slots_.erase(at);
+            if (slots_.find(page)->node) return false;
+            slots_.erase(page);
             return true;
         });
         hand_ = 0;
@@ -273,20 +326,20 @@ void NtxIndex::passing(std::uint32_t page) {
 
 void NtxIndex::markDirty(std::uint32_t offset) {
     ++generation_;
-    Slot& slot = slots_.at(offset);  // a page is changed in memory
+    Slot& slot = *slots_.find(offset);  // a page is changed in memory
     if (slot.dirty) return;
     slot.dirty = true;
     dirtyList_.push_back(offset);
 }
 
 void NtxIndex::drop(std::uint32_t offset) {
-    if (auto at = slots_.find(offset); at != slots_.end()) {
-        if (at->second.node) --cachedCount_;
-        if (at->second.onClock) {
-            at->second.node.reset();
-            at->second.dirty = false;
+    if (Slot* slot = slots_.find(offset)) {
+        if (slot->node) --cachedCount_;
+        if (slot->onClock) {
+            slot->node.reset();
+            slot->dirty = false;
         } else {
-            slots_.erase(at);
+            slots_.erase(offset);
         }
     }
     ++generation_;
@@ -319,7 +372,7 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
     };
     // The page leaves the memory; its slot stays while the page is on the clock.
     auto leave = [&](std::uint32_t page) -> Status {
-        Slot& slot = slots_.at(page);
+        Slot& slot = *slots_.find(page);
         if (slot.dirty) {
             unsigned char bytes[kPageSize];
             encodeNode(*slot.node, bytes);
@@ -332,12 +385,12 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
         return {};
     };
     auto offClock = [&](std::uint32_t page) {  // off the clock, and forgotten when out of memory
-        auto at = slots_.find(page);
-        if (at == slots_.end()) return;
-        if (at->second.node) {
-            at->second.onClock = false;
+        Slot* slot = slots_.find(page);
+        if (!slot) return;
+        if (slot->node) {
+            slot->onClock = false;
         } else {
-            slots_.erase(at);
+            slots_.erase(page);
         }
     };
     while (cachedCount_ > pages && !passed_.empty()) {

@@ -238,6 +238,30 @@ private:
         bool dirty = false;          // changed since it was written
         bool onClock = false;
     };
+    // The slots by page offset: open addressing in a table of a power of two, at most three
+    // quarters full, so that a look-up is a multiplication and a step or two. A slot's
+    // address holds until the next add() or erase().
+    class Slots {
+    public:
+        Slot* find(std::uint32_t offset);
+        const Slot* find(std::uint32_t offset) const;
+        Slot& add(std::uint32_t offset);  // the page's slot, made when it has none
+        void erase(std::uint32_t offset);
+        void clear();
+
+    private:
+        struct Entry {
+            std::uint32_t offset = 0;  // 0: free (the header is never a page of the tree)
+            Slot slot;
+        };
+        std::size_t home(std::uint32_t offset) const {
+            return static_cast<std::size_t>((offset / kPageSize) * 2654435769u) & (entries_.size() - 1);
+        }
+        std::size_t indexOf(std::uint32_t offset) const;  // where it is, or the free entry ending its run
+        void grow();
+        std::vector<Entry> entries_ = std::vector<Entry>(32);
+        std::size_t used_ = 0;
+    };
     Slot* slotOf(std::uint32_t offset);
     Node* held(std::uint32_t offset);        // the page in memory, or null
     bool dirty(std::uint32_t offset) const;  // changed in memory since it was written
@@ -335,7 +359,7 @@ private:
     // last passed gets another round, an unused one leaves (the least recently used pages
     // leave first, near enough). Only the pages in memory or on the clock have a slot, so
     // the cache's memory follows what it holds, not the size of the file.
-    std::unordered_map<std::uint32_t, Slot> slots_;
+    Slots slots_;
     std::vector<std::uint32_t> clock_;  // offsets; some may have left the cache already
     std::vector<std::uint32_t> leaves_;  // shared: the leaves stored, oldest first; some may have left
     std::size_t hand_ = 0;
