@@ -254,12 +254,14 @@ void NtxIndex::Slots::erase(std::uint32_t offset) {
 
 void NtxIndex::Slots::clear() {
     std::vector<Entry>(32).swap(entries_);
+    shift_ = 32 - 5;
     used_ = 0;
 }
 
 void NtxIndex::Slots::grow() {
     std::vector<Entry> old(2 * entries_.size());
     old.swap(entries_);
+    --shift_;
     for (Entry& entry : old) {
         if (entry.offset != 0) entries_[indexOf(entry.offset)] = std::move(entry);
     }
@@ -1496,14 +1498,15 @@ Status NtxIndex::descendBy(Bound bound) {
     }
 }
 
-bool NtxIndex::cursorAt(const IndexEntry& entry) const {
-    if (cursorGeneration_ != generation_ || cursor_.empty()) return false;
+NtxIndex::Node* NtxIndex::cursorNode(const IndexEntry& entry) {
+    if (cursorGeneration_ != generation_ || cursor_.empty()) return nullptr;
     const auto& [page, slot] = cursor_.back();
-    const Node* node = const_cast<NtxIndex*>(this)->cachedPage(page);
+    Node* node = cachedPage(page);
     // The record number first: it nearly always settles the question.
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
-    return node && slot < node->size() && node->recnos[slot] == entry.recno &&
-           std::memcmp(node->keys.data() + slot * length, entry.key.data(), length) == 0;
+    const bool at = node && slot < node->size() && node->recnos[slot] == entry.recno &&
+                    std::memcmp(node->keys.data() + slot * length, entry.key.data(), length) == 0;
+    return at ? node : nullptr;
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::first() { return end(true); }
@@ -1523,9 +1526,9 @@ Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
     // Most steps of a walk of a private index go to a neighbour in the same leaf, which is in
     // memory: no page to read, no lock to take.
-    if (!shared_ && cursorAt(entry)) {
-        auto& [page, slot] = cursor_.back();
-        const Node& node = *held(page);
+    if (const Node* at = shared_ ? nullptr : cursorNode(entry)) {
+        const Node& node = *at;
+        auto& slot = cursor_.back().second;
         if (node.leaf() && (direction > 0 ? slot + 1 < node.size() : slot > 0)) {
             slot = direction > 0 ? slot + 1 : slot - 1;
             current(entry);
@@ -1534,7 +1537,7 @@ Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     }
     Walking walking(*this);
     return reading([&]() -> Result<bool> {
-        bool atEntry = cursorAt(entry);
+        bool atEntry = cursorNode(entry) != nullptr;
         if (!atEntry && !equalKeysByRecord_) {
             // Among equal keys in any order the bounds below do not say where the entry is.
             auto located = locate(entry);

@@ -254,12 +254,13 @@ private:
             std::uint32_t offset = 0;  // 0: free (the header is never a page of the tree)
             Slot slot;
         };
-        std::size_t home(std::uint32_t offset) const {
-            return static_cast<std::size_t>((offset / kPageSize) * 2654435769u) & (entries_.size() - 1);
+        std::size_t home(std::uint32_t offset) const {  // the high bits of a Fibonacci hash
+            return static_cast<std::size_t>(static_cast<std::uint32_t>((offset / kPageSize) * 2654435769u) >> shift_);
         }
         std::size_t indexOf(std::uint32_t offset) const;  // where it is, or the free entry ending its run
         void grow();
         std::vector<Entry> entries_ = std::vector<Entry>(32);
+        int shift_ = 32 - 5;  // 32 minus the bits of the table's size
         std::size_t used_ = 0;
     };
     Slot* slotOf(std::uint32_t offset);
@@ -301,7 +302,7 @@ private:
     Result<std::optional<IndexEntry>> end(bool first);  // first() or last()
     template <class Bound>
     Status descendBy(Bound bound);
-    bool cursorAt(const IndexEntry& entry) const;
+    Node* cursorNode(const IndexEntry& entry);  // the cursor's page when the cursor is on the entry
     // The entry goes into the subtree at `page`; returns the entry carried up when the page
     // split (its child the new upper page), and sets `present` when it was there already.
     Result<std::optional<Carried>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth, bool& present);
