@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "benchshow.hpp"
@@ -24,7 +25,6 @@ using namespace zandor;
 constexpr int kEntries = bench::kBiggestShow;
 constexpr int kExhibitors = 8'000;
 constexpr int kBreeds = 40;
-constexpr int kShowGroupOrder = 5;
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     // The tables opened as the catalogue menu opens them.
@@ -48,11 +48,12 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
 
 
     // CAT's order list as the models menu makes it: its own four orders and the show-group
-    // order as order 5.
-    bool showGroupOrder() {
+    // order after them; its name when it was made.
+    std::optional<OrderName> showGroupOrder() {
         resetCatOrders(*app);
         std::string file;
-        return INDEXTIJDELIJK(*app, app->db.area(kCatArea), 2, file).ok();
+        const Result<OrderName> made = INDEXTIJDELIJK(*app, app->db.area(kCatArea), 2, file);
+        return made.ok() ? std::optional<OrderName>(made.value()) : std::nullopt;
     }
 };
 
@@ -153,7 +154,8 @@ BENCHMARK(BM_CatalogueShowGroupOrder)->Unit(benchmark::kMillisecond)->Iterations
 
 void writeModel(benchmark::State& state, int model) {
     Show& s = show();
-    if (!s.showGroupOrder() || !s.app->db.area(kCatArea).setOrder(kShowGroupOrder).ok())
+    const std::optional<OrderName> byShowGroup = s.showGroupOrder();
+    if (!byShowGroup || !s.app->db.area(kCatArea).setOrder(*byShowGroup).ok())
         state.SkipWithError("the show-group order was not made");
     CatalogueSelection selection;
     selection.judgeNames = "J";

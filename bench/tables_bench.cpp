@@ -286,7 +286,7 @@ void BM_Seek100kShared(benchmark::State& state) { seekCodes(state, "shared", fal
 
 void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclusive) {
     Opened t(stem, exclusive);
-    if (!t.a.setOrder(2).ok()) state.SkipWithError("no order 2");
+    if (!t.a.setOrderAt(2).ok()) state.SkipWithError("no order 2");
     t.io.reset();
     for (auto _ : state) {
         int n = 0;
@@ -327,7 +327,7 @@ void readShared(benchmark::State& state, bool temporary) {
     Opened t("shared", false);
     if (temporary && (!t.a.clearOrders().ok() || !t.a.addOrder(temporaryOrder(), true).ok()))
         state.SkipWithError("building the order failed");
-    if (!temporary && !t.a.setOrder(0).ok()) state.SkipWithError("no record order");
+    if (!temporary && !t.a.setOrderAt(0).ok()) state.SkipWithError("no record order");
     t.io.reset();
     for (auto _ : state) {
         std::size_t n = 0, letters = 0;

@@ -29,11 +29,11 @@ Filter nameOrderFilter(int table, bool undo) {
     return filter;
 }
 
-void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
+void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind) {
     WorkArea& area = browser.area();
     const int table = area.number();
     const Filter before = area.filter();
-    if (order == kNameOrder && (table == kRasArea || table == kKleurArea || table == kKlasArea))
+    if (area.inOrder(kNameOrder) && (table == kRasArea || table == kKleurArea || table == kKlasArea))
         area.setFilter(nameOrderFilter(table, kind == BrowseKind::undo));
     (void)area.goTop();  // a failed read leaves end of file, which the browse shows as empty
 
@@ -105,9 +105,8 @@ void OHbBrowse(App& app, WorkArea& area, BrowseKind kind) {
         }
         BEELDSCHERM(app, title, caption);
         // The menu's choices are the table's code order and name order.
-        const int order = nMenuKeus == 2 ? kNameOrder : kCodeOrder;
-        area.useOrder(order);
-        OHbBrowseSub(app, browser, kind, order);
+        area.useOrder(nMenuKeus == 2 ? kNameOrder : kCodeOrder);
+        OHbBrowseSub(app, browser, kind);
         if (kind == BrowseKind::invoeren) break;
         if (closeRequested(app)) break;  // the close request leaves every browse
         if (table == kGroepArea && app.con.keyboard().lastKey() == Key::Esc) break;

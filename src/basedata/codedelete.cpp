@@ -39,7 +39,7 @@ void restoreFilter(WorkArea& area, const Filter& filter) {
 // True when a live record other than the current one holds `code` in order 1.
 bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
     const Filter filter = area.filter();
-    const int order = area.order();
+    const OrderName order = area.orderName();
     const bool hidden = app.db.deletedHidden();
     area.clearFilter();
     area.useOrder(kCodeOrder);

@@ -95,26 +95,26 @@ void CodeForm::bindKeys() {
 
 void CodeForm::bindSearches() {
     if (!description_) return;  // not a code table: run() refuses it
-    // OHaZoek: the pick list of the element being read; F4 by name (order 2), F6 by code.
+    // OHaZoek: the pick list of the element being read; F4 by name, F6 by code.
     auto pickInTable = [this](int k, int table, bool byKeyOnly) {
-        form_.onSearch(k, [this, k, table, byKeyOnly](int order) {
+        form_.onSearch(k, [this, k, table, byKeyOnly](SearchBy order) {
             std::string target = el(k);
-            if (ZOEKOPINDBF(app_, table, "", byKeyOnly ? 1 : order, target)) setEl(k, target);
+            if (ZOEKOPINDBF(app_, table, "", byKeyOnly ? kCodeOrder : searchOrder(table, order), target)) setEl(k, target);
         });
     };
     auto pickCountry = [this](int k) {
-        form_.onSearch(k, [this, k](int) {
+        form_.onSearch(k, [this, k](SearchBy) {
             std::string target = el(k);
             if (ZOEKOPINARRAY(app_, "aLand", "", "", target)) setEl(k, target);
         });
     };
     if (isSplitCodeTable(table_)) {
-        form_.onSearch(1, [this](int) {
+        form_.onSearch(1, [this](SearchBy) {
             std::string target = el(1);
             if (ZOEKOPINARRAY(app_, "aDiergroep", "", "", target)) setEl(1, target);
         });
         const bool colour = table_ == kKleurArea;
-        form_.onSearch(2, [this, colour](int order) {
+        form_.onSearch(2, [this, colour](SearchBy order) {
             std::string target = el(2);
             const std::string group = colour ? KleurCodeGroep(app_, groupForm(el(1))) : groupForm(el(1));
             if (ZOEKOPINDBF(app_, table_, "", order, target, colour ? 0 : 4, group)) setEl(2, JUSTLEFT(target));

@@ -18,7 +18,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
     WorkArea& area = browser.area();
     const int table = area.number();
     const bool split = isSplitCodeTable(table);
-    const bool byName = area.order() == kNameOrder;
+    const bool byName = area.inOrder(kNameOrder);
     const std::string caption = AllTrim(tableCaption(table));
     const std::string code = area.eof() ? std::string() : area.text(keyFieldOf(table));
     const std::string name = area.eof() ? std::string() : area.text(2);

@@ -46,7 +46,7 @@ void OHcWijzig(App& app, Browser& browser) {
 // its save (also on an empty table).
 void OHcInsert(App& app, Browser& browser) {
     WorkArea& area = browser.area();
-    const int order = area.order();
+    const OrderName order = area.orderName();
     const auto recno = area.recNo();
     const bool saved = OHaEdit(app, area, CodeFormMode::nieuw);
     area.useOrder(order);

@@ -198,7 +198,7 @@ long entryCount(App& app) {
 }
 
 // The pick lists of the animal group and of the code of that group in `table`.
-void OHzbZoek(App& app, Field& group, Field& code, bool onGroup, int table, int order) {
+void OHzbZoek(App& app, Field& group, Field& code, bool onGroup, int table, SearchBy order) {
     if (onGroup) {
         std::string target = group.text();
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) group.set(PADRIGHT(target, 2));
@@ -281,7 +281,7 @@ void Ohzb(App& app, WorkArea& area) {
         return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, kCodeOrder, 11, 53, 4);
     });
     for (Field* f : {&group, &start}) {
-        form.onSearch(form.numberOf(*f), [&app, &group, &start, f, table](int order) {
+        form.onSearch(form.numberOf(*f), [&app, &group, &start, f, table](SearchBy order) {
             OHzbZoek(app, group, start, f == &group, table, order);
         });
     }

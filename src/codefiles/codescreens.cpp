@@ -131,7 +131,7 @@ void OHUpdateAlmanak(App& app) {
     screen.prompt(19, 5, "Hoogste EPnummer bij kippen (1e nummer siervogels)", 61);
     Field& highest = screen.field(19, 69, std::string("6100"), "9999");
     for (Field* kind : {&federation, &club}) {
-        screen.form().onSearch(screen.form().numberOf(*kind), [&app, kind](int) {
+        screen.form().onSearch(screen.form().numberOf(*kind), [&app, kind](SearchBy) {
             std::string target;
             if (!ZOEKOPINARRAY(app, "aEpSoort", "", AllTrim(kind->text()), target)) return;
             const int picked = static_cast<int>(Val(target));

@@ -104,7 +104,7 @@ std::optional<SheetChoice> askSheet(App& app) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 21, 50, 4)) ||
                f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
     }}), "De code van een inzender", 65, "Naam van de inzender", 41);
-    form.onSearch(form.numberOf(exhibitor), [&app, &exhibitor](int searchOrder) {
+    form.onSearch(form.numberOf(exhibitor), [&app, &exhibitor](SearchBy searchOrder) {
         std::string code = AllTrim(exhibitor.text());
         if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, code)) exhibitor.value() = code;
     });

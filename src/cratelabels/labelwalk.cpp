@@ -44,7 +44,7 @@ bool LabelWalk::begin(const LabelSelection& sel) {
     Status s;
     if (sel.order == 'N' || sel.order == 'P') {
         std::string file;
-        const Result<int> added = INDEXTIJDELIJK(app_, cat_, sel.order == 'N' ? 5 : 6, file);
+        const Result<OrderName> added = INDEXTIJDELIJK(app_, cat_, sel.order == 'N' ? 5 : 6, file);
         if (!added.ok()) {
             reportReadFailure(app_, added.status());
             return false;

@@ -41,7 +41,7 @@ bool askTransport(App& app, TransportChoice& choice) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
     }}), "De code van de vervoerder", 60, "Naam van de vervoerder", 42);
-    form.onSearch(form.numberOf(code), [&app, &code](int order) {
+    form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {
         std::string picked = AllTrim(code.text());
         if (ZOEKOPINDBF(app, kMeewArea, "", order, picked)) code.value() = picked;
     });
@@ -179,7 +179,7 @@ void TTdea(App& app, TransportChoice& choice) {
     }
     statusLine(app, Session::cTekstMoment);
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, inz, 12, file);
+    const Result<OrderName> added = INDEXTIJDELIJK(app, inz, 12, file);
     Status moved = added.ok() ? inz.setOrder(added.value()) : added.status();
     const bool one = choice.choice == "E";
     const std::string wanted = choice.transporter;
@@ -241,7 +241,7 @@ void TTdeb(App& app, TransportChoice& choice) {
     // By transporter, exhibitor and animal group; only exhibitors with a transporter (or the
     // one chosen).
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, cat, 11, file);
+    const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 11, file);
     Status moved = added.ok() ? cat.setOrder(added.value()) : added.status();
     const bool one = choice.choice == "E";
     std::set<std::string> travelling;

@@ -54,7 +54,7 @@ void GRB(App& app) {
 bool GRBaOpenDbf(App& app) {
     struct TableToOpen {
         int area;
-        std::vector<int> indexFiles;  // in this order; the first is the controlling order
+        std::vector<OrderName> orders;  // their index files in this order; the first controls
     };
     // MUT with its exhibitor index alone.
     static const TableToOpen kTables[] = {
@@ -67,7 +67,7 @@ bool GRBaOpenDbf(App& app) {
     for (const TableToOpen& t : kTables) {
         bool open = useShowTable(app, t.area, false, 5, 0);
         if (open) {
-            const Status orders = setShowOrders(app, t.area, t.indexFiles);
+            const Status orders = setShowOrders(app, t.area, t.orders);
             reportShowTableFailure(app, t.area, orders);
             open = orders.ok();
         }

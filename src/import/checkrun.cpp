@@ -115,7 +115,7 @@ bool DeliveryCheck::order(Delivered which, int type) {
     std::string file;
     Status made = a.clearOrders();
     if (made.ok()) {
-        const Result<int> n = INDEXTIJDELIJK(app_, a, type, file);
+        const Result<OrderName> n = INDEXTIJDELIJK(app_, a, type, file);
         made = n.ok() ? a.setOrder(n.value()) : n.status();
     }
     if (made.ok()) return true;

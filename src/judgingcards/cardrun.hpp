@@ -5,7 +5,7 @@
 // Every run routine follows the same steps:
 //
 //   CardRun run(app, menu);                 // the run state, empty (TTdcVullenVariabelen)
-//   if (!entriesInJudgeOrder(run)) return;  // CAT in order 4, at its first record
+//   if (!entriesInJudgeOrder(run)) return;  // CAT by judge, at its first record
 //   if (!TTdcMenu(run)) return;             // the two settings screens; on true the entries
 //                                           // are filtered and part 001 is open
 //   if (!run.write(instructionCard)) return run.abandon();
@@ -185,7 +185,7 @@ private:
 // Resets the run state: texts empty, counters 0.
 void TTdcVullenVariabelen(CardRun& run);
 
-// Makes the entries table current in its judge order (order 4), at its first record. False,
+// Makes the entries table current in its judge order (kCatByJudge), at its first record. False,
 // after telling the user, when that cannot be done.
 [[nodiscard]] bool entriesInJudgeOrder(CardRun& run);
 

@@ -187,11 +187,11 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
                f.refuse("alleen een naam, zonder map, zonder / of \\ en zonder ..");
     }, "een naam voor de documenten"}, kScreen2);
 
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
-    form.onSearch(form.numberOf(judge), [&app, &judge](int order) {
+    form.onSearch(form.numberOf(judge), [&app, &judge](SearchBy order) {
         std::string code = judge.trimmed();
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, code)) judge.value() = code;
     });

@@ -136,7 +136,7 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
     Field& margin = screen.field(15, 68, 12.5, "99.9", {[](Field& f) { return f.number() > 1 && f.number() < 26; },
                                                         "1.1 - 25.9"});
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });
-    form.onSearch(form.numberOf(judge), [&app, &judge](int order) {
+    form.onSearch(form.numberOf(judge), [&app, &judge](SearchBy order) {
         std::string code = judge.trimmed();
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, code)) judge.value() = code;
     });
@@ -159,7 +159,7 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
 // the entries, the locks.
 class StickerRun {
 public:
-    StickerRun(App& app, WorkArea& cat) : app_(app), cat_(cat), order_(cat.order()) {}
+    StickerRun(App& app, WorkArea& cat) : app_(app), cat_(cat), order_(cat.orderName()) {}
     StickerRun(const StickerRun&) = delete;
     StickerRun& operator=(const StickerRun&) = delete;
     ~StickerRun() {
@@ -175,7 +175,7 @@ public:
 private:
     App& app_;
     WorkArea& cat_;
-    int order_;
+    OrderName order_;
 };
 
 std::string stickerRelated(const App& app, int area, const char* field) {

@@ -1,5 +1,5 @@
 // The club-first order (VPbVolgordeVereniging): the members of one club first, then all
-// others, each by name, as a temporary order 4 of INZ.
+// others, each by name, as a temporary order of INZ.
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
@@ -44,7 +44,7 @@ bool VPbVolgordeVereniging(App& app) {
                            Check([&showName](Field& f) { return !Empty(f.text()) && showName(f.text()); },
                                  "een bestaande vereniging, F4 = zoeken"));
     // VPbZoek: the pick list of the clubs; the chosen club's name is shown at once.
-    form.onSearch(1, [&](int order) {
+    form.onSearch(1, [&](SearchBy order) {
         std::string target = club.text();
         if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) {
             club.value() = PADRIGHT(target, 4);
@@ -59,7 +59,7 @@ bool VPbVolgordeVereniging(App& app) {
     KLEUR(app, 1);
     screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 25));
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, inz, kInzByClubType, file, {numberKey(club.text(), 4)});
+    const Result<OrderName> order = INDEXTIJDELIJK(app, inz, kInzByClubType, file, {numberKey(club.text(), 4)});
     const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
     if (!focused.ok()) {
         MEDEDELING(app, "De volgorde op vereniging kon niet worden gemaakt: " + focused.message(), "Helaas");
@@ -69,6 +69,8 @@ bool VPbVolgordeVereniging(App& app) {
     (void)inz.goTop();  // a failed read leaves end of file
     return true;
 }
+
+OrderName clubFirstOrder() { return tempOrderName(kInzByClubType); }
 
 void restorePermanentOrders(App& app) {
     WorkArea& inz = app.db.area(kInzArea);

@@ -90,15 +90,13 @@ constexpr int kInzByCheckInType = 47;   // date of the first entry (CHECKIN), co
 constexpr int kInzByBreeder1Type = 49;  // member number of the first breeder's number, code
 constexpr int kInzByBreeder2Type = 50;  // member number of the second breeder's number, code
 
-// The first choices are INZ's own orders.
-static_assert(byCode == kInzByCode && byName == kInzByName && byPostcode == kInzByPostcode);
 
 // Builds the temporary order of choices 5 to 7 and gives it the focus; false when it failed.
 bool temporaryOrder(App& app, int choice) {
     const int type = choice == byDate ? kInzByCheckInType : choice == byBreeder1 ? kInzByBreeder1Type : kInzByBreeder2Type;
     std::string file;
     WorkArea& inz = app.db.area(kInzArea);
-    const Result<int> order = INDEXTIJDELIJK(app, inz, type, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, inz, type, file);
     const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
     if (focused.ok()) return true;
     MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + focused.message(), "Helaas");
@@ -144,7 +142,7 @@ void VPbBrowse(App& app, bool insertMode) {
             browser.nBrowseVeldNummer = choice == byDate ? 6 : 4;
         }
         if (choice <= byPostcode) {
-            if (const Status s = inz.setOrder(choice); !s.ok()) {
+            if (const Status s = inz.setOrder(inzOrderOf(choice)); !s.ok()) {
                 reportReadFailure(app, s);
                 continue;
             }

@@ -187,7 +187,7 @@ void ExhibitorForm::bindKeys() {
 
     // VPaZoek: the pick lists; the chosen code is checked when the input is left.
     auto pick = [this](int k, int table) {
-        form_.onSearch(k, [this, k, table](int order) {
+        form_.onSearch(k, [this, k, table](SearchBy order) {
             std::string target = str(k);
             if (ZOEKOPINDBF(app_, table, "", order, target)) set(k, JUSTLEFT(target));
         });
@@ -195,7 +195,7 @@ void ExhibitorForm::bindKeys() {
     pick(kInzcd, kInzArea);
     pick(kRelacd, kMeewArea);
     for (int k = kSpc1; k <= kSpc4; ++k) pick(k, kSpcArea);
-    form_.onSearch(kLand, [this](int) {
+    form_.onSearch(kLand, [this](SearchBy) {
         std::string target = str(kLand);
         if (ZOEKOPINARRAY(app_, "aLand", "", "", target)) set(kLand, target);
     });
@@ -451,7 +451,7 @@ void VPa(App& app) {
 bool VPcaaInsert(App& app) {
     // A browse of the exhibitors goes on in its own order after the insert.
     WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     // What was typed after Insert is the new exhibitor: nothing typed ahead is dropped.
     // One new exhibitor, also when the table has none to stand on.
     ExhibitorForm form(app, ExhibitorFormMode::wijzigen, true);

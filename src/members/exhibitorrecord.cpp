@@ -26,17 +26,17 @@ std::string valueText(const Value& v) {
 // The tables that refer to an exhibitor by `inzcd`, with the order whose key begins with it.
 struct Reference {
     int table;
-    int order;
+    OrderName order;
     const char* fileWord;
 };
 const std::vector<Reference>& references() {
     static const std::vector<Reference> all = [] {
-        std::vector<Reference> r = {{kCatArea, 1, "inschrijvingen"},
-                                    {kFinArea, 1, "inschrijfgelden"},
-                                    {kVrkArea, 1, "verkoop"},
-                                    {kEpiArea, 3, "ereprijzen"},
-                                    {kMutArea, 4, "mutaties grootboek"}};
-        for (int d = 0; d <= 9; ++d) r.push_back({18 + d, 4, "dagboeken"});
+        std::vector<Reference> r = {{kCatArea, kCatByExhibitor, "inschrijvingen"},
+                                    {kFinArea, kFinByExhibitor, "inschrijfgelden"},
+                                    {kVrkArea, kVrkByExhibitor, "verkoop"},
+                                    {kEpiArea, kEpiByExhibitor, "ereprijzen"},
+                                    {kMutArea, kMutByExhibitor, "mutaties grootboek"}};
+        for (int d = 0; d <= 9; ++d) r.push_back({18 + d, kDaybookByExhibitor, "dagboeken"});
         return r;
     }();
     return all;
@@ -154,7 +154,7 @@ std::string proposeExhibitorCode(App& app) {
 
 CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     const Filter filter = inz.filter();
     inz.clearFilter();
     inz.useOrder(kInzByCode);
@@ -219,7 +219,7 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
 
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     // Rule 5: the writes go through the run journal, begun before the lock.
     ShowRun run(app, "Inzender bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
@@ -294,8 +294,7 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
         {
             KeepView keep(other);
             other.clearFilter();
-            other.useOrder(ref.order);
-            held = holds(other);
+            held = other.useOrder(ref.order) ? holds(other) : ReferenceHolding::unreadable;
         }
         if (held == ReferenceHolding::unreadable) {
             scan.blockedBy = ref.table;

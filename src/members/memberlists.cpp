@@ -47,7 +47,7 @@ void VPd(App& app) {
     app.db.area(kInzArea).useOrder(kInzByCode);
 }
 
-int MemberSelection::inzOrder() const {
+OrderName MemberSelection::inzOrder() const {
     if (order == "N") return kInzByName;
     if (order == "P") return kInzByPostcode;
     return kInzByCode;
@@ -107,7 +107,7 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
                                           ZOEKINDBF(app, kSpcArea, 2, normalClubCode(f.text()), kCodeOrder, nameRow, 50, 4);
                                }, "een bestaande vereniging (F4/F6: zoeken)"));
     code.readOnlyWhen([&selection] { return selection.oneClub(); });
-    screen.form().onSearch(screen.form().numberOf(code), [&app, &code](int order) {
+    screen.form().onSearch(screen.form().numberOf(code), [&app, &code](SearchBy order) {
         std::string target;
         if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.set(PadR(target, 4));
     });

@@ -37,10 +37,12 @@ bool VPOpenDbf(App& app);
 enum class ExhibitorFormMode { invoeren, wijzigen };
 bool VPaEdit(App& app, ExhibitorFormMode mode);
 
-// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
-// INZ (then all others, each by name). False after Esc (nothing built); the caller ends the
+// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order of INZ,
+// which it gives the focus (then all others, each by name). False after Esc (nothing built); the caller ends the
 // order with restorePermanentOrders.
 bool VPbVolgordeVereniging(App& app);
+// The name of that club-first order.
+OrderName clubFirstOrder();
 // The three permanent index files of INZ again, order 1, the temporary one removed.
 void restorePermanentOrders(App& app);
 
@@ -96,7 +98,7 @@ struct MarkRun {
     std::string what;            // what was not stored, in a failure message ("De automatische selectie")
     std::string busy;            // centred on row 21 while it runs
     std::string work;            // the subject of the stop question; empty: no break-off
-    int order = 0;               // the order of the pass (0: record order)
+    OrderName order;             // the order of the pass (record order when not named)
     bool percent = true;         // the progress line "Verwerkt ...% van het bestand."
     // What one record gets: writes through the area (the run holds the file lock).
     std::function<Status(WorkArea&)> change;
@@ -138,7 +140,7 @@ struct MemberSelection {
     bool blankPrintFlag = false;   // S takes every person whose print flag is not "nee"
 
     // The order of INZ the walk uses.
-    int inzOrder() const;
+    OrderName inzOrder() const;
     // The typed code as SPC keeps it (normalClubCode).
     std::string clubCode() const;
     bool oneClub() const { return clubChoice == "E"; }

@@ -5,6 +5,7 @@
 
 #include "members/members.hpp"
 #include "platform/forms/browser.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 
@@ -24,11 +25,16 @@ void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title);
 void VPbDelete(App& app, Browser& browser);
 // The detail pane of screen type 2 for the current person.
 void VPbScreen2(App& app, Browser& browser);
-// The orders of the exhibitor browse's menu; 4 to 7 are temporary orders (order 4 of INZ).
+// The orders of the exhibitor browse's menu: INZ's own orders by code, name and postcode, then
+// temporary orders.
 enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBreeder2 };
-// The search window before every pass of a browse; false after Esc. In order 4 it asks what
-// the chosen order `choice` needs (the selection browse passes 0: nothing is asked there and
-// the browse starts at the top).
+// The order of INZ's own that a choice byCode, byName or byPostcode names.
+constexpr OrderName inzOrderOf(int choice) {
+    return choice == byName ? kInzByName : choice == byPostcode ? kInzByPostcode : kInzByCode;
+}
+// The search window before every pass of a browse; false after Esc. In a temporary order it
+// asks what the chosen order `choice` needs (the selection browse passes 0: nothing is asked
+// there and the browse starts at the top).
 bool searchPerson(App& app, Browser& browser, int choice);
 
 // The selections: the schedule selection menu, its order menu and browse, the whole

@@ -28,10 +28,14 @@ bool searchPerson(App& app, Browser& browser, int choice) {
     if (screenTypeJustSwitched(browser)) return true;  // F10 switched: no search
     Screen& screen = app.con.screen();
     WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
+    // What is asked: by INZ's own order, or in a temporary order by the choice that made it.
+    const int asked = inz.inOrder(kInzByCode)       ? byCode
+                      : inz.inOrder(kInzByName)     ? byName
+                      : inz.inOrder(kInzByPostcode) ? byPostcode
+                                                    : choice;
     screen.clearRect(23, 0, 24, 79);
     screen.say(23, 0, Session::cTekstAfbreken);
-    SearchWindow window(app, 11, 24, order > 2 ? 14 : 13, 55, {}, 1);
+    SearchWindow window(app, 11, 24, asked == byCode || asked == byName ? 13 : 14, 55, {}, 1);
 
     Form form(app.con);
     auto ask = [&](int row, const std::string& label, Value value, const std::string& picture, Check check = {}) {
@@ -40,7 +44,7 @@ bool searchPerson(App& app, Browser& browser, int choice) {
     };
     const std::string nameLabel = "Eerste letters naam : ";
     const std::string name6 = Upper(Left(inz.text("NAAM"), 6));
-    switch (order == 4 ? choice : order) {
+    switch (asked) {
         case byCode:
             ask(0, "Code van de inzender: ", PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5), "@K! 99999");
             break;
@@ -80,7 +84,7 @@ bool searchPerson(App& app, Browser& browser, int choice) {
 
     auto text = [&form](int n) { return form.fieldCount() >= n ? form.field(n).text() : std::string(); };
     std::string wanted;
-    switch (order == 4 ? choice : order) {
+    switch (asked) {
         case byCode: wanted = JUSTRIGHT(text(1)); break;
         case byName: wanted = AllTrim(text(1)); break;
         case byPostcode: wanted = text(1) + text(2); break;

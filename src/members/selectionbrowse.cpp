@@ -165,7 +165,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
                          "  Insert=Toevoegen nieuwe inzender F12=Email");
     };
     headerTitle(app, 15, "Wijzigen");  // the browse's title in place of the menu's
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     reportReadFailure(app, browser.run());
     // Every change of the browse was committed and checked as it was made.
     VEILIG(app);

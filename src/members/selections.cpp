@@ -93,7 +93,7 @@ void selectionOrderMenu(App& app, SelectionKind kind, bool clubOrder, const Sele
                 if (choice == 4) {
                     if (!VPbVolgordeVereniging(app)) return;
                 } else {
-                    app.db.area(kInzArea).useOrder(choice);
+                    app.db.area(kInzArea).useOrder(inzOrderOf(choice));
                 }
                 BEELDSCHERM(app, screens.browseTitle, screens.subtitle);
                 VPcaaBrowse(app, kind, screens.rowRoutine);

@@ -170,7 +170,7 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
                                  messagePicture(kind == PickupRunKind::mail ? 78 : 73));
     }
     const auto search = [&app](Field& f) {
-        return [&app, &f](int searchOrder) {
+        return [&app, &f](SearchBy searchOrder) {
             std::string code = f.text();
             if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, code)) f.set(Value(code));
         };

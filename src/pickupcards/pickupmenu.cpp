@@ -18,7 +18,7 @@ bool resetProcessedFlags(App& app) {
         return false;
     }
     if (!LOCKFILE(app, inz, 5)) return false;
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     Status st = run.preserveAll(inz);
     if (st.ok()) st = inz.setOrder(kRecordOrder);
     Status walk = st.ok() ? inz.goTop() : st;

@@ -121,7 +121,7 @@ void TTdaa(App& app, PickupMessages& messages) {
     if (!selectPickupEntries(app, *choice)) return run.out.abandon();
     if (!choice->one && choice->order != "I") {
         std::string file;
-        const Result<int> order = INDEXTIJDELIJK(app, cat, choice->order == "N" ? 5 : 6, file);
+        const Result<OrderName> order = INDEXTIJDELIJK(app, cat, choice->order == "N" ? 5 : 6, file);
         Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
         if (s.ok()) s = cat.goTop();
         if (!s.ok()) {

@@ -46,7 +46,7 @@ bool TThvtaZoekInSamen(App& app);
 // The search window of the browses (rows 11 to 14, columns 22 to 58, "Zoeken" on its frame,
 // `hint` on its last row) around the read of `form`; false after Esc.
 bool readInSearchWindow(App& app, Form& form, const char* hint);
-// TThvcbZoekGet: the search window over VRK's order 1 (exhibitor code) or 3 (cage number),
+// TThvcbZoekGet: the search window over VRK's order by exhibitor code or by cage number,
 // seeded from the current record. False after Esc (VRK unchanged); otherwise VRK is on the
 // first record with the typed key, or one record back from where the failed seek left it.
 bool TThvcbZoekGet(App& app);

@@ -53,13 +53,13 @@ bool readInSearchWindow(App& app, Form& form, const char* hint) {
 
 bool TThvcbZoekGet(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    const bool byExhibitor = vrk.order() == kVrkByExhibitor;
+    const bool byExhibitor = vrk.inOrder(kVrkByExhibitor);
     statusLine(app, Session::cTekstAfbreken);
     Form form(app.con);
     form.label(0, 0, byExhibitor ? "Code van de inzender" : "Nummer van de kooi", 25);
     Field& key = form.add(0, kSaleFieldCol, JUSTLEFT(byExhibitor ? vrk.text("INZCD") : Left(vrk.text("KOOI"), 5)), "@K 99999");
     if (byExhibitor) {
-        form.onSearch(1, [&](int) {
+        form.onSearch(1, [&](SearchBy) {
             std::string code = key.trimmed();
             if (ZOEKOPINDBF(app, kInzArea, "", kInzByName, code)) key.value() = code;
         });
@@ -73,7 +73,8 @@ bool TThvcbZoekGet(App& app) {
 
 void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    const int order = vrk.order();
+    const OrderName order = vrk.orderName();
+    const bool byExhibitor = vrk.inOrder(kVrkByExhibitor);
     Browser browser(app.con, vrk);
     setUpBrowser(app, browser, "Inschrijvingen");
     browser.detailBoxes = {{"Kooi/predikaat", 4}, {"Inschrijving", 10}, {"Inzender", 15}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
@@ -82,11 +83,11 @@ void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
     if (setup.insert) browser.cBrowseInsert = [&setup, &browser] { setup.insert(browser); };
     if (setup.jaNee) browser.cBrowseJaNee = [&setup, &browser] { setup.jaNee(browser); };
     browser.nBrowseVeldNummer = setup.firstSet;
-    browser.layoutType2 = [&app, &browser, &setup, order] {
-        browser.aVeld = {[&app, &setup, order](const WorkArea& area) {
+    browser.layoutType2 = [&app, &browser, &setup, byExhibitor] {
+        browser.aVeld = {[&app, &setup, byExhibitor](const WorkArea& area) {
             const std::string ras = related(app, kRasArea, "RAS");
             const std::string mark = setup.rowMark ? setup.rowMark(area) : std::string();
-            if (order == 1) return PADRIGHT(mark + RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
+            if (byExhibitor) return PADRIGHT(mark + RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
             return PADRIGHT(mark + JUSTLEFT(area.text("KOOI")) + "  " + ras, 39);
         }};
     };

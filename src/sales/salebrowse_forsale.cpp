@@ -59,7 +59,7 @@ bool TThvtaZoekInSamen(App& app) {
     cage = PADLEFT(AllTrim(number), 5) + (letter ? cage.substr(cage.size() - 1) : " ");
 
     const std::uint32_t back = vrk.recNo();
-    const int order = vrk.order();
+    const OrderName order = vrk.orderName();
     WorkArea& cat = app.db.area(kCatArea);
     bool found = cat.seek(cage);
     const std::string key = found ? (Empty(cat.text("SAMEN")) ? cat.text("NUMMER") : cat.text("SAMEN")) : std::string();
@@ -78,7 +78,7 @@ bool TThvtaZoekInSamen(App& app) {
 namespace {
 
 void browseForSale(App& app) {
-    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kVrkByExhibitor ? 4 : 1,
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).inOrder(kVrkByExhibitor) ? 4 : 1,
                           "F9=Zoek kooi in samen met..   ", {}, [&app](Browser& browser) {
                               if (TThvtaZoekInSamen(app)) browser.nRet = 2;
                           }};
@@ -93,7 +93,7 @@ void TThvta(App& app) {
         const char* help;
         int hotLetter;
         bool onlyForSale;
-        int order;
+        OrderName order;
     };
     static constexpr Choice kChoices[] = {
         {"kooinummer (alleen te koop)", "kooinummer (alleen te koop)", 17, true, kVrkByCage},

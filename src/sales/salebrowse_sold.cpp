@@ -47,7 +47,7 @@ const SaleLayout kSoldLayouts[] = {
 void browseSold(App& app, bool sold) {
     static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
     static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
-    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kVrkByExhibitor ? 3 : 1, "Enter=wijzigen   ",
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).inOrder(kVrkByExhibitor) ? 3 : 1, "Enter=wijzigen   ",
                           [&app, sold](Browser& browser) {
                               if (sold) TThvcaEdit(app, SaleInput::wijzigen);
                               else TThvccEdit(app, SaleInput::wijzigen);

@@ -70,7 +70,7 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
         fields_.onKey(Key::F8, [this] { return Next::to(*date_); });
         fields_.bindWindowKey(Key::F10, [this] { return typeLetter(); });
         if (form == SaleForm::sold) {
-            fields_.onSearch(fields_.numberOf(*cage_), [this](int) {
+            fields_.onSearch(fields_.numberOf(*cage_), [this](SearchBy) {
                 std::string cage = cage_->text();
                 std::string letter = letter_;
                 if (!ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, cage, 4, "", &letter)) return;
@@ -88,7 +88,7 @@ std::string SaleJournal::cageKey() const { return normalCage(cage_->text()) + le
 
 void SaleJournal::run() {
     WorkArea& vrk = app_.db.area(kVrkArea);
-    const int browseOrder = vrk.order();
+    const OrderName browseOrder = vrk.orderName();
     std::optional<SavedRegion> browse;
     if (mode_ == SaleInput::wijzigen) {
         if (vrk.eof() || vrk.bof() || Empty(vrk.text("KOOI"))) return;
@@ -152,7 +152,7 @@ void SaleJournal::loadRecord() {
 bool SaleJournal::checkCage(Field& cage) {
     if (Empty(cage.text())) return cage.refuse("Vul een kooinummer in");
     WorkArea& vrk = app_.db.area(kVrkArea);
-    const int order = vrk.order();
+    const OrderName order = vrk.orderName();
     Status moved = vrk.setOrder(kVrkByCage);
     const Result<bool> found = moved.ok() ? vrk.trySeek(cageKey()) : Result<bool>(moved);
     moved = vrk.setOrder(order);

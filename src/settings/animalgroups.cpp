@@ -159,7 +159,7 @@ void SYSc_bac(App& app) {
     useScreenColours(app, form);
     for (int g = 1; g <= kAnimalGroups; ++g) {
         Field& federation = form.add(g + 3, 42, app.show.aDiergroepBond[g - 1], "9", oneOf("12"));
-        form.onSearch(g, [&app, &federation](int) { SYSc_bacZoek(app, federation); });
+        form.onSearch(g, [&app, &federation](SearchBy) { SYSc_bacZoek(app, federation); });
     }
     form.paintScreen = [&](int) {
         paintBackground();

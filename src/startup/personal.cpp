@@ -80,7 +80,7 @@ private:
                                            " Laat het veld tot dan leeg.");
     }
     void pickGroup();
-    void pickShowGroup(int order);
+    void pickShowGroup(SearchBy order);
     void paintPage(int page);
 
     App& app_;
@@ -152,8 +152,8 @@ void PersonalForm::build() {
               Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
 
-    form_.onSearch(form_.numberOf(*defaultAnimalGroup_), [this](int) { pickGroup(); });
-    form_.onSearch(form_.numberOf(*defaultShowGroup_), [this](int order) { pickShowGroup(order); });
+    form_.onSearch(form_.numberOf(*defaultAnimalGroup_), [this](SearchBy) { pickGroup(); });
+    form_.onSearch(form_.numberOf(*defaultShowGroup_), [this](SearchBy order) { pickShowGroup(order); });
 }
 
 // VasteInstellingenZoek: the pick lists of the animal group and the show group (F4 by name,
@@ -162,7 +162,7 @@ void PersonalForm::pickGroup() {
     ZOEKOPINARRAY(app_, "aDiergroep", "", "", std::get<std::string>(defaultAnimalGroup_->value()));
 }
 
-void PersonalForm::pickShowGroup(int order) {
+void PersonalForm::pickShowGroup(SearchBy order) {
     ZOEKOPINDBF(app_, kShowGroups, "", order, std::get<std::string>(defaultShowGroup_->value()));
 }
 

@@ -94,8 +94,8 @@ protected:
     std::vector<std::string> codes(int n) {
         WorkArea& area = app().db.area(n);
         std::vector<std::string> result;
-        const int order = area.order();
-        (void)area.setOrder(1);
+        const OrderName order = area.orderName();
+        (void)area.setOrder(kCodeOrder);
         for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1))
             result.push_back(area.text(keyFieldOf(n)));
         (void)area.setOrder(order);

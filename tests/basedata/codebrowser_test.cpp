@@ -50,7 +50,7 @@ TEST_F(BreedBrowse, LeavingTheBrowseRestoresCodeOrderWithoutFilter) {
     one().keys({'2', Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     OHb(app(), app().db.area(kRasArea));
     WorkArea& ras = app().db.area(kRasArea);
-    EXPECT_EQ(ras.order(), 1);
+    EXPECT_TRUE(ras.inOrder(kCodeOrder));
     EXPECT_TRUE(ras.filterText().empty());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -70,7 +70,7 @@ class Deletion : public BaseDataTest, public ::testing::WithParamInterface<Delet
 // Deletes the record with `code` from the code table through the browse's delete routine.
 void deleteThroughBrowse(Workstation& w, int table, const std::string& code, std::initializer_list<int> keys) {
     WorkArea& area = w.app.db.area(table);
-    ASSERT_TRUE(area.setOrder(1).ok());
+    ASSERT_TRUE(area.setOrder(kCodeOrder).ok());
     if (!area.seek(code)) {
         w.app.db.setDeletedHidden(false);
         ASSERT_TRUE(area.seek(code)) << code;
@@ -83,7 +83,7 @@ void deleteThroughBrowse(Workstation& w, int table, const std::string& code, std
 
 bool liveCode(App& app, int table, const std::string& code) {
     WorkArea& area = app.db.area(table);
-    (void)area.setOrder(1);
+    (void)area.setOrder(kCodeOrder);
     return area.seek(code);
 }
 
@@ -242,7 +242,7 @@ TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
     EXPECT_NE(shown.find("Wijzigen"), std::string::npos) << shown;
     app().db.area(kRasArea).clearFilter();
     WorkArea& ras = app().db.area(kRasArea);
-    (void)ras.setOrder(1);
+    (void)ras.setOrder(kCodeOrder);
     ASSERT_TRUE(ras.seek("01   3"));
     EXPECT_EQ(Trim(ras.text("RAS")), "Brahma");
     EXPECT_NE(ras.text("CHECK"), kNeverStamped);

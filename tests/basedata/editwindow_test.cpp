@@ -52,7 +52,7 @@ protected:
     std::vector<std::string> column(int n, const char* field) {
         WorkArea& area = app().db.area(n);
         std::vector<std::string> result;
-        (void)area.setOrder(1);
+        (void)area.setOrder(kCodeOrder);
         for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) result.push_back(area.text(field));
         return result;
     }
@@ -94,7 +94,7 @@ struct OuterForm {
     explicit OuterForm(App& app) : form(app.con) {
         form.add(5, 10, std::string("first"), "@K XXXXXXXXXX");
         form.add(6, 10, std::string(8, ' '), "@K XXXXXXXX",
-                 [&app](Field& f) { return ZOEKINDBF(app, kRasArea, 2, AllTrim(f.text()), 1); });
+                 [&app](Field& f) { return ZOEKINDBF(app, kRasArea, 2, AllTrim(f.text()), kCodeOrder); });
         form.bindWindowKey(Key::AltR, [this, &app] {
             before = app.con.screen().snapshotUtf8();
             saved = OHinVenster(app, app.db.area(kRasArea), editwindow::codeTableWindows);

@@ -32,7 +32,7 @@ TEST_P(MenuItems, ItemOpensItsTablesAndTheUseCheckTable) {
     for (int n = 1; n <= 32; ++n)
         if (app().db.area(n).used()) open.push_back(n);
     EXPECT_EQ(open, c.open) << c.name;
-    EXPECT_EQ(app().db.area(c.codeTable).order(), kCodeOrder) << c.name;
+    EXPECT_TRUE(app().db.area(c.codeTable).inOrder(kCodeOrder)) << c.name;
     EXPECT_NE(one().con.snapshot().find("Bladeren en wijzigen"), std::string::npos) << c.name;
 }
 

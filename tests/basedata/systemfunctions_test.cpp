@@ -53,7 +53,7 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
     EXPECT_TRUE(app().db.deletedHidden());
     EXPECT_TRUE(app().db.area(kRasArea).used());
-    EXPECT_EQ(app().db.area(kRasArea).order(), kCodeOrder);
+    EXPECT_TRUE(app().db.area(kRasArea).inOrder(kCodeOrder));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

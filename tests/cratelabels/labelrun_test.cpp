@@ -57,7 +57,7 @@ TEST_F(CrateLabelRun, ThreeAcrossWithVouchersNumberedOnPerExhibitor) {
     EXPECT_THAT(doc, HasSubstr("{\\fs15 Bon:  42}"));
     EXPECT_EQ(occurrences(doc, "\\cellx"), 4 * 3);  // every row three cells wide
     EXPECT_EQ(cat().filterText(), "");
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 
     auto docs = testsupport::readDocuments({tekst + kDocument});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;

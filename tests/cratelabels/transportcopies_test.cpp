@@ -79,7 +79,7 @@ TEST_F(TransportCopies, EachTransporterInAPartOfItsOwn) {
     EXPECT_LT(group03, bakker);
     EXPECT_TRUE(whole(doc)) << doc.substr(doc.size() - 40);
     // The entries are left as they were.
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
     EXPECT_EQ(cat().filterText(), "");
 
     auto docs = testsupport::readDocuments({tekst + kCopiesDocument});
@@ -112,7 +112,7 @@ TEST_F(TransportCopies, ABreakOffEndsTheDocumentWhole) {
     const std::string doc = readDocument(kCopiesDocument);
     EXPECT_EQ(occurrences(doc, "Kopie afhaalkaart vervoerder"), 1);  // stopped in the first card
     EXPECT_TRUE(whole(doc)) << doc.substr(doc.size() - 40);
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
     EXPECT_EQ(cat().filterText(), "");
 }
 

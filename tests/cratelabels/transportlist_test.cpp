@@ -46,7 +46,7 @@ TEST_F(TransportList, EveryTransporterOnPagesOfItsOwn) {
     EXPECT_THAT(doc, Not(HasSubstr("Bakker")));  // no entries
     EXPECT_THAT(doc, Not(HasSubstr("Dekker")));  // no transporter
     EXPECT_THAT(doc, HasSubstr("Inkooien op: woensdag 3 jan"));
-    EXPECT_EQ(inz().order(), 1);
+    EXPECT_TRUE(inz().inOrder(kInzByCode));
     EXPECT_EQ(inz().filterText(), "");
 
     auto docs = testsupport::readDocuments({tekst + kTransportDocument});

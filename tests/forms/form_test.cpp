@@ -83,9 +83,9 @@ TEST_F(ThreeFields, EscLeavesTheForm) {
 
 TEST_F(ThreeFields, EscInAPickListReadsTheFieldAgain) {
     int searches = 0;
-    form.onSearch(2, [&](int order) {
+    form.onSearch(2, [&](SearchBy order) {
         ++searches;
-        EXPECT_EQ(order, 2);
+        EXPECT_EQ(order, SearchBy::name);
         // The form's keys are gone while the pick list runs.
         EXPECT_EQ(con.keyboard().binding(Key::Up), nullptr);
         EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}), 0);
@@ -98,8 +98,8 @@ TEST_F(ThreeFields, EscInAPickListReadsTheFieldAgain) {
 }
 
 TEST_F(ThreeFields, ASearchPutsTheChosenCodeInTheField) {
-    form.onSearch(1, [&](int order) {
-        EXPECT_EQ(order, 1);
+    form.onSearch(1, [&](SearchBy order) {
+        EXPECT_EQ(order, SearchBy::code);
         const int chosen = ACHOICE(con, 10, 10, 12, 30, {"AAA", "BBB", "CCC"}, {}, BrowseInAchoice, 2);
         if (chosen > 0) form.value(1) = std::string(chosen == 2 ? "BBB  " : "?");
     });
@@ -159,7 +159,7 @@ TEST_F(ThreeFields, AWindowKeyOpensItsWindowOverTheForm) {
 }
 
 TEST_F(ThreeFields, TheCloseRequestLeavesTheFormEvenFromAPickList) {
-    form.onSearch(2, [&](int) { EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een"}), 0); });
+    form.onSearch(2, [&](SearchBy) { EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een"}), 0); });
     con.keys({Key::Enter, Key::F4, Key::CtrlQ});
     EXPECT_FALSE(form.readFields(1, 3));
     EXPECT_EQ(con.keyboard().lastKey(), Key::CtrlQ);

@@ -460,7 +460,7 @@ TEST(Validation, TheCloseRequestEndsEveryReadInTurn) {
     Form form(con);
     form.add(3, 10, std::string("x"), "@K X");
     int listResult = -1;
-    form.onSearch(1, [&](int) { listResult = ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}); });
+    form.onSearch(1, [&](SearchBy) { listResult = ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}); });
     con.keys({Key::F4, Key::CtrlQ});
     EXPECT_FALSE(form.readFields(1, 1));
     EXPECT_EQ(listResult, 0);

@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> prizeCodes() {
         WorkArea& epv = app().db.area(kEpvArea);
         std::vector<std::string> codes;
-        (void)epv.setOrder(1);
+        (void)epv.setOrder(kEpvByCode);
         for (Status st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) codes.push_back(epv.text("EPCD"));
         return codes;
     }

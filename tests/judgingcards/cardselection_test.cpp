@@ -36,7 +36,7 @@ protected:
     }
     // The selected cages in cage order.
     std::vector<std::string> sortedSelection() {
-        EXPECT_TRUE(cat().setOrder(3).ok());
+        EXPECT_TRUE(cat().setOrder(kCatByCage).ok());
         return selectedCages();
     }
     bool noDocument() { return std::filesystem::is_empty(tekst); }

@@ -75,7 +75,7 @@ void openSales(LayoutShow& s) {
     app.show.mm_VrkPrijsProvisie = Rate::whole(10);
     app.show.mm_VrkPrijsAfronden = Money::cents(50);
     ASSERT_TRUE(openSalesTables(app));
-    ASSERT_TRUE(app.db.area(kCatArea).setOrder(3).ok());
+    ASSERT_TRUE(app.db.area(kCatArea).setOrder(kCatByCage).ok());
     TThRelatie(app, 1);
 }
 
@@ -102,7 +102,7 @@ std::string soldOverview(LayoutShow& s, void (*routine)(App&), const std::string
 void openManualSales(LayoutShow& s) {
     openSales(s);
     App& app = s.app();
-    ASSERT_TRUE(app.db.area(kCatArea).setOrder(2).ok());
+    ASSERT_TRUE(app.db.area(kCatArea).setOrder(kCatByBreed).ok());
     TThRelatie(app, 2);
     ASSERT_TRUE(app.db.area(kVrkArea).goTop().ok());
 }

@@ -76,7 +76,7 @@ TEST_F(ContribCardsTest, EachPersonGetsACardWithHisDataAndTheAmounts) {
     EXPECT_NE(second.find("Geen fokkersnummers" + tab + end), std::string::npos);
     EXPECT_NE(second.find("Totaal" + tab + "17.50" + end), std::string::npos);
     EXPECT_NE(doc.find(app().rtf.rtf_enddoc), std::string::npos);
-    done(2);
+    done(kInzByName);
     // In the word processor: A4 portrait, each card on a page of its own.
     const auto read = testsupport::readDocuments({file("VP Lidmaatschapskaart")});
     ASSERT_TRUE(read[0].opened) << read[0].problem;

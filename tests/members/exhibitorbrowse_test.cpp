@@ -126,7 +126,7 @@ TEST_F(ExhibitorBrowseTest, NoTemporaryIndexIsLeftBehind) {
     one().keys({Key::Esc});
     VPb(app());
     EXPECT_EQ(app().db.area(kInzArea).orderCount(), 3);
-    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
     std::size_t left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapTemp)) {
         (void)entry;

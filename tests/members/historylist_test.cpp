@@ -34,7 +34,7 @@ TEST_F(HistoryListTest, TheDefaultColumnsStandAtTheirRunningTotalsWithSixYearsOf
                  {"POSTCD", "6711 AB"}, {"EMAIL", "een@x.nl"}});
     form("N", "JNNJJNN");
     VPdc(app());
-    done(2);  // left in the order of the run; the menu sets order 1 again
+    done(kInzByName);  // left in the order of the run; the menu sets the code order again
     const std::string doc = list();
     const std::string tab = app().rtf.rtf_tab;
     const std::string end = app().rtf.rtf_eind;

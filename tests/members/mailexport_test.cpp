@@ -32,7 +32,7 @@ TEST_F(MailExportTest, TheDocumentHoldsEveryAddressTakenInCodeOrderEachFollowedB
     st->exhibitor("4", "Bb", {{"AANTAL", 3.0}});             // no address: never
     form("A", "M", "W");
     VPdg(app());
-    done(1);
+    done(kInzByCode);
     const std::string doc = testsupport::fileText(tekst + "T_VP export E-mail.rtf");
     EXPECT_TRUE(doc.ends_with("\\sectd a@x.nl; b@y.nl; " + app().rtf.rtf_enddoc)) << doc;
 
@@ -47,7 +47,7 @@ TEST_F(MailExportTest, TheWorkbookListsEveryPersonWithAnAddressInNameOrder) {
     st->exhibitor("201", "Lid 000", {});
     form("A", "A", "E");
     VPdg(app());
-    done(1);
+    done(kInzByCode);
     const auto books = testsupport::readWorkbooks({tekst + "T_VP export E-mail.xlsx"});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
     const auto& cells = books[0].cells;

@@ -51,7 +51,7 @@ TEST_F(MemberExportTest, EachPersonTakenIsOneRowOfFortySevenColumnsUnderDutchTit
     person("3", {{"NAAM", "Mm, C."}, {"INCMACHT", "E"}, {"POSTCD", "5555 MM"}});
     form("N", "A");
     VPdx(app());
-    done(1);
+    done(kInzByCode);
     // One file, the workbook the name box offers: no export table of the members beside it.
     EXPECT_TRUE(con().showed("VP Export leden - inzenders.xlsx"));
     EXPECT_FALSE(std::filesystem::exists(file("VP Export leden - inzenders", ".dbf")));

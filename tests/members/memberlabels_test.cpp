@@ -45,7 +45,7 @@ TEST_F(MemberLabelsTest, SevenLabelsThreeAcrossFillTwoRowsAndOneWithTwoEmptyCell
     person("8", {{"EMAIL", "acht@x.nl"}});
     form("J", "3", {"2"}, "J");
     VPdw(app());
-    done(1);
+    done(kInzByCode);
     const std::string doc = testsupport::fileText(labels());
     EXPECT_NE(doc.find("\\margt113\\"), std::string::npos) << doc;
     EXPECT_EQ(count(doc, "\\trowd"), 3);

@@ -79,7 +79,7 @@ TEST_F(MemberListsTest, TheAddressListShowsTypedTextAsTypedOnLandscapePages) {
         con().type("J");                      // the data are right
         con().keys({Key::Enter, Key::Enter}); // the file name; where the document went
         VPda(app());
-        done(2);
+        done(kInzByName);
         std::filesystem::rename(addressList(), tekst + "list" + number + ".rtf");
     }
     const auto docs = testsupport::readDocuments({tekst + "listJ.rtf", tekst + "listN.rtf"});
@@ -121,7 +121,7 @@ TEST_F(MemberListsTest, OneClubNeedsAClubOfTheTableAndNamesItInTheTitle) {
     con().keys({Key::Enter, Key::Enter});
     VPda(app());
     EXPECT_TRUE(con().showed("Pluimvee Ede"));  // beside the code on the form
-    done(2);
+    done(kInzByName);
     const std::string doc = testsupport::fileText(addressList());
     EXPECT_NE(doc.find("Adressenlijst (selectie: afdrukselectie is nee) (Pluimvee Ede)"), std::string::npos);
     EXPECT_NE(doc.find("Lid 1"), std::string::npos);
@@ -178,7 +178,7 @@ TEST_F(MemberListsTest, TheMenuRunsTheAddressListAndLeavesInzInCodeOrderUnlocked
     EXPECT_TRUE(con().showed("Overzichten/etiketten"));
     EXPECT_TRUE(con().showed("De contributiekaart kunt u nog verfraaien door:"));
     EXPECT_FALSE(con().showed("nog niet beschikbaar"));
-    done(1);
+    done(kInzByCode);
 }
 
 }  // namespace

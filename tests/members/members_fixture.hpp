@@ -73,8 +73,8 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
     WorkArea& find(const std::string& code) {
         WorkArea& inz = app.db.area(kInzArea);
         ShowDeleted show(app.db);
-        const int order = inz.order();
-        (void)inz.setOrder(1);
+        const OrderName order = inz.orderName();
+        (void)inz.setOrder(kInzByCode);
         EXPECT_TRUE(inz.seek(exhibitorKey(code))) << "code " << code;
         (void)inz.setOrder(order);
         return inz;
@@ -113,8 +113,8 @@ protected:
     std::vector<std::string> liveCodes() {
         WorkArea& inz = app().db.area(kInzArea);
         std::vector<std::string> result;
-        const int order = inz.order();
-        (void)inz.setOrder(1);
+        const OrderName order = inz.orderName();
+        (void)inz.setOrder(kInzByCode);
         for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) result.push_back(AllTrim(inz.text("INZCD")));
         (void)inz.setOrder(order);
         return result;

@@ -35,7 +35,7 @@ TEST_F(SelectionTest, EnterTurnsTheFlagOverAndJAndNSetItRowByRow) {
         EXPECT_EQ(one().find("2").text("SELECTVP"), "N") << ahead;
         EXPECT_EQ(one().find("3").text("SELECTVP"), "J") << ahead;
         EXPECT_EQ(one().find("4").text("SELECTVP"), "J") << ahead;  // deleted: not shown, not changed
-        EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+        EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
         EXPECT_EQ(one().con.pendingKeys(), 0u);
     }
 }
@@ -45,7 +45,7 @@ TEST_F(SelectionTest, EnterTurnsTheFlagOverAndJAndNSetItRowByRow) {
 TEST_F(SelectionTest, TheBrowsesTitleReplacesTheMenusWhole) {
     for (const char* title : {"Selectie verwijderen", "Speciale selectie"}) {
         SCOPED_TRACE(title);
-        (void)app().db.area(kInzArea).setOrder(1);
+        (void)app().db.area(kInzArea).setOrder(kInzByCode);
         BEELDSCHERM(app(), title, "Inzenders");
         one().keys({Key::Enter});  // search: the first person
         one().keys({Key::Esc, Key::Esc});
@@ -55,7 +55,7 @@ TEST_F(SelectionTest, TheBrowsesTitleReplacesTheMenusWhole) {
 }
 
 TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {
-    (void)app().db.area(kInzArea).setOrder(1);
+    (void)app().db.area(kInzArea).setOrder(kInzByCode);
     BEELDSCHERM(app(), "Catalogusbon", "Inzenders");
     one().keys({Key::Enter});               // search: the first person
     one().keys({'J'});                      // Aarts: 1 voucher
@@ -72,7 +72,7 @@ TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {
 }
 
 TEST_F(SelectionTest, InsertAddsOneExhibitorWithTheNextCodeAndReturnsToTheBrowse) {
-    (void)app().db.area(kInzArea).setOrder(2);
+    (void)app().db.area(kInzArea).setOrder(kInzByName);
     BEELDSCHERM(app(), "Catalogusbon", "Inzenders");
     one().keys({Key::Enter});               // search: the first person
     one().keys({Key::Ins});                 // the form, emptied, with code 5
@@ -88,7 +88,7 @@ TEST_F(SelectionTest, InsertAddsOneExhibitorWithTheNextCodeAndReturnsToTheBrowse
     WorkArea& inz = one().find("5");
     EXPECT_EQ(AllTrim(inz.text("NAAM")), "Dekker, D.");
     EXPECT_EQ(inz.text("CATBON"), "1");
-    EXPECT_EQ(app().db.area(kInzArea).order(), 2);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByName));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SelectionTest, WholeScheduleSelectionToYesIsForTheAdministratorOnly) {
     one().enter("geheim");
     VPcad(app(), true);
     for (const char* code : {"1", "2", "3"}) EXPECT_EQ(one().find(code).text("SELECTVP"), "J") << code;
-    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

@@ -57,11 +57,11 @@ protected:
         return s;
     }
     // Every key used, INZ unlocked and in `order`.
-    void done(int order = 1) {
+    void done(OrderName order = kInzByCode) {
         EXPECT_EQ(con().pendingKeys(), 0u);
         WorkArea& inz = app().db.area(kInzArea);
         EXPECT_FALSE(inz.fileLocked());
-        EXPECT_EQ(inz.order(), order);
+        EXPECT_TRUE(inz.inOrder(order));
     }
 
     std::string folder;

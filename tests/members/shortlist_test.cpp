@@ -28,7 +28,7 @@ TEST_F(ShortListTest, BlocksFlowThroughThreeColumnsWithALineForEachBreederNumber
     con().type("J");
     con().keys({Key::Enter, Key::Enter});
     VPdb(app());
-    done(2);
+    done(kInzByName);
     const std::string path = tekst + "T_VP ledenlijst in kolommen.rtf";
     const std::string doc = testsupport::fileText(path);
     const std::string kln = AllTrim(FKNRNAAM(1)) + ": K123 ";

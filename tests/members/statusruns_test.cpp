@@ -146,7 +146,7 @@ TEST_F(StatusRunTest, TheSelectionListShowsSixYearsAndTheScheduleColumnBesideOth
         con().type("J");
         con().keys({Key::Enter, Key::Enter});  // the file name, where the document went
         vpcae_f(app(), kind);
-        done(kind == 1 ? 1 : 2);  // the order chosen: code, name
+        done(kind == 1 ? kInzByCode : kInzByName);  // the order chosen
     }
     const auto docs = testsupport::readDocuments({tekst + "T_Selectie inzenders voor vraagprogramma.rtf",
                                                   tekst + "T_Selectie inzenders voor speciale afdrukselectie.rtf"});
@@ -186,7 +186,7 @@ TEST_F(StatusRunTest, ASelectionListBrokenOffIsClosedWholeAndSaysSo) {
     EXPECT_EQ(doc.find("Lid 2"), std::string::npos);
     EXPECT_EQ(doc.find("Geselecteerd:"), std::string::npos);
     EXPECT_TRUE(doc.ends_with("Het overzicht is afgebroken." + app().rtf.rtf_eind + app().rtf.rtf_enddoc)) << doc;
-    done(2);
+    done(kInzByName);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(VoucherSelection, OneVoucherPerAddressOrPerQualifyingExhibitor) {
     EXPECT_EQ(vouchers(), "11100");
     run("N");
     EXPECT_EQ(vouchers(), "11110");
-    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 

@@ -21,7 +21,7 @@ struct PickupCard : PickupShow {
         {
             PickupCardWriter writer(app(), out, settings);
             RunProgress progress(app());
-            EXPECT_TRUE(cat().setOrder(1).ok());
+            EXPECT_TRUE(cat().setOrder(kCatByExhibitor).ok());
             EXPECT_TRUE(cat().goTop().ok());
             while (!cat().eof()) EXPECT_EQ(writer.writeCard(progress), PickupCardWriter::Outcome::written);
         }

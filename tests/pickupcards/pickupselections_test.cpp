@@ -18,7 +18,7 @@ struct PickupSelections : PickupShow {
         }
     }
     std::string field(const char* code, const char* name) {
-        EXPECT_TRUE(inz().setOrder(1).ok());
+        EXPECT_TRUE(inz().setOrder(kInzByCode).ok());
         EXPECT_TRUE(inz().seek(PADLEFT(code, 5)));
         return inz().text(name);
     }

@@ -180,13 +180,13 @@ TEST_F(Registration, TwoDesksCannotPayOutOneNumberTwice) {
 
 TEST_F(Registration, ChangeModeChangesTheRecordUnderTheCursorAndKeepsTheOrder) {
     store(group, {{"VERKOCHT", "J"}, {"KASBET", "J"}, {"KASDATUM", "20261215"}, {"KASBEDRAG", "27.00"}});
-    ASSERT_TRUE(vrk().setOrder(1).ok() && vrk().goTo(group).ok());
+    ASSERT_TRUE(vrk().setOrder(kVrkByExhibitor).ok() && vrk().goTo(group).ok());
     // A pay-out date: the form starts at the amount.
     con().type("26");
     con().keys({Key::Enter, Key::Enter, 'J'});
     TThvccEdit(app(), SaleInput::wijzigen);
     EXPECT_EQ(sale(group, {"KASDATUM", "KASBEDRAG"}), "20261215|   26.00");
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ TEST_F(SaleBrowse, CageAmongTheCoupledCagesFindsItsGroup) {
         std::uint32_t expected;
     } cases[] = {{"22", group}, {"21", group}, {"12", single}, {"99", single}, {"22A", single}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(vrk().setOrder(3).ok() && vrk().goTo(single).ok());
+        ASSERT_TRUE(vrk().setOrder(kVrkByCage).ok() && vrk().goTo(single).ok());
         con().type(c.typed);
         con().keys({Key::Enter});
         EXPECT_TRUE(TThvtaZoekInSamen(app())) << c.typed;
         EXPECT_EQ(vrk().recNo(), c.expected) << c.typed;
-        EXPECT_EQ(vrk().order(), 3);
+        EXPECT_TRUE(vrk().inOrder(kVrkByCage));
     }
     // A sold group is not found in the view of the numbers still for sale.
     store(group, {{"VERKOCHT", "J"}});

@@ -59,7 +59,7 @@ TEST_F(StillForSale, PerCageListsTheUnsoldNumbersOfTheGroupsWithTheirTotals) {
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_TRUE(con().showed("Totaal netto       :       27.00"));
     EXPECT_TRUE(vrk().filterText().empty());
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
 }
 
 // Symptom: the group list "0103", typed without commas, also listed group 10, because the
@@ -97,7 +97,7 @@ TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_FALSE(vrk().fileLocked());
     EXPECT_TRUE(vrk().filterText().empty());
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_TRUE(vrk().used());
 }
 

@@ -24,12 +24,12 @@ protected:
     // The entry with this number as the change screens hold it, with its coupling read.
     EntryRow loaded(const std::string& number, EntrySales& sales, std::uint32_t& recno) {
         WorkArea& cat = app().db.area(2);
-        (void)cat.setOrder(0);
+        (void)cat.setOrder(kRecordOrder);
         for (Status st = cat.goTop(); st.ok() && !cat.eof(); st = cat.skip(1)) {
             if (cat.text("NUMMER") == number) break;
         }
         recno = cat.recNo();
-        (void)cat.setOrder(1);
+        (void)cat.setOrder(kCatByExhibitor);
         EntryRow row = entryFromRecord(cat);
         sales = readSaleCoupling(app(), row);
         return row;

@@ -38,7 +38,7 @@ protected:
     }
     // As "Verkoop volgsysteem" leaves the tables before each item.
     static void relate(App& app) {
-        ASSERT_TRUE(app.db.area(kCatArea).setOrder(3).ok());
+        ASSERT_TRUE(app.db.area(kCatArea).setOrder(kCatByCage).ok());
         TThRelatie(app, 1);
     }
     // Sets fields of a sales record, as another form stored them.

@@ -11,6 +11,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor::testsupport {
@@ -54,9 +55,9 @@ inline void fillShowTable(App& app, int n, const std::vector<FieldValues>& recor
 // joined by '|'; the table stays where it was.
 inline std::vector<std::string> rows(App& app, int n, std::initializer_list<const char*> fields) {
     WorkArea& area = app.db.area(n);
-    const int order = area.order();
+    const OrderName order = area.orderName();
     const auto recno = area.recNo();
-    (void)area.setOrder(0);
+    (void)area.setOrder(kRecordOrder);
     std::vector<std::string> result;
     for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
         std::string line;

@@ -28,12 +28,12 @@ inline std::string indexDisagreement(WorkArea& area) {
     Database& db = area.database();
     const bool hidden = db.deletedHidden();
     db.setDeletedHidden(false);
-    const int order = area.order();
+    const int order = area.order();  // every order is walked by its place
     const Filter filter = area.filter();
     area.clearFilter();
     std::string problem;
     for (int k = 1; k <= area.orderCount() && problem.empty(); ++k) {
-        if (!area.setOrder(k).ok()) return "volgorde " + std::to_string(k);
+        if (!area.setOrderAt(k).ok()) return "volgorde " + std::to_string(k);
         std::vector<std::pair<std::string, std::uint32_t>> keys;
         for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
             if (!area.goTo(r).ok()) return "record " + std::to_string(r) + " niet leesbaar";
@@ -49,7 +49,7 @@ inline std::string indexDisagreement(WorkArea& area) {
             problem = area.fileName() + " volgorde " + area.indexKey(k) + ": " + std::to_string(walked.size()) +
                       " sleutels gelopen, " + std::to_string(wanted.size()) + " records";
     }
-    (void)area.setOrder(order);
+    (void)area.setOrderAt(order);
     if (filter.predicate) area.setFilter(filter);
     db.setDeletedHidden(hidden);
     return problem;

@@ -145,7 +145,7 @@ TEST_P(FaultInjection, EveryCommittedRecordSurvivesAFailingCall) {
             std::multimap<std::string, std::uint32_t> want;
             for (std::uint32_t r = 1; r <= actual.size(); ++r)
                 want.insert({order == 1 ? PadR(actual[r - 1].code, 6) : PadR(Upper(actual[r - 1].name), 30), r});
-            ASSERT_TRUE(a.setOrder(order).ok());
+            ASSERT_TRUE(a.setOrderAt(order).ok());
             std::vector<std::uint32_t> walked, wanted;
             for (const auto& [k, r] : want) wanted.push_back(r);
             ASSERT_TRUE(a.goTop().ok());
@@ -282,7 +282,7 @@ TEST_F(TableTest, AnIndexThatFailsToTakeAKeyIsRebuiltAtOnceAndTold) {
                                  std::to_string(recno) + " niet opnemen (";
         EXPECT_EQ(notices[0].substr(0, told.size()), told);
         EXPECT_TRUE(notices[0].ends_with(") en is opnieuw opgebouwd.")) << notices[0];
-        ASSERT_TRUE(a.setOrder(2).ok());
+        ASSERT_TRUE(a.setOrderAt(2).ok());
         EXPECT_TRUE(a.seek(Upper(name)));
         EXPECT_EQ(a.recNo(), recno);
         EXPECT_EQ(countShown(a), c.append ? 5 : 4);

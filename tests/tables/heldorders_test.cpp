@@ -35,7 +35,7 @@ protected:
     }
     // The code order finds every new code on its record, and none of the old ones.
     static void expectNewCodes(WorkArea& a) {
-        ASSERT_TRUE(a.setOrder(1).ok());
+        ASSERT_TRUE(a.setOrderAt(1).ok());
         for (std::uint32_t r = 1; r <= kRecords; r += 37) {
             EXPECT_TRUE(a.seek("B" + std::to_string(r))) << r;
             EXPECT_EQ(a.recNo(), r);
@@ -50,9 +50,9 @@ TEST_F(HeldOrders, EachChangedRecordIsWrittenOnceAndTheOrderIsBuiltAnew) {
     int writes = 0;
     Database db(io);
     WorkArea& a = openShared(db);
-    ASSERT_TRUE(a.setOrder(2).ok());
+    ASSERT_TRUE(a.setOrderAt(2).ok());
     ASSERT_TRUE(a.lockFile().ok());
-    ASSERT_TRUE(a.holdOrders({1}).ok());
+    ASSERT_TRUE(a.holdOrdersAt({1}).ok());
     io.onCall([&writes](std::string_view call, const std::string&) { writes += call == "write"; });
     ASSERT_TRUE(recode(a).ok());
     EXPECT_EQ(writes, kRecords);  // the records, and no index page
@@ -72,11 +72,11 @@ TEST_F(HeldOrders, AnotherWorkstationUsesTheIndexAsItWasUntilTheRunRebuildsIt) {
     Database one, two, three;
     WorkArea& a = openShared(one);
     WorkArea& b = openShared(two);
-    ASSERT_TRUE(b.setOrder(1).ok());
+    ASSERT_TRUE(b.setOrderAt(1).ok());
     ASSERT_TRUE(b.seek("A7"));  // its pages in the cache
-    ASSERT_TRUE(a.setOrder(0).ok());
+    ASSERT_TRUE(a.setOrderAt(0).ok());
     ASSERT_TRUE(a.lockFile().ok());
-    ASSERT_TRUE(a.holdOrders({1}).ok());
+    ASSERT_TRUE(a.holdOrdersAt({1}).ok());
     ASSERT_TRUE(recode(a).ok());
 
     // Meanwhile: the old keys, found by a workstation that had the table open and by one that
@@ -85,7 +85,7 @@ TEST_F(HeldOrders, AnotherWorkstationUsesTheIndexAsItWasUntilTheRunRebuildsIt) {
     WorkArea& c = openShared(three);
     EXPECT_EQ(readFile(codeIndex(dir).fileName), index);
     for (WorkArea* other : {&b, &c}) {
-        ASSERT_TRUE(other->setOrder(1).ok());
+        ASSERT_TRUE(other->setOrderAt(1).ok());
         EXPECT_TRUE(other->seek("A7"));
         EXPECT_EQ(other->recNo(), 7u);
     }
@@ -100,9 +100,9 @@ TEST_F(HeldOrders, AnIndexLeftHeldByACrashIsRebuiltAtTheNextOpen) {
     {
         Database one;
         WorkArea& a = openShared(one);
-        ASSERT_TRUE(a.setOrder(2).ok());
+        ASSERT_TRUE(a.setOrderAt(2).ok());
         ASSERT_TRUE(a.lockFile().ok());
-        ASSERT_TRUE(a.holdOrders({1}).ok());
+        ASSERT_TRUE(a.holdOrdersAt({1}).ok());
         ASSERT_TRUE(recode(a).ok());
     }  // gone before the rebuild, as in a crash: the locks go, the mark stays
     Database two;
@@ -112,12 +112,12 @@ TEST_F(HeldOrders, AnIndexLeftHeldByACrashIsRebuiltAtTheNextOpen) {
 TEST_F(HeldOrders, OnlyATableHeldWholeAndNeverTheControllingOrder) {
     Database one;
     WorkArea& a = openShared(one);
-    ASSERT_TRUE(a.setOrder(1).ok());
-    EXPECT_EQ(a.holdOrders({2}).code(), TableErrc::notLocked);
+    ASSERT_TRUE(a.setOrderAt(1).ok());
+    EXPECT_EQ(a.holdOrdersAt({2}).code(), TableErrc::notLocked);
     ASSERT_TRUE(a.lockFile().ok());
-    EXPECT_EQ(a.holdOrders({1}).code(), TableErrc::badStructure);
-    EXPECT_EQ(a.holdOrders({3}).code(), TableErrc::badStructure);
-    EXPECT_TRUE(a.holdOrders({2}).ok());
+    EXPECT_EQ(a.holdOrdersAt({1}).code(), TableErrc::badStructure);
+    EXPECT_EQ(a.holdOrdersAt({3}).code(), TableErrc::badStructure);
+    EXPECT_TRUE(a.holdOrdersAt({2}).ok());
     EXPECT_TRUE(a.rebuildHeldOrders().ok());
 }
 

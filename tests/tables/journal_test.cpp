@@ -96,8 +96,8 @@ protected:
         if (!run) return {run.began()};
         s = a.lockFile();
         if (s) s = run.preserve(a, {1, 2, 3});  // journaled in one go; the others one by one
-        if (s && held()) s = a.setOrder(0);
-        if (s && held()) s = a.holdOrders({1});
+        if (s && held()) s = a.setOrderAt(0);
+        if (s && held()) s = a.holdOrdersAt({1});
         const JournalRows end = rowsAfterTheRun();
         for (std::uint32_t r = 1; s && r <= rowsBeforeTheRun().size(); ++r) {
             s = a.goTo(r);
@@ -171,7 +171,7 @@ protected:
                 want.insert({order == 1 ? PadR(actual[r - 1].code, 6) : PadR(Upper(actual[r - 1].name), 30), r});
             std::vector<std::uint32_t> wanted, walked;
             for (const auto& [key, r] : want) wanted.push_back(r);
-            EXPECT_TRUE(a.setOrder(order).ok());
+            EXPECT_TRUE(a.setOrderAt(order).ok());
             EXPECT_TRUE(a.goTop().ok());
             while (!a.eof()) {
                 walked.push_back(a.recNo());

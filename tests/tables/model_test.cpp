@@ -145,7 +145,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             const int order = static_cast<int>(n % 4);
             current = stations[n / 4];
             SCOPED_TRACE("full walk in order " + std::to_string(order) + " on workstation " + std::to_string(n / 4 + 1));
-            ASSERT_TRUE(current->setOrder(order).ok());
+            ASSERT_TRUE(current->setOrderAt(order).ok());
             std::vector<std::uint32_t> got;
             ASSERT_TRUE(current->goTop().ok()) << current->lastError().message();
             while (!current->eof()) {
@@ -163,7 +163,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
         SCOPED_TRACE(where);
         if (param.twoWorkstations) current = stations[static_cast<std::size_t>(pick(2))];
         const int order = pick(4);
-        ASSERT_TRUE(current->setOrder(order).ok());
+        ASSERT_TRUE(current->setOrderAt(order).ok());
         const int op = model.rows.empty() ? 0 : pick(12);
         if (op <= 2) {  // append
             ModelRow r = randomRow();

@@ -120,15 +120,45 @@ TEST_F(Navigation, OrderZeroIsRecordOrderAndOrdersSwitch) {
     ASSERT_TRUE(a.addOrder(nameIndex(dir)).ok());
     EXPECT_EQ(a.order(), 1);
     EXPECT_EQ(walkCodes(a), (std::vector<std::string>{"1", "2", "3"}));
-    ASSERT_TRUE(a.setOrder(2).ok());
+    ASSERT_TRUE(a.setOrderAt(2).ok());
     EXPECT_EQ(a.indexKey(), "Upper(naam)");
     EXPECT_EQ(walkCodes(a), (std::vector<std::string>{"1", "2", "3"}));
-    ASSERT_TRUE(a.setOrder(0).ok());
+    ASSERT_TRUE(a.setOrderAt(0).ok());
     EXPECT_EQ(walkCodes(a), (std::vector<std::string>{"3", "1", "2"}));
-    EXPECT_FALSE(a.setOrder(3).ok());
+    EXPECT_FALSE(a.setOrderAt(3).ok());
     // Without an order a seek takes a record number.
     EXPECT_TRUE(a.seek("2"));
     EXPECT_EQ(Trim(a.text("CODE")), "1");
+}
+
+// The names an area gives of its orders: the controlling one's holds after the order list
+// was opened anew (its key outlives the list it came from), a new order's is the one to set
+// it by, and a name the list lacks is refused and leaves the order as it was.
+TEST_F(Navigation, TheAreasOwnNamesOfItsOrdersOutliveItsOrderList) {
+    Database db;
+    WorkArea& a = makeTable(db, {{"3", "Cees"}, {"1", "anna"}, {"2", "Bert"}});
+    const Result<OrderName> byName = a.addOrder(nameIndex(dir));
+    ASSERT_TRUE(byName.ok());
+    EXPECT_TRUE(a.inOrder(a.leadingOrder()));
+    ASSERT_TRUE(a.setOrder(byName.value()).ok());
+    const OrderName had = a.orderName();
+    ASSERT_TRUE(a.setOrderList({nameIndex(dir), codeIndex(dir)}).ok());  // the same orders, other places
+    ASSERT_TRUE(a.setOrder(OrderName{"code"}).ok());
+    EXPECT_FALSE(a.inOrder(had));
+    ASSERT_TRUE(a.setOrder(had).ok());
+    EXPECT_EQ(walkCodes(a), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(a.indexKey(), "Upper(naam)");
+    EXPECT_EQ(a.order(), 1);
+    EXPECT_TRUE(a.setOrder(OrderName{"code"}).ok());
+    EXPECT_EQ(a.setOrder(OrderName{"datum"}).code(), TableErrc::badStructure);
+    EXPECT_TRUE(a.inOrder(OrderName{"code"}));
+    ASSERT_TRUE(a.setOrder(OrderName{}).ok());  // record order
+    EXPECT_EQ(a.order(), 0);
+
+    // A run holds orders by name; a name the list lacks holds none.
+    EXPECT_EQ(a.holdOrders({OrderName{"datum"}}).code(), TableErrc::badStructure);
+    ASSERT_TRUE(a.holdOrders({OrderName{"code"}}).ok());
+    ASSERT_TRUE(a.rebuildHeldOrders().ok());
 }
 
 TEST_F(Navigation, ChangedKeyMovesTheRecordInTheOrder) {
@@ -148,7 +178,7 @@ TEST_F(Navigation, TemporaryIndexIsRemovedOnClose) {
     IndexDef temp{file("tijd.i"), "naam", [](const WorkArea& w) { return w.text("NAAM"); }, 30};
     ASSERT_TRUE(a.addOrder(temp, true).ok());
     EXPECT_TRUE(std::filesystem::exists(file("tijd.i")));
-    ASSERT_TRUE(a.setOrder(2).ok());
+    ASSERT_TRUE(a.setOrderAt(2).ok());
     EXPECT_EQ(walkCodes(a), (std::vector<std::string>{"1", "2"}));
     // A screen may remove the file while it is still in the order list.
     std::filesystem::remove(file("tijd.i"));

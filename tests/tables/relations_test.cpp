@@ -82,10 +82,10 @@ TEST_F(Relations, ARunWithoutTheRelationsLeavesTheChildrenAndTheyFollowAfterward
                                childDuringTheWalk.push_back(Trim(ras.text("OMS")));
                                return i.text("RASCD");
                            }, 2};
-    ASSERT_TRUE(inz.withoutRelations([&] { return inz.addOrder(byBreed, true); }).ok());
+    ASSERT_TRUE(inz.withoutRelations([&] { return inz.addOrder(byBreed, true).status(); }).ok());
     EXPECT_EQ(childDuringTheWalk, std::vector<std::string>(4, "Barnevelder"));
     EXPECT_EQ(inz.relationCount(), 1);
-    ASSERT_TRUE(inz.setOrder(inz.orderCount()).ok());
+    ASSERT_TRUE(inz.setOrderAt(inz.orderCount()).ok());
     std::string walked;
     for (Status s = inz.goTop(); s.ok() && !inz.eof(); s = inz.skip(1)) walked += inz.text("INZCD") + "/" + Trim(ras.text("OMS")) + " ";
     EXPECT_EQ(walked, "0002/Barnevelder 0001/Kingduif 0003/Onbekend 0004/ ");
@@ -138,7 +138,7 @@ TEST_F(Relations, FilterOnRelatedFieldsAndIndexOnThem) {
     IndexDef byBreed{file("tijd.i"), "RAS->oms+inzcd",
                      [&d](const WorkArea& w) { return d.area("RAS").text("OMS") + w.text("INZCD"); }, 24, false};
     ASSERT_TRUE(inz.addOrder(byBreed, true).ok());
-    ASSERT_TRUE(inz.setOrder(1).ok());
+    ASSERT_TRUE(inz.setOrderAt(1).ok());
     std::vector<std::string> order;
     ASSERT_TRUE(inz.goTop().ok());
     while (!inz.eof()) {
@@ -150,7 +150,7 @@ TEST_F(Relations, FilterOnRelatedFieldsAndIndexOnThem) {
 
 TEST_F(Relations, ChildWithoutOrderGoesToTheRecordNumber) {
     WorkArea& inz = db.area("INZ");
-    ASSERT_TRUE(db.area("GROEP").setOrder(0).ok());
+    ASSERT_TRUE(db.area("GROEP").setOrderAt(0).ok());
     ASSERT_TRUE(inz.setRelation("GROEP", [](const WorkArea& w) { return std::to_string(w.recNo()); }, "recno()").ok());
     ASSERT_TRUE(inz.goTo(2).ok());
     EXPECT_EQ(Trim(db.area("GROEP").text("OMS")), "Duiven");

@@ -69,7 +69,7 @@ TEST_P(SharedReadsInOrder, AChangeByAnotherWorkstationIsSeenByTheNextMove) {
     if (order == 3) {
         ASSERT_TRUE(reader.addOrder(temporaryNameOrder(dir), true).ok());
     }
-    ASSERT_TRUE(reader.setOrder(order).ok());
+    ASSERT_TRUE(reader.setOrderAt(order).ok());
 
     std::map<std::uint32_t, std::string> names;  // as the last move began
     for (int i = 1; i <= kRecords; ++i) names[static_cast<std::uint32_t>(i)] = nameOf(i);
@@ -113,7 +113,7 @@ TEST_F(SharedReads, ChangedKeysAndAppendsAreSeenThroughHeldIndexPages) {
     Database writerDb, readerDb;
     WorkArea& writer = openShared(writerDb);
     WorkArea& reader = openShared(readerDb);
-    ASSERT_TRUE(reader.setOrder(2).ok());
+    ASSERT_TRUE(reader.setOrderAt(2).ok());
     EXPECT_EQ(countShown(reader), kRecords);
 
     for (std::uint32_t recno : {1u, 1500u, 3000u}) {
@@ -132,7 +132,7 @@ TEST_F(SharedReads, ChangedKeysAndAppendsAreSeenThroughHeldIndexPages) {
     EXPECT_EQ(reader.lastRec(), static_cast<std::uint32_t>(kRecords + 1));
     ASSERT_TRUE(reader.goTop().ok());
     EXPECT_EQ(Trim(reader.text("CODE")), "NIEUW");  // first in name order
-    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.setOrderAt(0).ok());
     ASSERT_TRUE(reader.goBottom().ok());
     EXPECT_EQ(reader.recNo(), static_cast<std::uint32_t>(kRecords + 1));
     // A deletion hides the record from the next walk of the other.
@@ -171,9 +171,9 @@ TEST_F(SharedReads, ALockReadsTheRecordAsTheLastHolderWroteIt) {
 TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
     Database readerDb;
     WorkArea& reader = openShared(readerDb);
-    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.setOrderAt(0).ok());
     EXPECT_EQ(countShown(reader), kRecords);  // every record read and held
-    ASSERT_TRUE(reader.setOrder(2).ok());
+    ASSERT_TRUE(reader.setOrderAt(2).ok());
     EXPECT_EQ(countShown(reader), kRecords);  // and the pages of the name index
 
     pid_t child = fork();
@@ -195,10 +195,10 @@ TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.setOrderAt(0).ok());
     ASSERT_TRUE(reader.goTo(10).ok());
     EXPECT_EQ(Trim(reader.text("NAAM")), "Aangepast");
-    ASSERT_TRUE(reader.setOrder(2).ok());
+    ASSERT_TRUE(reader.setOrderAt(2).ok());
     ASSERT_TRUE(reader.seek("AANGEPAST"));
     EXPECT_EQ(reader.recNo(), 10u);
     ASSERT_TRUE(reader.seek("KIND"));
@@ -221,7 +221,7 @@ TEST_F(SharedReads, ReadingInOrderTakesNoLockPerRecord) {
     for (int order : {0, 2}) {
         SCOPED_TRACE("order " + std::to_string(order));
         calls.clear();
-        ASSERT_TRUE(a.setOrder(order).ok());
+        ASSERT_TRUE(a.setOrderAt(order).ok());
         int n = 0;
         for (Status s = a.goTop(); s.ok() && !a.eof(); s = a.skip(1), ++n) ASSERT_FALSE(Trim(a.text("NAAM")).empty());
         EXPECT_EQ(n, kRecords);
@@ -239,7 +239,7 @@ TEST_F(SharedReads, ALongReadLooksAtTheHeaderAFewTimesASecondAndAfterItsOwnWrite
     FaultyIo io;  // its clock moves only when told
     Database readerDb(io);
     WorkArea& reader = openShared(readerDb);
-    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.setOrderAt(0).ok());
     ASSERT_TRUE(readerDb.use(2, file("show.dat"), "ZELFDE").ok());
     WorkArea& ownOther = readerDb.area(2);
 

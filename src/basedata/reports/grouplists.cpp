@@ -59,7 +59,7 @@ bool writeGroupCodeList(App& app, RtfRun& run, WorkArea& area, const ListChoice&
                    paragraphOf(p, "18", showLine(app)) + p.rtf_regel) +
         paragraphFormat({.tabs = layout.tabs}) + p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, layout.headings) +
         p.rtf_eind;
-    const bool byName = area.order() == 2;
+    const bool byName = area.inOrder(kNameOrder);
     std::string group;
     bool first = true;
     walk.work = "afdrukken lijst";

@@ -64,7 +64,7 @@ bool readListForm(App& app, int table, ListChoice& c) {
         }, "de code van een diergroep van de show (F4/F6 = kiezen)"));
         group.readOnlyWhen([&c] { return c.groups == "E"; });
         screen.prompt(15, 5, "Naam van de diergroep", 40);
-        screen.form().onSearch(screen.form().numberOf(group), [&app, &group](int) {
+        screen.form().onSearch(screen.form().numberOf(group), [&app, &group](SearchBy) {
             std::string target = group.text();
             if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) group.set(PADRIGHT(target, 2));
         });

@@ -554,7 +554,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
 
     AccountOrdersBack ordersBack(app, restoreAccountOrders);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, rek, kReportOrderType, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, rek, kReportOrderType, file);
     const Status ordered = order.ok() ? rek.setOrder(order.value()) : order.status();
     app.con.screen().clearRect(21, 0, 21, 79);
     if (!ordered.ok()) return reportReadFailure(app, ordered);

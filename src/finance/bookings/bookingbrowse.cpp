@@ -106,7 +106,7 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = area.order() == kDaybookByExhibitor ? 2 : 1;
+    browser.nBrowseVeldNummer = area.inOrder(kDaybookByExhibitor) ? 2 : 1;
     browser.layoutType2 = [&browser] { browseLayoutType2(browser); };
     browser.layoutType1 = [&app, &browser] { browseLayoutType1(app, browser); };
     browser.search = [&app, &browser, &area, &counters, changing] {
@@ -253,7 +253,7 @@ void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, B
         }
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, name, true);
-        if (const Status st = area.setOrder(choice); !st.ok()) {
+        if (const Status st = area.setOrder(schemaOrderChoice(area.number(), choice)); !st.ok()) {
             reportReadFailure(app, st);
             break;
         }

@@ -19,56 +19,67 @@ namespace zandor {
 
 namespace {
 
-// The search value typed, as the key of `order` holds it: accounts and vouchers zero-filled,
+// What the search of a daybook asks for, by the order the daybook stands in.
+enum class DaybookSearch { date, account, voucher, exhibitor };
+
+DaybookSearch daybookSearchOf(const WorkArea& daybook) {
+    if (daybook.inOrder(kDaybookByAccount)) return DaybookSearch::account;
+    if (daybook.inOrder(kDaybookByVoucher)) return DaybookSearch::voucher;
+    if (daybook.inOrder(kDaybookByExhibitor)) return DaybookSearch::exhibitor;
+    return DaybookSearch::date;
+}
+
+// The search value typed, as the key of the order holds it: accounts and vouchers zero-filled,
 // exhibitor codes right-aligned with blanks, a date as yyyymmdd.
-std::string browseSearchKey(int order, const Field& field) {
-    switch (order) {
-        case kDaybookByAccount: return PADLEFT(field.trimmed(), 4, '0');
-        case kDaybookByVoucher: return PADLEFT(field.trimmed(), 3, '0');
-        case kDaybookByExhibitor: return PADLEFT(field.trimmed(), 5);
-        default: return DTOS(field.date());
+std::string browseSearchKey(DaybookSearch search, const Field& field) {
+    switch (search) {
+        case DaybookSearch::account: return PADLEFT(field.trimmed(), 4, '0');
+        case DaybookSearch::voucher: return PADLEFT(field.trimmed(), 3, '0');
+        case DaybookSearch::exhibitor: return PADLEFT(field.trimmed(), 5);
+        case DaybookSearch::date: break;
     }
+    return DTOS(field.date());
 }
 
 }  // namespace
 
 bool GRBbbZoekGet(App& app, WorkArea& area) {
-    const int order = area.order();
+    const DaybookSearch search = daybookSearchOf(area);
     const bool onLine = !area.eof() && !area.bof();
-    const bool byAccount = order == kDaybookByAccount;
+    const bool byAccount = search == DaybookSearch::account;
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
     SearchWindow window(app, 10, 12, byAccount ? 14 : 12, 68, byAccount ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
     Field* field = nullptr;
-    switch (order) {
-        case kDaybookByAccount:
+    switch (search) {
+        case DaybookSearch::account:
             field = &searchQuestion(app, form, 0, "Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999").name("aInputGet");
             break;
-        case kDaybookByVoucher:
+        case DaybookSearch::voucher:
             field = &searchQuestion(app, form, 0, "Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999").name("aInputGet");
             break;
-        case kDaybookByExhibitor:
+        case DaybookSearch::exhibitor:
             field = &searchQuestion(app, form, 0, "Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999").name("aInputGet");
             break;
-        default: field = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D").name("aInputGet"); break;
+        case DaybookSearch::date: field = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D").name("aInputGet"); break;
     }
-    if (byAccount || order == kDaybookByExhibitor) {
+    if (byAccount || search == DaybookSearch::exhibitor) {
         // F6 picks by name, F4 by number (REK) or code (INZ).
         const int table = byAccount ? kRekArea : kInzArea;
-        const int byName = byAccount ? kRekByName : kInzByName;
-        const int byCode = byAccount ? kRekByNumber : kInzByCode;
-        form.onSearch(1, [&app, field, table, byName, byCode](int pickOrder) {
+        const OrderName byName = byAccount ? kRekByName : kInzByName;
+        const OrderName byCode = byAccount ? kRekByNumber : kInzByCode;
+        form.onSearch(1, [&app, field, table, byName, byCode](SearchBy pickOrder) {
             std::string target = field->trimmed();
-            if (ZOEKOPINDBF(app, table, "", pickOrder == 2 ? byName : byCode, target)) field->value() = target;
+            if (ZOEKOPINDBF(app, table, "", pickOrder == SearchBy::name ? byName : byCode, target)) field->value() = target;
         });
     }
     const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
     const std::string notFound =
-        order == kDaybookByVoucher ? "Boekingstuknummer " + field->trimmed() + " is niet gevonden." : std::string();
-    seekOrOneBefore(app, area, browseSearchKey(order, *field), notFound);
+        search == DaybookSearch::voucher ? "Boekingstuknummer " + field->trimmed() + " is niet gevonden." : std::string();
+    seekOrOneBefore(app, area, browseSearchKey(search, *field), notFound);
     return true;
 }
 

@@ -155,11 +155,11 @@ void BookingEntryForm::layout() {
         if (search_ == booking::SearchMode::exhibitors) searchExhibitor(false);
         if (search_ == booking::SearchMode::feeRecords) searchExhibitor(true);
     };
-    form_.onSearch(form_.numberOf(*account_), [this](int order) {
+    form_.onSearch(form_.numberOf(*account_), [this](SearchBy order) {
         ZOEKOPINDBF(app_, kRekArea, "", order, line_.reknr);
     });
-    form_.onSearch(form_.numberOf(*vatCode_), [this](int) { ZOEKOPINARRAY(app_, "aBtw", "", "", line_.btwcd); });
-    form_.onSearch(form_.numberOf(*exhibitor_), [this](int) { searchExhibitor(false); });
+    form_.onSearch(form_.numberOf(*vatCode_), [this](SearchBy) { ZOEKOPINARRAY(app_, "aBtw", "", "", line_.btwcd); });
+    form_.onSearch(form_.numberOf(*exhibitor_), [this](SearchBy) { searchExhibitor(false); });
     form_.bindKey(Key::AltO, [this] {
         form_.clearKeys();
         searchExhibitor(true);
@@ -277,7 +277,7 @@ bool BookingEntryForm::voucherInUse(const std::string& stored) {
     if (found.ok() && !found.value()) {
         WorkArea& mut = app_.db.area(kMutArea);
         KeepView keep(mut);
-        Status st = mut.setOrder(booking::kBookingMutByDaybook);
+        Status st = mut.setOrder(kMutByDaybook);
         found = st.ok() ? mut.trySeek(line_.journaal + stored) : Result<bool>(st);
     }
     if (!found.ok()) {
@@ -318,7 +318,7 @@ void BookingEntryForm::newVoucher() {
         return;
     }
     // The new voucher's first line: date, account and description of the daybook's last line.
-    const int order = area_.order();
+    const OrderName order = area_.orderName();
     area_.useOrder(kDaybookByDate);
     (void)area_.goBottom();  // only a proposal: after a failed read, that of the line it stands on
     if (!area_.eof() && area_.recNo() <= area_.lastRec()) {

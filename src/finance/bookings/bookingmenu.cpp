@@ -82,7 +82,7 @@ bool OpenGRBb(App& app) {
             return false;
         }
     }
-    if (const Status st = setShowOrders(app, kMutArea, std::vector<int>{booking::kBookingMutIndexFile}); !st.ok()) {
+    if (const Status st = setShowOrders(app, kMutArea, std::vector<OrderName>{kMutByDaybook}); !st.ok()) {
         reportShowTableFailure(app, kMutArea, st);
         DBCLOSEALL(app);
         return false;

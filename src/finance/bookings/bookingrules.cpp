@@ -110,7 +110,7 @@ Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations
     {
         WorkArea& mut = app.db.area(kMutArea);
         KeepView keep(mut);
-        Status st = mut.setOrder(kBookingMutByDaybook);
+        Status st = mut.setOrder(kMutByDaybook);
         if (!st.ok()) return st;
         const Result<bool> found = mut.trySeek(journaal);
         if (!found) return found.status();

@@ -30,11 +30,8 @@ constexpr int kDaybooks = ledger::kDaybooks;
 constexpr int daybookArea(int d) { return ledger::daybookTable(d); }
 inline const std::string kDaybookAlias = "DAGBOEK";
 constexpr int kDaybookIndexes = 4;
-// The booking menu opens MUT (kMutArea) with one index file, kMutByDaybook (daybook and
-// voucher), so that the look-up of a daybook's highest voucher is cheap; that index file is
-// then MUT's order 1, not the schema's order 1.
-constexpr int kBookingMutIndexFile = kMutByDaybook;
-constexpr int kBookingMutByDaybook = 1;
+// The booking menu opens MUT (kMutArea) with one index file, that of kMutByDaybook (daybook
+// and voucher), so that the look-up of a daybook's highest voucher is cheap.
 
 // The daybook number as stored in `journaal`: "0".."9".
 std::string daybookText(int d);

@@ -26,7 +26,6 @@ namespace {
 constexpr int kFeeDaybook = 9;
 constexpr int kReceivablesSide = kFeeColumns + 1;  // entry 12 of the totals
 constexpr int kLeastLinkRecords = 13;
-constexpr int kMutVoucherIndex = 3;
 const std::string kFeeDaybookBrowse = "\"Boeken/bladeren dagboek 9\"";
 const std::string kLinksMissing = "Financiële instellingen van deze show (rekeningnummers) eerst invullen svp."_cp;
 const std::string kLinksWrong = "Financiële instellingen van deze show (rekeningnummers) eerst juist invullen svp."_cp;
@@ -56,7 +55,7 @@ bool openFeeBookingTables(App& app) {
                                       {booking::daybookArea(kFeeDaybook), booking::kDaybookIndexes, "DAGBOEK"}};
     for (const Opening& t : kTables)
         if (!useShowTable(app, t.area, true, 5, t.indexes, t.alias)) return false;  // told, naming the table
-    if (const Status st = setShowOrders(app, kMutArea, std::vector<int>{kMutVoucherIndex}); !st.ok()) {
+    if (const Status st = setShowOrders(app, kMutArea, std::vector<OrderName>{kMutByDaybook}); !st.ok()) {
         reportShowTableFailure(app, kMutArea, st);
         return false;
     }

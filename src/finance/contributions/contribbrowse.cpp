@@ -28,9 +28,9 @@ namespace zandor {
 
 namespace {
 
-// The club-first order: the temporary index VPbVolgordeVereniging adds after INZ's three
-// index files. The menu's other choices are INZ's orders of the same numbers.
-constexpr int kClubOrder = 4;
+// The menu's choice of the club-first order, the temporary order VPbVolgordeVereniging makes
+// and gives the focus; the choices before it are INZ's own orders.
+constexpr int kClubChoice = 4;
 
 const WorkArea& feeOf(const WorkArea& inz) { return inz.database().area(kFinArea); }
 
@@ -120,7 +120,7 @@ void GRBabaSreen2(App& app, Browser& browser) {
 void GRBabaInsert(App& app, Browser& browser) {
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof()) return;
-    const int order = inz.order();
+    const OrderName order = inz.orderName();
     if (VPcaaInsert(app)) browser.nRet = 2;
     inz.useOrder(order);
 }
@@ -181,12 +181,13 @@ void GRBaba(App& app) {
         if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Bladeren", "Leden");
-        const bool clubOrder = choice == kClubOrder;
+        const bool clubOrder = choice == kClubChoice;
         if (clubOrder && !VPbVolgordeVereniging(app)) continue;
-        if (const Status st = inz.setOrder(choice); !st.ok()) {
-            reportReadFailure(app, st);
-            if (clubOrder) restorePermanentOrders(app);
-            break;
+        if (!clubOrder) {
+            if (const Status st = inz.setOrder(schemaOrderChoice(kInzArea, choice)); !st.ok()) {
+                reportReadFailure(app, st);
+                break;
+            }
         }
         GRBabaBrowse(app, browser);
         if (clubOrder) {

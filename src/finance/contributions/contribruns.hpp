@@ -22,7 +22,7 @@ struct MemberRun {
     std::string work;         // the question after Esc ("Wilt u stoppen met <work>")
     std::string notStored;    // "de contributies zijn niet doorgeboekt"
     int walked = kInzArea;    // the work area the run walks (the members, or the fee records)
-    int order = kInzByCode;   // the order it walks in
+    OrderName order = kInzByCode;   // the order it walks in
     bool deletedToo = false;  // records marked as deleted are visited as well
     std::vector<int> tables;  // the work areas locked as a whole, in this order; INZ first
     int changed = 0;          // the work area whose records the run changes (journaled at once)

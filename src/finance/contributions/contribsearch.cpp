@@ -4,6 +4,7 @@
 // the record found, or one before the place where the key would be.
 #include "basedata/basedata.hpp"
 #include "finance/contributions/contributions.hpp"
+#include "members/members.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
@@ -21,8 +22,6 @@ namespace zandor {
 
 namespace {
 
-// The club-first order: the temporary index of VPbVolgordeVereniging after INZ's three files.
-constexpr int kClubFirst = 4;
 
 // The first six letters of the current record's name, in capitals.
 std::string nameStart(const WorkArea& area) { return Upper(PADRIGHT(Left(area.text("NAAM"), 6), 6)); }
@@ -31,8 +30,13 @@ std::string nameStart(const WorkArea& area) { return Upper(PADRIGHT(Left(area.te
 
 bool GRBabaZoekGet(App& app, WorkArea& area) {
     Screen& screen = app.con.screen();
-    const int order = area.order();
-    const bool twoInputs = order > kInzByName;
+    // What is asked: by INZ's own order, or in the club-first order of VPbVolgordeVereniging.
+    enum class Asked { code, name, postcode, clubFirst };
+    const Asked asked = area.inOrder(kInzByCode)       ? Asked::code
+                        : area.inOrder(kInzByPostcode) ? Asked::postcode
+                        : area.inOrder(clubFirstOrder()) ? Asked::clubFirst
+                                                         : Asked::name;
+    const bool twoInputs = asked == Asked::postcode || asked == Asked::clubFirst;
     const bool onRecord = !area.eof() && !area.bof();
     auto shown = [&](const char* field, int width) { return onRecord ? area.text(field) : Space(width); };
 
@@ -47,20 +51,20 @@ bool GRBabaZoekGet(App& app, WorkArea& area) {
     };
     Field* first = nullptr;
     Field* second = nullptr;
-    switch (order) {
-        case kInzByCode:
+    switch (asked) {
+        case Asked::code:
             first = &input(0, "Code van de inzender: ", JUSTLEFT(shown("INZCD", 5)), "@K! 99999");
             break;
-        case kInzByPostcode:
+        case Asked::postcode:
             first = &input(0, PADRIGHT("Land", 20) + ": ", shown("LAND", 3), "@K! XXX");
             second = &input(1, PADRIGHT("Postcode", 20) + ": ", Left(shown("POSTCD", 7), 7), "@K! XXXXXXX");
             break;
-        case kClubFirst:
+        case Asked::clubFirst:
             first = &input(0, "Eerste letters naam : ", onRecord ? nameStart(area) : Space(6), "@K! AAAAAA");
             second = &input(1, PADRIGHT("Lid (j/n)", 20) + ": ", Session::ja, "@K! A",
                             Check([](Field& f) { return f.trimmed() == "J" || f.trimmed() == "N"; }, "J of N"));
             break;
-        default:
+        case Asked::name:
             first = &input(0, "Eerste letters naam : ", onRecord ? nameStart(area) : Space(6), "@K! AAAAAA");
             break;
     }
@@ -68,11 +72,11 @@ bool GRBabaZoekGet(App& app, WorkArea& area) {
     if (!read) return false;
 
     std::string key;
-    switch (order) {
-        case kInzByCode: key = JUSTRIGHT(first->text()); break;
-        case kInzByPostcode: key = PADRIGHT(first->text(), 3) + second->text(); break;
-        case kClubFirst: key = (second->trimmed() == Session::ja ? "0" : "1") + first->text(); break;
-        default: key = LTrim(first->text()); break;
+    switch (asked) {
+        case Asked::code: key = JUSTRIGHT(first->text()); break;
+        case Asked::postcode: key = PADRIGHT(first->text(), 3) + second->text(); break;
+        case Asked::clubFirst: key = (second->trimmed() == Session::ja ? "0" : "1") + first->text(); break;
+        case Asked::name: key = LTrim(first->text()); break;
     }
     seekOrOneBefore(app, area, key);
     return true;

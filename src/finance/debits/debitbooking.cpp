@@ -10,7 +10,6 @@
 // number is never given twice: when 999 has been used the booking refuses.
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <vector>
 #include <optional>
 
@@ -231,10 +230,8 @@ private:
         if (!next) return next.status();
         if (next.value() > kLastDocumentNumber) return Status(TableErrc::tooWide, kNoDocumentNumberLeft);
         document_ = documentText(next.value());
-        std::vector<int> orders(static_cast<std::size_t>(daybook_.orderCount()));
-        std::iota(orders.begin(), orders.end(), 1);
         Status st = daybook_.setOrder(kRecordOrder);
-        if (st.ok()) st = daybook_.holdOrders(orders);
+        if (st.ok()) st = daybook_.holdAllOrders();
         return st;
     }
 

@@ -247,7 +247,7 @@ void GRBacab(App& app) {
         if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Bladeren", "Leden");
-        if (const Status st = fin.setOrder(choice); !st.ok()) {
+        if (const Status st = fin.setOrder(schemaOrderChoice(kFinArea, choice)); !st.ok()) {
             reportReadFailure(app, st);
             break;
         }

@@ -159,13 +159,13 @@ std::optional<ControlChoice> askControlChoice(App& app) {
 Status orderFees(App& app, WorkArea& fin, char order) {
     if (order != 'P') return fin.setOrder(order == 'I' ? kFinByExhibitor : kFinByName);
     std::string file;
-    const Result<int> byPostcode = INDEXTIJDELIJK(app, fin, kFinByPostcodeType, file);
+    const Result<OrderName> byPostcode = INDEXTIJDELIJK(app, fin, kFinByPostcodeType, file);
     return byPostcode.ok() ? fin.setOrder(byPostcode.value()) : byPostcode.status();
 }
 
 // FIN's own orders again (a temporary one leaves and its file is removed).
 void restoreFinOrders(App& app) {
-    reportShowTableFailure(app, kFinArea, setShowOrders(app, kFinArea, std::vector<int>{kFinByExhibitor, kFinByName}));
+    reportShowTableFailure(app, kFinArea, setShowOrders(app, kFinArea, std::vector<OrderName>{kFinByExhibitor, kFinByName}));
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ bool browseInChosenOrder(App& app, WorkArea& fin) {
         if (choice == 0 || choice == menu.size()) return true;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Stornering", "Incasso");
-        if (const Status st = fin.setOrder(choice); !st.ok()) {
+        if (const Status st = fin.setOrder(schemaOrderChoice(kFinArea, choice)); !st.ok()) {
             reportReadFailure(app, st);
             return true;
         }

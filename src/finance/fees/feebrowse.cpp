@@ -154,14 +154,14 @@ void GRBaabBrowse(App& app, FeeInput mode) {
     browser.nBrowseVeldNummer = 1;
     const std::string title = lookUp ? "Invoeren" : "Bladeren";
     const Menu menu = feeOrderMenu();
-    int order = kFinByExhibitor;
+    int choice = 1;
     while (!closeRequested(app)) {
         BEELDSCHERM(app, title, "Inschrijfgelden", true);
-        GETMENU(app, menu, order);
-        if (order == 0 || order == menu.size()) break;
+        GETMENU(app, menu, choice);
+        if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, "Inschrijfgelden", true);
-        if (const Status st = fin.setOrder(order); !st.ok()) {
+        if (const Status st = fin.setOrder(schemaOrderChoice(kFinArea, choice)); !st.ok()) {
             reportReadFailure(app, st);
             break;
         }

@@ -25,8 +25,8 @@ void GRBaabSreen2(App& app, Browser& browser);
 // when the record was changed.
 void GRBaabDelete(App& app, Browser& browser);
 
-// The search window before every pass: an exhibitor code (order 1) or the first letters of a
-// name (order 2), F4/F6 the pick list of exhibitors; positions FIN. False after Esc.
+// The search window before every pass: an exhibitor code (kFinByExhibitor) or the first
+// letters of a name (kFinByName), F4/F6 the pick list of exhibitors; positions FIN. False after Esc.
 bool GRBaabZoekGet(App& app, Browser& browser);
 
 }  // namespace zandor

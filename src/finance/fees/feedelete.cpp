@@ -34,13 +34,9 @@ namespace {
 // exhibitor code; the error when MUT could not be read. MUT keeps its order and record.
 Result<bool> postedLineOf(App& app, const std::string& code) {
     WorkArea& mut = app.db.area(kMutArea);
-    int byExhibitor = 0;
-    for (int order = 1; order <= mut.orderCount() && byExhibitor == 0; ++order)
-        if (mut.indexKey(order) == "INZCD") byExhibitor = order;
-    if (!mut.used() || byExhibitor == 0)
-        return tableError(TableErrc::notOpen, DBFBESTAND(app, kMutArea), "niet geopend in volgorde van inzender");
+    if (!mut.used()) return tableError(TableErrc::notOpen, DBFBESTAND(app, kMutArea));
     KeepView keep(mut);
-    if (const Status st = mut.setOrder(byExhibitor); !st.ok()) return st;
+    if (const Status st = mut.setOrder(kMutByExhibitor); !st.ok()) return st;
     return mut.trySeek(code);
 }
 

@@ -125,7 +125,7 @@ void FeeForm::bindKeys() {
     form_.bindKey(Key::F8, [this] {
         if (!isNew()) newRecord();
     });
-    form_.onSearch(form_.numberOf(*code_), [this](int order) {
+    form_.onSearch(form_.numberOf(*code_), [this](SearchBy order) {
         std::string target = key();
         if (ZOEKOPINDBF(app_, kInzArea, "", order, target)) textOf(*code_) = feeExhibitorShown(target);
     });

@@ -29,7 +29,7 @@ std::string nameKey(std::string_view name) { return Upper(PADRIGHT(Left(name, 6)
 // The exhibitor picked from INZ in `order` (F4 name, F6 code) into the search field: his code
 // in code order, the first letters of his name in name order. INZ stays on the exhibitor of
 // the current fee record.
-void pickExhibitor(App& app, Field& field, bool byName, int order) {
+void pickExhibitor(App& app, Field& field, bool byName, SearchBy order) {
     std::string code = feeExhibitorKey(byName ? "" : field.trimmed());
     WorkArea& inz = app.db.area(kInzArea);
     KeepView keep(inz);
@@ -50,7 +50,7 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     if (screenTypeJustSwitched(browser)) return true;  // F10 switched: the same record
     Screen& screen = app.con.screen();
     WorkArea& fin = app.db.area(kFinArea);
-    const bool byName = fin.order() == kFinByName;
+    const bool byName = fin.inOrder(kFinByName);
 
     statusLine(app, Session::cTekstAfbreken);
     SearchWindow window(app, 10, 12, 13, 68, "F4/F6=Zoeken");
@@ -58,7 +58,7 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     Form form(app.con);
     Field& wanted = byName ? form.add(0, 33, fin.eof() ? Space(6) : nameKey(fin.text("NAAM")), "@K! XXXXXX")
                            : form.add(0, 33, fin.eof() ? Space(5) : feeExhibitorShown(fin.text("INZCD")), "@K 99999");
-    form.onSearch(1, [&app, &wanted, byName](int order) { pickExhibitor(app, wanted, byName, order); });
+    form.onSearch(1, [&app, &wanted, byName](SearchBy order) { pickExhibitor(app, wanted, byName, order); });
     const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 

@@ -212,7 +212,7 @@ void GRBfabBrowse(App& app, AccountBrowse mode) {
         if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, "Grootboekrekeningen", true);
-        if (const Status st = rek.setOrder(choice); !st.ok()) {
+        if (const Status st = rek.setOrder(schemaOrderChoice(kRekArea, choice)); !st.ok()) {
             reportReadFailure(app, st);
             break;
         }

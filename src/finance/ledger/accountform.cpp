@@ -159,16 +159,16 @@ void AccountForm::bindKeys() {
     };
     form_.bindKey(Key::F8, emptyForm);
     form_.bindKey(Key::CtrlN, emptyForm);
-    form_.onSearch(form_.numberOf(*number_), [this](int order) {
+    form_.onSearch(form_.numberOf(*number_), [this](SearchBy order) {
         std::string target = number_->text();
         if (ZOEKOPINDBF(app_, kRekArea, "", order, target)) accountText(*number_) = target;
     });
-    form_.onSearch(form_.numberOf(*group_), [this](int) {
+    form_.onSearch(form_.numberOf(*group_), [this](SearchBy) {
         std::string target = group_->text();
         if (ZOEKOPINDBF(app_, kRubArea, "", kRubByCode, target)) accountText(*group_) = target;
         paintLookups();
     });
-    form_.onSearch(form_.numberOf(*vat_), [this](int) {
+    form_.onSearch(form_.numberOf(*vat_), [this](SearchBy) {
         std::string target = vat_->text();
         if (ZOEKOPINARRAY(app_, "aBtw", "", "", target)) accountText(*vat_) = PADRIGHT(target, 1);
         paintLookups();

@@ -17,8 +17,8 @@ namespace zandor {
 
 bool GRBfabZoekGet(App& app, WorkArea& area) {
     Screen& screen = app.con.screen();
-    const int order = area.order();
-    const bool byGroup = order == kRekByGroup;
+    const bool byName = area.inOrder(kRekByName);
+    const bool byGroup = area.inOrder(kRekByGroup);
     const bool onRecord = !area.eof() && !area.bof();
     const auto shown = [&](const char* field, int width) {
         return onRecord ? PADRIGHT(Left(area.text(field), width), width) : Space(width);
@@ -30,32 +30,25 @@ bool GRBfabZoekGet(App& app, WorkArea& area) {
 
     Form form(app.con);
     Field* field = nullptr;
-    switch (order) {
-        case kRekByName:
-            field = &searchQuestion(app, form, 0, "Eerste letters", shown("NAAM", 6), "@K !XXXXX", {}, ' ').name("aInputGet");
-            break;
-        case kRekByGroup:
-            field = &searchQuestion(app, form, 0, "Rubrieknummer", shown("RUBRIEK", 3), "@K 999", {}, ' ').name("aInputGet");
-            // RUB has the one order of the group codes: F4 and F6 both show it.
-            form.onSearch(1, [&app, field](int) {
-                std::string target = field->text();
-                if (ZOEKOPINDBF(app, kRubArea, "", kRubByCode, target)) field->value() = PADRIGHT(target, 3);
-            });
-            break;
-        default:
-            field = &searchQuestion(app, form, 0, "Rekeningnummer", shown("REKNR", 4), "@K 9999").name("aInputGet");
-            break;
+    if (byName) {
+        field = &searchQuestion(app, form, 0, "Eerste letters", shown("NAAM", 6), "@K !XXXXX", {}, ' ').name("aInputGet");
+    } else if (byGroup) {
+        field = &searchQuestion(app, form, 0, "Rubrieknummer", shown("RUBRIEK", 3), "@K 999", {}, ' ').name("aInputGet");
+        // RUB has the one order of the group codes: F4 and F6 both show it.
+        form.onSearch(1, [&app, field](SearchBy) {
+            std::string target = field->text();
+            if (ZOEKOPINDBF(app, kRubArea, "", kRubByCode, target)) field->value() = PADRIGHT(target, 3);
+        });
+    } else {
+        field = &searchQuestion(app, form, 0, "Rekeningnummer", shown("REKNR", 4), "@K 9999").name("aInputGet");
     }
     const bool read = readSearchWindow(app, window, form);
     screen.clearRect(24, 0, 24, 79);
     if (!read) return false;
 
-    std::string key;
-    switch (order) {
-        case kRekByName: key = RTrim(field->text()); break;
-        case kRekByGroup: key = ledger::groupKey(field->text()); break;
-        default: key = ledger::accountKey(field->text()); break;
-    }
+    const std::string key = byName    ? RTrim(field->text())
+                            : byGroup ? ledger::groupKey(field->text())
+                                      : ledger::accountKey(field->text());
     seekOrOneBefore(app, area, key);
     return true;
 }

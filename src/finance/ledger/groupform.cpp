@@ -72,7 +72,7 @@ void GroupForm::layout() {
     form_.text(20, 0, "rekeningen. Voorbeelden zijn o.a. voorraden, liquide middelen, kortlopende");
     form_.text(21, 0, "schulden, huisvestingskosten, algemene inkomsten en tentoonstelling.");
 
-    form_.onSearch(1, [this](int) {
+    form_.onSearch(1, [this](SearchBy) {
         std::string target = number();
         if (ZOEKOPINDBF(app_, kRubArea, "", kRubByCode, target)) number() = PADRIGHT(target, 3);
     });

@@ -38,25 +38,17 @@ Status notOpenStatus(App& app, int area) {
                                                                               : app.db.area(area).fileName());
 }
 
-// Sought in the area's order whose key begins with the account number.
-Result<bool> ledgerLinesOn(App& app, int areaNumber, std::string_view number) {
-    WorkArea& area = app.db.area(areaNumber);
-    if (!area.used()) return notOpenStatus(app, areaNumber);
-    int order = 0;
-    for (int o = 1; o <= area.orderCount() && order == 0; ++o)
-        if (Upper(area.indexKey(o)).starts_with("REKNR")) order = o;
-    if (order == 0) return tableError(TableErrc::badStructure, area.fileName(), "geen volgorde op rekeningnummer");
-    KeepView keep(area);
-    if (Status s = area.setOrder(order); !s) return s;
-    return area.trySeek(number);
-}
-
-Result<bool> ledgerSeek(App& app, int areaNumber, int order, std::string_view key) {
+Result<bool> ledgerSeek(App& app, int areaNumber, OrderName order, std::string_view key) {
     WorkArea& area = app.db.area(areaNumber);
     if (!area.used()) return notOpenStatus(app, areaNumber);
     KeepView keep(area);
     if (Status s = area.setOrder(order); !s) return s;
     return area.trySeek(key);
+}
+
+// Sought in the order by account number of MUT or of a daybook.
+Result<bool> ledgerLinesOn(App& app, int areaNumber, std::string_view number) {
+    return ledgerSeek(app, areaNumber, areaNumber == kMutArea ? kMutByAccount : kDaybookByAccount, number);
 }
 
 }  // namespace
@@ -76,7 +68,7 @@ Status openChartTables(App& app, bool withLines, int& failedTable) {
             // The daybooks share one alias; each needs its own while all ten are open. Each gets
             // its index by account alone (its order 1 here), which the account check seeks.
             if (Status s = open(n, 0, "DAGBOEK" + std::to_string(d)); !s) return s;
-            if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookByAccount}); !s) return s;
+            if (Status s = setShowOrders(app, n, std::vector<OrderName>{kDaybookByAccount}); !s) return s;
         }
     }
     failedTable = kRekArea;

@@ -74,7 +74,7 @@ public:
         Status st = daybook_.setOrder(kRecordOrder);
         // MUT takes the mutations in record order; its orders are built anew at the end.
         if (st.ok()) st = mut.setOrder(kRecordOrder);
-        if (st.ok()) st = mut.holdOrders(allOrders(mut));
+        if (st.ok()) st = mut.holdAllOrders();
         if (st.ok()) st = markRejected();
         if (st.ok()) st = postValid(stopped);
         if (st.ok() && !stopped) st = keepRejectedInFront();
@@ -85,12 +85,6 @@ public:
     }
 
 private:
-    static std::vector<int> allOrders(const WorkArea& area) {
-        std::vector<int> orders;
-        for (int i = 1; i <= area.orderCount(); ++i) orders.push_back(i);
-        return orders;
-    }
-
     Status markRejected() {
         Status st;
         for (const posting::RejectedLine& r : check_.rejected) {
@@ -161,7 +155,7 @@ void removePostedLines(App& app, int d) {
     if (!openShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias).ok()) return;
     WorkArea& daybook = app.db.area(n);
     Status st = daybook.setOrder(kRecordOrder);
-    if (st.ok()) st = daybook.holdOrders({1, 2, 3, 4});
+    if (st.ok()) st = daybook.holdAllOrders();
     if (st.ok()) st = daybook.pack();
     if (st.ok()) st = daybook.rebuildHeldOrders();
     if (st.ok()) return;

@@ -22,7 +22,7 @@ const std::string kVatAccountGroup = "170";
 std::string postingVatAccount(std::string_view code) { return "194" + std::string(code); }
 
 // Whether `key` is in the area's code order `order`; the view of the area is put back.
-Result<bool> postingCodeKnown(WorkArea& area, int order, const std::string& key) {
+Result<bool> postingCodeKnown(WorkArea& area, OrderName order, const std::string& key) {
     KeepView keep(area);
     const Status st = area.setOrder(order);
     if (!st.ok()) return st;
@@ -31,7 +31,7 @@ Result<bool> postingCodeKnown(WorkArea& area, int order, const std::string& key)
 
 // Positions `area` in its code order `order` on `key`; notFound, naming the code and the
 // table, when absent.
-Status postingSeekRecord(App& app, WorkArea& area, int order, const std::string& key, const std::string& what) {
+Status postingSeekRecord(App& app, WorkArea& area, OrderName order, const std::string& key, const std::string& what) {
     Status st = area.setOrder(order);
     if (!st.ok()) return st;
     const Result<bool> found = area.trySeek(key);

@@ -21,8 +21,8 @@ std::string copyCaption(int n) {
 }
 
 // The index `indexFile` (1..) of show table n, built into `file` of the copy.
-IndexDef copyIndex(const App& app, int n, int indexFile, const std::string& file) {
-    IndexDef def = schemaIndexDefs(app, n, "")[static_cast<std::size_t>(indexFile - 1)];
+IndexDef copyIndex(const App& app, int n, OrderName order, const std::string& file) {
+    IndexDef def = schemaIndexDef(app, n, order, "").value();  // the schema's own orders of the table
     def.fileName = file;
     return def;
 }

@@ -22,7 +22,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJournalTempOrder = 29;  // daybook, processing number, booking number
+constexpr int kJournalOrderType = 29;  // daybook, processing number, booking number
 
 struct JournalChoice {
     int daybook = 0;
@@ -53,7 +53,7 @@ bool journalForm(App& app, JournalChoice& choice) {
     }));
     Field& names = screen.field(15, 60, Session::nee, "!", yesNo());
     screen.alsoPaint([&] { daybookShown(daybook.trimmed()); });
-    screen.form().onSearch(screen.form().numberOf(daybook), [&app, &daybook](int) {
+    screen.form().onSearch(screen.form().numberOf(daybook), [&app, &daybook](SearchBy) {
         std::string target = daybook.trimmed();
         if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) daybook.value() = PADRIGHT(target, 1);
     });
@@ -85,7 +85,7 @@ public:
     JournalOrder& operator=(const JournalOrder&) = delete;
 
     Status build() {
-        const Result<int> order = INDEXTIJDELIJK(app_, mut_, kJournalTempOrder, file_);
+        const Result<OrderName> order = INDEXTIJDELIJK(app_, mut_, kJournalOrderType, file_);
         if (!order.ok()) return order.status();
         return mut_.setOrder(order.value());
     }

@@ -165,7 +165,7 @@ void GRBdb(App& app) {
         const std::string typed = AllTrim(number.text());
         if (!typed.empty() && !ledger::accountNumberFault(typed)) showName(ledgerreports::accountSeekKey(typed));
     });
-    screen.form().onSearch(screen.form().numberOf(number), [&app, &number](int) {
+    screen.form().onSearch(screen.form().numberOf(number), [&app, &number](SearchBy) {
         std::string target = number.text();
         if (ZOEKOPINDBF(app, kRekArea, "", kRekByNumber, target)) number.value() = target;
     });

@@ -68,10 +68,11 @@ bool printCardsForm(App& app, PrintChoice& choice) {
     Field& pages = screen.field(14, 70, choice.pagePerCard ? Session::ja : Session::nee, "!", yesNo());
     Field& kind = screen.field(16, 70, std::string(choice.vat ? "B" : "S"), "!", oneOf("SB"));
     for (Field* f : {&from, &to}) {
-        screen.form().onSearch(screen.form().numberOf(*f), [&app, f](int order) {
+        screen.form().onSearch(screen.form().numberOf(*f), [&app, f](SearchBy by) {
             std::string target = f->text();
             // The copy of "Na boeken" has the order of the numbers only.
-            if (order > app.db.area(kRekArea).orderCount()) order = kRekByNumber;
+            OrderName order = searchOrder(kRekArea, by);
+            if (app.db.area(kRekArea).orderNumber(order) < 0) order = kRekByNumber;
             if (ZOEKOPINDBF(app, kRekArea, "", order, target)) f->value() = target;
         });
     }

@@ -79,35 +79,40 @@ std::string mutationColumnHeading(int set) {
 // or on the line before the place where it would stand.
 bool GRBdaZoekGet(App& app, Browser& browser) {
     WorkArea& mut = app.db.area(kMutArea);
-    const int order = mut.order();
+    // What is asked, by MUT's order.
+    enum class Asked { account, date, daybook, exhibitor };
+    const Asked order = mut.inOrder(kMutByDate)        ? Asked::date
+                        : mut.inOrder(kMutByDaybook)   ? Asked::daybook
+                        : mut.inOrder(kMutByExhibitor) ? Asked::exhibitor
+                                                       : Asked::account;
     const bool onLine = !mut.eof() && !mut.bof();
     const auto current = [&](const char* field) { return onLine ? mut.text(field) : Space(mut.text(field).size()); };
-    const int rows = order == kMutByDaybook ? 2 : 1;
+    const int rows = order == Asked::daybook ? 2 : 1;
     statusLine(app, Session::cTekstAfbreken);
-    SearchWindow window(app, 10, 12, 12 + rows, 68, order == kMutByDate ? "" : "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, 12 + rows, 68, order == Asked::date ? "" : "F4/F6=Zoeken");
     Form form(app.con);
     Field* first = nullptr;
     Field* second = nullptr;
     switch (order) {
-        case kMutByDate: first = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D"); break;
-        case kMutByDaybook:
+        case Asked::date: first = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D"); break;
+        case Asked::daybook:
             first = &searchQuestion(app, form, 0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "@K 9");
             second = &searchQuestion(app, form, 1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "@K 999");
-            form.onSearch(1, [&app, first](int) {
+            form.onSearch(1, [&app, first](SearchBy) {
                 std::string target = first->trimmed();
                 if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) first->value() = PADRIGHT(target, 1);
             });
             break;
-        case kMutByExhibitor:
+        case Asked::exhibitor:
             first = &searchQuestion(app, form, 0, "Inzender", PADRIGHT(current("INZCD"), 5), "@K 99999");
-            form.onSearch(1, [&app, first](int pick) {
+            form.onSearch(1, [&app, first](SearchBy pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kInzArea, "", pick, target)) first->value() = PADLEFT(AllTrim(target), 5);
             });
             break;
-        default:
+        case Asked::account:
             first = &searchQuestion(app, form, 0, "Rekeningnummer", PADRIGHT(current("REKNR"), 4), "@K 9999");
-            form.onSearch(1, [&app, first](int pick) {
+            form.onSearch(1, [&app, first](SearchBy pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kRekArea, "", pick, target)) first->value() = target;
             });
@@ -119,18 +124,18 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     std::string key;
     std::string notFound;
     switch (order) {
-        case kMutByDate: key = DTOS(std::get<Date>(first->value())); break;
-        case kMutByDaybook:
+        case Asked::date: key = DTOS(std::get<Date>(first->value())); break;
+        case Asked::daybook:
             key = ledgerreports::daybookSeekKey(first->text(), second->text());
             notFound = "Boekingstuknummer " + AllTrim(second->text()) + " van dagboek " + AllTrim(first->text()) +
                        " is niet gevonden.";
             browser.nBrowseVeldNummer = 4;
             break;
-        case kMutByExhibitor:
+        case Asked::exhibitor:
             key = ledgerreports::exhibitorSeekKey(first->text());
             browser.nBrowseVeldNummer = 1;
             break;
-        default: key = ledgerreports::accountSeekKey(first->text()); break;
+        case Asked::account: key = ledgerreports::accountSeekKey(first->text()); break;
     }
     seekOrOneBefore(app, mut, key, notFound);
     return true;
@@ -186,7 +191,7 @@ void GRBda(App& app) {
         if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Bladeren", "Grootboek", true);
-        if (const Status st = mut.setOrder(choice); !st.ok()) {
+        if (const Status st = mut.setOrder(schemaOrderChoice(kMutArea, choice)); !st.ok()) {
             reportReadFailure(app, st);
             break;
         }

@@ -55,7 +55,7 @@ ExportRun mutationExportRun(App& app) {
 
 }  // namespace
 
-void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& texts, const ExportRun& run,
+void exportLedgerTable(App& app, int area, OrderName order, const LedgerExportScreen& texts, const ExportRun& run,
                        const std::function<std::string(const WorkArea&)>& rowText) {
     WorkArea& table = app.db.area(area);
     BEELDSCHERM(app, texts.title, texts.menu);

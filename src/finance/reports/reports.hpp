@@ -43,7 +43,7 @@ struct LedgerExportScreen {
 // in the table's order `order`: the screen, the table locked when the user's settings lock
 // tables, every record exported by `run` with `rowText` on row 24, and the table in that order
 // again afterwards. The export tells its failures and the workbook it made.
-void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& screen, const ExportRun& run,
+void exportLedgerTable(App& app, int area, OrderName order, const LedgerExportScreen& screen, const ExportRun& run,
                        const std::function<std::string(const WorkArea&)>& rowText);
 
 }  // namespace zandor

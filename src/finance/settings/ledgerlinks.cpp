@@ -131,7 +131,7 @@ private:
             }
         });
         Form& form = screen_.form();
-        form.onSearch(0, [this](int order) { pick(order); });
+        form.onSearch(0, [this](SearchBy order) { pick(order); });
         form.bindWindowKey(Key::AltG, [this] { return addAccount(); });
         form.prepareField = [this](Field&) { headerLetter(true); };
     }
@@ -212,7 +212,7 @@ private:
     }
 
     // F4 (by name) and F6 (by number): the chosen account goes into the field.
-    void pick(int order) {
+    void pick(SearchBy order) {
         Field& f = screen_.form().field(screen_.form().current());
         std::string number = f.text();
         if (ZOEKOPINDBF(app_, kRekArea, "", order, number)) f.value() = number;

@@ -40,30 +40,30 @@ struct View {
     const char* text;
     int letter;
     const char* help;
-    int order;
+    OrderName order;
     Filter filter;
 };
 
 const View kViews[] = {
-    {"Code ereprijzen - alle ereprijzen", 1, "Alles bladeren in volgorde van code ereprijzen", 1, {}},
-    {"Keurmeester     - alle ereprijzen", 1, "Alles bladeren in volgorde van keurmeester", 2, {}},
-    {"Inzender        - alle ereprijzen", 1, "Alles bladeren in volgorde van inzender", 3, {}},
-    {"Kooinummer      - alle ereprijzen", 2, "Alles bladeren in volgorde van kooinummer", 4, {}},
+    {"Code ereprijzen - alle ereprijzen", 1, "Alles bladeren in volgorde van code ereprijzen", kEpiByCode, {}},
+    {"Keurmeester     - alle ereprijzen", 1, "Alles bladeren in volgorde van keurmeester", kEpiByJudge, {}},
+    {"Inzender        - alle ereprijzen", 1, "Alles bladeren in volgorde van inzender", kEpiByExhibitor, {}},
+    {"Kooinummer      - alle ereprijzen", 2, "Alles bladeren in volgorde van kooinummer", kEpiByCage, {}},
     {"Code ereprijzen - alleen toe te kennen ereprijzen", 3,
-     "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", 1,
+     "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", kEpiByCode,
      {"toeken = ja", [](const WorkArea& a) { return fieldYes(a, "TOEKEN"); }}},
     {"Keurmeester     - alleen toe te kennen ereprijzen", 3,
-     "Niet-toegekende prijzen bladeren op volgorde van keurmeester", 2,
+     "Niet-toegekende prijzen bladeren op volgorde van keurmeester", kEpiByJudge,
      {"toeken = ja", [](const WorkArea& a) { return fieldYes(a, "TOEKEN"); }}},
     {"Code ereprijzen - niet toegekende ereprijzen", 2,
-     "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", 1,
+     "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", kEpiByCode,
      {"(empty(kooi) .and. toeken <> nee) .or. 'NT' $ kooi",
       [](const WorkArea& a) { return (withoutCage(a) && a.text("TOEKEN") != Session::nee) || holdsNT(a); }}},
     {"Keurmeester     - niet toegekende ereprijzen", 4,
-     "Niet-toegekende prijzen bladeren op volgorde van keurmeester", 2,
+     "Niet-toegekende prijzen bladeren op volgorde van keurmeester", kEpiByJudge,
      {"(empty(kooi) .and. toeken <> nee) .or. 'NT' $ kooi",
       [](const WorkArea& a) { return (withoutCage(a) && a.text("TOEKEN") != Session::nee) || holdsNT(a); }}},
-    {"Code ereprijzen - ingevulde ereprijzen", 9, "Ingevulde EP bladeren in volgorde van code ereprijzen", 1,
+    {"Code ereprijzen - ingevulde ereprijzen", 9, "Ingevulde EP bladeren in volgorde van code ereprijzen", kEpiByCode,
      {"!empty(kooi) .and. !'NT' $ kooi .and. uitkeren = ja",
       [](const WorkArea& a) { return !withoutCage(a) && !holdsNT(a) && fieldYes(a, "UITKEREN"); }}},
 };
@@ -168,23 +168,14 @@ void AwardedBrowse::layoutType1(int view) {
 }
 
 void AwardedBrowse::layoutType2() {
-    const int order = epi_.order();
-    browser_.aVeld = {[order](const WorkArea& a) {
-        std::string front;
-        switch (order) {
-            case 2:
-                front = AllTrim(relatedJudgeName(a)) + "/";
-                break;
-            case 3:
-                front = (AllTrim(a.text("INZCD")).empty() ? std::string("n.t.") : AllTrim(exhibitorName(a))) + "/";
-                break;
-            case 4:
-                front = (withoutCage(a) ? std::string("n.t.") : AllTrim(a.text("KOOI"))) + "/";
-                break;
-            default:
-                front = JUSTLEFT(a.text("EPCD")) + " ";
-                break;
-        }
+    const bool byJudge = epi_.inOrder(kEpiByJudge);
+    const bool byExhibitor = epi_.inOrder(kEpiByExhibitor);
+    const bool byCage = epi_.inOrder(kEpiByCage);
+    browser_.aVeld = {[byJudge, byExhibitor, byCage](const WorkArea& a) {
+        std::string front = JUSTLEFT(a.text("EPCD")) + " ";
+        if (byJudge) front = AllTrim(relatedJudgeName(a)) + "/";
+        if (byExhibitor) front = (AllTrim(a.text("INZCD")).empty() ? std::string("n.t.") : AllTrim(exhibitorName(a))) + "/";
+        if (byCage) front = (withoutCage(a) ? std::string("n.t.") : AllTrim(a.text("KOOI"))) + "/";
         return PADRIGHT(front + a.text("NAAM"), 39);
     }};
 }

@@ -128,7 +128,7 @@ void AwardForm::bindKeys() {
     form_.bindKey(Key::AltW, [this] { otherData(); });
     form_.bindKey(Key::F4, [this] { lookUpPrize(); }, form_.numberOf(*number_));
     form_.bindKey(Key::F6, [this] { lookUpPrize(); }, form_.numberOf(*number_));
-    form_.onSearch(form_.numberOf(*cage_), [this](int order) { pickCage(order); });
+    form_.onSearch(form_.numberOf(*cage_), [this](SearchBy) { pickCage(); });
 }
 
 // --- loading and checking ------------------------------------------------------------------
@@ -331,7 +331,7 @@ bool AwardForm::moveOn() {
 bool AwardForm::run() {
     WorkArea& epi = app_.db.area(kEpiArea);  // the honour-prize menu opened it
     Screen& screen = app_.con.screen();
-    const int orderBefore = epi.order();
+    const OrderName orderBefore = epi.orderName();
     int window = 0;
     if (!entering_) {
         if (epi.eof() || epi.bof()) return false;

@@ -49,7 +49,7 @@ private:
     bool cageCheck(Field& f);   // EPcaGoodKooi
     bool lookUpCage(Field* refusing);
     bool lookUpPrize();         // EPcaZoek_inv; true when a prize was taken
-    void pickCage(int order);   // EPcaZoek on the cage
+    void pickCage();            // EPcaZoek on the cage
     Next newJudge();            // EPcaNewKeurm from F8
     bool chooseJudge();         // the judge window; true when a judge was chosen
     void otherData();           // EPcaAltToetsWijzigOverig

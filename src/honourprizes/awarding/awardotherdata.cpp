@@ -103,7 +103,7 @@ void OtherDataWindow::layout() {
     club_ = &form_.add(10, 38, std::string(), "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), kCodeOrder, 10, 43, 4);
     }, "leeg of een vereniging"));
-    form_.onSearch(form_.numberOf(*club_), [this](int order) {
+    form_.onSearch(form_.numberOf(*club_), [this](SearchBy order) {
         std::string target = el(*club_);
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) club_->value() = PADRIGHT(JUSTLEFT(target), 4);
     });

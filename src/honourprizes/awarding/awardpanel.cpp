@@ -159,7 +159,7 @@ bool AwardForm::lookUpPrize() {
 
 // F4 or F6 on the cage: the catalogue by cage; the cage chosen is put in the field and Enter
 // after it, so the cage check runs on it as on a typed cage.
-void AwardForm::pickCage(int) {
+void AwardForm::pickCage() {
     if (pickCageFromCatalogue(app_, cage_->value(), cageLetter_->value())) {
         paintLine();
         app_.con.keyboard().stuff(Key::Enter);
@@ -170,7 +170,7 @@ bool pickCageFromCatalogue(App& app, Value& number, Value& letter) {
     EPRelatie(app, 3);
     std::string cage = std::get<std::string>(number);
     std::string cageLetter = std::get<std::string>(letter);
-    const bool chosen = ZOEKOPINDBF(app, kCatArea, "", kPrizeCatByCage, cage, 4, {}, &cageLetter);
+    const bool chosen = ZOEKOPINDBF(app, kCatArea, "", kCatByCage, cage, 4, {}, &cageLetter);
     if (chosen) {
         number = PADRIGHT(JUSTLEFT(cage), 5);
         letter = PADRIGHT(cageLetter, 1);

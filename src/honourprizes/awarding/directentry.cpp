@@ -52,14 +52,14 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
         if (nRow < kLastLine) app_.con.screen().clearRect(nRow + 1, 0, kLastLine, 44);
     };
 
-    form_.onSearch(form_.numberOf(*number_), [this](int) {
+    form_.onSearch(form_.numberOf(*number_), [this](SearchBy) {
         std::string target = prizeKey();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         number_->value() = prizeNumber(target);
         letter_->value() = Right(target, 1);
         form_.paintValues();  // the letter too
     });
-    form_.onSearch(form_.numberOf(*cage_), [this](int) {
+    form_.onSearch(form_.numberOf(*cage_), [this](SearchBy) {
         if (pickCageFromCatalogue(app_, cage_->value(), cageLetter_->value()))
             app_.con.keyboard().stuff(Key::Enter);  // the cage is confirmed at once: its check runs
     });

@@ -34,7 +34,7 @@ void DirectEntry::EPccDisplay() {
         sayInColour(app_, 4, row, kCol, PADRIGHT(shown ? text : std::string(), kDirectPanelWidth));
     };
     // A name looked up by code in a table, or blanks when there is nothing to look up.
-    const auto name = [&](int row, bool shown, int area, int byCode, const std::string& key) {
+    const auto name = [&](int row, bool shown, int area, OrderName byCode, const std::string& key) {
         if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, byCode, row, kCol, 4, kDirectPanelWidth))
             value(row, false, "");
     };

@@ -98,7 +98,7 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     Field& club = other.add(8, 37, data_.speccd, "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), kCodeOrder, 8, 42, 4, 26);
     }, "leeg of de code van een vereniging, F4/F6 = zoeken"));
-    other.onSearch(other.numberOf(club), [&](int order) {
+    other.onSearch(other.numberOf(club), [&](SearchBy order) {
         std::string target = club.text();
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) club.value() = target;
     });

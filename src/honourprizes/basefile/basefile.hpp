@@ -84,10 +84,8 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
 // index files (CAT with its cage order and index file 4 only). False as soon as one does not
 // open (the user was told why); the tables opened before stay open.
 bool EpOpenDbf(App& app);
-// CAT as EpOpenDbf opens it has two orders of its own numbering: its cage order (index file 3)
-// first, and its judge order (index file 4) second.
-constexpr int kPrizeCatByCage = 1;
-constexpr int kPrizeCatByJudge = 2;
+// CAT as EpOpenDbf opens it has its cage order (index file 3) and its judge order (index
+// file 4), kCatByCage and kCatByJudge; no other.
 
 // EPRelatie(p1): clears the relations of the table whose screens the set serves, EPV (1) or
 // EPI (2 to 4), and sets one fixed set:

@@ -83,7 +83,7 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
         }
     }
     phase(app, 3);
-    const int order = epv.order();
+    const OrderName order = epv.orderName();
     if (st.ok()) st = epv.setOrder(kRecordOrder);
     Status walk = st.ok() ? epv.goTop() : st;
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
@@ -178,7 +178,7 @@ void EPaFB(App& app) {
 
     // The prizes in the range that the show's prizes hold are deleted only when the user says so.
     WorkArea& epi = app.db.area(kEpiArea);
-    const int epiOrder = epi.order();
+    const OrderName epiOrder = epi.orderName();
     if (epi.used() && !setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     const auto putBackEpi = [&] {
         if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);

@@ -45,7 +45,7 @@ PrizeCodeInput CodePairForm::addCode(const CodePlace& place) {
     made.letter->validator(codeCheck);
     const int number = form_.numberOf(*made.number);
     pairs_.add(number);
-    form_.onSearch(number, [this, made](int) {
+    form_.onSearch(number, [this, made](SearchBy) {
         std::string target = code(made);
         if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         made.number->value() = prizeNumber(target);

@@ -56,7 +56,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
             return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, keurmeesters"));
         return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 1, 28, 4);
     }, texts.accepts));
-    form.onSearch(1, [&app, &code](int order) {
+    form.onSearch(1, [&app, &code](SearchBy order) {
         std::string target = code.text();
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.value() = PADRIGHT(AllTrim(target), 4);
     });

@@ -138,7 +138,7 @@ void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtit
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, subtitle);
-        if (setPrizeTableOrder(app, area, nMenuKeus)) browse(browser);
+        if (setPrizeTableOrder(app, area, schemaOrderChoice(area, nMenuKeus))) browse(browser);
         if (lookUp) break;
     }
     if (lookUp) {
@@ -162,24 +162,24 @@ void EPab(App& app) {
 bool EPabZoekGet(App& app, Browser& browser) {
     if (screenTypeJustSwitched(browser)) return true;
     WorkArea& area = browser.area();
-    const int order = area.order();
-    const bool byCode = order != kEpvByGroup && order != kEpvByKind;
+    const bool byGroup = area.inOrder(kEpvByGroup);
+    const bool byCode = !byGroup && !area.inOrder(kEpvByKind);
     const std::string epcd = area.eof() ? Space(6) : area.text("EPCD");
 
     statusLine(app, Session::cTekstAfbreken);
     SearchWindow window(app, 10, 12, byCode ? 14 : 15, 68, byCode ? "" : "F4/F6=Zoeken");
 
-    const char* array = order == 2 ? "aDiergroep" : "aEpSoort";
+    const char* array = byGroup ? "aDiergroep" : "aEpSoort";
     Form form(app.con);
     Field* kindOrGroup = nullptr;
     int row = 0;
     if (!byCode) {
-        kindOrGroup = &searchQuestion(app, form, 0, order == 2 ? "Diergroep" : "Soort ereprijs",
-                                      order == 2 ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
+        kindOrGroup = &searchQuestion(app, form, 0, byGroup ? "Diergroep" : "Soort ereprijs",
+                                      byGroup ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
                                       Check([&app, array](Field& f) { return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2); },
-                                            order == 2 ? "een diergroep" : "een soort ereprijs"),
+                                            byGroup ? "een diergroep" : "een soort ereprijs"),
                                       ' ');
-        form.onSearch(1, [&app, kindOrGroup, array](int) {
+        form.onSearch(1, [&app, kindOrGroup, array](SearchBy) {
             std::string target = kindOrGroup->text();
             if (ZOEKOPINARRAY(app, array, "", "", target)) kindOrGroup->value() = target;
         });

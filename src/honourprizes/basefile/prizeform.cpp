@@ -160,21 +160,21 @@ void PrizeForm::bindKeys() {
     });
     form_.bindKey(Key::F10, [this] { EPaaANummer(); });
     form_.bindKey(Key::AltV, [this] { EPaaVereniging(); });
-    form_.onSearch(form_.numberOf(*number_), [this](int) {
+    form_.onSearch(form_.numberOf(*number_), [this](SearchBy) {
         std::string target = code();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         set(letter_, Right(target, 1));
         set(number_, prizeNumber(target));
     });
     const auto pickInArray = [this](Field* f, const char* array) {
-        form_.onSearch(form_.numberOf(*f), [this, f, array](int) {
+        form_.onSearch(form_.numberOf(*f), [this, f, array](SearchBy) {
             std::string target = textOf(f);
             if (ZOEKOPINARRAY(app_, array, "", "", target)) set(f, target);
         });
     };
     pickInArray(group_, "aDiergroep");
     pickInArray(kind_, "aEpSoort");
-    form_.onSearch(form_.numberOf(*club_), [this](int order) {
+    form_.onSearch(form_.numberOf(*club_), [this](SearchBy order) {
         std::string target = textOf(club_);
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(club_, JUSTLEFT(target));
     });

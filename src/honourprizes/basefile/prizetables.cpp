@@ -7,15 +7,13 @@
 
 namespace zandor {
 
-bool setPrizeTableOrder(App& app, int area, int order) {
-    const Status st = app.db.area(area).setOrder(order);
-    reportShowTableFailure(app, area, st);
-    return st.ok();
+bool setPrizeTableOrder(App& app, int area, OrderName order) {
+    return app.db.area(area).useOrder(order);  // an order the table lacks is told and logged
 }
 
-bool seekInOrder(App& app, int area, int order, std::string_view key) {
+bool seekInOrder(App& app, int area, OrderName order, std::string_view key) {
     WorkArea& table = app.db.area(area);
-    const int own = table.order();
+    const OrderName own = table.orderName();
     if (!setPrizeTableOrder(app, area, order)) return false;
     const Result<bool> found = table.trySeek(key);
     if (!found.ok()) reportReadFailure(app, found.status());

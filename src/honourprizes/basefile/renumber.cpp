@@ -91,7 +91,7 @@ void EPafdEdit(App& app, Browser& browser) {
     WorkArea& epv = app.db.area(kEpvArea);
     if (epv.eof()) return;
     const std::uint32_t prize = epv.recNo();
-    const int order = epv.order();
+    const OrderName order = epv.orderName();
     Status moved = epv.skip(1);
     if (moved.ok() && epv.eof()) moved = epv.goTop();
     const std::uint32_t following = epv.recNo();
@@ -154,7 +154,7 @@ void EPaFD(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Hernummeren prijzen", "Onderhoud basisbestand", true);
-        if (setPrizeTableOrder(app, kEpvArea, nMenuKeus)) renumberBrowse(app, browser);
+        if (setPrizeTableOrder(app, kEpvArea, schemaOrderChoice(kEpvArea, nMenuKeus))) renumberBrowse(app, browser);
     }
 }
 

@@ -87,7 +87,7 @@ void EPaca(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Selecteren", kBaseFileTitle, true);
-        if (setPrizeTableOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
+        if (setPrizeTableOrder(app, kEpvArea, schemaOrderChoice(kEpvArea, nMenuKeus))) EPaCAA(app);
     }
 }
 

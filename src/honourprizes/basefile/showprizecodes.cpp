@@ -19,7 +19,7 @@ namespace zandor {
 void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes) {
     WorkArea& epi = app.db.area(kEpiArea);
     if (changes.empty() || !epi.used()) return;
-    const int order = epi.order();
+    const OrderName order = epi.orderName();
     const auto done = [&] { setPrizeTableOrder(app, kEpiArea, order); };
     if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return done();
     std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code

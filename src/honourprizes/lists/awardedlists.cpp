@@ -136,7 +136,7 @@ bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOp
     return true;
 }
 
-bool AwardedListRun::reorder(int order) {
+bool AwardedListRun::reorder(OrderName order) {
     read_ = epi().setOrder(order);
     if (read_.ok()) read_ = epi().goTop();
     if (read_.ok()) return true;
@@ -184,7 +184,7 @@ void AwardedListRun::close() {
 void EPea(App& app) {
     runMenu(app, "Submenu prijzen catalogus", "Overzichten toegekende prijzen", [&app] {
         // A list changes EPI's orders and filter: the menu puts them back before it shows.
-        setPrizeTableOrder(app, kCatArea, kPrizeCatByCage);  // a failure is told; the menu is shown all the same
+        setPrizeTableOrder(app, kCatArea, kCatByCage);  // a failure is told; the menu is shown all the same
         if (setPrizeTableOrder(app, kEpiArea, kEpiByCode)) EPRelatie(app, 2);
         Menu menu;
         menu.add("Standaardlijst", "Lijst in max 5 kolommen of met info EP, dier en inzender of één ver/specclub"_cp,

@@ -36,21 +36,24 @@ bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
     return false;
 }
 
-int baseFileOrder(std::string_view letter) { return letter == "E" ? 2 : letter == "S" ? 3 : 1; }
+OrderName baseFileOrder(std::string_view letter) {
+    return letter == "E" ? kEpvByGroup : letter == "S" ? kEpvByKind : kEpvByCode;
+}
 
 std::optional<std::string> BaseFileHeadings::next(const App& app, const WorkArea& epv) {
-    if (order_ != 2 && order_ != 3) return std::nullopt;
-    const std::string key = epv.text(order_ == 2 ? "GROEPCD" : "EPSOORT");
+    const bool byGroup = epv.inOrder(kEpvByGroup);
+    if (!byGroup && !epv.inOrder(kEpvByKind)) return std::nullopt;
+    const std::string key = epv.text(byGroup ? "GROEPCD" : "EPSOORT");
     if (key == last_) return std::nullopt;
     last_ = key;
-    return AllTrim(order_ == 2 ? GROEP(app, key, 3) : EPCODE(app, key, 2));
+    return AllTrim(byGroup ? GROEP(app, key, 3) : EPCODE(app, key, 2));
 }
 
 namespace {
 
 // What the form asked.
 struct BaseFileSelection {
-    int order = 1;                     // 1 code, 2 animal group, 3 kind
+    OrderName order = kEpvByCode;      // code, animal group or kind
     bool selectedOnly = false;         // the special selection only
     std::optional<std::string> groups; // a cleaned animal-group list
     std::optional<std::string> kind;   // the kind as stored ("02")
@@ -93,7 +96,7 @@ std::optional<BaseFileSelection> askSelection(App& app) {
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });
     kind.readOnlyWhen([&oneKind] { return oneKind.text() == "E"; });
     club.readOnlyWhen([&oneClub] { return oneClub.text() == "E"; });
-    screen.form().onSearch(screen.form().numberOf(kind), [&app, &kind](int) {
+    screen.form().onSearch(screen.form().numberOf(kind), [&app, &kind](SearchBy) {
         std::string target = EPCODE(app, kind.text(), 1);  // the list starts on the kind typed
         if (ZOEKOPINARRAY(app, "aEpSoort", "", "", target)) kind.value() = PADRIGHT(target, 2);
     });
@@ -114,7 +117,7 @@ std::optional<BaseFileSelection> askSelection(App& app) {
 class BaseFileList {
 public:
     BaseFileList(App& app, const BaseFileSelection& asked)
-        : app_(app), p_(app.rtf), r_(app.user.r), asked_(asked), headings_(asked.order) {}
+        : app_(app), p_(app.rtf), r_(app.user.r), asked_(asked) {}
 
     std::string start() const {
         return documentHeader(p_, r_, pageSetupString({.landscape = true, .footnotes = false}), true) +

@@ -52,7 +52,7 @@ void EPaDD(App& app) {
     });
     run.column({"SPECNR", 'C', 4}, "Speciaalclub code", text("SPECCD"));
 
-    const int order = epv.order();
+    const OrderName order = epv.orderName();
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
     runExport(app, run, epv, rowText);  // the export tells its failures and the workbook it made

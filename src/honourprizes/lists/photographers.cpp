@@ -28,7 +28,7 @@ Check baseFilePrize(App& app, const Field& number, int row) {
 // F4/F6 on the number of a pair: a prize of the base file fills number and letter.
 void searchPrizeCode(InputScreen& screen, Field& number, Field& letter) {
     App& app = screen.app();
-    screen.form().onSearch(screen.form().numberOf(number), [&app, &number, &letter](int) {
+    screen.form().onSearch(screen.form().numberOf(number), [&app, &number, &letter](SearchBy) {
         std::string code;
         if (!ZOEKOPINDBF(app, kEpvArea, "", kEpvByCode, code)) return;
         code = PADRIGHT(code, 6);

@@ -35,7 +35,7 @@ void EPeClose(App& app, RtfRun& run) {
 Status useTemporaryEpiOrder(App& app, int type, const TempIndexOptions& options) {
     WorkArea& epi = app.db.area(kEpiArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, epi, type, file, options);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, epi, type, file, options);
     if (!order.ok()) return order.status();
     return epi.setOrder(order.value());
 }
@@ -80,7 +80,7 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
     return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
                 if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));
-                const int byCode = area == kInzArea ? kInzByCode : kCodeOrder;
+                const OrderName byCode = area == kInzArea ? kInzByCode : kCodeOrder;
                 return ZOEKINDBF(app, area, 2, storedCode(f.text()), byCode, row, col, 4);
             },
             accepts};
@@ -88,7 +88,7 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
 
 void searchCodeIn(InputScreen& screen, Field& field, int area) {
     App& app = screen.app();
-    screen.form().onSearch(screen.form().numberOf(field), [&app, &field, area](int order) {
+    screen.form().onSearch(screen.form().numberOf(field), [&app, &field, area](SearchBy order) {
         std::string target = field.trimmed();
         if (ZOEKOPINDBF(app, area, "", order, target)) field.value() = PADRIGHT(AllTrim(target), field.width());
     });

@@ -194,7 +194,7 @@ public:
     WorkArea& epi();
     const RtfPieces& p() const;
     // EPI read in its own order `order` instead, from its first row (the filter stays).
-    bool reorder(int order);
+    bool reorder(OrderName order);
 
     bool write(std::string_view text);
     // Esc typed: the user is asked whether to stop `work`; when he does, the document ends.
@@ -228,19 +228,17 @@ void EPaDD(App& app);
 // write or read failed (a read error was told).
 bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
                   const std::function<std::optional<std::string>(const WorkArea&)>& text);
-// The order of EPV a list of the base file asks by letter: "C" code (1), "E" animal group and
-// code (2), "S" kind and code (3).
-int baseFileOrder(std::string_view letter);
-// The heading a list of the base file writes before a prize: in order 2 (by animal group) the
-// name of its group, in order 3 (by kind) the name of its kind, when that differs from the
-// prize before; nothing in order 1.
+// The order of EPV a list of the base file asks by letter: "C" code, "E" animal group and
+// code, "S" kind and code.
+OrderName baseFileOrder(std::string_view letter);
+// The heading a list of the base file writes before a prize: in EPV's order by animal group
+// the name of its group, by kind the name of its kind, when that differs from the prize
+// before; nothing in code order.
 class BaseFileHeadings {
 public:
-    explicit BaseFileHeadings(int order) : order_(order) {}
     std::optional<std::string> next(const App& app, const WorkArea& epv);
 
 private:
-    int order_;
     std::string last_ = "^";  // no field holds it
 };
 // The end of a list of the base file: the document closed (told when incomplete), EPV

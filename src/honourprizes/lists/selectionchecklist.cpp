@@ -22,8 +22,8 @@ std::string checkListFormat() {
 
 class SelectionCheckList {
 public:
-    SelectionCheckList(App& app, int order, bool selectedOnly)
-        : app_(app), p_(app.rtf), r_(app.user.r), selectedOnly_(selectedOnly), headings_(order) {}
+    SelectionCheckList(App& app, bool selectedOnly)
+        : app_(app), p_(app.rtf), r_(app.user.r), selectedOnly_(selectedOnly) {}
 
     std::string start() const {
         const std::string title = "Overzicht van basisbestand ereprijzen " +
@@ -100,8 +100,8 @@ void EPaCD(App& app) {
         return;
     }
     statusLine(app, Session::cTekstAfbreken);
-    const int chosen = baseFileOrder(order.text());
-    SelectionCheckList list(app, chosen, which.text() == "S");
+    const OrderName chosen = baseFileOrder(order.text());
+    SelectionCheckList list(app, which.text() == "S");
     const Status s = app.db.area(kEpvArea).setOrder(chosen);
     if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);
     else if (run.RTFWRITE(list.start()) &&

@@ -41,16 +41,16 @@ void setLayouts(App& app, Browser& browser) {
     const auto judge = [](const WorkArea& a) { return relatedText(a, kKeurmArea, "NAAM"); };
 
     browser.layoutType2 = [&browser, groupCode, judge, cage] {
-        Column column;
-        switch (browser.area().order()) {
-            case 2: column = [judge](const WorkArea& a) { return AllTrim(judge(a)) + "/" + a.text("NAAM"); }; break;
-            case 3: column = [groupCode](const WorkArea& a) { return groupCode(a) + relatedText(a, kInzArea, "NAAM"); }; break;
-            case 4:
-                column = [groupCode, cage](const WorkArea& a) {
-                    return groupCode(a) + cage(a) + " " + relatedText(a, kRasArea, "RAS");
-                };
-                break;
-            default: column = [groupCode](const WorkArea& a) { return groupCode(a) + a.text("NAAM"); }; break;
+        const WorkArea& epi = browser.area();
+        Column column = [groupCode](const WorkArea& a) { return groupCode(a) + a.text("NAAM"); };
+        if (epi.inOrder(kEpiByJudge)) {
+            column = [judge](const WorkArea& a) { return AllTrim(judge(a)) + "/" + a.text("NAAM"); };
+        } else if (epi.inOrder(kEpiByExhibitor)) {
+            column = [groupCode](const WorkArea& a) { return groupCode(a) + relatedText(a, kInzArea, "NAAM"); };
+        } else if (epi.inOrder(kEpiByCage)) {
+            column = [groupCode, cage](const WorkArea& a) {
+                return groupCode(a) + cage(a) + " " + relatedText(a, kRasArea, "RAS");
+            };
         }
         browser.aVeld = {[column](const WorkArea& a) { return PADRIGHT(column(a), 39); }};
     };
@@ -165,7 +165,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     browser.cBrowseJaNee = {};
     setUpBrowser(app, browser, "Ereprijzen");
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = browser.area().order() == kEpiByExhibitor ? 5 : 1;
+    browser.nBrowseVeldNummer = browser.area().inOrder(kEpiByExhibitor) ? 5 : 1;
     browser.detailBoxes = {B{"Groep/soort", 5}, B{"Omschrijving", 8}, B{"Ereprijs", 12}, B{"Keurmeester/iom", 19},
                            B{"Mutatie-dd", 21}};
     setLayouts(app, browser);

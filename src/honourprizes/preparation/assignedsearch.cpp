@@ -30,19 +30,17 @@ struct SearchField {
 std::vector<SearchField> fieldsOf(const WorkArea& epi) {
     const auto number = [&epi](const char* field) { return JUSTLEFT(Left(epi.text(field), 5)); };
     const auto letter = [&epi](const char* field) { return Right(epi.text(field), 1); };
-    switch (epi.order()) {
-        case kEpiByJudge: return {{"Code van de keurmeester", JUSTLEFT(epi.text("KEURMCD")), "@K! 9999"}};
-        case kEpiByExhibitor: return {{"Code van de inzender", JUSTLEFT(epi.text("INZCD")), "@K! 99999"}};
-        case kEpiByCage: return {{"Kooinummer", Left(epi.text("KOOI"), 5), "@K! 99999"}, {"A-nummer", letter("KOOI"), "@!"}};
-        default: return {{"Code van de ereprijs", number("EPCD"), "@K! 99999"}, {"A-nummer", letter("EPCD"), "@!"}};
-    }
+    if (epi.inOrder(kEpiByJudge)) return {{"Code van de keurmeester", JUSTLEFT(epi.text("KEURMCD")), "@K! 9999"}};
+    if (epi.inOrder(kEpiByExhibitor)) return {{"Code van de inzender", JUSTLEFT(epi.text("INZCD")), "@K! 99999"}};
+    if (epi.inOrder(kEpiByCage))
+        return {{"Kooinummer", Left(epi.text("KOOI"), 5), "@K! 99999"}, {"A-nummer", letter("KOOI"), "@!"}};
+    return {{"Code van de ereprijs", number("EPCD"), "@K! 99999"}, {"A-nummer", letter("EPCD"), "@!"}};
 }
 
 }  // namespace
 
 bool EPbbZoekGet(App& app) {
     WorkArea& epi = app.db.area(kEpiArea);
-    const int order = epi.order();
     const std::vector<SearchField> asked = fieldsOf(epi);
     const int count = static_cast<int>(asked.size());
     Screen& screen = app.con.screen();
@@ -60,24 +58,21 @@ bool EPbbZoekGet(App& app) {
     Field& number = *typed.front();
     Field* letter = count == 2 ? typed.back() : nullptr;
     // The pick list of the order's table; a prize code or cage arrives split in number and letter.
-    form.onSearch(form.numberOf(number), [&app, &number, letter, order](int) {
+    form.onSearch(form.numberOf(number), [&app, &epi, &number, letter](SearchBy) {
         std::string target = number.text();
         std::string letterFound;
-        switch (order) {
-            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", kNameOrder, target)) number.value() = PADRIGHT(JUSTLEFT(target), 4); break;
-            case 3: if (ZOEKOPINDBF(app, kInzArea, "", kInzByName, target)) number.value() = PADRIGHT(JUSTLEFT(target), 5); break;
-            case 4:
-                if (ZOEKOPINDBF(app, kCatArea, "", kPrizeCatByJudge, target, 4, {}, &letterFound)) {
-                    number.value() = PADRIGHT(JUSTLEFT(target), 5);
-                    if (letter != nullptr) letter->value() = PADRIGHT(letterFound, 1);
-                }
-                break;
-            default:
-                if (ZOEKOPINDBF(app, kEpvArea, "", kEpvByGroup, target)) {
-                    number.value() = prizeNumber(target);
-                    if (letter != nullptr) letter->value() = Right(target, 1);
-                }
-                break;
+        if (epi.inOrder(kEpiByJudge)) {
+            if (ZOEKOPINDBF(app, kKeurmArea, "", kNameOrder, target)) number.value() = PADRIGHT(JUSTLEFT(target), 4);
+        } else if (epi.inOrder(kEpiByExhibitor)) {
+            if (ZOEKOPINDBF(app, kInzArea, "", kInzByName, target)) number.value() = PADRIGHT(JUSTLEFT(target), 5);
+        } else if (epi.inOrder(kEpiByCage)) {
+            if (ZOEKOPINDBF(app, kCatArea, "", kCatByJudge, target, 4, {}, &letterFound)) {
+                number.value() = PADRIGHT(JUSTLEFT(target), 5);
+                if (letter != nullptr) letter->value() = PADRIGHT(letterFound, 1);
+            }
+        } else if (ZOEKOPINDBF(app, kEpvArea, "", kEpvByGroup, target)) {
+            number.value() = prizeNumber(target);
+            if (letter != nullptr) letter->value() = Right(target, 1);
         }
     });
     form.paint();
@@ -86,7 +81,7 @@ bool EPbbZoekGet(App& app) {
     if (!read) return false;
 
     const std::string key = letter != nullptr ? prizeCode(number.text(), letter->text())
-                                              : PADLEFT(AllTrim(number.text()), order == 2 ? 4 : 5);
+                                              : PADLEFT(AllTrim(number.text()), epi.inOrder(kEpiByJudge) ? 4 : 5);
     if (!epi.seek(key)) reportReadFailure(app, epi.skip(-1));
     return true;
 }

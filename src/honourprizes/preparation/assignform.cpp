@@ -212,25 +212,25 @@ void AssignForm::bindKeys() {
     form_.bindWindowKey(Key::F8, [this] { return chooseJudge(); });
     form_.bindWindowKey(Key::F10, [this] { return EPbaAnr(); });
     form_.bindWindowKey(Key::AltA, [this] { return baseFileChange(); });
-    form_.onSearch(numberOf(number_), [this](int) {
+    form_.onSearch(numberOf(number_), [this](SearchBy) {
         std::string target = code();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         set(letter_, Right(target, 1));
         set(number_, prizeNumber(target));
     });
     for (Field* judge : consultationJudges_) {
-        form_.onSearch(numberOf(judge), [this, judge](int order) {
+        form_.onSearch(numberOf(judge), [this, judge](SearchBy order) {
             std::string target = textOf(judge);
             if (ZOEKOPINDBF(app_, kKeurmArea, "", order, target)) set(judge, JUSTLEFT(target));
         });
     }
     for (const auto& [f, array] : {std::pair{group_, "aDiergroep"}, std::pair{kind_, "aEpSoort"}}) {
-        form_.onSearch(numberOf(f), [this, f = f, array = array](int) {
+        form_.onSearch(numberOf(f), [this, f = f, array = array](SearchBy) {
             std::string target = textOf(f);
             if (ZOEKOPINARRAY(app_, array, "", "", target)) set(f, target);
         });
     }
-    form_.onSearch(numberOf(club_), [this](int order) {
+    form_.onSearch(numberOf(club_), [this](SearchBy order) {
         std::string target = textOf(club_);
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(club_, JUSTLEFT(target));
     });
@@ -459,7 +459,7 @@ void AssignForm::consultationRows() {
 void AssignForm::run() {
     Screen& screen = app_.con.screen();
     if (!entering() && (epi_.eof() || epi_.bof())) return;
-    const int orderBefore = epi_.order();
+    const OrderName orderBefore = epi_.orderName();
     const int window = entering() ? 0 : screen.wopen(0, 0, 24, 79, true);
     if (entering())
         MEDEDELING(app_, "Bij de omschrijving een voor de keurmeester begrijpelijke tekst invoeren. Dus NIET: Fraaiste "

@@ -28,8 +28,8 @@ void EPbb(App& app);
 // EPbbBrowse: the order menu and the browse; in entering mode the look-up of the assignment
 // form (one browse, ENTER moves down, no deleting).
 void EPbbBrowse(App& app, PrizeMode mode);
-// EPbbZoekGet: the search window before a browse of EPI in its order 1 (prize code), 2 (judge),
-// 3 (exhibitor) or 4 (cage). False after Esc (EPI not moved); otherwise EPI stands on the
+// EPbbZoekGet: the search window before a browse of EPI by prize code, judge, exhibitor or
+// cage. False after Esc (EPI not moved); otherwise EPI stands on the
 // row sought, or one row back from where the seek ended.
 bool EPbbZoekGet(App& app);
 // EPbbDelete: deletes the EPI row under the browser's cursor, or undoes its deletion. A prize

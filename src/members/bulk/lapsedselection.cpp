@@ -72,7 +72,7 @@ void SYSe_av(App& app) {
         return !f.trimmed().empty() && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 16, 50, 4);
     }, "een bestaande vereniging (F4/F6: zoeken)"));
     club.readOnlyWhen([&answer] { return answer.text() == "E"; });
-    screen.form().onSearch(screen.form().numberOf(club), [&app, &club](int order) {
+    screen.form().onSearch(screen.form().numberOf(club), [&app, &club](SearchBy order) {
         std::string target = club.text();
         if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) club.value() = PadR(target, 4);
     });

@@ -114,7 +114,7 @@ Status writeRecodePlan(App& app, WorkArea& inz, const RecodePlan& plan, const Re
         recnos.reserve(plan.writes.size());
         for (const RecodeWrite& w : plan.writes) recnos.push_back(w.recno);
         st = run.preserve(inz, recnos);
-        if (st.ok()) st = inz.holdOrders({1});
+        if (st.ok()) st = inz.holdOrders({kInzByCode});
         const long count = static_cast<long>(plan.writes.size());
         long done = 0;
         for (auto w = plan.writes.begin(); st.ok() && w != plan.writes.end(); ++w) {

@@ -169,7 +169,7 @@ Status Browser::run() {
         if (key == Key::Esc && !search) break;
         if (key == Key::Enter && !cBrowseProcedure && !enterMovesDown) break;  // a pick list chose
     }
-    if (area_.orderCount() > 0) area_.useOrder(1);  // the first of its orders
+    if (area_.orderCount() > 0) area_.useOrder(area_.leadingOrder());  // the first of its orders
     if (startFilter.predicate || !startFilter.text.empty()) area_.setFilter(startFilter);
     else area_.clearFilter();
     return failure_;

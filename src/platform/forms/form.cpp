@@ -175,16 +175,16 @@ void Form::continueAt(int n) {
     }
 }
 
-void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
+void Form::onSearch(int fieldNumber, std::function<void(SearchBy by)> search) {
     // The search handler opens a pick list: the form's keys go first, and the field is read
     // again afterwards (with the chosen code, or as it was after Esc in the list).
-    auto run = [this, search](int order) {
+    auto run = [this, search](SearchBy by) {
         clearKeys();
-        search(order);
+        search(by);
         go(Next::stay());
     };
-    bindKey(Key::F4, [run] { run(2); }, fieldNumber);
-    bindKey(Key::F6, [run] { run(1); }, fieldNumber);
+    bindKey(Key::F4, [run] { run(SearchBy::name); }, fieldNumber);
+    bindKey(Key::F6, [run] { run(SearchBy::code); }, fieldNumber);
 }
 
 void Form::bindFieldKeys(int n) {

@@ -40,6 +40,9 @@ namespace zandor {
 
 class Form;
 
+// What a search key asks of a pick list: F6 the codes in code order, F4 in name order.
+enum class SearchBy { code, name };
+
 // What a key handler has the form do once it returns: read the same field again, go to a
 // named field, go on past the field as Enter would, leave the form as Esc does, or end the
 // reads as PgDn does (the form is then checked and saved).
@@ -126,8 +129,9 @@ public:
     // opens one: the running read ends, the field is read again (unless go() says otherwise)
     // and the form's keys go.
     void beginWindow();
-    // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
-    void onSearch(int field, std::function<void(int order)> search);
+    // The search handler of a field: F6 asks for the pick list by code, F4 by name (the first
+    // and the second order of the table searched).
+    void onSearch(int field, std::function<void(SearchBy by)> search);
 
     // --- hooks -----------------------------------------------------------------------------
     std::function<void(int page)> paintScreen;  // title, frame, fixed texts (before labels)

@@ -582,7 +582,7 @@ private:
         const int controlling = area.order();
         if (failed && !file.recover()) return tableError(TableErrc::handleFailed, file.path());
         if (rebuild) {
-            if (Status s = area.setOrder(0); !s) return s;
+            if (Status s = area.setOrderAt(0); !s) return s;
             for (const auto& order : area.orders_) {
                 if (failed) order->index->recover();
                 order->held = true;
@@ -591,7 +591,7 @@ private:
         Status s = restore(area, table, undone);
         if (s) s = area.rebuildHeldOrders();
         if (s) s = area.commit(true);
-        if (s && rebuild) s = area.setOrder(controlling);
+        if (s && rebuild) s = area.setOrderAt(controlling);
         return s;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 // One order of a work area's order list: the definition and its open index file.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/tables.hpp"
@@ -11,7 +13,12 @@ struct WorkArea::Order {
     IndexDef def;
     std::unique_ptr<NtxIndex> index;
     bool temporary = false;
+    std::string_view name;  // the key text, kept for the whole run (lastingKey): orderName()
     bool held = false;  // left out of the writes until rebuildHeldOrders() (invariant 13)
 };
+
+// `key` kept until the program ends, so that the names the areas give of their orders outlive
+// the order lists they came from. The program has a few dozen keys; each is kept once.
+std::string_view lastingKey(const std::string& key);
 
 }  // namespace zandor

@@ -1,4 +1,7 @@
 // Orders by name: the key of the index, looked up in the area's own order list.
+#include <mutex>
+#include <unordered_set>
+
 #include "platform/tables/order.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -9,6 +12,13 @@ std::string orderNameText(OrderName name) {
     return name.key.empty() ? "volgorde " + std::to_string(name.place) : "volgorde op " + std::string(name.key);
 }
 }  // namespace
+
+std::string_view lastingKey(const std::string& key) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> keys;  // a node keeps its text where it is
+    const std::lock_guard<std::mutex> hold(guard);
+    return *keys.insert(key).first;
+}
 
 int WorkArea::orderNumber(OrderName name) const {
     if (name.key.empty() && name.place == 0) return 0;
@@ -25,17 +35,47 @@ int WorkArea::orderNumber(OrderName name) const {
 }
 
 Status WorkArea::setOrder(OrderName name) {
-    const int n = table_ ? orderNumber(name) : -1;
+    // Record order is there without a table too, as the order of an unused area.
+    const int n = table_ || name.isRecordOrder() ? orderNumber(name) : -1;
     if (n < 0) {
         const std::string table = table_ ? fileName() : "alias " + alias_;
         return fail(tableError(TableErrc::badStructure, table, "geen " + orderNameText(name)));
     }
-    return setOrder(n);
+    return setOrderAt(n);
 }
 
-void WorkArea::useOrder(OrderName name) {
-    if (Status s = setOrder(name); !s.ok())
-        db_.fault("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + s.message());
+bool WorkArea::useOrder(OrderName name) {
+    const Status s = setOrder(name);
+    if (!s.ok()) db_.fault("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + s.message());
+    return s.ok();
+}
+
+OrderName WorkArea::orderName() const {
+    const Order* order = controlling();
+    return order ? OrderName{order->name, order_} : OrderName{};
+}
+
+OrderName WorkArea::leadingOrder() const {
+    return orders_.empty() ? OrderName{} : OrderName{orders_.front()->name, 1};
+}
+
+bool WorkArea::inOrder(OrderName name) const { return orderNumber(name) == order_; }
+
+Status WorkArea::holdOrders(const std::vector<OrderName>& orders) {
+    std::vector<int> places;
+    places.reserve(orders.size());
+    for (OrderName name : orders) {
+        const int n = table_ ? orderNumber(name) : 0;  // holdOrdersAt tells of a closed area
+        if (n < 0) return fail(tableError(TableErrc::badStructure, fileName(), "geen " + orderNameText(name)));
+        places.push_back(n);
+    }
+    return holdOrdersAt(places);
+}
+
+Status WorkArea::holdAllOrders() {
+    std::vector<int> places;
+    for (int n = 1; n <= orderCount(); ++n) places.push_back(n);
+    return holdOrdersAt(places);
 }
 
 void Database::fault(const std::string& text) {

@@ -355,6 +355,7 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     order->def = def;
     order->index = std::move(index);
     order->temporary = temporary;
+    order->name = lastingKey(def.keyText);
     orders_.push_back(std::move(order));
     return {};
 }
@@ -391,13 +392,13 @@ Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
     return {};
 }
 
-Status WorkArea::addOrder(const IndexDef& index, bool temporary) {
+Result<OrderName> WorkArea::addOrder(const IndexDef& index, bool temporary) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     if (Status s = openOrder(index, temporary); !s) return s;
     if (orders_.size() == 1) order_ = 1;  // the first order of an empty list leads
-    return {};
+    return OrderName{orders_.back()->name, orderCount()};
 }
 
 Status WorkArea::clearOrders() {
@@ -407,19 +408,12 @@ Status WorkArea::clearOrders() {
     return {};
 }
 
-Status WorkArea::setOrder(int order) {
-    if (order < 0 || order > static_cast<int>(orders_.size()))
-        return fail(tableError(TableErrc::badStructure, fileName(), "volgorde " + std::to_string(order)));
-    order_ = order;
+Status WorkArea::setOrderAt(int place) {
+    if (place < 0 || place > static_cast<int>(orders_.size()))
+        return fail(tableError(TableErrc::badStructure, fileName(), "volgorde " + std::to_string(place)));
+    order_ = place;
     posKeyKnown_ = false;
     return {};
-}
-
-void WorkArea::useOrder(int order) {
-    if (order >= 0 && order <= static_cast<int>(orders_.size())) {
-        order_ = order;
-        posKeyKnown_ = false;
-    }
 }
 
 int WorkArea::orderCount() const { return static_cast<int>(orders_.size()); }
@@ -451,7 +445,7 @@ Status WorkArea::reindex() {
     return {};
 }
 
-Status WorkArea::holdOrders(const std::vector<int>& orders) {
+Status WorkArea::holdOrdersAt(const std::vector<int>& orders) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->fileLocked()) return fail(tableError(TableErrc::notLocked, table_->path(), "hele bestand"));
     for (int n : orders) {

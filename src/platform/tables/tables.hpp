@@ -76,11 +76,12 @@ struct IndexDef {
 // without a key is an order every table of a kind has at one place (the code order of the
 // code tables), which must be one of the index files the table was opened with; the name
 // without key and place is record order. `place` is where the order stands when the table
-// is opened with all its index files, for the code that still counts orders.
+// is opened with all its index files; only a name without a key is found by it. The area
+// gives the names of its own orders too (orderName), to put it back in the order it had.
 struct OrderName {
     std::string_view key;
     int place = 0;
-    constexpr operator int() const { return place; }
+    constexpr bool isRecordOrder() const { return key.empty() && place == 0; }
 };
 
 // A filter: the predicate decides, the text is what DBFILTER() gives back and what a screen
@@ -216,22 +217,29 @@ public:
     Status setOrderList(const std::vector<IndexDef>& indexes);
     // ORDLISTADD of one index after the others; the controlling order does not change.
     // A temporary index is always built anew over all records and its file is removed when
-    // it leaves the order list or the area closes.
-    Status addOrder(const IndexDef& index, bool temporary = false);
+    // it leaves the order list or the area closes. Returns the name of the new order.
+    Result<OrderName> addOrder(const IndexDef& index, bool temporary = false);
     Status clearOrders();
-    // ORDSETFOCUS; 0 = record order. Errors: badStructure (no such order).
-    Status setOrder(int order);
-    // setOrder for an order the table is known to have: one of the index files it was opened
-    // with (the schema's named orders of a show table), record order, or the order it had. There
-    // is nothing to fail; a number outside the order list leaves the order as it was.
-    void useOrder(int order);
-    // The same by the order's name. A name the area lacks is an error naming the table and the
-    // order (badStructure): setOrder returns it, useOrder tells it (Database::fault); the
-    // order stays as it was.
+    // ORDSETFOCUS by name. A name the area lacks is an error naming the table and the order
+    // (badStructure): setOrder returns it, useOrder tells it and has it logged
+    // (Database::fault) and returns false; the order stays as it was.
     Status setOrder(OrderName name);
-    void useOrder(OrderName name);
+    bool useOrder(OrderName name);
+    // The name of the controlling order (of record order when none controls), to put the area
+    // back in it afterwards; it holds as long as the program runs, also after the order list
+    // was opened anew.
+    OrderName orderName() const;
+    // The named order controls the area.
+    bool inOrder(OrderName name) const;
+    // The name of the first order of the list, the one setOrderList makes controlling (of
+    // record order when the list is empty).
+    OrderName leadingOrder() const;
     // The place of the named order in the order list, 0 for record order; -1 when it lacks it.
     int orderNumber(OrderName name) const;
+    // ORDSETFOCUS by place (0 = record order) and the place of the controlling order: for the
+    // engine itself and its tests; the program names its orders. Errors: badStructure (no
+    // such order).
+    Status setOrderAt(int place);
     int order() const { return order_; }
     int orderCount() const;
     std::string indexKey(int order = 0) const;  // INDEXKEY; 0 = the controlling order
@@ -239,13 +247,17 @@ public:
     // Rebuilds every index of the order list. Errors: ioFailed, locked.
     Status reindex();
     // A run that changes one key of many records of a table it holds whole (file lock, or
-    // opened exclusively): the orders numbered in `orders` are left out of the writes until
+    // opened exclusively): the named orders are left out of the writes until
     // rebuildHeldOrders() builds them anew from the records, so that each changed record is
     // written once and each index page once (invariant 13 of locks.hpp). Meanwhile a held
     // order must not control the area; other workstations see its keys from before the run.
     // Errors: notOpen, notLocked (the table is not held whole), badStructure (no such order,
     // or the controlling one), ioFailed, handleFailed.
-    Status holdOrders(const std::vector<int>& orders);
+    Status holdOrders(const std::vector<OrderName>& orders);
+    // holdOrders of every order of the area, which stands in record order.
+    Status holdAllOrders();
+    // holdOrders by place, for the engine itself and its tests.
+    Status holdOrdersAt(const std::vector<int>& places);
     // Builds the held orders anew from the records as they are on the disk (also after a
     // failed write) and keeps them in step with the writes again. Errors: ioFailed, damaged.
     Status rebuildHeldOrders();

@@ -130,7 +130,7 @@ private:
         if (Empty(key)) return {};
         if (key == vrk_.text("SAMEN")) return otherCages(vrk_, own);
         const std::uint32_t recno = vrk_.recNo();
-        const int order = vrk_.order();
+        const OrderName order = vrk_.orderName();
         std::string text;
         s = vrk_.setOrder(kVrkByCoupling);
         if (s.ok()) {

@@ -90,7 +90,7 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
             return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) ||
                    f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
         }}), "De code van \x82\x82n inzender", 55, "Naam van deze inzender", 35);
-        form.onSearch(form.numberOf(one), [&app, oneField = &one](int searchOrder) {
+        form.onSearch(form.numberOf(one), [&app, oneField = &one](SearchBy searchOrder) {
             std::string picked = AllTrim(oneField->text());
             if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, picked)) oneField->value() = picked;
         });

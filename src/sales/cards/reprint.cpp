@@ -74,7 +74,7 @@ void setReprintMark(App& app, Browser& browser) {
 // TThvabBrowse: the browse of the print marks in VRK's current order.
 void browseReprintMarks(App& app) {
     SaleBrowseSetup setup{{},
-                          app.db.area(kVrkArea).order() == kVrkByExhibitor ? 3 : 1,
+                          app.db.area(kVrkArea).inOrder(kVrkByExhibitor) ? 3 : 1,
                           "ENTER=(niet-)selecteren   J=Ja  N=Nee   ",
                           [&app](Browser& browser) { setReprintMark(app, browser); },
                           [&app](Browser& browser) {

@@ -207,7 +207,7 @@ private:
 ManualRunEnd writeSaleForms(App& app, RtfRun& out, const SaleFormChoice& choice) {
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
-    const int order = choice.byExhibitor ? kVrkByExhibitor : kVrkByCage;
+    const OrderName order = choice.byExhibitor ? kVrkByExhibitor : kVrkByCage;
     RunProgress progress(app, "aanmaken formulieren");
     bool firstPage = true;
     Status moved = vrk.goTop();

@@ -98,7 +98,7 @@ Field& exhibitorField(App& app, InputScreen& screen, int row, int col, int nameR
                f.refuse("de code van een bestaande inzender (F4/F6=Zoeken)");
     }));
     Form& form = screen.form();
-    form.onSearch(form.numberOf(code), [&app, &code](int order) {
+    form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {
         std::string picked = AllTrim(code.text());
         if (ZOEKOPINDBF(app, kInzArea, "", order, picked)) code.value() = picked;
     });
@@ -126,10 +126,10 @@ bool soldInChoice(const App& app, const SoldChoice& choice) {
     return !group.empty() && choice.groups.contains(group);
 }
 
-bool useVrkOrder(App& app, int order) {
+bool useVrkOrder(App& app, OrderName order) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    Status s = vrk.setOrder(order);
-    if (s.ok()) s = vrk.goTop();
+    if (!vrk.useOrder(order)) return false;  // told and logged
+    const Status s = vrk.goTop();
     reportShowTableFailure(app, kVrkArea, s);
     return s.ok();
 }
@@ -137,7 +137,7 @@ bool useVrkOrder(App& app, int order) {
 bool useSoldOrder(App& app, int type, std::string& file) {
     if (!useCatOrder(app, kCatByCage)) return false;
     WorkArea& vrk = app.db.area(kVrkArea);
-    const Result<int> added = INDEXTIJDELIJK(app, vrk, type, file);
+    const Result<OrderName> added = INDEXTIJDELIJK(app, vrk, type, file);
     Status s = added.ok() ? vrk.setOrder(added.value()) : added.status();
     if (s.ok()) s = vrk.goTop();
     if (s.ok()) return true;

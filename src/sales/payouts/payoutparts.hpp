@@ -89,7 +89,7 @@ std::optional<SoldChoice> askSoldChoice(App& app, std::string_view title, std::s
 // A number sold in the period, of one of the animal groups (of the entry in its first cage).
 bool soldInChoice(const App& app, const SoldChoice& choice);
 // VRK in its own index order `order`, at its top. Failures are told; false then.
-bool useVrkOrder(App& app, int order);
+bool useVrkOrder(App& app, OrderName order);
 // The temporary orders of VRK the overviews of numbers sold build, by their INDEXTIJDELIJK type.
 constexpr int kVrkTempByDateDeskGroup = 31;  // sale date, cash desk, animal group, cage
 constexpr int kVrkTempByDeskDateGroup = 32;  // cash desk, sale date, animal group, cage

@@ -107,7 +107,7 @@ bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, con
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
     statusLine(app, Session::cTekstMoment);
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, cat, type, file);
+    const Result<OrderName> added = INDEXTIJDELIJK(app, cat, type, file);
     const Status ordered = added.ok() ? cat.setOrder(added.value()) : added.status();
     if (!ordered.ok()) {
         reportReadFailure(app, ordered);

@@ -156,7 +156,7 @@ void TTgkc(App& app) {
     sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export kwartet  ***", 80));
     statusLine(app, Session::cTekstAfbreken);
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, cat, choice.perGroup ? 35 : 34, file);
+    const Result<OrderName> added = INDEXTIJDELIJK(app, cat, choice.perGroup ? 35 : 34, file);
     Status st = added.ok() ? cat.setOrder(added.value()) : added.status();
     QuartetRows rows(app, choice);
     if (st.ok()) st = rows.walk();

@@ -93,7 +93,7 @@ BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, con
     const auto asked = [oneGroup, some] { return oneGroup() && some->text() == "E"; };
     for (Field* f : {fields.from, fields.to}) {
         f->readOnlyWhen(asked);
-        form.onSearch(form.numberOf(*f), [&app, &groups, f](int order) {
+        form.onSearch(form.numberOf(*f), [&app, &groups, f](SearchBy order) {
             const GroupList listed = GroupList::parse(groups.text());
             if (listed.codes().size() != 1) return;
             std::string code = f->trimmed();
@@ -146,7 +146,7 @@ bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
     const BreedRangeFields range =
         l.breedRange ? addBreedRange(app, screen, groups, {19, 0, 32, 32, 34, 34}) : BreedRangeFields{};
     if (l.showGroupSearch) {
-        form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
             std::string code = showGroup.trimmed();
             if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
         });

@@ -80,10 +80,10 @@ std::string lateOrder(App& app, const WorkArea& a) {
 }
 
 // CAT's orders whose keys hold the cage number: by cage, and by judge.
-const std::vector<int> kCageOrders = {kCatByCage, kCatByJudge};
+const std::vector<OrderName> kCageOrders = {kCatByCage, kCatByJudge};
 // VRK's orders that the sales records following the entries change: by exhibitor (of a record
 // added) and by cage. The run finds the records by their coupling number.
-const std::vector<int> kSaleOrdersFollowing = {kVrkByExhibitor, kVrkByCage};
+const std::vector<OrderName> kSaleOrdersFollowing = {kVrkByExhibitor, kVrkByCage};
 
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
@@ -107,7 +107,7 @@ public:
         if (!run_.began().ok()) return run_.began();
         if (Status s = locks_.lock(kCatArea); !s.ok()) return s;
         if (Status s = locks_.lock(kVrkArea); !s.ok()) return s;
-        order_ = cat_.order();
+        order_ = cat_.orderName();
         filter_ = cat_.filter();
         cat_.clearFilter();
         Status s = cat_.setOrder(kRecordOrder);
@@ -241,7 +241,7 @@ private:
     ShowRun run_;        // begun before the locks, ended before they go
     TableLocks locks_;
     RunProgress progress_;
-    int order_ = 0;
+    OrderName order_;
     Filter filter_;
     TextArena texts_;
     std::vector<CageEntry> entries_;

@@ -41,11 +41,11 @@ void breedNumbering(App& app, CageOrder order) {
     Field& breed = screen.field(14, 70, std::string(4, ' '), "@K 9999", Check([&app, breedCode](Field& f) {
         return !Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f.text()), kCodeOrder, 15, 47, 4);
     }, "een bestaand ras van deze diergroep"));
-    screen.form().onSearch(screen.form().numberOf(group), [&app, &group](int) {
+    screen.form().onSearch(screen.form().numberOf(group), [&app, &group](SearchBy) {
         std::string code = group.trimmed();
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", code)) group.value() = code;
     });
-    screen.form().onSearch(screen.form().numberOf(breed), [&app, &group, &breed](int order) {
+    screen.form().onSearch(screen.form().numberOf(breed), [&app, &group, &breed](SearchBy order) {
         std::string code = breed.trimmed();
         if (ZOEKOPINDBF(app, kRasArea, "", order, code, 3, animalGroupCode(group.text()))) breed.value() = code;
     });

@@ -29,7 +29,7 @@ Field& showGroupField(InputScreen& screen, int row, int col, const std::string& 
         if (blankAllowed && Empty(f.text())) return true;
         return ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), kCodeOrder, nameRow, nameCol, 4, 23);
     }, accepts));
-    screen.form().onSearch(screen.form().numberOf(field), [&app, &field](int order) {
+    screen.form().onSearch(screen.form().numberOf(field), [&app, &field](SearchBy order) {
         std::string code = field.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) field.value() = code;
     });

@@ -2,6 +2,7 @@
 // carries, in two screen types (F10): column sets over the whole width, or a narrow list with
 // a detail pane. Reads only.
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -163,11 +164,11 @@ const ColumnSet& columnSet(char set) {
 }
 
 // The column sets of each order.
-std::string setsOf(int order) {
+std::string setsOf(EntryOrder order) {
     switch (order) {
-        case 1: return "ABCDE";
-        case 4: return "KLFAMN";
-        case 5: return "FOPQ";
+        case EntryOrder::exhibitor: return "ABCDE";
+        case EntryOrder::judge: return "KLFAMN";
+        case EntryOrder::showGroup: return "FOPQ";
         default: return "FGHAIJ";
     }
 }
@@ -179,12 +180,12 @@ Column lineOf(App& app, char set) {
     };
 }
 
-Column narrowLineOf(App& app, int order) {
+Column narrowLineOf(App& app, EntryOrder order) {
     return [&app, order](const WorkArea& cat) {
         const Entry e{app, cat};
         std::string text;
-        if (order == 1) text = e.exhibitorCode() + " " + e.exhibitor(30);
-        else if (order == 4) text = RTrim(e.judge()) + " / " + e.related(kRasArea, "RAS");
+        if (order == EntryOrder::exhibitor) text = e.exhibitorCode() + " " + e.exhibitor(30);
+        else if (order == EntryOrder::judge) text = RTrim(e.judge()) + " / " + e.related(kRasArea, "RAS");
         else text = PADRIGHT(e.cage(), 6) + e.group() + " " + e.related(kRasArea, "RAS");
         return PADRIGHT(text, 39);
     };
@@ -221,15 +222,16 @@ void paintDetails(App& app, Browser& browser) {
 
 void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
     WorkArea& cat = app.db.area(kCatArea);
-    const int order = cat.order();
+    const OrderName order = cat.orderName();
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = nBrowseVeldNummer;  // the browser lowers it to the sets of the order
     browser.cBrowseScreen2 = [&app, &browser] { paintDetails(app, browser); };
     browser.enterMovesDown = true;
     frameEntryBrowser(app, browser, "Kooi/predikaat");
-    browser.layoutType2 = [&app, &browser, order] { browser.aVeld = {narrowLineOf(app, order)}; };
-    browser.layoutType1 = [&app, &browser, order] {
-        for (const char set : setsOf(order)) {
+    const EntryOrder choice = entryOrderOf(cat);
+    browser.layoutType2 = [&app, &browser, choice] { browser.aVeld = {narrowLineOf(app, choice)}; };
+    browser.layoutType1 = [&app, &browser, choice] {
+        for (const char set : setsOf(choice)) {
             browser.aVeldNaam.push_back(placed(columnSet(set).heading));
             browser.aVeld.push_back(lineOf(app, set));
         }
@@ -256,9 +258,8 @@ void TTga(App& app) {
     reportReadFailure(app, cat.goTop());
     // The show-group order is the one the table does not keep: it is built when it is first
     // chosen, not before the menu shows.
-    constexpr int kShowGroupChoice = 5;
     std::string showGroupFile;
-    int showGroupOrder = 0;
+    std::optional<OrderName> showGroupOrder;
     int nMenuKeus = 3;
     int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next
     while (!closeRequested(app)) {
@@ -266,8 +267,9 @@ void TTga(App& app) {
         BEELDSCHERM(app, "Bladeren", "Catalogus", true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
-        if (nMenuKeus == kShowGroupChoice && showGroupOrder == 0) {
-            const Result<int> added = INDEXTIJDELIJK(app, cat, 2, showGroupFile);
+        const auto choice = static_cast<EntryOrder>(nMenuKeus);
+        if (choice == EntryOrder::showGroup && !showGroupOrder) {
+            const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 2, showGroupFile);
             if (!added.ok()) {
                 MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                                     added.status().message(), "Fout");
@@ -275,13 +277,13 @@ void TTga(App& app) {
             }
             showGroupOrder = added.value();
         }
-        // Choices 1 to 4 are the table's own orders, the fifth the one just built.
-        cat.useOrder(nMenuKeus == kShowGroupChoice ? showGroupOrder : nMenuKeus);
+        // The first four are the table's own orders, the show group the one just built.
+        if (!cat.useOrder(choice == EntryOrder::showGroup ? *showGroupOrder : catOrderOf(choice))) continue;
         BEELDSCHERM(app, "Bladeren", "Catalogus");
         TTgaBrowse(app, nBrowseVeldNummer);
         MENUKEUSHISTMIN1(app);
     }
-    if (showGroupOrder != 0) resetCatOrders(app);  // the show-group order leaves, its file with it
+    if (showGroupOrder) resetCatOrders(app);  // the show-group order leaves, its file with it
 }
 
 }  // namespace zandor

@@ -1,4 +1,6 @@
 // The catalogue models menu and the proof-catalogue menu.
+#include <optional>
+
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/tables/showtables.hpp"
@@ -7,17 +9,16 @@ namespace zandor {
 
 namespace {
 
-constexpr int kShowGroupOrder = 5;
-
-// The show-group order (temporary index type `type`) as CAT's order 5; told when it fails.
-bool addShowGroupOrder(App& app, int type) {
+// The show-group order (temporary index type `type`) made on CAT, its own orders as they
+// are opened; told when it fails.
+std::optional<OrderName> addShowGroupOrder(App& app, int type) {
     resetCatOrders(app);
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), type, file);
-    if (added.ok()) return true;
+    const Result<OrderName> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), type, file);
+    if (added.ok()) return added.value();
     MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                         added.status().message(), "Fout");
-    return false;
+    return std::nullopt;
 }
 
 // The proof catalogue's browse: the order menu over CAT's four orders and the show-group
@@ -27,13 +28,13 @@ void TTcb(App& app) {
     resetCatOrders(app);
     WorkArea& cat = app.db.area(kCatArea);
     int nBrowseVeldNummer = 1;
-    int showGroupOrder = 0;
+    std::optional<OrderName> showGroupOrder;
     runMenu(app, "Bladeren", "Proefcatalogus", [&] {
-        const auto browseIn = [&app, &cat, &nBrowseVeldNummer, &showGroupOrder](int order) {
+        const auto browseIn = [&app, &cat, &nBrowseVeldNummer, &showGroupOrder](EntryOrder order) {
             return [&app, &cat, &nBrowseVeldNummer, &showGroupOrder, order] {
-                if (order == kShowGroupOrder && showGroupOrder == 0) {
+                if (order == EntryOrder::showGroup && !showGroupOrder) {
                     std::string file;
-                    const Result<int> added = INDEXTIJDELIJK(app, cat, 1, file);
+                    const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 1, file);
                     if (!added.ok()) {
                         MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                                             added.status().message(), "Fout");
@@ -41,7 +42,7 @@ void TTcb(App& app) {
                     }
                     showGroupOrder = added.value();
                 }
-                if (const Status s = cat.setOrder(order == kShowGroupOrder ? showGroupOrder : order); !s.ok()) {
+                if (const Status s = cat.setOrder(order == EntryOrder::showGroup ? *showGroupOrder : catOrderOf(order)); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
                 }
@@ -52,19 +53,20 @@ void TTcb(App& app) {
         };
         return entryOrderMenu("Bladeren proefcatalogus op het scherm in volgorde van ", browseIn);
     }, {.unlockAfterItem = true});
-    if (showGroupOrder != 0) resetCatOrders(app);  // the show-group order leaves, its file with it
+    if (showGroupOrder) resetCatOrders(app);  // the show-group order leaves, its file with it
 }
 
 }  // namespace
 
 void TTgb(App& app) {
-    if (!addShowGroupOrder(app, 2)) return;
+    const std::optional<OrderName> showGroupOrder = addShowGroupOrder(app, 2);
+    if (!showGroupOrder) return;
     WorkArea& cat = app.db.area(kCatArea);
     runMenu(app, "Catalogus/vast model", "Catalogus", [&] {
         Menu menu;
-        const auto run = [&app, &cat](const std::function<void()>& writer) {
-            return [&app, &cat, writer] {
-                if (const Status s = cat.setOrder(kShowGroupOrder); !s.ok()) {
+        const auto run = [&app, &cat, byShowGroup = *showGroupOrder](const std::function<void()>& writer) {
+            return [&app, &cat, byShowGroup, writer] {
+                if (const Status s = cat.setOrder(byShowGroup); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
                 }

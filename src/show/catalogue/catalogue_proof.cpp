@@ -63,7 +63,7 @@ void TTcc(App& app) {
     }
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, 51, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, 51, file);
     CatalogueWritten written;
     written.readError = order.ok() ? cat.setOrder(order.value()) : order.status();
     statusLine(app, Session::cTekstAfbreken);

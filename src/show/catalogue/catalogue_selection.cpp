@@ -180,17 +180,17 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
             form.paintValues();
         }
     };
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
-    form.onSearch(form.numberOf(breed), [&](int) {
+    form.onSearch(form.numberOf(breed), [&](SearchBy) {
         if (!oneGroup()) return;
         std::string code = breed.trimmed();
         if (ZOEKOPINDBF(app, kRasArea, "", kNameOrder, code, 3, GroupList::parse(groups.text()).codes().front()))
             breed.value() = code;
     });
-    form.onSearch(form.numberOf(club), [&app, &club](int) {
+    form.onSearch(form.numberOf(club), [&app, &club](SearchBy) {
         std::string code = club.trimmed();
         if (ZOEKOPINDBF(app, kSpcArea, "", kNameOrder, code)) club.value() = code;
     });
@@ -225,11 +225,13 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (collection != nullptr) s.collection = collection->text();
     app.user.r.r_PapierFormaat = s.paper;
 
-    // The catalogue reads in the show-group order of the models menu (order 5) once the cage
-    // numbers are given; the lists that order the entries themselves afterwards may lack it.
+    // The catalogue reads in the show-group order of the models menu (temporary type 2) once
+    // the cage numbers are given; the lists that order the entries themselves afterwards may
+    // lack it, and keep CAT's order then.
     const bool given = ANTWOORDJANEE(app, "Heeft u de kooinummers al toegekend", 1);
-    const int order = given ? 5 : 2;
-    if (const Status ordered = order <= cat.orderCount() ? cat.setOrder(order) : Status{}; !ordered.ok()) {
+    const OrderName order = given ? tempOrderName(2) : kCatByBreed;
+    const bool wanted = !given || cat.orderNumber(order) > 0;
+    if (const Status ordered = wanted ? cat.setOrder(order) : Status{}; !ordered.ok()) {
         MEDEDELING(app, "De volgorde van de inschrijvingen kan niet worden gekozen." + Session::cLineFeed +
                             ordered.message(), "Fout");
         return false;

@@ -9,10 +9,16 @@ namespace {
 
 // In the order they are opened.
 constexpr TableToOpen kCatalogueTables[] = {
-    {kInzArea, "INZ", 2, 1},     {kCatArea, "CAT", kCatIndexFiles, 1}, {kRasArea, "RAS", 2, 1},
-    {kKleurArea, "KLEUR", 1, 1}, {kKlasArea, "KLAS", 2, 1},            {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},     {kVrkArea, "VRK", 3, 2},              {kSubshowArea, "SUBSHOW", 2, 1},
-    {kVarieteitArea, "VARIETEIT", 2, 1},
+    {kInzArea, "INZ", 2, kInzByCode},
+    {kCatArea, "CAT", kCatIndexFiles, kCatByExhibitor},
+    {kRasArea, "RAS", 2, kCodeOrder},
+    {kKleurArea, "KLEUR", 1, kCodeOrder},
+    {kKlasArea, "KLAS", 2, kCodeOrder},
+    {kKeurmArea, "KEURM", 2, kCodeOrder},
+    {kSpcArea, "SPC", 2, kCodeOrder},
+    {kVrkArea, "VRK", 3, kVrkByCoupling},
+    {kSubshowArea, "SUBSHOW", 2, kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", 2, kCodeOrder},
 };
 
 }  // namespace

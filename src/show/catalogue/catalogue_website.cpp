@@ -40,7 +40,7 @@ std::optional<WebsiteChoice> askWebsiteChoice(App& app) {
     Field& colour = form.add(13, 63, Session::nee, "!", yesNo());
     Field& predicate = form.add(14, 63, Session::nee, "!", yesNo());
     // F4/F6: an animal group from the show's list, added to the groups typed.
-    form.onSearch(form.numberOf(groups), [&app, &groups](int) {
+    form.onSearch(form.numberOf(groups), [&app, &groups](SearchBy) {
         std::string group;
         if (!ZOEKOPINARRAY(app, "aDiergroep", "", "", group)) return;
         const std::string typed = groups.trimmed();

@@ -60,7 +60,7 @@ Field& clubField(App& app, InputScreen& screen, int row, int col, int nameRow) {
     }});
     club.normalise([](const std::string& typed) { return typedClub(typed); });
     Form& form = screen.form();
-    form.onSearch(form.numberOf(club), [&app, &club](int order) {
+    form.onSearch(form.numberOf(club), [&app, &club](SearchBy order) {
         std::string code = club.trimmed();
         if (ZOEKOPINDBF(app, kSpcArea, "", order, code)) club.set(code);
     });
@@ -95,7 +95,7 @@ bool orderCatBy(App& app, int type) {
     resetCatOrders(app);
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    Result<int> added = INDEXTIJDELIJK(app, cat, type, file);
+    Result<OrderName> added = INDEXTIJDELIJK(app, cat, type, file);
     Status s = added.ok() ? cat.setOrder(added.value()) : added.status();
     if (s.ok()) s = cat.goTop();
     if (s.ok()) return true;

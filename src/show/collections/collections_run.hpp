@@ -103,7 +103,7 @@ struct TotalsDocument {
     std::string header;             // the page header's paragraphs
     std::vector<int> leftStops;     // the tab stops of header and body
     std::vector<int> rightStops;
-    int order = 0;                  // the temporary index CAT is walked in
+    int orderType = 0;              // the type of the temporary order CAT is walked in
 };
 // The start of a list after its form: the exhibitors the answers choose (`exhibitors`, nothing
 // for all), the lock of CAT when the personal setting asks for it, the document opened (the

@@ -76,7 +76,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
             form.paintValues();
         }
     };
-    form.onSearch(form.numberOf(breed), [&](int) {
+    form.onSearch(form.numberOf(breed), [&](SearchBy) {
         if (!oneGroup()) return;
         std::string code = breed.trimmed();
         if (ZOEKOPINDBF(app, kRasArea, "", kNameOrder, code, 3, GroupList::parse(groups.text()).codes().front()))

@@ -116,7 +116,7 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
         DBUNLOCKALL(app);
         return false;
     }
-    if (!orderCatBy(app, document.order)) {
+    if (!orderCatBy(app, document.orderType)) {
         out.abandon();
         TTgClose(app);
         return false;

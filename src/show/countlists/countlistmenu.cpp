@@ -10,15 +10,16 @@ namespace zandor {
 
 namespace {
 
-// CAT's order list: its own index files, order 5 the temporary order of type 1, order 6 of
-// type 2. False (after a message naming the table) when an order could not be made; CAT then
-// has its own index files only.
+// CAT's order list: its own index files and the temporary orders of types 1 and 2. False
+// (after a message naming the table) when an order could not be made; CAT then has its own
+// index files only.
 bool countListOrders(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (cat.orderCount() == kCatIndexFiles + 2 && cat.setOrder(kCatByCage).ok()) return true;
+    const bool opened = cat.orderNumber(tempOrderName(1)) > 0 && cat.orderNumber(tempOrderName(2)) > 0;
+    if (opened && cat.setOrder(kCatByCage).ok()) return true;
     resetCatOrders(app);
     std::string first, second;
-    Result<int> made = INDEXTIJDELIJK(app, cat, 1, first);
+    Result<OrderName> made = INDEXTIJDELIJK(app, cat, 1, first);
     if (made.ok()) made = INDEXTIJDELIJK(app, cat, 2, second);
     const Status ordered = made.ok() ? cat.setOrder(kCatByCage) : made.status();
     if (ordered.ok()) return true;

@@ -135,7 +135,8 @@ void ttbea(App& app) {
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
-    if (!prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), 6, 5)) {
+    if (!prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), tempOrderName(2),
+                               tempOrderName(1))) {
         DBUNLOCKALL(app);
         return;
     }

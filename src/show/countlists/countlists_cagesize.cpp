@@ -176,8 +176,9 @@ void TTbee(App& app) {
             cageRunsTabs + paragraphOf(p, r.r_kop, "Kooienlijst 2 (specificatie) d.d. " + DTOC(app.clock.today())) +
             showLine(app) + p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
             tabbed(p, {"Kooi", "Vanaf ras", "Kooi", "Tot en met ras", "Kooimaat", "Aantal"}) + p.rtf_eind + p.rtf_regel;
-        // Cage numbers given: within a show group in cage order, else by class (orders 6 and 5).
-        const Status runsOrder = cat.setOrder(cagesGiven ? kCatIndexFiles + 2 : kCatIndexFiles + 1);
+        // Cage numbers given: within a show group in cage order, else by class (the temporary
+        // orders of the menu).
+        const Status runsOrder = cat.setOrder(tempOrderName(cagesGiven ? 2 : 1));
         if (!runsOrder.ok()) {
             out.abandon();
             MEDEDELING(app, runsOrder.message(), "Fout");

@@ -122,7 +122,7 @@ void TTbei(App& app) {
     clubField.normalise([](const std::string& typed) { return Empty(typed) ? typed : PADLEFT(AllTrim(typed), 4); })
         .readOnlyWhen([&clubs] { return clubs == "E"; });
     form.label(14, 5, "Naam", 41);
-    form.onSearch(form.numberOf(clubField), [&app, &club](int searchOrder) {
+    form.onSearch(form.numberOf(clubField), [&app, &club](SearchBy searchOrder) {
         std::string code = AllTrim(club);
         if (ZOEKOPINDBF(app, kSpcArea, "", searchOrder, code)) club = PADLEFT(AllTrim(code), 4);
     });

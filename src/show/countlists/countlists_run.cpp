@@ -36,7 +36,7 @@ bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::str
 bool useTemporaryOrder(App& app, int type, const std::string& what) {
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, type, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, type, file);
     const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
     if (ordered.ok()) return true;
     MEDEDELING(app, "De volgorde " + what + " van " + DBFBESTANDNAAM(app, true, true, kCatArea) +

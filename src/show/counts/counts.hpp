@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/forms/field.hpp"
+#include "platform/tables/tables.hpp"
 
 namespace zandor {
 
@@ -45,8 +46,8 @@ std::string showGroupCode(std::string_view typed);
 // `otherOrder`), the lock of CAT when the personal setting asks for it, and the filter on the
 // animal groups `groups` (as typed) and the show group `showGroup` (code form, blank for all);
 // CAT on its first selected entry. False after a refused lock or order, or a failed read (told).
-bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder,
-                           int otherOrder);
+bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, OrderName cageOrder,
+                           OrderName otherOrder);
 
 void TTbda(App& app);  // "Aantallen per ras"
 void TTbdb(App& app);  // "Aantallen per ras en kleur"
@@ -80,7 +81,7 @@ private:
 // The start of a list: CAT selected in `order`, related on the entry's codes to the given
 // tables (RAS, VARIETEIT, KLEUR, KLAS, INZ), and the screen painted with the title (subtitle
 // "Inschrijvingen") and an explanation at row 3 in the highlight colour. Returns CAT.
-WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
+WorkArea& beginList(App& app, OrderName order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation = {});
 void relateEntry(App& app, std::initializer_list<int> areas);
 

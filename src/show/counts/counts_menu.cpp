@@ -54,7 +54,8 @@ void showGroupGuide(App& app, int firstRow) {
     }
 }
 
-bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
+bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, OrderName cageOrder,
+                           OrderName otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     WorkArea& cat = app.db.area(kCatArea);
@@ -75,7 +76,7 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
 
 Field& addShowGroupField(App& app, Form& form) {
     Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
@@ -116,7 +117,9 @@ bool TTbeGetMenuShowGroep(App& app) {
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), 6, 5);
+    // The temporary orders the menu made: by cage within the show group, by class.
+    return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), tempOrderName(2),
+                                 tempOrderName(1));
 }
 
 void TTbd(App& app) {
@@ -140,8 +143,8 @@ void TTbd(App& app) {
         bool tempOrders = true;
         if (nMenuKeus == 3) {
             std::string first, second;
-            const Result<int> made1 = INDEXTIJDELIJK(app, cat, 1, first);
-            const Result<int> made2 = made1.ok() ? INDEXTIJDELIJK(app, cat, 2, second) : made1;
+            const Result<OrderName> made1 = INDEXTIJDELIJK(app, cat, 1, first);
+            const Result<OrderName> made2 = made1.ok() ? INDEXTIJDELIJK(app, cat, 2, second) : made1;
             if (!made2.ok()) {
                 MEDEDELING(app, "De volgorde voor de kooienlijst kan niet worden gemaakt." + Session::cLineFeed +
                                     made2.status().message(), "Fout");
@@ -191,7 +194,7 @@ void ListPage::grandTotal(int col, int width, int count) {
     line(col, std::string(static_cast<std::size_t>(width), '='));
 }
 
-WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
+WorkArea& beginList(App& app, OrderName order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation) {
     WorkArea& cat = app.db.area(kCatArea);
     cat.useOrder(order);

@@ -16,7 +16,7 @@ void TTbdc(App& app) {
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     if (!toFirstEntry(app, cat) || cat.eof() || cat.bof()) return;
     std::string tempIndex;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
     if (!order.ok() || !cat.setOrder(order.value()).ok()) {
         MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                             order.status().message(), "Fout");

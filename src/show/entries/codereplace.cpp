@@ -48,7 +48,7 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
 
     WorkArea& cat = app.db.area(kCatArea);
     ShowDeleted showDeleted(app.db);
-    const int order = cat.order();
+    const OrderName order = cat.orderName();
     const Filter filter = cat.filter();
     cat.clearFilter();
     Status s = cat.setOrder(kRecordOrder);

@@ -60,11 +60,11 @@ CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int
         MEDEDELING(app, "Geef een diergroep van 01 tot en met 18.", "Attentie");
         return false;
     });
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
-    form.onSearch(form.numberOf(animalGroup), [&app, &animalGroup](int) {
+    form.onSearch(form.numberOf(animalGroup), [&app, &animalGroup](SearchBy) {
         std::string code = animalGroup.trimmed();
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", code)) animalGroup.value() = code;
     });
@@ -84,7 +84,7 @@ Field& addCodeField(App& app, Form& form, int row, const std::string& label, int
                                          return !Empty(v) && (!alsoNeeded || alsoNeeded(v)) &&
                                                 ZOEKINDBF(app, area, 2, group() + codeNumber(v), kCodeOrder, row + 1, kReplaceNameCol, 4, 30);
                                      }));
-    form.onSearch(form.numberOf(n), [&app, &n, area, group](int order) {
+    form.onSearch(form.numberOf(n), [&app, &n, area, group](SearchBy order) {
         std::string code = n.trimmed();
         const std::string g = group();
         const bool picked = area == kRasArea ? ZOEKOPINDBF(app, area, "", order, code, 3, Left(g, 2))

@@ -2,6 +2,8 @@
 // Enter hook; and the two items of the entries menu that run it.
 #include "show/entries/entrybrowse.hpp"
 
+#include <optional>
+
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -19,7 +21,6 @@ namespace zandor {
 namespace {
 
 constexpr int kDetailCol = 45;
-constexpr int kShowGroupOrder = 5;  // the temporary order of the order menu
 constexpr int kDetailWidth = 34;
 
 // The exhibitor of the current entry was found by the relation.
@@ -82,10 +83,10 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     browser.cBrowseJaNee = {};
     frameEntryBrowser(app, browser, "Kooi");
     browser.layoutType2 = [&app, &browser, &cat] {
-        browser.aVeld = {entryLayoutType2(app, cat.order())};
+        browser.aVeld = {entryLayoutType2(app, entryOrderOf(cat))};
     };
     browser.layoutType1 = [&app, &browser, &cat] {
-        for (EntryLayout& layout : entryLayoutsType1(app, cat.order())) {
+        for (EntryLayout& layout : entryLayoutsType1(app, entryOrderOf(cat))) {
             browser.aVeldNaam.push_back(std::move(layout.heading));
             browser.aVeld.push_back(std::move(layout.line));
         }
@@ -131,10 +132,10 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         cat.useOrder(kCatByExhibitor);
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
-        // The show-group order is CAT's order 5 while the order menu runs. It is made when it
-        // is first chosen: it reads every entry, and the menu comes at once at every size of
-        // the show.
-        bool showGroupOrder = false;
+        // The show-group order is a temporary order of CAT while the order menu runs. It is
+        // made when it is first chosen: it reads every entry, and the menu comes at once at
+        // every size of the show.
+        std::optional<OrderName> showGroupOrder;
         const std::string title = mode == EntryBrowseMode::invoeren ? "Invoeren" : "Bladeren";
         int nMenuKeus = 1;
         while (!app.session.quitRequested) {
@@ -143,18 +144,19 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             GETMENU(app, menu, nMenuKeus);
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
-            if (nMenuKeus == kShowGroupOrder && !showGroupOrder) {
+            const auto choice = static_cast<EntryOrder>(nMenuKeus);
+            if (choice == EntryOrder::showGroup && !showGroupOrder) {
                 std::string tempIndex;
-                const Result<int> added = INDEXTIJDELIJK(app, cat, 1, tempIndex);
+                const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 1, tempIndex);
                 if (!added.ok()) {
                     MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                                         added.status().message(), "Fout");
                     continue;
                 }
-                showGroupOrder = true;
+                showGroupOrder = added.value();
             }
             BEELDSCHERM(app, title, "Inschrijvingen");
-            cat.useOrder(nMenuKeus);
+            if (!cat.useOrder(choice == EntryOrder::showGroup ? *showGroupOrder : catOrderOf(choice))) continue;
             TTbbBrowseSub(app, browser, mode, exhibitorCode);
             if (mode == EntryBrowseMode::invoeren) break;
         }

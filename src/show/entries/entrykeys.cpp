@@ -48,8 +48,8 @@ void EntryScreen::bindKeys() {
     }
     window(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
     window(Key::F3, [this] { breedNote(); });
-    form.bindKey(Key::F4, [this] { search(2); });
-    form.bindKey(Key::F6, [this] { search(1); });
+    form.bindKey(Key::F4, [this] { search(SearchBy::name); });
+    form.bindKey(Key::F6, [this] { search(SearchBy::code); });
     window(Key::F10, [this] { collectionMark(); });
     form.bindKey(Key::F11, [this] { quartetNumber(); });
     window(Key::AltI, [this] { exhibitorRecord(); });
@@ -115,7 +115,7 @@ void EntryScreen::newCode(int table) {
     headerBar(true);
 }
 
-void EntryScreen::search(int order) {
+void EntryScreen::search(SearchBy order) {
     headerBar(false);
     // The chosen code goes into the field's member of the row; the read takes it up.
     const std::string group = row.animalGroup;

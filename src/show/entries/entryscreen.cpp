@@ -146,7 +146,7 @@ bool EntryScreen::checkClass(Field& f) {
 
 bool EntryScreen::openRow() {
     WorkArea& cat = app.db.area(kCatArea);
-    orderAtCall = cat.order();
+    orderAtCall = cat.orderName();
     if (mode != EntryMode::invoeren && (cat.eof() || cat.bof())) return false;
     Screen& screen = app.con.screen();
     BEELDSCHERM(app, title(mode), "Inschrijvingen");

@@ -35,7 +35,7 @@ public:
     int nAantalNrs = 1;        // ordinal of the entry being typed for the exhibitor
     bool lNieuw = false;       // a row was just saved: the next pass opens a new row
     std::uint32_t nOudRecno = 0;
-    int orderAtCall = 1;
+    OrderName orderAtCall = kCatByExhibitor;
     std::string oldAnimalGroup = "~~";
     bool breedNeedsVariety = false;
     std::string cNotitieBijRas = "<< Leeg >>";
@@ -69,7 +69,7 @@ public:
     void changeExhibitor();      // F8
     void browseEntries();        // F2
     void correctEntries();       // Alt+C
-    void search(int order);      // F4 / F6
+    void search(SearchBy by);    // F4 / F6
     void collectionMark();       // F10
     void quartetNumber();        // F11
     void breedNote();            // F3

@@ -148,12 +148,12 @@ private:
     }
 
     void bindKeys() {
-        form_.bindKey(Key::F4, [this] { search(2); }, form_.numberOf(*code_));
-        form_.bindKey(Key::F6, [this] { search(1); }, form_.numberOf(*code_));
+        form_.bindKey(Key::F4, [this] { search(SearchBy::name); }, form_.numberOf(*code_));
+        form_.bindKey(Key::F6, [this] { search(SearchBy::code); }, form_.numberOf(*code_));
         form_.bindWindowKey(debit_ ? Key::CtrlN : Key::Ins, [this] { return addExhibitor(); });
     }
 
-    void search(int order) { ZOEKOPINDBF(app_, kInzArea, "", order, answers_.code); }
+    void search(SearchBy by) { ZOEKOPINDBF(app_, kInzArea, "", by, answers_.code); }
 
     Next addExhibitor() {
         VPcaaInsert(app_);

@@ -162,7 +162,7 @@ void TTgdc(App& app) {
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
     breed.readOnlyWhen([&] { return which.text() == "E" && oneGroup(); });
-    screen.form().onSearch(screen.form().numberOf(breed), [&](int order) {
+    screen.form().onSearch(screen.form().numberOf(breed), [&](SearchBy order) {
         if (!oneGroup()) return;
         std::string code = breed.trimmed();
         if (ZOEKOPINDBF(app, kRasArea, "", order, code, 3, GroupList::parse(groups.text()).codes().front()))

@@ -52,7 +52,7 @@ void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
 Status orderEntries(App& app, int type) {
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, type, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, type, file);
     Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
     if (s.ok()) s = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);

@@ -131,7 +131,7 @@ void CageRangeScreen::setUpFields() {
         kopBalk(true);
     };
     form_.fieldLeft = [this](Field&) { kopBalk(false); };
-    for (Field* cage : {from_, to_}) form_.onSearch(form_.numberOf(*cage), [this, cage](int) { onSearch(*cage); });
+    for (Field* cage : {from_, to_}) form_.onSearch(form_.numberOf(*cage), [this, cage](SearchBy) { onSearch(*cage); });
     form_.bindWindowKey(Key::F8, [this] { return onNewJudge(); });
     form_.bindWindowKey(Key::F10, [this] { return onLetter(); });
     form_.bindWindowKey(Key::AltK, [this] { return onAddJudge(); });

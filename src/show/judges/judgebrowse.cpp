@@ -14,7 +14,7 @@ void TTeb(App& app) {
         int hotLetter;
         const char* helpWord;
     };
-    // Item n browses in CAT's order n.
+    // The items are the first four choices of the entry order menu (catOrderOf).
     static constexpr Order kOrders[] = {{"inzender", 17, "inzenderscode"},
                                         {"diergroep en ras", 17, "diergroep/ras"},
                                         {"kooinummer", 18, "kooinummer"},
@@ -31,7 +31,7 @@ void TTeb(App& app) {
     for (;;) {
         BEELDSCHERM(app, "Bladeren", "Keurmeesters", true);
         if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
-        const Status s = cat.setOrder(nMenuKeus);
+        const Status s = cat.setOrder(catOrderOf(static_cast<EntryOrder>(nMenuKeus)));
         if (s.ok()) {
             BEELDSCHERM(app, "Bladeren", "Keurmeesters");
             TTgaBrowse(app, nBrowseVeldNummer);

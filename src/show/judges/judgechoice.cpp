@@ -79,7 +79,7 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
         Form form(app.con);
         useScreenColours(app, form);
         Field& code = form.add(0, kValueCol, PADRIGHT(AllTrim(keurm.text("KEURMCD")), 4), "@K 9999", knownJudge(app));
-        form.onSearch(form.numberOf(code), [&app, &code](int order) {
+        form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {
             std::string target = code.trimmed();
             if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.set(PADRIGHT(AllTrim(target), 4));
             app.con.keyboard().clearTypeAhead();

@@ -113,7 +113,7 @@ void TTec(App& app) {
         return true;
     }, judgeKnown.accepts});
     judge.readOnlyWhen([&which] { return which.text() == "E"; });  // with all judges no code is asked
-    screen.form().onSearch(3, [&app, &judge](int order) {
+    screen.form().onSearch(3, [&app, &judge](SearchBy order) {
         std::string target = AllTrim(judge.text());
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) judge.value() = PADRIGHT(AllTrim(target), 4);
     });

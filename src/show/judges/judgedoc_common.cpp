@@ -72,7 +72,7 @@ Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int c
         return true;
     }, known.accepts});
     judge.readOnlyWhen([&which] { return which.text() == "E"; });
-    screen.form().onSearch(screen.form().numberOf(judge), [&app, &judge](int order) {
+    screen.form().onSearch(screen.form().numberOf(judge), [&app, &judge](SearchBy order) {
         std::string target = AllTrim(judge.text());
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) judge.set(PADRIGHT(AllTrim(target), 4));
     });

@@ -19,7 +19,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeAndCageOrder = 62;  // the temporary order of the counts
+constexpr int kJudgeAndCageType = 62;  // the type of the temporary order of the counts
 
 struct CountChoice {
     GroupList groups;
@@ -250,7 +250,7 @@ void countsPerJudge(App& app, bool colours) {
     if (!choice || !lockEntriesWhenAsked(app)) return;
     statusLine(app, Session::cTekstMoment);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, kJudgeAndCageOrder, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeAndCageType, file);
     const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
     if (!ordered.ok()) {
         reportShowTableFailure(app, kCatArea, ordered);

@@ -82,7 +82,7 @@ void TTedf(App& app) {
         return true;
     }, known.accepts});
     judge.readOnlyWhen([&which] { return which.text() == "E"; });
-    form.onSearch(form.numberOf(judge), [&app, &judge](int order) {
+    form.onSearch(form.numberOf(judge), [&app, &judge](SearchBy order) {
         std::string target = AllTrim(judge.text());
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) judge.set(PADRIGHT(AllTrim(target), 4));
     });
@@ -102,7 +102,7 @@ void TTedf(App& app) {
             return Empty(club.text()) == Empty(f.text());
         }, "een letter bij een vereniging, geen letter zonder vereniging"}, 2);
         letters.push_back(&letter);
-        form.onSearch(form.numberOf(club), [&app, &club](int order) {
+        form.onSearch(form.numberOf(club), [&app, &club](SearchBy order) {
             std::string target = AllTrim(club.text());
             if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) club.set(PADRIGHT(AllTrim(target), 4));
         });

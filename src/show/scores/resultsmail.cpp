@@ -91,7 +91,7 @@ std::optional<ResultsMailChoice> askResultsMail(App& app) {
     screen.prompt(18, 1, "Extra mededeling in de mail (500 tekens):");
     Field& mailText = screen.field(19, 1, std::string(kMailMessageLength, ' '), resultsMessagePicture(73));
     const auto search = [&app](Field& f) {
-        return [&app, &f](int order) {
+        return [&app, &f](SearchBy order) {
             std::string code = f.text();
             if (ZOEKOPINDBF(app, kInzArea, "", order, code)) f.set(Value(code));
         };

@@ -268,7 +268,7 @@ void TTfe(App& app) {
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     statusLine(app, Session::cTekstMoment);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, kJudgeCageOrderType, file);
+    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeCageOrderType, file);
     Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
     const GroupList list = GroupList::parse(groups.text());
     cat.setFilter({"Left(CAT->rascd,2) in " + list.text(),

@@ -14,7 +14,7 @@ namespace {
 struct ScoreTable {
     int area;
     const char* alias;
-    int order;  // the controlling order afterwards; record order: opened without index
+    OrderName order;  // the controlling order afterwards; record order: opened without index
 };
 
 // In the order they are opened, each with all its index files.
@@ -40,10 +40,8 @@ constexpr int kBrowseColumnSet = 2;
 
 bool TTfOpen(App& app) {
     for (const ScoreTable& t : kScoreTables) {
-        Status s = openShowTable(app, t.area, false, kScoreMenuWait, t.order == kRecordOrder ? 0 : -1, t.alias);
-        // Opened, a table has its first index file (or record order) controlling.
-        WorkArea& table = app.db.area(t.area);
-        if (s.ok() && table.order() != t.order) s = table.setOrder(t.order);
+        Status s = openShowTable(app, t.area, false, kScoreMenuWait, t.order.isRecordOrder() ? 0 : -1, t.alias);
+        if (s.ok()) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
             reportShowTableFailure(app, t.area, s);
             return false;
@@ -102,7 +100,7 @@ void TTfa(App& app) {
 
 void TTfd(App& app) {
     if (!useCatOrder(app, kCatByCage)) return;
-    int nMenuKeus = kCatByJudge;
+    int nMenuKeus = static_cast<int>(EntryOrder::judge);
     while (!closeRequested(app)) {
         Menu menu;
         const auto order = [&menu](const std::string& word, int letter, const std::string& help) {
@@ -116,7 +114,7 @@ void TTfd(App& app) {
         BEELDSCHERM(app, "Bladeren", "Predikaten", true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        if (!useCatOrder(app, nMenuKeus)) return;
+        if (!useCatOrder(app, catOrderOf(static_cast<EntryOrder>(nMenuKeus)))) return;
         BEELDSCHERM(app, "Bladeren", "Keurmeesters");
         int columnSet = kBrowseColumnSet;
         TTgaBrowse(app, columnSet);

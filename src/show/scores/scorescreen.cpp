@@ -117,7 +117,7 @@ std::string ScoreScreen::cageKey() const {
 // the row; a refused one leaves the row's entry as it was.
 bool ScoreScreen::lookUpCage(Field& cage) {
     if (Empty(cage.text() + std::get<std::string>(letter_))) return cage.refuse("Vul een kooinummer in");
-    const int order = cat_.order();
+    const OrderName order = cat_.orderName();
     Status moved = cat_.setOrder(kCatByCage);
     const Result<bool> found = moved.ok() ? cat_.trySeek(cageKey()) : Result<bool>(moved);
     if (moved = cat_.setOrder(order); !found.ok() || !moved.ok()) {

@@ -232,22 +232,39 @@ void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std
     show(20, entryStampText(cat));
 }
 
-std::vector<EntryLayout> entryLayoutsType1(App& app, int order) {
+OrderName catOrderOf(EntryOrder choice) {
+    switch (choice) {
+        case EntryOrder::exhibitor: return kCatByExhibitor;
+        case EntryOrder::breed: return kCatByBreed;
+        case EntryOrder::cage: return kCatByCage;
+        case EntryOrder::judge: return kCatByJudge;
+        case EntryOrder::showGroup: break;
+    }
+    return kRecordOrder;
+}
+
+EntryOrder entryOrderOf(const WorkArea& cat) {
+    for (EntryOrder own : {EntryOrder::exhibitor, EntryOrder::breed, EntryOrder::cage, EntryOrder::judge})
+        if (cat.inOrder(catOrderOf(own))) return own;
+    return EntryOrder::showGroup;
+}
+
+std::vector<EntryLayout> entryLayoutsType1(App& app, EntryOrder order) {
     switch (order) {
-        case 1: return byExhibitor(app);
-        case 3: return byCage(app);
-        case 5: return byShowGroup(app);
+        case EntryOrder::exhibitor: return byExhibitor(app);
+        case EntryOrder::cage: return byCage(app);
+        case EntryOrder::showGroup: return byShowGroup(app);
         default: return byBreedOrJudge(app);
     }
 }
 
-Column entryLayoutType2(App& app, int order) {
-    if (order == 1) {
+Column entryLayoutType2(App& app, EntryOrder order) {
+    if (order == EntryOrder::exhibitor) {
         return [&app](const WorkArea& cat) {
             return PADRIGHT(JUSTLEFT(cat.text("INZCD")) + " " + app.db.area(kInzArea).text("NAAM"), 39);
         };
     }
-    if (order == 3) {
+    if (order == EntryOrder::cage) {
         return [&app](const WorkArea& cat) {
             const Piece p{app, cat};
             return PADRIGHT(p.kooi() + Left(p.group3(), 7) + " " + p.ras(), 39);
@@ -259,15 +276,15 @@ Column entryLayoutType2(App& app, int order) {
     };
 }
 
-Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(int order)>& browseIn) {
+Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(EntryOrder order)>& browseIn) {
     const std::string prefix = "Bladeren in volgorde van ";
-    const auto item = [&browseIn](int order) { return browseIn ? browseIn(order) : std::function<void()>{}; };
+    const auto item = [&browseIn](EntryOrder order) { return browseIn ? browseIn(order) : std::function<void()>{}; };
     Menu menu;
-    menu.add(prefix + "inzenderscode", help + "inzender", item(1), 26);
-    menu.add(prefix + "diergroep en ras", help + "ras en diergroep", item(2), 26);
-    menu.add(prefix + "kooinummers", help + "kooinummers", item(3), 26);
-    menu.add(prefix + "keurmeester", help + "keurmeesters", item(4), 30);
-    menu.add(prefix + "showgroep", help + "showgroep", item(5), 26);
+    menu.add(prefix + "inzenderscode", help + "inzender", item(EntryOrder::exhibitor), 26);
+    menu.add(prefix + "diergroep en ras", help + "ras en diergroep", item(EntryOrder::breed), 26);
+    menu.add(prefix + "kooinummers", help + "kooinummers", item(EntryOrder::cage), 26);
+    menu.add(prefix + "keurmeester", help + "keurmeesters", item(EntryOrder::judge), 30);
+    menu.add(prefix + "showgroep", help + "showgroep", item(EntryOrder::showGroup), 26);
     menu.add("Einde", "Terug naar vorig menu");
     return menu;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/dbedit.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 
 namespace zandor {
@@ -20,9 +21,17 @@ struct EntryLayout {
     Column line;
 };
 
-// Orders 1 (exhibitor), 2 (animal group and breed), 3 (cage), 4 (judge), 5 (show group).
-std::vector<EntryLayout> entryLayoutsType1(App& app, int order);
-Column entryLayoutType2(App& app, int order);
+// The choices of the order menu of the entry and catalogue browses (entryOrderMenu), in its
+// order: CAT's own orders by exhibitor, animal group and breed, cage and judge, and the show
+// group, a temporary order that a browse makes when it is first chosen.
+enum class EntryOrder { exhibitor = 1, breed, cage, judge, showGroup };
+// The order of CAT's own that a choice names; the show group has none (kRecordOrder).
+OrderName catOrderOf(EntryOrder choice);
+// The choice that CAT's controlling order is: the show group when it is none of CAT's own.
+EntryOrder entryOrderOf(const WorkArea& cat);
+
+std::vector<EntryLayout> entryLayoutsType1(App& app, EntryOrder order);
+Column entryLayoutType2(App& app, EntryOrder order);
 
 // Lines of the detail pane that the entry and catalogue browsers share: the exhibitor's
 // catalogue vouchers ("Geen catalogusbon", "2 catalogusbon(nen)") and the entry's change
@@ -39,6 +48,6 @@ void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std
 // The order menu of the entry and catalogue browses: CAT's orders by exhibitor, animal group and
 // breed, cage, judge and show group, then "Einde". `help` begins each explanation;
 // `browseIn(order)`, when given, is what an item does.
-Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(int order)>& browseIn = {});
+Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(EntryOrder order)>& browseIn = {});
 
 }  // namespace zandor

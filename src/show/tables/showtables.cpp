@@ -54,7 +54,7 @@ Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* fail
     for (const TableToOpen& t : tables) {
         Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
         // Opening leaves the order of the first index file in control.
-        if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
+        if (s.ok()) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
             if (failedArea != nullptr) *failedArea = t.area;
             return s;
@@ -96,11 +96,8 @@ void setCatRelations(App& app) {
     if (Status s = relateEntries(app); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
-bool useCatOrder(App& app, int order) {
-    const Status s = app.db.area(kCatArea).setOrder(order);
-    if (s.ok()) return true;
-    reportShowTableFailure(app, kCatArea, s);
-    return false;
+bool useCatOrder(App& app, OrderName order) {
+    return app.db.area(kCatArea).useOrder(order);  // an order CAT lacks is told and logged
 }
 
 void resetCatOrders(App& app) {

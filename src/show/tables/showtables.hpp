@@ -54,7 +54,7 @@ struct TableToOpen {
     int area;
     const char* alias;
     int indexFiles;
-    int order;
+    OrderName order;
 };
 // Opens the tables shared (5 seconds' wait) in the order given, stopping at the first that
 // fails; `failedArea` (when given) receives its area.
@@ -81,9 +81,9 @@ Status relateEntries(App& app);
 // record and judge, each on CAT's own code field; the related tables follow CAT's record.
 void setCatRelations(App& app);
 
-// Gives CAT's index order `order` the control; when that fails the user is told why, naming
-// the table, and false is returned.
-bool useCatOrder(App& app, int order);
+// Gives CAT's order `order` the control; when CAT lacks it the fault is told and logged,
+// naming the table and the order, and false is returned.
+bool useCatOrder(App& app, OrderName order);
 
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
 // removed); tells the user when that fails.

@@ -122,7 +122,7 @@ TEST_F(ReportsMailExportTest, TheDocumentHoldsEachAddressFollowedBySemicolon) {
     EXPECT_EQ(con().pendingKeys(), 0u);
     const std::string rtf = text("Stamgegevens Medewerkers e-mailadressen");
     EXPECT_TRUE(rtf.ends_with("\\sectd a@x.nl; c@x.nl; " + app().rtf.rtf_enddoc)) << rtf;
-    EXPECT_EQ(app().db.area(kMeewArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kMeewArea).inOrder(kCodeOrder));
 }
 
 TEST_F(ReportsMailExportTest, TheWorkbookHasARowPerAddressAndAClubsWholeName) {

@@ -36,7 +36,7 @@ TEST_F(ReportLabelsTest, SevenClubsTwoAcrossFillFourRowsTheLastWithOneEmptyCell)
     EXPECT_NE(doc.find("{\\fs20\\i J. de Vries}\\line "), std::string::npos);
     EXPECT_NE(doc.find("1234 AB  ZANDOORD\\cell "), std::string::npos) << doc;
     EXPECT_EQ(testsupport::openGroups(doc), 0);
-    EXPECT_EQ(app().db.area(kSpcArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kSpcArea).inOrder(kCodeOrder));
 }
 
 TEST_F(ReportLabelsTest, AnimalGroupsAreWholeCodesSeparatedByCommas) {

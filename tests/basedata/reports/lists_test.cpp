@@ -33,7 +33,7 @@ TEST_F(ReportListsTest, OneAnimalGroupListsOnlyItsCodesUnderItsName) {
     EXPECT_EQ(doc.find("Sierduif"), std::string::npos) << doc;
     // The filter is gone afterwards, the order of the list stays.
     EXPECT_TRUE(app().db.area(kRasArea).filterText().empty());
-    EXPECT_EQ(app().db.area(kRasArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kRasArea).inOrder(kCodeOrder));
 }
 
 TEST_F(ReportListsTest, ThePrintSelectionKeepsEveryGroupHeading) {
@@ -45,7 +45,7 @@ TEST_F(ReportListsTest, ThePrintSelectionKeepsEveryGroupHeading) {
     EXPECT_NE(rtf.find("Vlaamse Reus"), std::string::npos);
     EXPECT_EQ(rtf.find("Braban"), std::string::npos);  // not in the print selection
     EXPECT_NE(rtf.find("Diergroep: Sierduiven"), std::string::npos);
-    EXPECT_EQ(app().db.area(kRasArea).order(), 2);
+    EXPECT_TRUE(app().db.area(kRasArea).inOrder(kNameOrder));
 }
 
 TEST_F(ReportListsTest, AGroupCodeNotOfTheShowIsRefused) {

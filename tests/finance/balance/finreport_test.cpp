@@ -160,7 +160,7 @@ TEST_F(FinancialReportChecks, AnUnbalancedLedgerIsWarnedAndReportedAndREKGetsIts
     EXPECT_FALSE(con().showed("lasten van vorig"));
     WorkArea& rek = app().db.area(kRekArea);
     EXPECT_EQ(rek.orderCount(), 3);
-    EXPECT_EQ(rek.order(), 1);
+    EXPECT_TRUE(rek.inOrder(kRekByNumber));
     EXPECT_TRUE(tempFiles().empty());
     EXPECT_TRUE(std::filesystem::exists(document()));
     DBCLOSEALL(app());

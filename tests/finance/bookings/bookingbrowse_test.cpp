@@ -173,15 +173,15 @@ TEST_F(BookingBrowse, SearchWindowFindsByTheKeyOfTheOrder) {
     line(2, "1020", "", "7.50", "020", "20260320");
     WorkArea& daybook = openDaybook(2, 1);
     struct Case {
-        int order;
+        OrderName order;
         const char* typed;
         const char* voucher;
         bool told = false;  // a voucher number no line has is told
     };
     const Case cases[] = {
-        {2, "800", "012"},  {3, "7", "007"},  {4, "123", "007"},
-        {1, "150326", "012"}, {1, "010126", "020"},  // no line that day: the last line
-        {3, "999", "020", true},
+        {kDaybookByAccount, "800", "012"},  {kDaybookByVoucher, "7", "007"},  {kDaybookByExhibitor, "123", "007"},
+        {kDaybookByDate, "150326", "012"}, {kDaybookByDate, "010126", "020"},  // no line that day: the last line
+        {kDaybookByVoucher, "999", "020", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -270,7 +270,7 @@ TEST_F(BookingBrowse, HintsOfTheTwoModes) {
         ASSERT_TRUE(session_.area->goTo(recno).ok());
         EXPECT_TRUE(session_.area->deleted());
     }
-    EXPECT_EQ(session_.area->order(), kDaybookByDate);
+    EXPECT_TRUE(session_.area->inOrder(kDaybookByDate));
     closeDaybook();
 }
 

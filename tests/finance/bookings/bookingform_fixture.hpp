@@ -51,7 +51,7 @@ protected:
     void openDaybook(int d) {
         for (int n : {kInzArea, kFinArea, kRekArea}) ASSERT_TRUE(openShowTable(app(), n, false, 0).ok());
         ASSERT_TRUE(openShowTable(app(), kMutArea, false, 0, 0).ok());
-        ASSERT_TRUE(setShowOrders(app(), kMutArea, std::vector<int>{3}).ok());
+        ASSERT_TRUE(setShowOrders(app(), kMutArea, {kMutByDaybook}).ok());
         ASSERT_TRUE(openShowTable(app(), booking::daybookArea(d), true, 0).ok());
         daybook_ = d;
         const auto counters = booking::daybookCounters(app(), d, daybook());
@@ -85,14 +85,14 @@ protected:
     // FIN `onverwerk` of `code` ("-" when there is no fee record).
     std::string unposted(const std::string& code) {
         WorkArea& fin = app().db.area(kFinArea);
-        EXPECT_TRUE(fin.setOrder(1).ok());
+        EXPECT_TRUE(fin.setOrder(kFinByExhibitor).ok());
         if (!fin.seek(code)) return "-";
         return fin.money("ONVERWERK").toString();
     }
     // Exhibitor 123's fee record as the show begins (10.00 of 25.00 booked), the tables closed.
     void restoreFee() {
         WorkArea& fin = app().db.area(kFinArea);
-        ASSERT_TRUE(fin.setOrder(1).ok() && fin.seek("  123"));
+        ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok() && fin.seek("  123"));
         ASSERT_TRUE(fin.lockFile(0).ok());
         ASSERT_TRUE(fin.putMoney("ONVERWERK", Money::euros(10)).ok());
         ASSERT_TRUE(fin.unlock().ok());

@@ -40,7 +40,7 @@ protected:
     // FIN `onverwerk` of the live fee record of `code` ("-" when there is none), and its name.
     std::string fee(const std::string& code) {
         WorkArea& fin = app().db.area(kFinArea);
-        EXPECT_TRUE(fin.setOrder(1).ok());
+        EXPECT_TRUE(fin.setOrder(kFinByExhibitor).ok());
         if (!fin.seek(code)) return "-";
         return fin.money("ONVERWERK").toString() + "|" + AllTrim(fin.text("NAAM"));
     }

@@ -3,6 +3,7 @@
 // opening the contribution form.
 #include "../fees/feebrowse_fixture.hpp"
 #include "finance/contributions/contributions.hpp"
+#include "members/members.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include <filesystem>
 
@@ -74,7 +75,7 @@ TEST_F(ContributionBrowse, SearchWindowInEachOrder) {
     EXPECT_TRUE(con().showed("Land                : "));
     EXPECT_TRUE(con().showed("Postcode            : "));
     EXPECT_TRUE(con().showed("12    Jansen, J."));
-    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
 }
 
 // Order 4: the members of the club chosen come first; the search window seeks among them
@@ -96,8 +97,8 @@ TEST_F(ContributionBrowse, ClubOrderPutsTheClubsMembersFirst) {
     GRBab(app());
     EXPECT_TRUE(con().showed("Eerste letters naam : JANSEN"));  // the club's member at the top
     EXPECT_TRUE(con().showed("Eerste letters naam : AARTS"));   // found among the others
-    EXPECT_EQ(inz.order(), 1);
-    EXPECT_FALSE(inz.setOrder(4).ok());  // the club order is gone
+    EXPECT_TRUE(inz.inOrder(kInzByCode));
+    EXPECT_FALSE(inz.setOrder(clubFirstOrder()).ok());  // the club order is gone
 }
 
 // Enter opens the contribution form on the member under the cursor; the browse shows what was

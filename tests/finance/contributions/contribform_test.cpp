@@ -21,7 +21,7 @@ protected:
     // The form on member `code`, with INZ as the browse leaves it.
     void runOn(const char* code) {
         WorkArea& inz = app().db.area(kInzArea);
-        ASSERT_TRUE(inz.setOrder(1).ok());
+        ASSERT_TRUE(inz.setOrder(kInzByCode).ok());
         ASSERT_TRUE(inz.seek(code));
         GRBabaContributie(app());
     }

@@ -58,7 +58,7 @@ TEST_F(ContribTransfer, WritesEveryContributionIntoItsFeeRecordWithExactTotals) 
         EXPECT_TRUE(con().showedTogether("Klaar!", total)) << total;
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
     EXPECT_TRUE(app().db.area(kFinArea).used());
-    EXPECT_EQ(app().db.area(kInzArea).order(), kInzByCode);
+    EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
 }
 
 TEST_F(ContribTransfer, TwiceWithoutChangesWritesTheSameAmountsAndNoDifference) {

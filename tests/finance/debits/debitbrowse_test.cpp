@@ -45,7 +45,7 @@ TEST_F(DebitBrowse, JAndNChangeTheItemAndStampIt) {
     EXPECT_NE(stamp(open_), before);
     EXPECT_TRUE(con().showed("Mandaat voor eenmalige incasso is automatisch ingevuld."));
     EXPECT_TRUE(con().showed("J=Selecteren  N=Niet selecteren+incassobedrag op nul zetten"));
-    EXPECT_EQ(app().db.area(kFinArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
 }
 
 TEST_F(DebitBrowse, ItemHeldByAnotherWorkstationIsToldAndKept) {

@@ -379,7 +379,7 @@ TEST_F(DebitLists, TheBicFillFillsOnlyEmptyBicsOfDutchIbansOfKnownBanks) {
     }
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
     EXPECT_TRUE(app().db.area(kFinArea).used());
-    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+    EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
 }
 
 TEST_F(DebitLists, TheBicFillOnNoMemberToFillSaysNought) {

@@ -40,7 +40,7 @@ TEST_F(DebitMenu, PreparationOnlyWithoutProcessedItemsCorrectionsAndBookingOnlyW
         EXPECT_EQ(con().showed("Doorboeken FA"), c.processed);
         EXPECT_EQ(con().pendingKeys(), 0u);
         EXPECT_TRUE(app().db.area(kFinArea).used());
-        EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+        EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
         EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
     }
 }

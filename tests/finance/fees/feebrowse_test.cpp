@@ -77,7 +77,7 @@ TEST_F(FeeBrowse, TheOrderMenuComesBackUntilEndAndTheCodeOrderIsLeft) {
     GRBaab(app());
     EXPECT_TRUE(con().showed("In volgorde van naam van de inzender"));
     EXPECT_TRUE(con().showed("Eerste letters van de naam....:  AARTS"));
-    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+    EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
     EXPECT_EQ(feeCode(), "12");  // where the browse ended
 }
 
@@ -97,14 +97,14 @@ TEST_F(FeeBrowse, EnterOpensTheFeeFormInBrowseModeAndGoesDownInEntryMode) {
     EXPECT_FALSE(con().showed("Zijn de gewijzigde gegevens juist"));
     EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken                          DEL=Verwijderen  F10=Schermtype (2)"));
     EXPECT_EQ(feeCode(), "12");
-    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+    EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
 
     // F2 in the fee form: the look-up browse in name order, then the form again.
     con().forget();
     con().keys({Key::F2, '2', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     GRBaaa(app());
     EXPECT_TRUE(con().showed("Eerste letters van de naam....:  AARTS"));
-    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+    EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
 }
 
 }  // namespace

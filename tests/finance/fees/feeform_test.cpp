@@ -197,7 +197,7 @@ TEST_F(FeeForm, ChangeFromTheBrowseStoresOnceAndKeepsTheOrder) {
     con().type("J");
     GRBaaaEdit(app(), FeeInput::wijzigen);
     EXPECT_EQ(fees({"BEDRAG1", "TOTAAL"}), std::vector<std::string>{"    8.00|      8.00"});
-    EXPECT_EQ(fin.order(), kFinByName);
+    EXPECT_TRUE(fin.inOrder(kFinByName));
     EXPECT_EQ(con().snapshot(), before);
 }
 

@@ -17,7 +17,7 @@ protected:
     }
     // Runs the search window in FIN's `order`, standing on the fee of exhibitor `from`.
     // The code of the fee record FIN stands on afterwards, trimmed ("" at its end), or "Esc".
-    std::string search(int order, const std::string& from) {
+    std::string search(OrderName order, const std::string& from) {
         WorkArea& fin = app().db.area(kFinArea);
         EXPECT_TRUE(fin.setOrder(kFinByExhibitor).ok());
         EXPECT_TRUE(fin.seek(feeExhibitorKey(from)));
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(FeeSearch, CodesAndNamesFindTheirFeeRecordAndWhatIsNotThereIsTold) {
     struct Case {
-        int order;
+        OrderName order;
         const char* from;      // the fee record the browse stood on
         std::vector<int> keys;
         const char* found;
@@ -57,7 +57,7 @@ TEST_F(FeeSearch, CodesAndNamesFindTheirFeeRecordAndWhatIsNotThereIsTold) {
         con().forget();
         for (int k : c.keys) con().keys({k});
         const std::string found = search(c.order, c.from);
-        std::string what = std::to_string(c.order) + "/" + c.from + "/" + std::to_string(c.keys.front());
+        std::string what = std::string(c.order.key) + "/" + c.from + "/" + std::to_string(c.keys.front());
         EXPECT_EQ(found, c.found) << what;
         if (c.told) {
             EXPECT_TRUE(con().showedTogether(c.told, "Attentie")) << what;

@@ -67,7 +67,7 @@ TEST_F(LedgerGuards, EachGuardStopsTheDeletionInItsTurn) {
         ASSERT_TRUE(guard.ok()) << guard.status().message();
         EXPECT_EQ(guard.value(), c.guard);
     }
-    EXPECT_EQ(app().db.area(kMutArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kMutArea).inOrder(kMutByAccount));
 }
 
 TEST_F(LedgerGuards, AGroupIsInUseWhileAnAccountRefersToIt) {
@@ -78,7 +78,7 @@ TEST_F(LedgerGuards, AGroupIsInUseWhileAnAccountRefersToIt) {
     EXPECT_FALSE(ledger::groupInUse(app(), "500").value());
     EXPECT_TRUE(ledger::groupExists(app(), "500").value());
     EXPECT_FALSE(ledger::groupExists(app(), "501").value());
-    EXPECT_EQ(app().db.area(kRekArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kRekArea).inOrder(kRekByNumber));
 }
 
 TEST_F(LedgerGuards, AClosedTableIsAnErrorNotAnUnusedAccount) {

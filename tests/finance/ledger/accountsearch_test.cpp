@@ -14,21 +14,21 @@ protected:
         openChart();
     }
     // Searches in `order` from the first account; the account the pointer is left on.
-    std::string search(int order, std::string_view typed, bool& result) {
+    std::string search(OrderName order, std::string_view typed, bool& result) {
         WorkArea& rek = app().db.area(kRekArea);
         EXPECT_TRUE(rek.setOrder(order).ok());
         EXPECT_TRUE(rek.goTop().ok());
         con().type(typed);
         con().keys({Key::Enter});
         result = GRBfabZoekGet(app(), rek);
-        EXPECT_EQ(rek.order(), order);
+        EXPECT_TRUE(rek.inOrder(order));
         return rek.eof() ? "eof" : rek.text("REKNR");
     }
 };
 
 TEST_F(AccountSearch, EachOrderFindsTheAccountTyped) {
     struct Case {
-        int order;
+        OrderName order;
         const char* typed;
         const char* account;
     } cases[] = {

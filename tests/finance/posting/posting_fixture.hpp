@@ -86,7 +86,7 @@ protected:
         WorkArea& area = app().db.area(n);
         KeepView keep(area);
         std::vector<std::string> out;
-        EXPECT_TRUE(area.setOrder(0).ok());
+        EXPECT_TRUE(area.setOrder(kRecordOrder).ok());
         for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip()) {
             std::string row;
             for (const char* f : fields) row += (row.empty() ? "" : "|") + AllTrim(area.text(f));

@@ -64,9 +64,9 @@ TEST_F(Posting, PostsTheLinesOfTwoDaybooksWithExactMutationsBalancesAndPayments)
     // Every order of MUT follows what was appended.
     ASSERT_TRUE(openShowTable(app(), kMutArea, false, 0).ok());
     WorkArea& mut = app().db.area(kMutArea);
-    ASSERT_TRUE(mut.setOrder(3).ok());
+    ASSERT_TRUE(mut.setOrder(kMutByDaybook).ok());
     EXPECT_TRUE(mut.seek("9003"));
-    ASSERT_TRUE(mut.setOrder(4).ok());
+    ASSERT_TRUE(mut.setOrder(kMutByExhibitor).ok());
     EXPECT_TRUE(mut.seek("   12"));
 }
 

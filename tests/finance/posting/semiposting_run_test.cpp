@@ -25,7 +25,7 @@ protected:
     }
     std::string balance(const std::string& account) {
         WorkArea& rek = app().db.area(kRekArea);
-        EXPECT_TRUE(rek.setOrder(1).ok());
+        EXPECT_TRUE(rek.setOrder(kRekByNumber).ok());
         return rek.seek(account) ? rek.money("BEDRAGLJ").toString() : "-";
     }
 };

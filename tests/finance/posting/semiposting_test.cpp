@@ -53,7 +53,7 @@ TEST_F(SemiPostingTest, TheCopiesHoldTheLiveRecordsInTheOrderOfTheFirstIndex) {
     ASSERT_TRUE(fin.goTo(1).ok());
     EXPECT_EQ(fin.text("INZCD"), "    3");
     // Both orders of the copy: by code, then by name.
-    ASSERT_TRUE(fin.setOrder(2).ok());
+    ASSERT_TRUE(fin.setOrder(kFinByName).ok());
     EXPECT_TRUE(fin.seek("BAKKER"));
     EXPECT_EQ(app().db.area(kMutArea).orderCount(), 2);
     EXPECT_EQ(app().db.area(kRekArea).orderCount(), 1);

@@ -61,7 +61,7 @@ protected:
         } catch (const ScriptExhausted&) {
         }
         const WorkArea& mut = ws.app.db.area(kMutArea);
-        const bool ordered = mut.orderCount() == 4 && mut.order() == 1 && mut.indexKey(3) == "JOURNAAL+STUKNR";
+        const bool ordered = mut.orderCount() == 4 && mut.inOrder(kMutByAccount) && mut.orderNumber(kMutByDaybook) > 0;
         DBCLOSEALL(ws.app);
         return ordered;
     }

@@ -113,8 +113,8 @@ TEST_F(HistoricalJournal, MutGetsItsOwnOrdersBackWhetherTheDocumentIsMadeOrNot) 
         GRBdd(app());
         EXPECT_EQ(std::filesystem::exists(rtf("GRB Historisch journaal van dagboek 2")), made);
         EXPECT_EQ(mut.orderCount(), 4);
-        EXPECT_EQ(mut.order(), kMutByAccount);
-        EXPECT_EQ(mut.indexKey(3), "JOURNAAL+STUKNR");
+        EXPECT_TRUE(mut.inOrder(kMutByAccount));
+        EXPECT_GT(mut.orderNumber(kMutByDaybook), 0);
         EXPECT_TRUE(mut.used());
         EXPECT_TRUE(tempFiles().empty());
     }

@@ -182,7 +182,7 @@ TEST_F(SepaOverviews, MenuRunsItsItemsOnFeesInCodeOrderAndLeavesNoRelation) {
     EXPECT_TRUE(con().showed("Extra specificatie incasso-posten"));
     EXPECT_TRUE(con().showedTogether("Export Excel", "Eerste van doorlopende incasso afdrukken"));
     EXPECT_TRUE(app().db.area(kFinArea).used());
-    EXPECT_EQ(fin.order(), kFinByExhibitor);
+    EXPECT_TRUE(fin.inOrder(kFinByExhibitor));
     EXPECT_EQ(fin.relationCount(), 0);
 }
 

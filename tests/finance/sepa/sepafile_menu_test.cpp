@@ -40,7 +40,7 @@ TEST_F(SepaMenu, ItemsAreRefusedByTheStatusesOfTheFeeRecords) {
             for (const std::string& r : {ownKind, noneSelected, noRemainder, noneProcessed})
                 EXPECT_EQ(con().showedTogether(r, "Waarschuwing"), r == refusal) << r;
             EXPECT_TRUE(app().db.area(kFinArea).used());
-            EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+            EXPECT_TRUE(app().db.area(kFinArea).inOrder(kFinByExhibitor));
             EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
             EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
         }

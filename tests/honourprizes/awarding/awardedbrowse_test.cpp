@@ -127,7 +127,7 @@ TEST_F(AwardedBrowseTest, EnterChangesTheCageOfTheRow) {
 // down and changes nothing, and the form goes on with the field it was reading.
 TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     fromAwardingMenu(app());
-    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
+    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(kEpiByJudge).ok() && app().db.area(kEpiArea).goTop().ok());
     one().keys({Key::Enter, 'J', Key::F2, '1', Key::PgDn, Key::Enter});
     runUntilKeysRunOut([&] { EPca(app()); });
     const std::string status = one().con.row(23);
@@ -139,7 +139,7 @@ TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
 
     // Leaving the look-up, the form reads the cage of its prize again.
     fromAwardingMenu(app());
-    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
+    ASSERT_TRUE(app().db.area(kEpiArea).setOrder(kEpiByJudge).ok() && app().db.area(kEpiArea).goTop().ok());
     one().keys({Key::Enter, 'J', Key::F2, '1', Key::Esc});  // Esc in the search
     one().enter("15");
     one().keys({'J', Key::Esc});

@@ -103,7 +103,7 @@ TEST_F(AwardTest, CageIsLookedUpInTheCatalogueAsTyped) {
             ASSERT_TRUE(epi.lockRecord(p1).ok() && epi.putText("KOOI", "   15 ").ok() && epi.unlock().ok());
         }
         fromAwardingMenu(app());
-        ASSERT_TRUE(app().db.area(kEpiArea).setOrder(2).ok() && app().db.area(kEpiArea).goTop().ok());
+        ASSERT_TRUE(app().db.area(kEpiArea).setOrder(kEpiByJudge).ok() && app().db.area(kEpiArea).goTop().ok());
         one().keys({Key::Enter, 'J'});
         one().con.type(c.typed);
         if (!c.letter.empty()) {
@@ -241,7 +241,7 @@ TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
     one().keys({'1', Key::Esc, '0'});  // the award form, Esc at its judge choice, "Einde"
     EPc(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
-    EXPECT_EQ(app().db.area(kEpiArea).order(), 1);
+    EXPECT_TRUE(app().db.area(kEpiArea).inOrder(kEpiByCode));
     EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 9);
 }
 

@@ -37,7 +37,7 @@ protected:
     int awards() {
         WorkArea& epi = app().db.area(kEpiArea);
         int n = 0;
-        EXPECT_TRUE(epi.setOrder(0).ok());
+        EXPECT_TRUE(epi.setOrder(kRecordOrder).ok());
         for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1))
             n += epi.text("EPCD") == "   10 " && epi.text("KOOI") == "   12 " && epi.text("KEURMCD") == "   1";
         return n;

@@ -43,7 +43,7 @@ protected:
     // The prizes of the show as "code|cage|judge", in record order.
     std::vector<std::string> showPrizes() {
         WorkArea& epi = app().db.area(kEpiArea);
-        EXPECT_TRUE(epi.setOrder(0).ok());
+        EXPECT_TRUE(epi.setOrder(kRecordOrder).ok());
         std::vector<std::string> prizes;
         for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1))
             prizes.push_back(epi.text("EPCD") + "|" + epi.text("KOOI") + "|" + epi.text("KEURMCD"));

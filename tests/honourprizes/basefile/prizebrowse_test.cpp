@@ -7,7 +7,7 @@ namespace {
 
 bool livePrize(App& app, const std::string& epcd) {
     WorkArea& epv = app.db.area(kEpvArea);
-    (void)epv.setOrder(1);
+    (void)epv.setOrder(kEpvByCode);
     return epv.seek(epcd);
 }
 
@@ -16,7 +16,7 @@ bool livePrize(App& app, const std::string& epcd) {
 TEST_F(PrizeTest, PrizeInUseIsDeletedOnlyAfterTheWarning) {
     prize("    5 ", "Beste ram");
     testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
-    (void)app().db.area(kEpiArea).setOrder(2);
+    (void)app().db.area(kEpiArea).setOrder(kEpiByJudge);
     // Order 1; search 5; DEL, "Ja", the warning, "Nee"; DEL again, "Ja", the warning, "Ja";
     // Esc leaves the list, the search and the order menu.
     one().keys({'1'});
@@ -27,7 +27,7 @@ TEST_F(PrizeTest, PrizeInUseIsDeletedOnlyAfterTheWarning) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_FALSE(livePrize(app(), "    5 "));
     WorkArea& epi = app().db.area(kEpiArea);
-    ASSERT_TRUE(epi.setOrder(1).ok());
+    ASSERT_TRUE(epi.setOrder(kEpiByCode).ok());
     EXPECT_TRUE(epi.seek("    5 "));
 }
 
@@ -82,7 +82,7 @@ TEST_F(PrizeTest, SearchFindsThePrizeInEveryOrder) {
     prize("    8 ", "Beste ooi");
     prize("   12 ", "Beste rammen");
     struct Case {
-        int order;
+        int choice;  // of the order menu
         std::vector<std::string> typed;
         const char* found;
     };
@@ -93,12 +93,12 @@ TEST_F(PrizeTest, SearchFindsThePrizeInEveryOrder) {
         {1, {"9", ""}, "   12 "},  // a number no prize has: the last prize
     };
     for (const Case& c : cases) {
-        one().keys({'0' + c.order});
+        one().keys({'0' + c.choice});
         for (const std::string& text : c.typed) one().enter(text);
         one().keys({Key::Esc, Key::Esc, Key::Esc});
         EPab(app());
-        EXPECT_EQ(one().con.pendingKeys(), 0u) << "order " << c.order;
-        EXPECT_EQ(app().db.area(kEpvArea).text("EPCD"), c.found) << "order " << c.order;
+        EXPECT_EQ(one().con.pendingKeys(), 0u) << "choice " << c.choice;
+        EXPECT_EQ(app().db.area(kEpvArea).text("EPCD"), c.found) << "choice " << c.choice;
     }
 }
 

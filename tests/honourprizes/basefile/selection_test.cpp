@@ -27,7 +27,7 @@ protected:
     std::string marks() {
         std::string result;
         WorkArea& epv = app().db.area(kEpvArea);
-        (void)epv.setOrder(1);
+        (void)epv.setOrder(kEpvByCode);
         for (Status st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) result += epv.text("AFDRUK");
         return result;
     }

@@ -34,18 +34,18 @@ TEST_F(AssignedTest, SearchFindsTheKeyOfEachOrder) {
     const auto b = given("   10A", "   1", "  305", "   12A");
     const auto c = given("   20 ", "   3", "  302", "    3 ");
     struct Case {
-        int order;
+        OrderName order;
         std::vector<std::string> typed;  // each field, left with Enter
         std::uint32_t want;
     };
     const Case cases[] = {
-        {1, {"10", "A"}, b},
-        {1, {"010", " "}, a},  // typed zeros are no part of the code
-        {1, {"99", " "}, c},   // above every code: the last row
-        {2, {"1"}, b},
-        {3, {"302"}, c},
-        {4, {"12", "A"}, b},
-        {4, {"7", " "}, a},
+        {kEpiByCode, {"10", "A"}, b},
+        {kEpiByCode, {"010", " "}, a},  // typed zeros are no part of the code
+        {kEpiByCode, {"99", " "}, c},   // above every code: the last row
+        {kEpiByJudge, {"1"}, b},
+        {kEpiByExhibitor, {"302"}, c},
+        {kEpiByCage, {"12", "A"}, b},
+        {kEpiByCage, {"7", " "}, a},
     };
     WorkArea& epi = app().db.area(kEpiArea);
     for (const Case& k : cases) {
@@ -54,8 +54,8 @@ TEST_F(AssignedTest, SearchFindsTheKeyOfEachOrder) {
         for (const auto& text : k.typed) {
             one().enter(text);
         }
-        EXPECT_TRUE(EPbbZoekGet(app())) << "order " << k.order << " " << k.typed[0];
-        EXPECT_EQ(epi.recNo(), k.want) << "order " << k.order << " " << k.typed[0];
+        EXPECT_TRUE(EPbbZoekGet(app())) << "order " << k.order.key << " " << k.typed[0];
+        EXPECT_EQ(epi.recNo(), k.want) << "order " << k.order.key << " " << k.typed[0];
         EXPECT_EQ(one().con.pendingKeys(), 0u);
     }
     one().keys({Key::Esc});

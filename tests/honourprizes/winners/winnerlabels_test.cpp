@@ -51,7 +51,7 @@ protected:
     void backInPlace() {
         EXPECT_EQ(con().pendingKeys(), 0u);
         EXPECT_TRUE(app().db.area(kEpiArea).used());
-        EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+        EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
         EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
         EXPECT_TRUE(app().db.area(kEpiArea).filterText().empty());
     }

@@ -55,7 +55,7 @@ TEST_F(CardRun, ByCageACardForEveryCageWithAnEntry) {
     EXPECT_EQ(mark(pair), "J");
     EXPECT_EQ(mark(empty), "N");  // no card, so not printed
     EXPECT_FALSE(vrk().fileLocked());
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
 }
 
 TEST_F(CardRun, ByExhibitorAndOnlyWhatIsNotPrintedYetInTheNextDocument) {

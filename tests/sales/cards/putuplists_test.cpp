@@ -67,7 +67,7 @@ TEST_F(PutUpLists, PerCageThePeriodWithBothEndsAndTheExhibitorUnderEachLine) {
     EXPECT_THAT(doc, HasSubstr("Totaal" + tab() + "60.00" + tab() + "54.00" + tab() + "5.00"));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_TRUE(con().showed("Totaal verkoopkaart:        5.00"));
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_FALSE(vrk().fileLocked());
 }
 
@@ -141,7 +141,7 @@ TEST_F(PutUpLists, TheCloseOfAListLeavesTheSalesTableInExhibitorOrder) {
     RtfRun run;
     TThdClose(app(), run);
     EXPECT_TRUE(vrk().used());
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ protected:
 
     // As the manual-sale menu leaves the tables before its items.
     void prepare() {
-        ASSERT_TRUE(cat().setOrder(2).ok());
+        ASSERT_TRUE(cat().setOrder(kCatByBreed).ok());
         TThRelatie(app(), 2);
         ASSERT_TRUE(vrk().goTop().ok());
     }

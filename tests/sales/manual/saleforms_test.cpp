@@ -66,8 +66,8 @@ TEST_F(SaleForms, APageForEachNumberWithAChosenAnimalTheGroupInThreeColumns) {
     EXPECT_THAT(lineOf(admin, "Uitbetaald"), HasSubstr("\\b  36.00"));
     // Nothing was changed, the sales table is free and in exhibitor order.
     EXPECT_FALSE(vrk().fileLocked());
-    EXPECT_EQ(vrk().order(), 1);
-    EXPECT_EQ(cat().order(), 3);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
+    EXPECT_TRUE(cat().inOrder(kCatByCage));
 
     auto docs = testsupport::readDocuments({tekst + kFormsDocument});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;

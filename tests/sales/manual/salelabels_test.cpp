@@ -57,7 +57,7 @@ TEST_F(SaleLabels, ThreeLabelsTwoAcrossFillTheSecondRowWithAnEmptyCell) {
     EXPECT_THAT(doc, HasSubstr("{\\fs15 Verkoper:}" + tab() + "Jansen, P."));
     EXPECT_THAT(doc, HasSubstr("{\\fs15 Ras:}" + tab() + "WYANDOTTE\\line "));
     EXPECT_FALSE(vrk().fileLocked());
-    EXPECT_EQ(vrk().order(), 3);
+    EXPECT_TRUE(vrk().inOrder(kVrkByCage));
 }
 
 TEST_F(SaleLabels, ThreeAcrossMakeTheWholeLineSmall) {

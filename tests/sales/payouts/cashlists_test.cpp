@@ -44,7 +44,7 @@ TEST_F(CashLists, ByCageListsThePayOutsOfThePeriodWithTheirDifferences) {
     EXPECT_TRUE(con().showed("Totaal netto   :       58.50"));
     EXPECT_TRUE(con().showed("Totaal betaald :       57.50"));
     EXPECT_TRUE(con().showed("Verschillen    :        1.00"));
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_TRUE(vrk().used());
 }
 

@@ -53,7 +53,7 @@ TEST_F(PayoutTest, ExportHasARowPerSalesRecordWithItsSaleAndSeller) {
     const auto& putUpAtShow = find("43");
     EXPECT_EQ(putUpAtShow[7], "Ja");
     EXPECT_EQ(putUpAtShow[9], "1.00");
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_TRUE(vrk().used());
 }
 

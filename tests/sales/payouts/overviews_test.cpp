@@ -57,7 +57,7 @@ TEST_F(ProgressTotals, ScreenCountsPutUpSoldPaidAndTheCardFeeOfTheUnsoldNumberPu
     EXPECT_EQ(countAt(17), "        ");
     EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Opbrengst is excl."),
                                             "sales/payouts/pictures/progress_totals"));
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_FALSE(vrk().fileLocked());
 }
 
@@ -91,7 +91,7 @@ protected:
         ShowTest::SetUp();
         ASSERT_TRUE(openSalesTables(app()));
         app().show.mm_VrkPrijsProvisie = Rate::whole(10);
-        ASSERT_TRUE(app().db.area(kCatArea).setOrder(3).ok());
+        ASSERT_TRUE(app().db.area(kCatArea).setOrder(kCatByCage).ok());
         TThRelatie(app(), 1);
     }
 };
@@ -165,7 +165,7 @@ TEST_F(SoldTotals, PerDateEachKeyHasItsLineAndSectionsOfTwoLinesTheirSubtotal) {
     EXPECT_THAT(doc, HasSubstr(line({"Nog uit te betalen verkochte dieren", "58.50"})));
     EXPECT_THAT(doc, HasSubstr(line({"Totaal kasgeld verkoopkas", "70.00"})));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
-    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
     EXPECT_EQ(vrk().orderCount(), 3);
 }
 

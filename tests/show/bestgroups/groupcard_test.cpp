@@ -51,7 +51,7 @@ TEST_F(GroupCard, FourAnimalsACardAndTheirTotal) {
                                p().rtf_eind));  // the judge under the animal
     EXPECT_EQ(openGroups(doc), 0);
     EXPECT_EQ(cat().filterText(), "");
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 }
 
 // The card, a quartet list and an X-tal list open in a word processor as laid out.

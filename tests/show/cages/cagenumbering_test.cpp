@@ -87,7 +87,7 @@ TEST_F(CageNumbers, ScreenNumbersThreeAnimalGroupsOnFreshHundreds) {
     EXPECT_EQ(app().show.cKooiNummerVolgende, "  401");  // the next form proposes the next hundred
     EXPECT_EQ(loadShowSettings(app().folders.showFolder('T')).cKooiNummerVolgende, "  306");
     EXPECT_FALSE(cat().fileLocked());
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 }
 
 TEST_F(CageNumbers, WithoutTheJumpNumbersRunOnAndOnlyTheChosenGroupsAndShowGroup) {
@@ -121,14 +121,14 @@ TEST_F(CageNumbers, OnlyChangedEntriesAreWrittenAndTheCageOrdersFollow) {
     ASSERT_TRUE(numberAllEntries(app(), {.groups = GroupList::parse("01"), .first = 501}).ok());
     for (auto r : recs) EXPECT_EQ(fieldAt(cat(), r, "CHECK"), STAMP(app())) << r;
 
-    for (int order : {3, 4}) {
+    for (OrderName order : {kCatByCage, kCatByJudge}) {
         ASSERT_TRUE(cat().setOrder(order).ok());
         std::vector<long> walked;
         for (Status s = cat().goTop(); s.ok() && !cat().eof(); s = cat().skip(1))
             walked.push_back(static_cast<long>(Val(Left(cat().text("KOOI"), 5))));
-        EXPECT_EQ(walked, range(501, 512)) << "order " << order;
+        EXPECT_EQ(walked, range(501, 512)) << "order " << order.key;
     }
-    ASSERT_TRUE(cat().setOrder(3).ok());
+    ASSERT_TRUE(cat().setOrder(kCatByCage).ok());
     EXPECT_TRUE(cat().seek("  507 "));
     EXPECT_FALSE(cat().seek("    7 "));
 }

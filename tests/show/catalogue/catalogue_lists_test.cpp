@@ -89,16 +89,16 @@ TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
     std::string file;
     ASSERT_TRUE(INDEXTIJDELIJK(app(), cat(), 2, file).ok());
     struct Case {
-        int order;
+        OrderName order;
         const char* typed;  // the fields, each ended with Enter
         const char* cage;
         const char* rascd;
     };
     const Case cases[] = {
-        {5, "2\r7\r", "    7 ", "06   2"},  // show group 2, cage 7: not the cage 7 of show group 1
-        {5, "02\r9\r", "    9 ", "06   1"},
-        {2, "6\r2\r", "    7 ", "06   2"},   // group 6 becomes 06
-        {3, "9\r", "    9 ", "06   1"},
+        {tempOrderName(2), "2\r7\r", "    7 ", "06   2"},  // show group 2, cage 7: not the cage 7 of show group 1
+        {tempOrderName(2), "02\r9\r", "    9 ", "06   1"},
+        {kCatByBreed, "6\r2\r", "    7 ", "06   2"},   // group 6 becomes 06
+        {kCatByCage, "9\r", "    9 ", "06   1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -238,7 +238,7 @@ TEST_F(CollectionExports, ExtendedExportGivesAPairTwoRows) {
     EXPECT_EQ(cells[1][14], "J. de Vries (A)");
     EXPECT_EQ(cells[3][15], "A\\B Vri\u00ebs {Jan}");
     expectCatAsOpened();
-    EXPECT_EQ(cat().order(), kCatByExhibitor);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 }
 
 TEST_F(CollectionExports, MenuExportsTheMarkedEntriesThenAllOfThem) {

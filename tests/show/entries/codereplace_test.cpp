@@ -44,7 +44,7 @@ TEST_F(CodeReplace, BreedInEveryShowGroupIncludingDeletedEntries) {
     EXPECT_EQ(fieldAt(cat(), inShow5, "SUBRASCD"), "01 2");
     EXPECT_EQ(fieldAt(cat(), inShow5, "KOOI"), "   10 ");
     EXPECT_TRUE(deletedAt(cat(), deletedOne));
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
     EXPECT_EQ(cat().fileLocked(), false);
 }
 

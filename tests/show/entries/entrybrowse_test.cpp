@@ -40,7 +40,7 @@ protected:
 };
 
 struct OrderCase {
-    int order;
+    int choice;                              // of the order menu
     std::initializer_list<int> searchKeys;  // the search window as proposed
     const char* shownInType1;                // a name only the relations can give
 };
@@ -56,10 +56,10 @@ TEST_F(EntryBrowse, EveryOrderShowsTheRelatedNamesInBothScreenTypes) {
     for (const OrderCase& c : cases) {
         for (int type : {1, 2}) {
             app().user.m_BladerschermType = type;
-            con().keys({'0' + c.order});
+            con().keys({'0' + c.choice});
             con().keys(c.searchKeys);
             const std::string shown = screenWhenKeysRunOut(con(), [&] { TTbb(app()); });
-            const std::string where = "order " + std::to_string(c.order) + ", type " + std::to_string(type) + "\n" + shown;
+            const std::string where = "choice " + std::to_string(c.choice) + ", type " + std::to_string(type) + "\n" + shown;
             EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << where;
             if (type == 1) {
                 EXPECT_NE(shown.find(c.shownInType1), std::string::npos) << where;
@@ -98,7 +98,7 @@ TEST_F(EntryBrowse, LookingUpWhileEnteringLeavesAfterOneBrowse) {
     TTbbBrowse(app(), EntryBrowseMode::invoeren);
     EXPECT_FALSE(con().showed("ENTER=Wijzigen"));
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 }
 
 // The show-group order is made only when it is chosen, so that the order menu comes at once

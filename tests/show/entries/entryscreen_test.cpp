@@ -363,7 +363,7 @@ TEST_F(EntryScreenTest, CouplingOfThreeMadeAndChanged) {
 
     // Changing A: B (the first member that may be chosen) is removed with DEL.
     WorkArea& cat = app().db.area(kCatArea);
-    ASSERT_TRUE(cat.setOrder(1).ok() && cat.goTo(1).ok());
+    ASSERT_TRUE(cat.setOrder(kCatByExhibitor).ok() && cat.goTo(1).ok());
     one().keys({Key::AltV, Key::Del, 'J', 'J'});
     one().keys({Key::Enter});             // "Eerst bij het bewaren ..."
     one().keys({Key::PgDn, 'J'});

@@ -68,7 +68,7 @@ TEST_F(CatalogueExports, EntriesInCageOrderWithTheirNumbersReadAsNumbers) {
     EXPECT_EQ(cells[1][42], "01") << "the variety's digits after the group";
     EXPECT_EQ(cells[2][33], "Pluimvee Ede") << "the name of Jansen's second club";
     EXPECT_EQ(cells[2][39], "06");
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
 }
 
 TEST_F(CatalogueExports, AnEmptyCatalogueIsToldAndNothingIsMade) {

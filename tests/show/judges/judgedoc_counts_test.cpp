@@ -17,7 +17,7 @@ TEST_F(JudgeCountDocuments, EveryColourLineCarriesItsCountAndEveryBlockItsJudgeT
         con().keys({Key::PgDn, 'J', Key::Enter, kWhenWaiting, Key::Enter});
         report(app());
     }
-    EXPECT_EQ(cat().order(), kCatByJudge);
+    EXPECT_TRUE(cat().inOrder(kCatByJudge));
     const auto docs = testsupport::readDocuments({document("Keuring Keurmeesters aantallen per ras"),
                                                   document("Keuring Keurmeesters aantallen per ras en kleur")});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;

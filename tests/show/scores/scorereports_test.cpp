@@ -116,7 +116,7 @@ TEST_F(CheckList, UnscoredCagesFoldIntoRunsAndTheTotalsAgreeOnScreenAndInTheDocu
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"3", "1", "4", "4", "1"}));
     EXPECT_TRUE(cat().filterText().empty());
-    EXPECT_EQ(cat().order(), kCatByJudge);
+    EXPECT_TRUE(cat().inOrder(kCatByJudge));
 }
 
 TEST_F(CheckList, EscDuringTheDocumentClosesItUnfinished) {
@@ -154,7 +154,7 @@ TEST_F(CheckList, RunsFollowTheCagesOfOneJudgeWhateverTheColourOrBreed) {
         for (const auto& [judge, kooi, rascd, colour] : c.entries)
             added.push_back(judged(judge, kooi, "", "", rascd, {{"KLEURCD", colour}}));
         std::string file;
-        const Result<int> order = INDEXTIJDELIJK(app(), cat(), 62, file);
+        const Result<OrderName> order = INDEXTIJDELIJK(app(), cat(), 62, file);
         ASSERT_TRUE(order.ok());
         ASSERT_TRUE(cat().setOrder(order.value()).ok());
         ASSERT_TRUE(cat().goTop().ok());

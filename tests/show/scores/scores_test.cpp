@@ -46,7 +46,7 @@ protected:
 
     // The entry submenu's start: CAT in judge order on its first entry.
     void startScreen() {
-        ASSERT_TRUE(cat().setOrder(4).ok());
+        ASSERT_TRUE(cat().setOrder(kCatByJudge).ok());
         ASSERT_TRUE(cat().goTop().ok());
     }
 
@@ -344,7 +344,7 @@ TEST_F(Scores, BrowseOpensInJudgeOrderOnlyToLook) {
     EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken   F10=Schermtype"));
     EXPECT_FALSE(con().showed("DEL=Verwijderen"));
     EXPECT_FALSE(deletedAt(cat(), recno));
-    EXPECT_EQ(cat().order(), 4);
+    EXPECT_TRUE(cat().inOrder(kCatByJudge));
     EXPECT_GE(cat().relationCount(), 8);
 }
 

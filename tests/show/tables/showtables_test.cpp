@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShowTest, OrdersAfterOpening) {
     openTables();
-    EXPECT_EQ(cat().order(), 1);
+    EXPECT_TRUE(cat().inOrder(kCatByExhibitor));
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
-    EXPECT_EQ(vrk().order(), 2);
+    EXPECT_TRUE(vrk().inOrder(kVrkByCoupling));
     EXPECT_EQ(app().db.area(kSubshowArea).alias(), "SUBSHOW");
     EXPECT_EQ(cat().relationCount(), 0);
 }

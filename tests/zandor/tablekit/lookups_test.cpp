@@ -1,8 +1,14 @@
 // Look-ups in tables and setting arrays, and the pick lists behind F4 and F6.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/console/keys.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/scratch.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -27,20 +33,53 @@ protected:
 
 TEST_F(LookupTest, ZoekInDbfFindsShowsAndKeepsTheCallersState) {
     WorkArea& ras = app().db.area(3);
-    ASSERT_TRUE(ras.setOrder(2).ok());
-    EXPECT_TRUE(ZOEKINDBF(app(), 3, 2, "01   5", 1, 5, 10, 4, 20));
+    ASSERT_TRUE(ras.setOrder(kNameOrder).ok());
+    EXPECT_TRUE(ZOEKINDBF(app(), 3, 2, "01   5", kCodeOrder, 5, 10, 4, 20));
     EXPECT_TRUE(app().db.area(2).used());
-    EXPECT_EQ(ras.order(), 2);
+    EXPECT_TRUE(ras.inOrder(kNameOrder));
     EXPECT_EQ(Trim(ras.text("RAS")), "Hollander");                 // left on the found record
     EXPECT_EQ(con().row(5).substr(10, 21), "Hollander            ");
 
-    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "18   1", 1, 5, 10, 4, 20));
+    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "18   1", kCodeOrder, 5, 10, 4, 20));
     EXPECT_EQ(con().row(5).substr(10, 21), std::string(21, ' '));  // the old name is gone
     EXPECT_TRUE(ras.eof());
-    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "", 1));                    // an empty key finds nothing
-    EXPECT_FALSE(ZOEKINDBF(app(), 12, 2, "   1", 1));              // a closed area
-    EXPECT_EQ(Trim(ZOEKVELDINDBF(app(), 3, 2, "03   7", 1)), "Alaska");
-    EXPECT_EQ(ZOEKVELDINDBF(app(), 3, 2, "09   9", 1), "");
+    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "", kCodeOrder));           // an empty key finds nothing
+    EXPECT_FALSE(ZOEKINDBF(app(), 12, 2, "   1", kCodeOrder));     // a closed area
+    EXPECT_EQ(Trim(ZOEKVELDINDBF(app(), 3, 2, "03   7", kCodeOrder)), "Alaska");
+    EXPECT_EQ(ZOEKVELDINDBF(app(), 3, 2, "09   9", kCodeOrder), "");
+}
+
+// A look-up in an order the open lacks is a fault of the program: it finds nothing, is told
+// and logged naming the table and the order, and never seeks in the order the table has.
+TEST_F(LookupTest, AnOrderTheOpenLacksIsToldAndLoggedNotSoughtIn) {
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
+    append(kInzArea, {{"INZCD", std::string("    7")}, {"NAAM", std::string("JANSEN")}});
+    WorkArea& inz = app().db.area(kInzArea);
+    const std::string log = SYSTEMFILE(app(), 7);
+    std::string picked;
+    const struct {
+        const char* helper;
+        std::function<bool()> found;
+    } cases[] = {
+        {"ZOEKINDBF", [&] { return ZOEKINDBF(app(), kInzArea, 2, "JANSEN", kInzByName); }},
+        {"ZOEKVELDINDBF", [&] { return !ZOEKVELDINDBF(app(), kInzArea, 1, "JANSEN", kInzByName).empty(); }},
+        {"relatedFieldText",
+         [&] { return !relatedFieldText(app(), kInzArea, kInzByName, "NAAM", "JANSEN", "INZCD").empty(); }},
+        {"ZOEKOPINDBF", [&] { return ZOEKOPINDBF(app(), kInzArea, "", kInzByName, picked); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.helper);
+        ASSERT_TRUE(inz.goTo(inz.lastRec() + 1).ok());  // on no record: each of them seeks
+        const std::size_t logged = testsupport::readFile(log).size();
+        con().keys({Key::Enter});  // the message that tells it
+        EXPECT_FALSE(c.found());
+        const std::string told = testsupport::readFile(log).substr(logged);
+        EXPECT_NE(told.find("De tabel kan niet in de gevraagde volgorde worden gezet."), std::string::npos) << told;
+        EXPECT_NE(told.find("volgorde op UPPER(NAAM)"), std::string::npos) << told;
+        EXPECT_NE(told.find(inz.fileName()), std::string::npos) << told;
+        EXPECT_TRUE(inz.inOrder(kInzByCode));
+        EXPECT_EQ(con().pendingKeys(), 0u);
+    }
 }
 
 TEST_F(LookupTest, ZoekInArrayReadsCodesAsTheFormsPassThem) {
@@ -86,24 +125,24 @@ TEST_F(LookupTest, AShorterNameClearsTheLongerOneBeforeIt) {
 TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
     std::string target = "      ";
     con().keys({Key::Down, Key::Enter});                // in code order: 01 5, 03 7, 03 12
-    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", 1, target));
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", kCodeOrder, target));
     EXPECT_EQ(target, "03   7");
     EXPECT_TRUE(app().db.area(2).used());
     EXPECT_EQ(app().con.keyboard().lastKey(), 13);
 
     std::string number = "    ";
     con().keys({Key::Down, Key::Enter});                // group 03 only, the number alone
-    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", 1, number, 3, "03"));
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", kCodeOrder, number, 3, "03"));
     EXPECT_EQ(number, "12  ");
 
     std::string kept = "01   5";
     con().keys({Key::Down, Key::Esc});
-    EXPECT_FALSE(ZOEKOPINDBF(app(), 3, "", 1, kept));
+    EXPECT_FALSE(ZOEKOPINDBF(app(), 3, "", kCodeOrder, kept));
     EXPECT_EQ(kept, "01   5");
 
     std::string cage, letter;                           // entries by cage: number and letter apart
     con().keys({Key::Down, Key::Enter});
-    EXPECT_TRUE(ZOEKOPINDBF(app(), 2, "", 3, cage, 4, "", &letter));
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 2, "", kCatByCage, cage, 4, "", &letter));
     EXPECT_EQ(cage, "   12");
     EXPECT_EQ(letter, "A");
     EXPECT_EQ(app().db.area(2).recNo(), 1u);            // CAT on the chosen entry
@@ -113,7 +152,7 @@ TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
         append(4, {{"KLEURCD", std::string(code)}, {"KLEUR", std::string("Kleur ") + code}});
     std::string colour(8, ' ');
     con().keys({Key::Down, Key::Down, Key::Enter});     // only two lines: the last is 06 2
-    EXPECT_TRUE(ZOEKOPINDBF(app(), 4, "", 1, colour, 0, KLEURCODEGROEP(app(), "07")));
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 4, "", kCodeOrder, colour, 0, KLEURCODEGROEP(app(), "07")));
     EXPECT_EQ(colour, "2       ");
 
     std::string group = "  ";

@@ -75,7 +75,7 @@ void expectTableAndIndexesAgree(App& app) {
     std::vector<std::string> walked;
     for (Status s = ras.goTop(); s.ok() && !ras.eof(); s = ras.skip()) walked.push_back(AllTrim(ras.text("RASCD")));
     EXPECT_EQ(walked, liveCodesSorted());
-    ASSERT_TRUE(ras.setOrder(2).ok());
+    ASSERT_TRUE(ras.setOrder(kNameOrder).ok());
     ASSERT_TRUE(ras.seek("04RAS 040007"));
     EXPECT_EQ(AllTrim(ras.text("RASCD")), "040007");
     (void)app.db.closeAll();

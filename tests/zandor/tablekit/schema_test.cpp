@@ -34,7 +34,7 @@ TEST_F(ShowTest, NewShowHoldsEveryTableWithItsIndexes) {
         ASSERT_EQ(area.orderCount(), static_cast<int>(table.indexes.size()));
         for (std::size_t k = 1; k <= table.indexes.size(); ++k) {
             EXPECT_TRUE(std::filesystem::exists(DBFBESTAND(app(), table.number, static_cast<int>(k))));
-            EXPECT_EQ(area.indexKey(static_cast<int>(k)), table.indexes[k - 1].keyText);
+            EXPECT_EQ(area.orderNumber(OrderName{table.indexes[k - 1].keyText}), static_cast<int>(k));
         }
         (void)app().db.closeArea(table.number);
     }
@@ -90,7 +90,7 @@ TEST_F(ShowTest, CaptionsByNumber) {
 TEST_F(ShowTest, NamedOrdersAreTheSchemasIndexes) {
     const struct {
         int table;
-        int order;
+        OrderName order;
         const char* keyText;
     } cases[] = {
         {kInzArea, kInzByCode, "INZCD"},
@@ -117,12 +117,13 @@ TEST_F(ShowTest, NamedOrdersAreTheSchemasIndexes) {
     for (const auto& c : cases) {
         const SchemaTable* table = showTable(c.table);
         ASSERT_NE(table, nullptr) << c.table;
-        ASSERT_LE(static_cast<std::size_t>(c.order), table->indexes.size()) << table->alias << " " << c.order;
-        EXPECT_EQ(table->indexes[static_cast<std::size_t>(c.order) - 1].keyText, c.keyText) << table->alias;
+        const auto k = static_cast<std::size_t>(c.order.place);
+        ASSERT_LE(k, table->indexes.size()) << table->alias << " " << k;
+        EXPECT_EQ(table->indexes[k - 1].keyText, c.keyText) << table->alias;
     }
     const SchemaTable* cat = showTable(kCatArea);
-    EXPECT_EQ(cat->indexes[kCatByBreed - 1].keyText.rfind("DIERGROEPVOLGORDECAT", 0), 0u);
-    EXPECT_EQ(cat->indexes[kCatByJudge - 1].keyText.rfind("KEURMCD+", 0), 0u);
+    EXPECT_EQ(cat->indexes[static_cast<std::size_t>(kCatByBreed.place) - 1].keyText.rfind("DIERGROEPVOLGORDECAT", 0), 0u);
+    EXPECT_EQ(cat->indexes[static_cast<std::size_t>(kCatByJudge.place) - 1].keyText.rfind("KEURMCD+", 0), 0u);
 }
 
 // Every order name of a table resolves, by its key, at its place when the table is opened with
@@ -149,7 +150,7 @@ TEST_F(ShowTest, EveryOrderNameResolvesInTheOpensItIsPairedWith) {
     ASSERT_TRUE(setShowOrders(app(), kMutArea, {kMutByExhibitor}).ok());
     EXPECT_EQ(mut.orderNumber(kMutByExhibitor), 1);
     EXPECT_TRUE(mut.setOrder(kMutByExhibitor).ok());
-    EXPECT_EQ(mut.order(), 1);
+    EXPECT_TRUE(mut.inOrder(kMutByExhibitor));
 }
 
 // A name the open lacks is refused, naming the table and the order, and useOrder tells it
@@ -180,7 +181,7 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
         area.useOrder(c.name);
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_NE(faults[0].find(c.told), std::string::npos) << faults[0];
-        EXPECT_EQ(area.order(), 1);
+        EXPECT_TRUE(area.inOrder(kCodeOrder));
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(TableServicesTest, KeepViewRestoresOrderFilterAndRecord) {
         ASSERT_TRUE(ras.setOrder(kCodeOrder).ok());
         EXPECT_TRUE(ras.seek("010001"));
     }
-    EXPECT_EQ(ras.order(), kNameOrder);
+    EXPECT_TRUE(ras.inOrder(kNameOrder));
     EXPECT_EQ(ras.filterText(), "RASCD <> '01'");
     EXPECT_EQ(ras.recNo(), 3u);
     ASSERT_TRUE(ras.goTop().ok());
@@ -194,10 +194,10 @@ TEST_F(TableServicesTest, ReorganiseWritesCodeOrderAndKeepsDeletedRecords) {
     WorkArea& ras = app().db.area(3);
     EXPECT_TRUE(ras.used());
     EXPECT_EQ(ras.orderCount(), 2);
-    ASSERT_TRUE(ras.setOrder(1).ok());
+    ASSERT_TRUE(ras.setOrder(kCodeOrder).ok());
     ASSERT_TRUE(ras.seek("020005"));
     EXPECT_EQ(ras.recNo(), 3u);
-    ASSERT_TRUE(ras.setOrder(2).ok());
+    ASSERT_TRUE(ras.setOrder(kNameOrder).ok());
     ASSERT_TRUE(ras.seek("03RAS 030012"));
     EXPECT_EQ(ras.recNo(), 5u);
     EXPECT_FALSE(std::filesystem::exists(showFolder() + "ras.reo"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/zandor/app/files.hpp"
@@ -69,11 +70,11 @@ protected:
         const auto order = INDEXTIJDELIJK(app(), area, nType, file, options);
         EXPECT_TRUE(order.ok()) << order.status().message();
         if (!order.ok()) return {};
-        EXPECT_EQ(area.order(), 1) << "the controlling order stays";
+        EXPECT_TRUE(area.inOrder(area.leadingOrder())) << "the controlling order stays";
         EXPECT_TRUE(area.setOrder(order.value()).ok());
         std::vector<std::uint32_t> rows;
         for (Status s = area.goTop(); s.ok() && !area.eof(); s = area.skip(1)) rows.push_back(area.recNo());
-        EXPECT_TRUE(area.setOrder(1).ok());
+        EXPECT_TRUE(area.setOrder(area.leadingOrder()).ok());
         EXPECT_TRUE(area.clearOrders().ok());
         EXPECT_FALSE(std::filesystem::exists(file)) << "the temporary file goes with its order";
         EXPECT_TRUE(setShowOrders(app(), area, n).ok());
@@ -182,8 +183,33 @@ TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) 
     std::vector<std::uint32_t> rows;
     for (Status st = cat.goTop(); st.ok() && !cat.eof(); st = cat.skip(1)) rows.push_back(cat.recNo());
     EXPECT_EQ(rows, (std::vector<std::uint32_t>{5, 3, 1, 2, 6, 4}));
-    ASSERT_TRUE(cat.setOrder(1).ok() && cat.clearOrders().ok());
+    ASSERT_TRUE(cat.setOrder(kCatByExhibitor).ok() && cat.clearOrders().ok());
     EXPECT_FALSE(std::filesystem::exists(inUse));
+}
+
+// The name a temporary order is given sets it while it is there, and only then: once the
+// order list is opened anew and another temporary order stands where it stood, the name is
+// refused and told, and CAT keeps its order instead of moving into the other one.
+TEST_F(TempIndexTest, TheNameOfATemporaryOrderHoldsOnlyWhileItIsThere) {
+    std::vector<std::string> faults;
+    app().db.setFaultHandler([&faults](const std::string& text) { faults.push_back(text); });
+    WorkArea& cat = app().db.area(2);
+    std::string byShowGroupFile, byClassFile;
+    const Result<OrderName> byShowGroup = INDEXTIJDELIJK(app(), cat, 2, byShowGroupFile);
+    ASSERT_TRUE(byShowGroup.ok());
+    ASSERT_TRUE(cat.setOrder(byShowGroup.value()).ok());
+    EXPECT_TRUE(cat.inOrder(byShowGroup.value()));
+    EXPECT_TRUE(cat.inOrder(tempOrderName(2)));  // the name another part of the program knows it by
+
+    ASSERT_TRUE(setShowOrders(app(), cat, 2).ok());  // the temporary order leaves
+    ASSERT_TRUE(INDEXTIJDELIJK(app(), cat, 1, byClassFile).ok());
+    ASSERT_TRUE(cat.setOrder(kCatByCage).ok());
+    EXPECT_FALSE(cat.useOrder(byShowGroup.value()));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("SUBSHOWCD+KOOI"), std::string::npos) << faults[0];
+    EXPECT_TRUE(cat.inOrder(kCatByCage));
+    EXPECT_EQ(app().db.area(1).setOrder(byShowGroup.value()).code(), TableErrc::badStructure);  // nor on INZ
+    ASSERT_TRUE(setShowOrders(app(), cat, 2).ok());
 }
 
 // A temporary index that cannot be made leaves no file behind.

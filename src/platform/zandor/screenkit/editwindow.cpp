@@ -272,13 +272,14 @@ void RecordEditWindow::bindKeys() {
 void RecordEditWindow::bindPickLists() {
     const int area = layout_.area;
     const auto fromTable = [this](int k, int table, bool codeOrderOnly) {
-        form_.onSearch(k, [this, k, table, codeOrderOnly](int order) {
+        form_.onSearch(k, [this, k, table, codeOrderOnly](SearchBy order) {
             std::string target = text(k);
-            if (ZOEKOPINDBF(app_, table, "", codeOrderOnly ? kCodeOrder : order, target)) setText(k, JUSTLEFT(target));
+            if (ZOEKOPINDBF(app_, table, "", codeOrderOnly ? kCodeOrder : searchOrder(table, order), target))
+                setText(k, JUSTLEFT(target));
         });
     };
     const auto fromArray = [this](int k, const char* array) {
-        form_.onSearch(k, [this, k, array](int) {
+        form_.onSearch(k, [this, k, array](SearchBy) {
             std::string target = text(k);
             if (ZOEKOPINARRAY(app_, array, "", "", target)) setText(k, target);
         });
@@ -289,7 +290,7 @@ void RecordEditWindow::bindPickLists() {
             break;
         case kRasArea: case kKleurArea: case kVarieteitArea:
             fromArray(1, "aDiergroep");
-            form_.onSearch(2, [this, area](int order) {
+            form_.onSearch(2, [this, area](SearchBy order) {
                 std::string target = text(2);
                 const bool colour = area == kKleurArea;
                 const std::string group = colour ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));

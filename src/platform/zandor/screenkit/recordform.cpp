@@ -17,7 +17,7 @@ RecordForm::RecordForm(App& app, WorkArea& table, Purpose purpose)
 
 bool RecordForm::run() {
     if (purpose_ == Purpose::change && !standsOnRecord()) return false;
-    const int orderBefore = area_.order();
+    const OrderName orderBefore = area_.orderName();
     paintScreen();
     if (inCodeOrder()) area_.useOrder(kCodeOrder);  // an order every code table has
     if (purpose_ == Purpose::change) {
@@ -92,7 +92,7 @@ void RecordForm::makeNew(std::uint32_t deletedRecno) {
 }
 
 std::uint32_t RecordForm::deletedWith(const std::string& key) {
-    const int order = area_.order();
+    const OrderName order = area_.orderName();
     area_.useOrder(kCodeOrder);  // an order every code table has
     const std::uint32_t recno = deletedRecordWith(app_.db, area_, key);
     area_.useOrder(order);  // the order it had
@@ -101,7 +101,7 @@ std::uint32_t RecordForm::deletedWith(const std::string& key) {
 
 bool RecordForm::lookUp(const std::string& key) {
     if (AllTrim(key).empty()) return false;
-    const int order = area_.order();
+    const OrderName order = area_.orderName();
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> found = area_.trySeek(key);
     if (found.ok() && found.value() && isNew_ && key == takenKey_) {

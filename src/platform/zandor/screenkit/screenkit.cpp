@@ -13,7 +13,7 @@ namespace zandor {
 void onBrowsedRecord(App& app, Browser& browser, const std::function<void()>& routine) {
     WorkArea& browsed = browser.area();
     const std::uint32_t recno = browsed.recNo();
-    const int order = browsed.order();
+    const OrderName order = browsed.orderName();
     routine();
     browser.nRet = 2;
     if (const Status ordered = browsed.setOrder(order); !ordered.ok()) return reportReadFailure(app, ordered);

@@ -15,7 +15,7 @@ namespace zandor {
 namespace {
 
 std::string relatedText(const App& app, int n, std::string_view keyField, std::string_view key,
-                        std::string_view field, int keyOrder = kCodeOrder) {
+                        std::string_view field, OrderName keyOrder = kCodeOrder) {
     return relatedFieldText(app, n, keyOrder, keyField, key, field);
 }
 

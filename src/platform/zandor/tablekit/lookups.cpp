@@ -4,6 +4,7 @@
 
 #include "platform/console/console.hpp"
 #include "platform/forms/achoice.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
@@ -30,11 +31,12 @@ void sayInColour(App& app, int row, int col, const std::string& text, int colour
     screen.setColors(saved);
 }
 
-// Seeks `key` in order `order` of area n, keeping its controlling order.
-bool seekIn(WorkArea& area, std::string_view key, int order) {
+// Seeks `key` in order `order` of area n, keeping its controlling order. An order the table
+// was not opened with finds nothing, and is told and logged.
+bool seekIn(WorkArea& area, std::string_view key, OrderName order) {
     if (!area.used() || key.empty()) return false;
-    const int before = area.order();
-    if (!area.setOrder(order).ok()) return false;
+    const OrderName before = area.orderName();
+    if (!area.useOrder(order)) return false;
     const bool found = area.seek(key);
     area.useOrder(before);  // the order it had
     return found;
@@ -76,7 +78,7 @@ int pickList(App& app, const std::string& title, const std::vector<std::string>&
 
 }  // namespace
 
-std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
+std::string relatedFieldText(const App& app, int n, OrderName keyOrder, std::string_view keyField,
                              std::string_view key, std::string_view field) {
     WorkArea& area = app.db.area(n);
     if (!area.used() || Empty(key)) return {};
@@ -93,11 +95,11 @@ std::string relatedText(const App& app, int n, std::string_view field) {
     return area.eof() ? std::string() : area.text(field);
 }
 
-bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, int nOrder) {
+bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, OrderName nOrder) {
     return seekIn(app.db.area(nArea), cKey, nOrder);
 }
 
-bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder, int nRow, int nCol,
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder, int nRow, int nCol,
                int nColour, int nWidth) {
     WorkArea& area = app.db.area(nArea);
     const bool found = seekIn(area, cKey, nOrder);
@@ -107,7 +109,7 @@ bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrde
     return found;
 }
 
-std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder) {
+std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder) {
     WorkArea& area = app.db.area(nArea);
     return seekIn(area, cKey, nOrder) ? area.text(nField) : std::string();
 }
@@ -229,18 +231,18 @@ std::string pickedValue(int area, int mode, bool limited, const std::string& cod
 
 }  // namespace
 
-bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::string& target, int nMode,
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, OrderName nOrder, std::string& target, int nMode,
                  std::string_view cGroups, std::string* second) {
     WorkArea& area = app.db.area(nArea);
     if (!area.used()) return false;
-    const int order = area.order();
+    const OrderName order = area.orderName();
     const auto recno = area.recNo();
 
     const GroupList groups = groupsOf(cGroups);
     const bool limited = !Empty(cGroups) && nArea != kCatArea;
     std::vector<PickLine> lines;
-    Status walk = area.setOrder(nOrder);
-    if (walk) walk = area.goTop();
+    if (!area.useOrder(nOrder)) return false;  // an order the table lacks: told and logged
+    Status walk = area.goTop();
     for (; walk.ok() && !area.eof(); walk = area.skip(1)) {
         const std::string code = area.text(1);
         const std::string name = area.fieldCount() > 1 ? area.text(2) : std::string();
@@ -290,6 +292,18 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     area.useOrder(order);
     app.con.keyboard().setLastKey(13);
     return true;
+}
+
+OrderName searchOrder(int n, SearchBy by) {
+    const std::vector<OrderName> names = schemaOrderNames(n);
+    const std::size_t k = by == SearchBy::name ? 1 : 0;
+    if (k < names.size()) return names[k];
+    return by == SearchBy::name ? kNameOrder : kCodeOrder;
+}
+
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, SearchBy by, std::string& target, int nMode,
+                 std::string_view cGroups, std::string* second) {
+    return ZOEKOPINDBF(app, nArea, cTitle, searchOrder(nArea, by), target, nMode, cGroups, second);
 }
 
 namespace {

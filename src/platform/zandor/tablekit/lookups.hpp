@@ -4,21 +4,23 @@
 //
 // A table look-up seeks in the given order of the table in a work area; the table is left on
 // the found record (at end of file when not found), its controlling order is the one it had,
-// and the selected work area is not touched.
+// and the selected work area is not touched. An order the table was not opened with finds
+// nothing and is told and logged (Database::fault).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/tables/tables.hpp"
+
 namespace zandor {
 
 class App;
-class Status;
-class WorkArea;
+enum class SearchBy;  // platform/forms/form.hpp
 
 // The text of `field` of the record whose `keyField` holds `key` in work area n: the current
 // record when it already is that one (as a relation leaves it), else sought in order
 // `keyOrder`, which leaves the area on the found record. "" when not found or not open.
-std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
+std::string relatedFieldText(const App& app, int n, OrderName keyOrder, std::string_view keyField,
                              std::string_view key, std::string_view field);
 
 // The text of `field` of the record a relation put work area n on; "" when the relation found
@@ -42,16 +44,16 @@ std::string unknownCodeText(App& app, int n, std::string_view what, std::string_
 
 // ZOEKINDBF(nArea, nField, cKey, nOrder): true when cKey is found in order nOrder of the
 // table in work area nArea (a key shorter than the index key matches on its own length).
-bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder);
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder);
 // ZOEKINDBF(..., nRow, nCol, nColour[, nWidth]): the same, and shows field nField of the
 // found record at row/column in colour pair nColour, filled or cut to nWidth (the field's
 // width when 0). When the key is not found, that place is blanked.
-bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder, int nRow,
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder, int nRow,
                int nCol, int nColour, int nWidth = 0);
 
 // ZOEKVELDINDBF(nArea, nField, cKey, nOrder): the text of field nField of the record found,
 // as stored; "" when not found.
-std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder);
+std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder);
 
 // The entries of a setting array that look-ups and pick lists know, by name (case does not
 // matter): "aDiergroep" (codes "01".."18"), "aEpSoort" ("01".."18"), "aBond" ("1", "2"),
@@ -102,8 +104,16 @@ bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, 
 // record is its first field; records whose second field begins with "*" are left out. The
 // value is filled to the width `target` had when it was not empty.
 constexpr int kPickPlain = -1;
-bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::string& target,
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, OrderName nOrder, std::string& target,
                  int nMode = kPickPlain, std::string_view cGroups = {}, std::string* second = nullptr);
+
+// ZOEKOPINDBF in the order a search key asks for (Form::onSearch): the first order of the
+// table in work area nArea for SearchBy::code, the second for SearchBy::name.
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, SearchBy by, std::string& target,
+                 int nMode = kPickPlain, std::string_view cGroups = {}, std::string* second = nullptr);
+// The order that search key names in the table of work area n: the table's first or second
+// order as the schema opens it; for another table, the code or name order of a code table.
+OrderName searchOrder(int n, SearchBy by);
 
 // ZOEKOPINARRAY(cArrayName, cTitle, cStart, target): a pick list of a setting array (see
 // settingsArray); it starts on the entry whose code is cStart (or target's value when cStart

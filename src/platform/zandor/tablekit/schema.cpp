@@ -23,6 +23,15 @@ std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& 
     return defs;
 }
 
+std::optional<IndexDef> schemaIndexDef(const App& app, int n, OrderName order, const std::string& folder) {
+    std::vector<IndexDef> defs = schemaIndexDefs(app, n, folder);
+    for (std::size_t k = 0; k < defs.size(); ++k) {
+        const bool named = order.key.empty() ? static_cast<int>(k) + 1 == order.place : defs[k].keyText == order.key;
+        if (named) return std::move(defs[k]);
+    }
+    return std::nullopt;
+}
+
 std::vector<OrderName> schemaOrderNames(int n) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr || table->indexes.empty()) return {};
@@ -39,6 +48,12 @@ std::vector<OrderName> schemaOrderNames(int n) {
     if (alias == "DAGBOEK") return {kDaybookByDate, kDaybookByAccount, kDaybookByVoucher, kDaybookByExhibitor};
     if (table->indexes.size() == 1) return {kCodeOrder};
     return {kCodeOrder, kNameOrder};  // the code tables
+}
+
+OrderName schemaOrderChoice(int n, int choice) {
+    const std::vector<OrderName> names = schemaOrderNames(n);
+    if (choice < 1 || static_cast<std::size_t>(choice) > names.size()) return OrderName{"keuze buiten de volgorden"};
+    return names[static_cast<std::size_t>(choice - 1)];
 }
 
 std::string schemaFileName(int n, int k) {

@@ -11,6 +11,7 @@
 //   companion 9  showinf.inf      the further file of table 32 (see schema_tables.cpp)
 //
 // so that every data file matches "*.d??" and every index file "*.i".
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,9 @@ constexpr OrderName kDaybookByExhibitor{"INZCD", 4};
 // The named orders of table n (the code tables: kCodeOrder and, but GROEP, kNameOrder), in
 // the order of its index files; empty for a table without indexes or an unknown number.
 std::vector<OrderName> schemaOrderNames(int n);
+// The order that choice `choice` (1..) names of a menu that lists the orders of table n as
+// schemaOrderNames gives them; beyond them a name no table has, which setOrder refuses.
+OrderName schemaOrderChoice(int n, int choice);
 
 const std::vector<SchemaTable>& showTables();
 // The table of number n; nullptr when n is not 1..32.
@@ -111,6 +115,9 @@ const SchemaTable* showTable(int n);
 // The index definitions of table n for the engine, in the given folder, with their key
 // functions bound to `app`. Empty for a table without indexes or an unknown number.
 std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& folder);
+// The index definition of the named order of table n, found by its key (a name without a key,
+// a code table's, by its place); nothing when table n has no index file for it.
+std::optional<IndexDef> schemaIndexDef(const App& app, int n, OrderName order, const std::string& folder);
 
 // ---- File names ----
 

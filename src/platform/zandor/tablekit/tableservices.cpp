@@ -43,7 +43,7 @@ struct OpenState {
     std::string alias;
     bool exclusive = false;
     int orderCount = 0;
-    int order = 0;
+    OrderName order;
     std::uint32_t recno = 0;
     Filter filter;
 };
@@ -53,7 +53,7 @@ struct OpenState {
 std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path, Status& closed) {
     WorkArea& area = app.db.area(n);
     if (!area.used() || area.fileName() != path) return std::nullopt;
-    OpenState state{n, path, area.alias(), area.exclusive(), area.orderCount(), area.order(),
+    OpenState state{n, path, area.alias(), area.exclusive(), area.orderCount(), area.orderName(),
                     area.recNo(), area.filter()};
     closed = area.close();
     return state;
@@ -111,18 +111,19 @@ Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     return area.setOrderList(defs);
 }
 
-Status setShowOrders(App& app, int n, const std::vector<int>& files) {
-    const std::vector<IndexDef> all = schemaIndexDefs(app, n, openShowFolder(app));
+Status setShowOrders(App& app, int n, const std::vector<OrderName>& orders) {
+    const std::string folder = openShowFolder(app);
     std::vector<IndexDef> chosen;
-    for (int k : files) {
-        if (k < 1 || static_cast<std::size_t>(k) > all.size())
-            return tableError(TableErrc::badStructure, DBFBESTAND(app, n), "index " + std::to_string(k));
-        chosen.push_back(all[static_cast<std::size_t>(k - 1)]);
+    for (OrderName name : orders) {
+        std::optional<IndexDef> def = schemaIndexDef(app, n, name, folder);
+        if (!def) {
+            const std::string order = name.key.empty() ? std::to_string(name.place) : "op " + std::string(name.key);
+            return tableError(TableErrc::badStructure, DBFBESTAND(app, n), "geen index voor volgorde " + order);
+        }
+        chosen.push_back(std::move(*def));
     }
     WorkArea& area = app.db.area(n);
-    Status s = area.setOrderList(chosen);
-    if (s.ok()) s = area.setOrder(chosen.empty() ? 0 : 1);
-    return s;
+    return area.setOrderList(chosen);  // the first of them controls
 }
 
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {

@@ -53,9 +53,10 @@ private:
 // The permanent index files of show table n, first `count` of them (all when negative), as
 // the order list of `area` (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
 Status setShowOrders(App& app, WorkArea& area, int n, int count = -1);
-// The index files `files` (numbers 1..) of show table n, in that order, as the order list of
-// its work area n; the first becomes order 1, the controlling one.
-Status setShowOrders(App& app, int n, const std::vector<int>& files);
+// The index files of the named orders of show table n, in that order, as the order list of
+// its work area n; the first controls. Errors: badStructure (a name the table has no index
+// file for).
+Status setShowOrders(App& app, int n, const std::vector<OrderName>& orders);
 
 // NETFOPEN(file, true): opens a file exclusively as a lock (no table, just the file; it is
 // made when missing). A handle of 0 or more on success, -1 when another has it open

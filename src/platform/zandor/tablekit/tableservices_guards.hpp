@@ -14,7 +14,7 @@ namespace zandor {
 class KeepView {
 public:
     explicit KeepView(WorkArea& area)
-        : area_(area), order_(area.order()), filter_(area.filter()), recno_(area.recNo()), atEnd_(area.eof()) {}
+        : area_(area), order_(area.orderName()), filter_(area.filter()), recno_(area.recNo()), atEnd_(area.eof()) {}
     ~KeepView() {
         area_.setFilter(filter_);
         // The order it had is valid; a record that cannot be read again leaves end of file,
@@ -27,7 +27,7 @@ public:
 
 private:
     WorkArea& area_;
-    int order_;
+    OrderName order_;
     Filter filter_;
     std::uint32_t recno_;
     bool atEnd_;

@@ -55,7 +55,7 @@ std::string classSequence(App& app, const WorkArea& a) {
 std::string cageSize(App& app, const WorkArea& a) {
     return PADRIGHT(relatedFieldText(app, kRasArea, kCodeOrder, "RASCD", a.text("RASCD"), "KOOIMAAT"), 11);
 }
-// The animal group of the entry whose cage a sale record holds (CAT order 3 is the cage).
+// The animal group of the entry whose cage a sale record holds (found in CAT by cage).
 std::string saleGroup(App& app, const WorkArea& a) {
     return PADRIGHT(Left(relatedFieldText(app, kCatArea, kCatByCage, "KOOI", a.text("KOOI"), "RASCD"), 2), 2);
 }
@@ -221,11 +221,23 @@ std::string catalogueOrderKey(App& app, const WorkArea& a) {
     return key;
 }
 
-Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
-                              const TempIndexOptions& options) {
+namespace {
+const TempType* tempType(int nType) {
     const auto& types = tempTypes();
     const auto it = std::find_if(types.begin(), types.end(), [&](const TempType& t) { return t.type == nType; });
-    if (it == types.end())
+    return it == types.end() ? nullptr : &*it;
+}
+}  // namespace
+
+OrderName tempOrderName(int nType) {
+    const TempType* type = tempType(nType);
+    return OrderName{type == nullptr ? "onbekende tijdelijke index" : type->keyText};
+}
+
+Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
+                              const TempIndexOptions& options) {
+    const TempType* it = tempType(nType);
+    if (it == nullptr)
         return tableError(TableErrc::badStructure, cFile, "onbekende tijdelijke index " + std::to_string(nType));
     for (const char* field : it->fields)
         if (area.fieldPos(field) == 0)
@@ -240,18 +252,25 @@ Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const s
     return def;
 }
 
-Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile, const TempIndexOptions& options) {
+Result<OrderName> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile,
+                                 const TempIndexOptions& options) {
     if (cFile.empty()) cFile = TEMPFILE(app.folders.cMapTemp, "i");
     if (cFile.empty()) return tableError(TableErrc::ioFailed, app.folders.cMapTemp, "geen tijdelijk bestand");
     auto def = tempIndexDef(app, area, nType, cFile, options);
     // The keys look up what they need of the related tables themselves: the walk over every
     // record leaves the children where they are instead of moving each of them at each record.
-    Status s = def.ok() ? area.withoutRelations([&] { return area.addOrder(def.value(), true); }) : def.status();
+    OrderName added;
+    Status s = def.ok() ? area.withoutRelations([&] {
+        Result<OrderName> order = area.addOrder(def.value(), true);
+        if (order.ok()) added = order.value();
+        return order.status();
+    })
+                        : def.status();
     if (!s.ok()) {
         app.db.io().removeLeftOver(cFile);  // nothing of a failed index stays
         return s;
     }
-    return area.orderCount();
+    return added;
 }
 
 }  // namespace zandor

@@ -34,12 +34,16 @@ std::string catalogueOrderKey(App& app, const WorkArea& a);
 Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
                               const TempIndexOptions& options = {});
 
+// The name of the temporary order of type nType, the one INDEXTIJDELIJK gives when it makes
+// it: for code that uses an order another part made. An unknown type names no order.
+OrderName tempOrderName(int nType);
+
 // INDEXTIJDELIJK(area, nType, @cFile[, options]): builds temporary index nType on `area` into
 // the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the name used is
 // written back) and adds it after the table's own index files as a temporary order. Returns its
-// order number (5 on CAT); the controlling order is not changed. The file is removed when the
+// name, the one to set it by; the controlling order is not changed. The file is removed when the
 // order leaves the list or the area is closed, and at once when the index cannot be made.
-Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile,
-                           const TempIndexOptions& options = {});
+Result<OrderName> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile,
+                                 const TempIndexOptions& options = {});
 
 }  // namespace zandor

@@ -46,7 +46,7 @@ bool ZoekLand(App& app, std::string_view code, int nMode) {
     bool known = false;
     WorkArea& land = app.db.area(kLandArea);
     if (land.used()) {
-        const int order = land.order();
+        const OrderName order = land.orderName();
         known = land.setOrder(kCodeOrder).ok() && land.seek(wanted);
         land.useOrder(order);  // the order it had
     } else {
