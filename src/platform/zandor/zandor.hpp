@@ -20,7 +20,8 @@
 //   screenkit.hpp      InputScreen and what every input screen shares: colours, the gates,
 //                      the confirmation, storing settings, the close request
 //   browsekit.hpp      what every table browser shares: its frame, screen types and F10
-//   shows.hpp          the list of shows, CREATESHOWS, LOADSHOW, ALG_RUN, QUITPROGRAM
+//   shows.hpp          the list of shows, CREATESHOWS, ALG_RUN
+//   activeshow.hpp     chooseShow, LOADSHOW, activateShow, QUITPROGRAM
 //   stamps.hpp         DATUMTOCODE, TIJDTOCODE, CODETODATUM, CODETOTIJD
 //   files.hpp          INLEZENFILE, SCHRIJFFILE (atomic), TEMPFILE, FILEDELETE, DIRMAKE, ...
 //   showtables.hpp     the show's tables and the services on them

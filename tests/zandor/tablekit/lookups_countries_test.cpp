@@ -2,8 +2,8 @@
 // after the countries table changed.
 #include <gtest/gtest.h>
 
+#include "platform/zandor/tablekit/activeshow.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/app/shows.hpp"
 #include "zandor/tablekit/showtables_fixture.hpp"
 
 namespace zandor::testing {

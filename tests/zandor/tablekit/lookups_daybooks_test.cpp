@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app/shows.hpp"
+#include "platform/zandor/tablekit/activeshow.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "zandor/tablekit/showtables_fixture.hpp"
 

@@ -7,9 +7,9 @@
 
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app/shows.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
+#include "platform/zandor/tablekit/activeshow.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "support/scratch.hpp"
 #include "showtables_fixture.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/zandor/app/files.hpp"
-#include "platform/zandor/app/shows.hpp"
+#include "platform/zandor/tablekit/activeshow.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {

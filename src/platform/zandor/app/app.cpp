@@ -10,7 +10,6 @@
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/messages.hpp"
-#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -47,8 +46,6 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
     // An order a table was not opened with is a fault of the program: told and logged.
     db.setFaultHandler([this](const std::string& text) { reportFault(*this, text); });
-    // A rollback of a run left behind builds the indexes of the show's tables anew.
-    db.setIndexCatalogue(showIndexCatalogue(*this));
 }
 
 App::~App() {

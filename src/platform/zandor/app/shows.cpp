@@ -1,30 +1,18 @@
 #include "platform/zandor/app/shows.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/console/console.hpp"
-#include "platform/forms/achoice.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/files.hpp"
-#include "platform/zandor/app/frame.hpp"
-#include "platform/zandor/app/messages.hpp"
-#include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/passwords.hpp"
-#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
-#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/app/users.hpp"
-#include "platform/zandor/app/workfiles.hpp"
 
 namespace zandor {
 
@@ -52,13 +40,6 @@ bool withShowsTable(App& app, bool exclusive, Work&& work, Status* failure = nul
         ok = false;
     }
     return ok;
-}
-
-// The message for a list of shows that cannot be used: the file, why, and what to do.
-std::string showListFault(App& app, const std::string& why) {
-    const std::string& lf = Session::cLineFeed;
-    return "De lijst met shows (" + SYSTEMFILE(app, 3) + ") " + why + lf +
-           "Zet de lijst terug uit de laatste backup van de programmamap en start het programma opnieuw.";
 }
 
 }  // namespace
@@ -157,98 +138,6 @@ ShowsList CREATESHOWS(App& app) {
     return writeShowList(app, {{"A", first.mm_cShowNaam, year}}) ? ShowsList::created : ShowsList::failed;
 }
 
-namespace {
-
-bool listedShow(App& app, char letter) {
-    const std::vector<ShowEntry> shows = readShows(app);
-    return std::any_of(shows.begin(), shows.end(), [&](const ShowEntry& s) { return s.code == std::string(1, letter); });
-}
-
-// The settings file of a listed show is gone: told and logged; true when the user chooses to
-// work on with the defaults (the next save then writes the file anew).
-bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
-    const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het instellingenbestand " + file + " van show " + std::string(1, letter) + " ontbreekt." + lf +
-                         "De naam van de show, de bankgegevens, de bedragen en de incassogrenzen" + lf +
-                         "staan daardoor op de standaardwaarde. Zet het bestand terug uit de" + lf +
-                         "laatste backup en kies de show opnieuw, of werk verder en vul de" + lf +
-                         "instellingen opnieuw in.");
-    return ANTWOORDJANEE(app, "Verder werken met de standaardinstellingen", 2);
-}
-
-}  // namespace
-
-bool activateShow(App& app, char letter) {
-    const std::string settings = SHOWSETTINGSFILE(app.folders.showFolder(letter));
-    if (!FILEEXISTS(settings) && listedShow(app, letter) && !workOnWithoutSettings(app, letter, settings)) {
-        logError(app, "Show " + std::string(1, letter) + " is niet geopend: " + settings + " ontbreekt.");
-        return false;
-    }
-    app.session.cActiveShowLetter = std::string(1, letter);
-    app.folders.cMapDataShow = app.folders.showFolder(letter);
-    DIRMAKE(app.folders.cMapDataShow);
-    removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
-    removeLeftOverTempFiles(app);
-    removeDeadOutputTemporaries(app, app.folders.cMapDataShow);
-    loadActiveShowSettings(app, app.folders.cMapDataShow);
-    loadShowCountries(app);
-    // Runs left half done by a workstation that died are undone before anything reads the
-    // tables; what could not be undone now is tried again when a table it names is opened.
-    if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
-    loadDaybookNames(app);
-    return true;
-}
-
-namespace {
-
-// The demo show (letter Z) is offered once it has been made ("Demobestand" in the management
-// menu), though the list of shows does not hold it.
-void addDemoShow(App& app, std::vector<ShowEntry>& shows) {
-    for (const ShowEntry& show : shows)
-        if (show.code == "Z") return;
-    if (FILEEXISTS(app.folders.showFolder('Z') + schemaFileName(1))) shows.push_back({"Z", "Demonstratiebestand", ""});
-}
-
-}  // namespace
-
-bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
-
-ShowChoice chooseShow(App& app) {
-    auto read = readShowList(app);
-    if (!read.ok()) {
-        reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
-                                                read.status().message()));
-        return ShowChoice::unusable;
-    }
-    std::vector<ShowEntry>& shows = read.value();
-    if (shows.empty()) {
-        if (!FILEEXISTS(SYSTEMFILE(app, 3))) return ShowChoice::notChosen;
-        reportFault(app, showListFault(app, "bevat geen enkele show."));
-        return ShowChoice::unusable;
-    }
-    addDemoShow(app, shows);
-
-    std::vector<std::string> lines;
-    int start = 1;
-    for (std::size_t i = 0; i < shows.size(); ++i) {
-        lines.push_back(" " + shows[i].code + " \xB3 " + PADRIGHT(shows[i].naam, 30) + " " + shows[i].jaar + " ");
-        if (shows[i].code == app.session.cActiveShowLetter) start = static_cast<int>(i) + 1;
-    }
-    BEELDSCHERM(app, "Show kiezen", "Selecteren show");
-    Screen& screen = app.con.screen();
-    screen.say(23, 0, PadR(Session::cTekstAfbreken + "  Enter=Selecteren", Screen::Cols));
-    const int rows = std::min<int>(static_cast<int>(lines.size()), 15);
-    const int top = 4, left = 18, width = 42;
-    KLEUR(app, 2);
-    screen.box(top, left, top + rows + 1, left + width + 1, FrameDouble);
-    screen.say(top, left + 2, " Shows ");
-    int chosen = ACHOICE(app.con, top + 1, left + 1, top + rows, left + width, lines, {}, BrowseInAchoice, start);
-    KLEUR(app, 1);
-    if (chosen <= 0 || chosen > static_cast<int>(shows.size())) return ShowChoice::notChosen;
-    if (!activateShow(app, shows[static_cast<std::size_t>(chosen - 1)].code[0])) return ShowChoice::notChosen;
-    return ShowChoice::chosen;
-}
-
 bool ALG_RUN(App& app) {
     DIRMAKE(app.folders.cMapTemp);
     loadUserNames(app);
@@ -257,12 +146,5 @@ bool ALG_RUN(App& app) {
 }
 
 void ALG_RTF(App& app) { app.rtf = RtfPieces{}; }
-
-int QUITPROGRAM(App& app, int reason) {
-    DBUNLOCKALL(app);
-    DBCLOSEALL(app);
-    app.session.quitRequested = true;
-    return reason;
-}
 
 }  // namespace zandor

@@ -1,7 +1,8 @@
 #pragma once
 // Mail for the screens: where mail goes (a sendmail-compatible program, or the outbox folder
-// below the text folder), the pause question and the pacing of a mail run, and the mail key
-// of the forms and browsers.
+// below the text folder), the pause question and the pacing of a mail run, and a new message
+// in the user's own mail program, also to the address of a table's current record
+// (MAILINBROWSE). The mail key of the record edit windows is screenkit/mailkey.hpp.
 //
 //   MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200));
 //   for each recipient:
@@ -57,9 +58,9 @@ bool MAILWITHOUTLOOK(App& app, const std::string& to, const std::string& subject
 bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::string_view bcc,
                    std::string_view subject, std::string_view body,
                    std::string_view searchPath = environmentPath());
-// The mail key (F12) of forms and browsers: a new message to the `email` of the current
-// record of `area`, with the personal cc and bcc and the show's name as subject. Nothing
-// happens when that address is empty.
+// The mail key (F12) of a browser or form on a table with an EMAIL field: a new message to
+// the EMAIL of the current record of `area`, with the personal cc and bcc and the show's name
+// as subject. Nothing happens when that address is empty.
 void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath = environmentPath());
 
 // The pacing of a mail run that hands its mails to a mail program: a pause after every mail,

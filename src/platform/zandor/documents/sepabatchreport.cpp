@@ -4,8 +4,10 @@
 #include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/showline.hpp"
-#include "platform/zandor/zandor.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 
 namespace zandor {
 

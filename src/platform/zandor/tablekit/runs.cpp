@@ -27,16 +27,18 @@ const SchemaTable* tableNamed(const std::string& name) {
     return nullptr;
 }
 
-}  // namespace
-
-IndexCatalogue showIndexCatalogue(const App& app) {
-    return [&app](const std::string& path) {
+// A rollback builds the indexes of the show's tables it put back anew: the App's tables are
+// told them before every rollback and run on the show's tables.
+void knowShowIndexes(App& app) {
+    app.db.setIndexCatalogue([&app](const std::string& path) {
         const std::string name = fileNameOf(path);
         const SchemaTable* table = tableNamed(name);
         if (table == nullptr) return std::vector<IndexDef>{};
         return schemaIndexDefs(app, table->number, path.substr(0, path.size() - name.size()));
-    };
+    });
 }
+
+}  // namespace
 
 Status rollBackLeftRuns(App& app, const std::string& table) {
     const std::string& folder = app.folders.cMapDataShow;
@@ -49,6 +51,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
             return isReplacementFile(name) || isRunJournal(name) || isSnapshotFile(name);
         }))
         return {};
+    knowShowIndexes(app);
     // Files replaced as one (a restore) that a workstation left half done come first: the
     // journals of runs name records of the tables as they are after it.
     bool replaced = false;
@@ -89,6 +92,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
 
 ShowRun::ShowRun(App& app, std::string_view title, Kind kind) {
     const std::string& lf = Session::cLineFeed;
+    knowShowIndexes(app);
     if (Status left = rollBackLeftRuns(app); !left.ok()) {
         // A table held by another workstation is "in use": "locked" is the code of a refused
         // lock of the run itself, which its callers have told already.

@@ -23,10 +23,6 @@ namespace zandor {
 
 class App;
 
-// The index files of every show table, found by the table's path: a rollback of a run left
-// behind builds them anew for the tables it put back.
-IndexCatalogue showIndexCatalogue(const App& app);
-
 // Rolls back the runs left in the active show's folder and tells the user what was undone.
 // A run that could not be rolled back stays for the next time; its failure (naming the run)
 // is returned when it names the table `table` (a path; any table when empty), which must then
