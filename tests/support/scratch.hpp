@@ -39,10 +39,15 @@ inline std::string uniqueFolder(const std::string& prefix) {
     return folder.string() + "/";
 }
 
-// The whole file, byte for byte ("" when it cannot be read).
+// The whole file, byte for byte ("" when it cannot be read). Read in blocks: the kill and
+// fault trials compare whole show folders at every call, and a read byte by byte through a
+// stream iterator costs them more than the runs they check.
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // Replaces the file with these bytes.

@@ -25,9 +25,13 @@ inline std::filesystem::path scratchFolder() {
     return dir;
 }
 
+// Read in blocks: the kill trials read whole folders at every call.
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 inline void writeFile(const std::string& path, const std::string& bytes) {

@@ -2,6 +2,8 @@
 #include "platform/tables/dbffile.hpp"
 #include "platform/text/xbase.hpp"
 
+#include <algorithm>
+
 namespace zandor {
 
 namespace {
@@ -129,9 +131,14 @@ Status Database::closeArea(int n) {
 }
 
 Status Database::closeAll() {
+    // Without relations each area closes on its own and only the open ones need closing: a
+    // workstation uses a few of its 99 areas and closes them all often.
+    const bool related = std::any_of(areas_.begin(), areas_.end(), [](const auto& a) { return !a->relations_.empty(); });
     Status outcome;
     for (int n = 1; n <= kAreas; ++n) {
-        if (Status s = closeArea(n); outcome.ok() && !s.ok()) outcome = s;
+        WorkArea& area = *areas_[static_cast<std::size_t>(n)];
+        if (!related && !area.used()) continue;
+        if (Status s = related ? closeArea(n) : area.close(); outcome.ok() && !s.ok()) outcome = s;
     }
     selected_ = 1;
     return outcome;
