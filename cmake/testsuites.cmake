@@ -71,7 +71,8 @@ foreach(line IN LISTS suite_lines)
   string(APPEND text
     "add_test([==[${PREFIX}${suite}]==] \${program} [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES ENVIRONMENT \"\${environment}\"\n"
-    "                     SKIP_REGULAR_EXPRESSION \"\${all_skipped}\" COST ${cost})\n")
+    "                     SKIP_REGULAR_EXPRESSION \"\${all_skipped}\" COST ${cost}\n"
+    "                     FIXTURES_REQUIRED scratch)\n")
 endforeach()
 file(WRITE ${SUITES_FILE}.new "${text}")
 file(RENAME ${SUITES_FILE}.new ${SUITES_FILE})
