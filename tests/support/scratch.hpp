@@ -1,6 +1,7 @@
 #pragma once
-// Scratch files for the tests: a fresh, empty folder per call below the build's test folder
-// (ZANDOR_TEST_TMP), and whole-file reads and writes.
+// Scratch files for the tests: a fresh, empty folder per call below the scratch root the build
+// gives ctest (ZANDOR_TEST_TMP: in memory where the machine has a tmpfs; a test program started
+// by hand uses the build's folder testtmp), and whole-file reads and writes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
