@@ -43,18 +43,21 @@ void openAsDebitMenu(App& app) {
     ASSERT_TRUE(GRBaOpenDbf(app));
 }
 
+// Books the processed items: every question answered as offered.
+void bookProcessedItems(App& app, RecordingConsole& con) {
+    con.keysOnlyForWaits();
+    con.keys({Key::Enter});
+    con.type("J");
+    con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    GRBacc(app);
+}
+
 const RunCase kBookingCases[] = {
     {"Booking",
      {kFinArea, kInzArea, kDaybook8Table},
      [](App& app) { fillProcessedItems(app, true); },
      openAsDebitMenu,
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
-         GRBacc(app);
-     },
+     bookProcessedItems,
      "Doorboeken incasso is afgebroken; de incassoposten zijn niet doorgeboekt in het bestand Inschrijfgelden"},
     {"ReturnedMarksPutBack",
      {kFinArea},
@@ -76,13 +79,7 @@ const RunCase kAccountCases[] = {
      {kRekArea},
      [](App& app) { fillProcessedItems(app, false); },
      openAsDebitMenu,
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
-         GRBacc(app);
-     },
+     bookProcessedItems,
      ""},  // only killed: a refused append asks the user to make the account himself
 };
 
