@@ -116,7 +116,7 @@ TEST_F(HeldOrders, OnlyATableHeldWholeAndNeverTheControllingOrder) {
     EXPECT_EQ(a.holdOrdersAt({2}).code(), TableErrc::notLocked);
     ASSERT_TRUE(a.lockFile().ok());
     EXPECT_EQ(a.holdOrdersAt({1}).code(), TableErrc::badStructure);
-    EXPECT_EQ(a.holdOrdersAt({3}).code(), TableErrc::badStructure);
+    EXPECT_EQ(a.holdOrdersAt({3}).code(), TableErrc::noSuchOrder);
     EXPECT_TRUE(a.holdOrdersAt({2}).ok());
     EXPECT_TRUE(a.rebuildHeldOrders().ok());
 }

@@ -150,13 +150,13 @@ TEST_F(Navigation, TheAreasOwnNamesOfItsOrdersOutliveItsOrderList) {
     EXPECT_EQ(a.indexKey(), "Upper(naam)");
     EXPECT_EQ(a.order(), 1);
     EXPECT_TRUE(a.setOrder(OrderName{"code"}).ok());
-    EXPECT_EQ(a.setOrder(OrderName{"datum"}).code(), TableErrc::badStructure);
+    EXPECT_EQ(a.setOrder(OrderName{"datum"}).code(), TableErrc::noSuchOrder);
     EXPECT_TRUE(a.inOrder(OrderName{"code"}));
     ASSERT_TRUE(a.setOrder(OrderName{}).ok());  // record order
     EXPECT_EQ(a.order(), 0);
 
     // A run holds orders by name; a name the list lacks holds none.
-    EXPECT_EQ(a.holdOrders({OrderName{"datum"}}).code(), TableErrc::badStructure);
+    EXPECT_EQ(a.holdOrders({OrderName{"datum"}}).code(), TableErrc::noSuchOrder);
     ASSERT_TRUE(a.holdOrders({OrderName{"code"}}).ok());
     ASSERT_TRUE(a.rebuildHeldOrders().ok());
 }

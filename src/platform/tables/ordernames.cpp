@@ -39,14 +39,14 @@ Status WorkArea::setOrder(OrderName name) {
     const int n = table_ || name.isRecordOrder() ? orderNumber(name) : -1;
     if (n < 0) {
         const std::string table = table_ ? fileName() : "alias " + alias_;
-        return fail(tableError(TableErrc::badStructure, table, "geen " + orderNameText(name)));
+        return fail(tableError(TableErrc::noSuchOrder, table, "geen " + orderNameText(name)));
     }
     return setOrderAt(n);
 }
 
 bool WorkArea::useOrder(OrderName name) {
     const Status s = setOrder(name);
-    if (!s.ok()) db_.fault("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + s.message());
+    if (!s.ok()) db_.fault(s);
     return s.ok();
 }
 
@@ -66,7 +66,7 @@ Status WorkArea::holdOrders(const std::vector<OrderName>& orders) {
     places.reserve(orders.size());
     for (OrderName name : orders) {
         const int n = table_ ? orderNumber(name) : 0;  // holdOrdersAt tells of a closed area
-        if (n < 0) return fail(tableError(TableErrc::badStructure, fileName(), "geen " + orderNameText(name)));
+        if (n < 0) return fail(tableError(TableErrc::noSuchOrder, fileName(), "geen " + orderNameText(name)));
         places.push_back(n);
     }
     return holdOrdersAt(places);
@@ -78,11 +78,11 @@ Status WorkArea::holdAllOrders() {
     return holdOrdersAt(places);
 }
 
-void Database::fault(const std::string& text) {
+void Database::fault(const Status& failure) {
     if (faultHandler_) {
-        faultHandler_(text);
+        faultHandler_(failure);
     } else {
-        notices_.push_back(text);
+        notices_.push_back("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + failure.message());
     }
 }
 

@@ -410,7 +410,7 @@ Status WorkArea::clearOrders() {
 
 Status WorkArea::setOrderAt(int place) {
     if (place < 0 || place > static_cast<int>(orders_.size()))
-        return fail(tableError(TableErrc::badStructure, fileName(), "volgorde " + std::to_string(place)));
+        return fail(tableError(TableErrc::noSuchOrder, fileName(), "volgorde " + std::to_string(place)));
     order_ = place;
     posKeyKnown_ = false;
     return {};
@@ -449,8 +449,11 @@ Status WorkArea::holdOrdersAt(const std::vector<int>& orders) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->fileLocked()) return fail(tableError(TableErrc::notLocked, table_->path(), "hele bestand"));
     for (int n : orders) {
-        if (n < 1 || n > static_cast<int>(orders_.size()) || n == order_)
-            return fail(tableError(TableErrc::badStructure, table_->path(), "volgorde " + std::to_string(n)));
+        if (n < 1 || n > static_cast<int>(orders_.size()))
+            return fail(tableError(TableErrc::noSuchOrder, table_->path(), "volgorde " + std::to_string(n)));
+        if (n == order_)
+            return fail(tableError(TableErrc::badStructure, table_->path(),
+                                   "volgorde " + std::to_string(n) + " bepaalt de volgorde"));
     }
     if (Status s = flush(); !s) return s;
     for (int n : orders) {

@@ -20,6 +20,7 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::notOpen: return "geen bestand geopend in dit werkgebied";
     case TableErrc::handleFailed: return "bestand geweigerd na een eerdere schrijffout";
     case TableErrc::aliasInUse: return "alias al in gebruik";
+    case TableErrc::noSuchOrder: return "onbekende volgorde";
     }
     return "onbekende fout";
 }

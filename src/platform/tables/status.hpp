@@ -26,6 +26,8 @@ enum class TableErrc {
     notOpen,       // the work area holds no table
     handleFailed,  // an earlier write of this table failed; it refuses writes until reopened
     aliasInUse,    // another work area already uses that alias
+    noSuchOrder,   // the program asked for an order the open lacks: a fault of the program, not
+                   // of the file (re-indexing or a backup does not help)
 };
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).

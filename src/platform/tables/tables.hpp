@@ -513,10 +513,10 @@ public:
     // Without a handler they wait in takeNotices().
     void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
     void notice(const std::string& text);
-    // A fault of the program itself (an order the table was not opened with) to tell the user
-    // and log; without a handler it is kept with the notices.
-    void setFaultHandler(std::function<void(const std::string&)> handler) { faultHandler_ = std::move(handler); }
-    void fault(const std::string& text);
+    // A fault of the program itself (an order the table was not opened with: noSuchOrder) to
+    // tell the user and log; without a handler it is kept with the notices.
+    void setFaultHandler(std::function<void(const Status&)> handler) { faultHandler_ = std::move(handler); }
+    void fault(const Status& failure);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
 
     // One engine call of a work area (a move, building an order). The calls it makes into
@@ -570,7 +570,7 @@ private:
     RunJournal* run_ = nullptr;
     const Clock* clock_ = nullptr;
     std::function<void(const std::string&)> noticeHandler_;
-    std::function<void(const std::string&)> faultHandler_;
+    std::function<void(const Status&)> faultHandler_;
     std::vector<std::string> notices_;
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;

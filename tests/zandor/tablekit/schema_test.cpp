@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -157,7 +161,7 @@ TEST_F(ShowTest, EveryOrderNameResolvesInTheOpensItIsPairedWith) {
 // instead of keeping the order in silence; the order stays as it was.
 TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
     std::vector<std::string> faults;
-    app().db.setFaultHandler([&faults](const std::string& text) { faults.push_back(text); });
+    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message()); });
     ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
     ASSERT_TRUE(openShowTable(app(), kGroepArea, false, 0).ok());
     const struct {
@@ -174,7 +178,7 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
         SCOPED_TRACE(area.alias() + " " + c.told);
         ASSERT_TRUE(area.setOrder(kCodeOrder).ok());
         const Status refused = area.setOrder(c.name);
-        EXPECT_EQ(refused.code(), TableErrc::badStructure);
+        EXPECT_EQ(refused.code(), TableErrc::noSuchOrder);
         EXPECT_NE(refused.message().find(c.told), std::string::npos) << refused.message();
         EXPECT_NE(refused.message().find(area.fileName()), std::string::npos) << refused.message();
         faults.clear();
@@ -182,6 +186,34 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_NE(faults[0].find(c.told), std::string::npos) << faults[0];
         EXPECT_TRUE(area.inOrder(kCodeOrder));
+    }
+}
+
+// An order the open lacks is the program's own fault: wherever it is told (a list that stopped,
+// a table that could not be used, a save, useOrder), the user is not sent to re-index or to put
+// an older backup over sound files.
+TEST_F(ShowTest, ARefusedOrderIsToldAsAFaultOfTheProgram) {
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
+    WorkArea& inz = app().db.area(kInzArea);
+    const Status refused = inz.setOrder(kInzByName);
+    ASSERT_EQ(refused.code(), TableErrc::noSuchOrder);
+    const std::function<void()> tellings[] = {
+        [&] { reportReadFailure(app(), refused); },
+        [&] { reportShowTableFailure(app(), kInzArea, refused); },
+        [&] { reportNotStored(app(), inz, "Inzender 0001", refused); },
+        [&] { EXPECT_FALSE(inz.useOrder(kInzByName)); },
+    };
+    for (const auto& tell : tellings) {
+        const std::string log = SYSTEMFILE(app(), 7);
+        std::filesystem::remove(log);
+        ws->con.keys({Key::Enter});
+        tell();
+        EXPECT_EQ(ws->con.pendingKeys(), 0u) << "nothing was shown";
+        const std::string told = INLEZENFILE(log);
+        EXPECT_NE(told.find("fout in het programma"), std::string::npos) << told;
+        EXPECT_NE(told.find("UPPER(NAAM)"), std::string::npos) << told;
+        EXPECT_EQ(told.find("Herindexeer"), std::string::npos) << told;
+        EXPECT_EQ(told.find("backup van de show terug"), std::string::npos) << told;
     }
 }
 

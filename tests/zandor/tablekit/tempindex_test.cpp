@@ -192,7 +192,7 @@ TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) 
 // refused and told, and CAT keeps its order instead of moving into the other one.
 TEST_F(TempIndexTest, TheNameOfATemporaryOrderHoldsOnlyWhileItIsThere) {
     std::vector<std::string> faults;
-    app().db.setFaultHandler([&faults](const std::string& text) { faults.push_back(text); });
+    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message()); });
     WorkArea& cat = app().db.area(2);
     std::string byShowGroupFile, byClassFile;
     const Result<OrderName> byShowGroup = INDEXTIJDELIJK(app(), cat, 2, byShowGroupFile);
@@ -208,7 +208,7 @@ TEST_F(TempIndexTest, TheNameOfATemporaryOrderHoldsOnlyWhileItIsThere) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("SUBSHOWCD+KOOI"), std::string::npos) << faults[0];
     EXPECT_TRUE(cat.inOrder(kCatByCage));
-    EXPECT_EQ(app().db.area(1).setOrder(byShowGroup.value()).code(), TableErrc::badStructure);  // nor on INZ
+    EXPECT_EQ(app().db.area(1).setOrder(byShowGroup.value()).code(), TableErrc::noSuchOrder);  // nor on INZ
     ASSERT_TRUE(setShowOrders(app(), cat, 2).ok());
 }
 

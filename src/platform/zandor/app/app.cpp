@@ -45,7 +45,7 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
     // An order a table was not opened with is a fault of the program: told and logged.
-    db.setFaultHandler([this](const std::string& text) { reportFault(*this, text); });
+    db.setFaultHandler([this](const Status& failure) { reportProgramFault(*this, failure.message()); });
 }
 
 App::~App() {

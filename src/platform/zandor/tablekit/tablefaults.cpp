@@ -51,6 +51,9 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
     const std::string name = table ? table->caption : "tabel " + std::to_string(n);
     const std::string& lf = Session::cLineFeed;
     switch (failure.code()) {
+        case TableErrc::noSuchOrder:
+            reportProgramFault(app, failure.message());
+            return;
         case TableErrc::inUse:
         case TableErrc::locked:
             MELDINGINGEBRUIK(app, name);
@@ -76,12 +79,14 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
     const std::string table =
         area.used() ? tableCaption(area.number()) + " (" + area.fileName() + ")" : "de tabel";
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
-    if (!cause.ok()) text += cause.message();
+    if (cause.code() == TableErrc::noSuchOrder) text += programFaultText(cause.message());
+    else if (!cause.ok()) text += cause.message();
     reportFault(app, text);
 }
 
 void reportReadFailure(App& app, const Status& failure) {
     if (failure.ok()) return;
+    if (failure.code() == TableErrc::noSuchOrder) return reportProgramFault(app, failure.message());
     const std::string& lf = Session::cLineFeed;
     reportFault(app, "Het bestand kan niet verder worden gelezen." + lf + failure.message() + lf + kReindexAdvice);
 }

@@ -19,7 +19,8 @@ Status checkShowTableStructure(const WorkArea& area, int n);
 // Tells the user why table n did not open or could not be used: another workstation holding
 // it gets the usual "in use" message; a damaged, unreadable or foreign table gets a message
 // naming the file and what to do (re-index, restore a backup), which also goes to the error
-// log. Nothing for ok.
+// log. An order the open lacks (noSuchOrder) is told as a fault of the program, not of the
+// file, here and in reportNotStored and reportReadFailure. Nothing for ok.
 void reportShowTableFailure(App& app, int n, const Status& failure);
 
 // Tells the user that `what` ("De code 0150") was not stored in the table of `area`, naming

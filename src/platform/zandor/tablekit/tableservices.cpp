@@ -118,7 +118,7 @@ Status setShowOrders(App& app, int n, const std::vector<OrderName>& orders) {
         std::optional<IndexDef> def = schemaIndexDef(app, n, name, folder);
         if (!def) {
             const std::string order = name.key.empty() ? std::to_string(name.place) : "op " + std::string(name.key);
-            return tableError(TableErrc::badStructure, DBFBESTAND(app, n), "geen index voor volgorde " + order);
+            return tableError(TableErrc::noSuchOrder, DBFBESTAND(app, n), "geen index voor volgorde " + order);
         }
         chosen.push_back(std::move(*def));
     }

@@ -238,7 +238,7 @@ Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const s
                               const TempIndexOptions& options) {
     const TempType* it = tempType(nType);
     if (it == nullptr)
-        return tableError(TableErrc::badStructure, cFile, "onbekende tijdelijke index " + std::to_string(nType));
+        return tableError(TableErrc::noSuchOrder, cFile, "onbekende tijdelijke index " + std::to_string(nType));
     for (const char* field : it->fields)
         if (area.fieldPos(field) == 0)
             return tableError(TableErrc::badStructure, cFile,
