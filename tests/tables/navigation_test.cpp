@@ -152,8 +152,15 @@ TEST_F(Navigation, TheAreasOwnNamesOfItsOrdersOutliveItsOrderList) {
     EXPECT_TRUE(a.setOrder(OrderName{"code"}).ok());
     EXPECT_EQ(a.setOrder(OrderName{"datum"}).code(), TableErrc::noSuchOrder);
     EXPECT_TRUE(a.inOrder(OrderName{"code"}));
+    // Until an order is set again a seek is refused, not run in the order kept: code "2" is
+    // there, but whether a key is taken must be asked of the order that was meant.
+    EXPECT_FALSE(a.seek("2"));
+    EXPECT_EQ(a.lastError().code(), TableErrc::noSuchOrder);
+    EXPECT_TRUE(a.eof());
+    EXPECT_EQ(a.trySeek("2").status().code(), TableErrc::noSuchOrder);
     ASSERT_TRUE(a.setOrder(OrderName{}).ok());  // record order
     EXPECT_EQ(a.order(), 0);
+    EXPECT_TRUE(a.seek("2"));
 
     // A run holds orders by name; a name the list lacks holds none.
     EXPECT_EQ(a.holdOrders({OrderName{"datum"}}).code(), TableErrc::noSuchOrder);

@@ -245,6 +245,13 @@ Status WorkArea::skip(long n) {
 bool WorkArea::seek(std::string_view key) {
     Database::Call call(db_);
     found_ = false;
+    if (table_ && !refusedOrder_.ok()) {
+        // Not in the order it was asked for: a key found in the one it kept could be another
+        // record's (a code taken that is free, or the other way round).
+        endAfterFailure();
+        lastError_ = refusedOrder_;
+        return false;
+    }
     if (!refreshCount()) return false;
     bof_ = false;
     const Order* order = controlling();

@@ -39,7 +39,8 @@ Status WorkArea::setOrder(OrderName name) {
     const int n = table_ || name.isRecordOrder() ? orderNumber(name) : -1;
     if (n < 0) {
         const std::string table = table_ ? fileName() : "alias " + alias_;
-        return fail(tableError(TableErrc::noSuchOrder, table, "geen " + orderNameText(name)));
+        refusedOrder_ = tableError(TableErrc::noSuchOrder, table, "geen " + orderNameText(name));
+        return fail(refusedOrder_);
     }
     return setOrderAt(n);
 }

@@ -375,6 +375,7 @@ Status WorkArea::closeOrders() {
     }
     orders_.clear();
     order_ = 0;
+    refusedOrder_ = {};
     posKeyKnown_ = false;
     keysKnown_ = false;
     return outcome;
@@ -413,6 +414,7 @@ Status WorkArea::setOrderAt(int place) {
         return fail(tableError(TableErrc::noSuchOrder, fileName(), "volgorde " + std::to_string(place)));
     order_ = place;
     posKeyKnown_ = false;
+    refusedOrder_ = {};
     return {};
 }
 

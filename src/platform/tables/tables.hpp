@@ -222,7 +222,8 @@ public:
     Status clearOrders();
     // ORDSETFOCUS by name. A name the area lacks is an error naming the table and the order
     // (badStructure): setOrder returns it, useOrder tells it and has it logged
-    // (Database::fault) and returns false; the order stays as it was.
+    // (Database::fault) and returns false; the order stays as it was, but until an order is
+    // set again every seek fails with that refusal (it would look in the wrong order).
     Status setOrder(OrderName name);
     bool useOrder(OrderName name);
     // The name of the controlling order (of record order when none controls), to put the area
@@ -430,6 +431,9 @@ private:
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
     mutable Status lastError_;
+    // The refusal of the last order asked for by name, until an order is set again: a seek
+    // meanwhile would look for its key in the order the area kept, so it is refused too.
+    Status refusedOrder_;
     // fieldIndex's memory of the names it was asked for, by where the name's characters lie:
     // the program names fields by literals, so the same few names come again at every record.
     // A slot is only trusted when its field still bears that very name.

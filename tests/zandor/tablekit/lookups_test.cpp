@@ -74,7 +74,7 @@ TEST_F(LookupTest, AnOrderTheOpenLacksIsToldAndLoggedNotSoughtIn) {
         con().keys({Key::Enter});  // the message that tells it
         EXPECT_FALSE(c.found());
         const std::string told = testsupport::readFile(log).substr(logged);
-        EXPECT_NE(told.find("De tabel kan niet in de gevraagde volgorde worden gezet."), std::string::npos) << told;
+        EXPECT_NE(told.find("De tabel kan niet in de gevraagde volgorde worden gezet"), std::string::npos) << told;
         EXPECT_NE(told.find("volgorde op UPPER(NAAM)"), std::string::npos) << told;
         EXPECT_NE(told.find(inz.fileName()), std::string::npos) << told;
         EXPECT_TRUE(inz.inOrder(kInzByCode));

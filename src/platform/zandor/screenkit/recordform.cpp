@@ -102,7 +102,7 @@ std::uint32_t RecordForm::deletedWith(const std::string& key) {
 bool RecordForm::lookUp(const std::string& key) {
     if (AllTrim(key).empty()) return false;
     const OrderName order = area_.orderName();
-    area_.useOrder(kCodeOrder);  // an order every code table has
+    if (!area_.useOrder(kCodeOrder)) return false;  // refused and told: no record to load
     const Result<bool> found = area_.trySeek(key);
     if (found.ok() && found.value() && isNew_ && key == takenKey_) {
         // The code a save of this new record found taken meanwhile: that record is another
@@ -142,7 +142,12 @@ bool RecordForm::save() {
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
-    area_.useOrder(kCodeOrder);  // an order every code table has
+    // The seek that keeps a code from being given twice looks in the code order or not at all
+    // (useOrder tells the refusal).
+    if (!area_.useOrder(kCodeOrder)) {
+        area_.release();
+        return false;
+    }
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
         area_.release();
