@@ -42,9 +42,9 @@ bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
     const OrderName order = area.orderName();
     const bool hidden = app.db.deletedHidden();
     area.clearFilter();
-    area.useOrder(kCodeOrder);
     app.db.setDeletedHidden(true);
-    const bool held = area.seek(code);
+    // An order refused (and told) counts as held: nothing is undone on a look in another order.
+    const bool held = !area.useOrder(kCodeOrder) || area.seek(code);
     app.db.setDeletedHidden(hidden);
     area.useOrder(order);
     restoreFilter(area, filter);

@@ -138,9 +138,8 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     const auto move = [&plan](Status moved) {
         if (plan.unread.ok()) plan.unread = moved;
     };
-    area.useOrder(kCodeOrder);
     // The start code is sought with deleted records still hidden.
-    if (const Result<bool> found = area.trySeek(startKey); !found.ok()) move(found.status());
+    if (const Result<bool> found = area.trySeekIn(kCodeOrder, startKey); !found.ok()) move(found.status());
     ShowDeleted showDeleted(app.db);
     // The last record of the group (the last record of the table when the walk runs past it).
     while (!area.eof() && Left(area.text(field), 2) == group) move(area.skip(1));

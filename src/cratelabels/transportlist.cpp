@@ -77,8 +77,7 @@ Transporter transporterOf(App& app, const std::string& code) {
     Transporter t{code, "", "", "", "", "", ""};
     WorkArea& meew = app.db.area(kMeewArea);
     if (!meew.used()) return t;
-    meew.useOrder(kCodeOrder);
-    if (!meew.seek(code)) return t;
+    if (!meew.useOrder(kCodeOrder) || !meew.seek(code)) return t;
     t.naam = meew.text("NAAM");
     t.adres = meew.text("ADRES");
     t.postcd = meew.text("POSTCD");

@@ -77,9 +77,10 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    inz.useOrder(kInzByCode);
-    if (inz.seek(key)) {
-        outcome = SaveOutcome::codeTaken;
+    const Result<bool> taken = inz.trySeekIn(kInzByCode, key);
+    if (!taken.ok() || taken.value()) {
+        outcome = taken.ok() ? SaveOutcome::codeTaken : SaveOutcome::failed;
+        failure = taken.status();
         return false;
     }
     if (save.deletedRecno != 0) {
@@ -146,8 +147,7 @@ std::string proposeExhibitorCode(App& app) {
         KeepView keep(inz);
         ShowDeleted showDeleted(app.db);
         inz.clearFilter();
-        inz.useOrder(kInzByCode);
-        if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
+        if (inz.useOrder(kInzByCode) && inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
     }
     return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
 }
@@ -157,9 +157,8 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     const OrderName order = inz.orderName();
     const Filter filter = inz.filter();
     inz.clearFilter();
-    inz.useOrder(kInzByCode);
     CodeLookup found;
-    {
+    if (inz.useOrder(kInzByCode)) {  // refused (and told): nothing found, and the save looks again
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
         if (inz.seek(key)) found.live = inz.recNo();

@@ -70,8 +70,7 @@ namespace zandor {
 bool editExhibitorInWindow(App& app, const std::string& code) {
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof() || inz.text("INZCD") != code) {
-        inz.useOrder(kInzByCode);
-        const Result<bool> found = inz.trySeek(code);
+        const Result<bool> found = inz.trySeekIn(kInzByCode, code);
         if (!found.ok()) {
             reportReadFailure(app, found.status());
             return false;

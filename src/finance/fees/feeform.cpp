@@ -138,8 +138,7 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
     const std::string code = feeExhibitorKey(f.text());
     if (Empty(code)) return false;
     WorkArea& inz = app_.db.area(kInzArea);
-    inz.useOrder(kInzByCode);
-    const Result<bool> found = inz.trySeek(code);
+    const Result<bool> found = inz.trySeekIn(kInzByCode, code);
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
         return false;

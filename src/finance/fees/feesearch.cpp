@@ -38,8 +38,7 @@ void pickExhibitor(App& app, Field& field, bool byName, SearchBy order) {
         field.value() = feeExhibitorShown(code);
         return;
     }
-    inz.useOrder(kInzByCode);
-    const Result<bool> found = inz.trySeek(code);
+    const Result<bool> found = inz.trySeekIn(kInzByCode, code);
     if (!found.ok()) return reportReadFailure(app, found.status());
     if (found.value()) field.value() = nameKey(inz.text("NAAM"));
 }

@@ -52,8 +52,7 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     {
         ShowDeleted hidden(app.db, false);
         KeepView view(rub);
-        rub.useOrder(kRubByCode);
-        const Result<bool> found = rub.trySeek(number);
+        const Result<bool> found = rub.trySeekIn(kRubByCode, number);
         if (!found.ok()) {
             rub.release();
             reportReadFailure(app, found.status());

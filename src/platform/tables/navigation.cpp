@@ -288,6 +288,11 @@ Result<bool> WorkArea::trySeek(std::string_view key) {
     return false;
 }
 
+Result<bool> WorkArea::trySeekIn(OrderName order, std::string_view key) {
+    if (Status s = setOrder(order); !s) return s;
+    return trySeek(key);
+}
+
 Status WorkArea::search(bool fromNext) {
     found_ = false;
     if (fromNext) {

@@ -191,6 +191,9 @@ public:
     // Seek that keeps "not found" (false) apart from "could not read" (the error): a code
     // is free only when the answer is false. Errors: damaged, ioFailed, notOpen.
     Result<bool> trySeek(std::string_view key);
+    // setOrder(order) and trySeek(key) in one: a refused order is the error (noSuchOrder, not
+    // told), so that a code is never called free or taken by a look in another order.
+    Result<bool> trySeekIn(OrderName order, std::string_view key);
     bool found() const { return found_; }
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }

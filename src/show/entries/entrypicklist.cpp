@@ -55,8 +55,7 @@ std::vector<PickLine> groupLines(App& app, int table, const std::string& prefix)
     WorkArea& area = app.db.area(table);
     KeepView keep(area);
     std::vector<PickLine> lines;
-    area.useOrder(kNameOrder);
-    if (area.seek(prefix)) {
+    if (area.useOrder(kNameOrder) && area.seek(prefix)) {
         while (!area.eof() && Left(area.text(1), 2) == prefix) {
             const std::string code = area.text(1);
             const std::string name = area.text(2);

@@ -97,7 +97,7 @@ private:
     }
 
     bool lockExhibitor() {
-        inz_.useOrder(kInzByCode);
+        if (const Status s = inz_.setOrder(kInzByCode); !s.ok()) return report(s, "Inzenders");
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
             MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +

@@ -290,8 +290,7 @@ private:
 
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
-        inz_.useOrder(kInzByCode);
-        const bool found = inz_.seek(s_.row.exhibitor);
+        const bool found = inz_.useOrder(kInzByCode) && inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, inz_, 5)) {
             stored = inz_.putText("AVG_TT", AllTrim(answers_.consent)).ok() && inz_.commit().ok();

@@ -102,8 +102,7 @@ std::uint32_t RecordForm::deletedWith(const std::string& key) {
 bool RecordForm::lookUp(const std::string& key) {
     if (AllTrim(key).empty()) return false;
     const OrderName order = area_.orderName();
-    if (!area_.useOrder(kCodeOrder)) return false;  // refused and told: no record to load
-    const Result<bool> found = area_.trySeek(key);
+    const Result<bool> found = area_.trySeekIn(kCodeOrder, key);  // an order every code table has
     if (found.ok() && found.value() && isNew_ && key == takenKey_) {
         // The code a save of this new record found taken meanwhile: that record is another
         // workstation's, not one to change with the values typed for this one.
@@ -142,13 +141,9 @@ bool RecordForm::save() {
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
-    // The seek that keeps a code from being given twice looks in the code order or not at all
-    // (useOrder tells the refusal).
-    if (!area_.useOrder(kCodeOrder)) {
-        area_.release();
-        return false;
-    }
-    const Result<bool> taken = area_.trySeek(key);
+    // The seek that keeps a code from being given twice looks in the code order (an order every
+    // code table has) or not at all.
+    const Result<bool> taken = area_.trySeekIn(kCodeOrder, key);
     if (!taken.ok() || taken.value()) {
         area_.release();
         if (!taken.ok()) {
