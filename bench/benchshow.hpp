@@ -90,6 +90,7 @@ public:
         last_ = &screen;
         ++presents;
         if (terminal_) terminal_->present(screen);
+        if (pending_) shownAt_ = Clock::now();
     }
     int readKey(double waitSeconds) override {
         if (waitSeconds == 0) {
@@ -106,16 +107,21 @@ public:
         pending_ = true;
         pendingKey_ = key;
         pendingSince_ = Clock::now();  // the key's bytes arrive
+        shownAt_ = {};
         if (key == Key::Esc) return loneEsc_.decode(Key::Esc);
         return key;
     }
     void sleep(double) override {}
 
 private:
+    // A key's time ends with the last byte on the screen: the last showing of the screen
+    // before the next wait for a key (work the program leaves for after it, such as tidying
+    // the files of a screen left, is not waited for), or now when it showed nothing.
     void closePending() {
         if (!pending_) return;
         pending_ = false;
-        keyTimes.push_back({pendingKey_, std::chrono::duration<double>(Clock::now() - pendingSince_).count()});
+        const Clock::time_point end = shownAt_ > pendingSince_ ? shownAt_ : Clock::now();
+        keyTimes.push_back({pendingKey_, std::chrono::duration<double>(end - pendingSince_).count()});
     }
 
     static std::int64_t milliseconds() {
@@ -131,6 +137,7 @@ private:
     bool pending_ = false;
     int pendingKey_ = 0;
     Clock::time_point pendingSince_{};
+    Clock::time_point shownAt_{};
     const Screen* last_ = nullptr;
     std::unique_ptr<TerminalBackend> terminal_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <vector>
 
 #include "platform/console/console.hpp"
 
@@ -39,6 +40,27 @@ TEST(Keyboard, StuffedKeysComeFirstAndBecomeTheLastKey) {
     kb.clearTypeAhead();
     EXPECT_EQ(kb.inkey(), 0);
     EXPECT_EQ(kb.inkey(0.1), 0);  // a timed wait ends by itself
+}
+
+// Work left for after the screen is shown runs once, when the screen the user waits for is
+// out and before his key is read; with a key the program stuffed, before that key is handed.
+TEST(Keyboard, WorkLeftForAfterTheScreenIsShownRunsOnceBeforeTheNextKey) {
+    ScriptedConsole con;
+    Keyboard& kb = con.keyboard();
+    con.keys({'a', 'b'});
+    std::vector<int> presentsAtRun;
+    kb.afterShown([&] { presentsAtRun.push_back(con.script().presentCount()); });
+    const int before = con.script().presentCount();
+    EXPECT_EQ(kb.waitKey(), 'a');
+    ASSERT_EQ(presentsAtRun.size(), 1u);
+    EXPECT_EQ(presentsAtRun[0], before + 1);  // the screen was shown first
+    EXPECT_EQ(kb.waitKey(), 'b');
+    EXPECT_EQ(presentsAtRun.size(), 1u);  // once
+
+    kb.afterShown([&] { presentsAtRun.push_back(-1); });
+    kb.stuff('c');
+    EXPECT_EQ(kb.inkey(), 'c');
+    EXPECT_EQ(presentsAtRun.size(), 2u);
 }
 
 TEST(Keyboard, AWaitWithoutKeysFailsNamingTheScreen) {

@@ -20,11 +20,18 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         stuffed_.pop_front();
     } else {
         if (showFirst && beforeWait_) beforeWait_();
+        runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
     }
+    runAfterShown();  // a key the user did not type: nothing is left for later
     if (key != 0) lastKey_ = key;
     return key;
+}
+
+void Keyboard::runAfterShown() {
+    // A task may read keys itself (a message that it failed): it finds the list empty.
+    for (Handler& task : std::exchange(afterShown_, {})) task();
 }
 
 int Keyboard::inkey() { return take(0); }

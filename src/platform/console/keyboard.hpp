@@ -53,6 +53,11 @@ public:
     void dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
+    // Work that need not keep the user waiting (tidying after a screen is left: its
+    // temporary files): done once, as soon as the screen is next shown before a key is read,
+    // or before the next key is handed out when none is read from the user.
+    void afterShown(Handler task) { afterShown_.push_back(std::move(task)); }
+
     // SLEEP(seconds), through the back end (a script only counts the time).
     void sleep(double seconds);
 
@@ -79,10 +84,12 @@ public:
 
 private:
     int take(double waitSeconds, bool showFirst = true);
+    void runAfterShown();
 
     Backend& backend_;
     std::function<void()> beforeWait_;
     std::deque<int> stuffed_;
+    std::vector<Handler> afterShown_;
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     bool insert_ = false;

@@ -164,7 +164,11 @@ void TTbd(App& app) {
         cat.clearFilter();
         cat.clearRelations();
         MENUKEUSHISTMIN1(app);
-        if (nMenuKeus == 3) resetCatOrders(app);
+        // The two temporary orders of the cage list leave once the menu is back on the screen:
+        // the user waits for the menu, not for their files.
+        if (nMenuKeus == 3) app.con.keyboard().afterShown([&app] {
+            if (app.db.area(kCatArea).used()) resetCatOrders(app);
+        });
     }
 }
 
