@@ -416,7 +416,8 @@ const DocumentRow kDebitDocuments[] = {
      .checks = kListChecks & ~kUnderHeadings},
     {.name = "Batchverslag incasso",
      .make = batchReport,
-     .headings = kDebitHeadings},
+     .headings = kDebitHeadings,
+     .placements = {{"GB29 NWBK 6016 1331 9268 19", "Bank"}}},  // every IBAN whole
     {.name = "Extra specificatie incasso-posten",
      .make = [](LayoutShow& s) {
          debitItems(s, {"Ve", "V1", "Vd", "Ve", "V1", "Vd", "S"});
