@@ -38,10 +38,8 @@ Check collectionDateCheck(App& app, const Date& created) {
         const std::string fault = sepaCollectionDateFault(f.date(), earliest);
         if (fault.empty()) return true;
         const bool tooEarly = !f.date().empty() && f.date() < earliest;
-        MEDEDELING(app,
-                   fault + (tooEarly ? Session::cLineFeed + "De bank moet het bestand een werkdag voor de verwerkingsdatum hebben."
-                                     : std::string()),
-                   "Verwerkingsdatum");
+        const std::string why = Session::cLineFeed + "De bank moet het bestand een werkdag voor de verwerkingsdatum hebben.";
+        MEDEDELING(app, fault + (tooEarly ? why : std::string()), "Verwerkingsdatum");
         return f.refuse("een werkdag van de banken op of na " + DTOC(earliest, true));
     });
 }

@@ -121,7 +121,8 @@ bool prepareDocumentReplacingAsked(App& app, RtfRun& run) {
             if (!answer) return answer;
             const std::string name = typedDocumentName(*answer, extension);
             if (!FILEEXISTS(pathInFolder(folder, name))) return answer;
-            if (ANTWOORDJANEE(app, "Het bestand " + name + " bestaat al." + Session::cLineFeed + "Vervangen", 2)) return answer;
+            const std::string question = "Het bestand " + name + " bestaat al." + Session::cLineFeed + "Vervangen";
+            if (ANTWOORDJANEE(app, question, 2)) return answer;
             offered = *answer;
         }
     };

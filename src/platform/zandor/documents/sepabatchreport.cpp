@@ -92,8 +92,8 @@ bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) 
 }
 
 bool sepaFileNameTaken(App& app, const std::string& folder, const std::string& fileName, const std::string& reportTitle) {
-    return FILEEXISTS(folder + fileName) ||
-           FILEEXISTS(pathInFolder(app.user.m_map_tekst, documentFileName(app.session.cActiveShowLetter, reportTitle, ".rtf")));
+    const std::string report = documentFileName(app.session.cActiveShowLetter, reportTitle, ".rtf");
+    return FILEEXISTS(folder + fileName) || FILEEXISTS(pathInFolder(app.user.m_map_tekst, report));
 }
 
 std::string sepaBatchTotal(App& app, long count, Money total) {

@@ -87,7 +87,9 @@ std::string debitAmountFaults(Money balance, Money amount);
 
 // The faults of the item, one text after the other in the order the control list reports
 // them ("Te hoog incassobedrag ingevuld. " for an amount above the open balance); empty for a
-// good item. A missing BIC is none: the banks of the SEPA zone take a debtor by the IBAN alone. `maxPerItem` is the permit's largest amount of one item (whole euros).
+// good item. A missing BIC is none: the banks of the SEPA zone take a debtor by the IBAN alone;
+// a debtor's name without a letter or digit the bank takes is one. `maxPerItem` is the permit's
+// largest amount of one item (whole euros).
 std::string debitControlFaults(const DebitControlItem& item, const Date& today, Money maxPerItem);
 
 // The item of the current record of `fin` with its member, the current record of `inz` (a
