@@ -362,7 +362,7 @@ void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
         {"61", "Oosterhuis-van der Wijngaarden", "Zoëterwoude-Rijndijk"_cp, "NL91ABNA0417164300", "E", "0"},
         {"62", "Vandenberghe-De Smet, Marie-Jo", "Sint-Martens-Latem", "BE68539007547034", "D", "0"},
         {"63", "Schröder-Weißenbäcker, W."_cp, "Mönchengladbach-Rheydt"_cp, "GB29NWBK60161331926819", "D", "3"},
-        {"64", "Van de Velde-Vercammen, Jean", "Brugge", "NL91ABNA0417164300", "E", "0"},
+        {"64", "Van de Velde-Vercammen, Jean", "Brugge", "DE89370400440532013000", "E", "0"},
     };
     std::vector<FieldValues> members, fees;
     std::size_t i = 0;
@@ -416,7 +416,8 @@ const DocumentRow kDebitDocuments[] = {
      .checks = kListChecks & ~kUnderHeadings},
     {.name = "Batchverslag incasso",
      .make = batchReport,
-     .headings = kDebitHeadings},
+     .headings = kDebitHeadings,
+     .placements = {{"DE89 3704 0044 0532 0130 00", "Bank"}}},  // every IBAN whole
     {.name = "Extra specificatie incasso-posten",
      .make = [](LayoutShow& s) {
          debitItems(s, {"Ve", "V1", "Vd", "Ve", "V1", "Vd", "S"});

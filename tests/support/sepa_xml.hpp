@@ -46,6 +46,10 @@ inline std::vector<std::string> xmlElements(const std::string& xml, const std::s
 //    97-10 over its national part, its country code and "00";
 //  - the requested collection or execution date a day the banks settle on (not Saturday,
 //    Sunday, 1 January, Good Friday, Easter Monday, 1 May, 25 or 26 December);
+//  - a collection date after the day the file was made (CreDtTm): the bank must have a debit
+//    file one of its working days before the collection;
+//  - the debtor's bank of every debit named by a BIC or, for a debtor without one, by the
+//    "not provided" form <Othr><Id>NOTPROVIDED</Id></Othr>;
 //  - the MsgId none of `earlierMsgIds` (the bank's duplicate check), which it is added to.
 // Empty when the file keeps them all; otherwise each rule it breaks, one per line.
 inline std::string sepaRuleProblems(const std::string& xml, std::set<std::string>& earlierMsgIds) {
@@ -95,6 +99,23 @@ inline std::string sepaRuleProblems(const std::string& xml, std::set<std::string
             }
             if (closed) problems += std::string(tag) + " geen werkdag van de banken: " + day + "\n";
         }
+    }
+    const std::vector<std::string> created = texts("CreDtTm");
+    for (const std::string& day : texts("ReqdColltnDt"))
+        if (!created.empty() && day <= created.front().substr(0, 10))
+            problems += "ReqdColltnDt niet na de dag van het bestand (" + created.front() + "): " + day + "\n";
+    for (const std::string& agent : texts("DbtrAgt")) {
+        const std::vector<std::string> bic = xmlElements(agent, "BIC");
+        const bool named = bic.size() == 1 && (bic[0].size() == 8 || bic[0].size() == 11) &&
+                           bic[0].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
+        const std::string compact = [&agent] {
+            std::string c;
+            for (char ch : agent)
+                if (ch != ' ' && ch != '\n' && ch != '\r') c += ch;
+            return c;
+        }();
+        if (!named && compact != "<FinInstnId><Othr><Id>NOTPROVIDED</Id></Othr></FinInstnId>")
+            problems += "DbtrAgt zonder BIC en niet als NOTPROVIDED: " + agent + "\n";
     }
     for (const std::string& id : texts("MsgId"))
         if (!earlierMsgIds.insert(id).second) problems += "MsgId al eerder gebruikt: " + id + "\n";

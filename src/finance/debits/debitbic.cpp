@@ -1,7 +1,8 @@
 // "BIC invullen bij de inzender": in one journaled pass over the members, every member whose
 // account is a Dutch IBAN and whose BIC is empty gets the BIC of the bank named in the IBAN.
 // Members with a BIC, and accounts that are empty, foreign or of an unknown bank, stay as
-// they are; only `bic` is written.
+// they are; only `bic` is written. The BIC is for the record only: a collection file names a
+// debtor without one as a debtor whose bank is not given, which the banks take.
 #include <optional>
 
 #include "finance/contributions/contributions.hpp"
@@ -21,9 +22,9 @@ namespace {
 bool askBicFill(App& app) {
     InputScreen screen(app, "Invullen BIC", "Incasso");
     screen.explain(5, {{3, "Op basis van het IBAN nummer (2e blok met naam van de bank)"},
-                       {4, "wordt de BIC ingevuld. Deze is vereist voor de SEPA incasso."},
-                       {5, "Dit kan alleen bij in Nederlandse gevestigde banken (IBAN"},
-                       {6, "begint met NL..)."},
+                       {4, "wordt de BIC ingevuld. Voor de SEPA incasso is de BIC niet nodig:"},
+                       {5, "de bank vindt de bank van het lid met het IBAN. Het invullen kan"},
+                       {6, "alleen bij in Nederland gevestigde banken (IBAN begint met NL..)."},
                        {7, "Inzenders waar de BIC al is ingevuld, worden overgeslagen."}});
     screen.prompt(10, 5, "Starten met invullen BIC", 60);
     screen.status(Session::cTekstAfbreken + "   PgDn=Klaar");

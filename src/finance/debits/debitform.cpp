@@ -3,8 +3,8 @@
 // "J" writes the mandate into the member (INZ) and selects the item ("S" with the amount);
 // collect "N" takes the item out of the run (status empty, amount 0). Every write of the fee
 // record stamps its `check`. A selected item must be collectable: a mandate of kind D or E,
-// with its date and account, a recurring one with its identifier, a foreign IBAN with its BIC;
-// a one-off mandate without identifier gets one made of the show year, the member code and the
+// with its date and account, a recurring one with its identifier (a BIC is not needed); a
+// one-off mandate without identifier gets one made of the show year, the member code and the
 // mandate date.
 #include "finance/debits/debitscreens.hpp"
 #include "platform/docs/sepatext.hpp"
@@ -175,10 +175,7 @@ bool DebitItemForm::complete() {
         readAgainAt(form_.numberOf(*bic_));
         return false;
     }
-    const std::string account = RTrim(account_->text());
-    if (account.size() > 9 && !LTrim(account).starts_with("NL") && Empty(bic_->text()))
-        return backTo(*bic_, "Bij een buitenlandse bankrekening de BIC invullen s.v.p.");
-    if (Empty(bic_->text())) MEDEDELING(app_, "Bic moet nog (automatisch - zie voorbereiding incasso) worden ingevuld!", "");
+    // No BIC is needed: the banks of the SEPA zone find the debtor's bank by the IBAN.
     if (kind() == "E" && Empty(mandate_->text())) {
         textOf(*mandate_) = PADRIGHT(app_.show.mm_cShowJaar + " " + AllTrim(member_.text("INZCD")) + " " +
                                          DTOS(date_->date()),

@@ -23,9 +23,11 @@ bool creditorDataComplete(App& app);
 // The collection date proposed for a run made today: two days on, moved to the next day the
 // banks settle on when that is not one.
 Date proposedCollectionDate(const Date& today);
-// The check of a requested collection date: a day the banks settle on, not before `earliest`.
-// A refused date is told in a message, saying why and which days are accepted.
-Check collectionDateCheck(App& app, const Date& earliest);
+// The check of the collection date requested by a file made on `created`: a day the banks
+// settle on, after the file has reached the bank on one of their working days before it (from
+// sepaEarliestCollectionDate on). A refused date is told in a message, saying why and which is
+// the first accepted.
+Check collectionDateCheck(App& app, const Date& created);
 
 // With FIN on a fee record and INZ on its member: whether the item is one a file of `kind`
 // (OneOff, First or Recurring) is made for. It must be selected ("S"); a one-off file takes
@@ -33,7 +35,7 @@ Check collectionDateCheck(App& app, const Date& earliest);
 // (`incaantal` 0), a recurring file those with collections.
 bool itemOfKind(App& app, DebitStatus kind);
 // Whether a file of `kind` takes the item: of its kind, and collectable (INCBETAALREGELGOED:
-// none of the faults of the control list) with a debtor name the bank can read.
+// none of the faults of the control list, which names every item the file leaves out).
 bool itemForFile(App& app, DebitStatus kind);
 
 }  // namespace zandor

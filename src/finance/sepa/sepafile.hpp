@@ -52,6 +52,10 @@ std::string closingPiece();
 // writer holds FIN.
 void settleLeftCollectionFiles(App& app);
 
+// The title of the batch report of the collection file `fileName` (without its folder):
+// "INC Specificatie incasso bij Incasso ABNA 2026-12-16 001.xml".
+std::string batchReportTitle(const std::string& fileName);
+
 // The batch report of the file just written: the summary and a line per FIN item of the file's
 // kind. Told and false when it could not be made; the file stays as written either way.
 bool printBatchReport(App& app, const CollectionFile& file);

@@ -32,12 +32,15 @@ bool creditorDataComplete(App& app) {
 
 Date proposedCollectionDate(const Date& today) { return sepaNextSettlementDay(today + 2); }
 
-Check collectionDateCheck(App& app, const Date& earliest) {
+Check collectionDateCheck(App& app, const Date& created) {
+    const Date earliest = sepaEarliestCollectionDate(created);
     return Check([&app, earliest](Field& f) {
         const std::string fault = sepaCollectionDateFault(f.date(), earliest);
         if (fault.empty()) return true;
-        MEDEDELING(app, fault, "Verwerkingsdatum");
-        return f.refuse("een werkdag van de banken op of na " + DTOC(sepaNextSettlementDay(earliest), true));
+        const bool tooEarly = !f.date().empty() && f.date() < earliest;
+        const std::string why = Session::cLineFeed + "De bank moet het bestand een werkdag voor de verwerkingsdatum hebben.";
+        MEDEDELING(app, fault + (tooEarly ? why : std::string()), "Verwerkingsdatum");
+        return f.refuse("een werkdag van de banken op of na " + DTOC(earliest, true));
     });
 }
 
@@ -55,9 +58,6 @@ bool itemOfKind(App& app, DebitStatus kind) {
     }
 }
 
-bool itemForFile(App& app, DebitStatus kind) {
-    if (!itemOfKind(app, kind) || !INCBETAALREGELGOED(app)) return false;
-    return !AllTrim(sepaName(NAAMNORMAAL(app.db.area(kInzArea).text("NAAM")))).empty();
-}
+bool itemForFile(App& app, DebitStatus kind) { return itemOfKind(app, kind) && INCBETAALREGELGOED(app); }
 
 }  // namespace zandor

@@ -79,8 +79,14 @@ std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, co
         .element("MndtId", sepaXmlText(AllTrim(inz.text("MANDAAT"))))
         .element("DtOfSgntr", sepaDate(inz.date("INCDATUM")))
         .close("MndtRltdInf").close("DrctDbtTx")
-        .open("DbtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(inz.text("BIC")))))
-        .close("FinInstnId").close("DbtrAgt")
+        .open("DbtrAgt").open("FinInstnId");
+    // Without a BIC the debtor's bank is "not provided": the bank finds it by the IBAN.
+    const std::string bic = Upper(AllTrim(inz.text("BIC")));
+    if (bic.empty())
+        x.open("Othr").element("Id", "NOTPROVIDED").close("Othr");
+    else
+        x.element("BIC", sepaXmlText(bic));
+    x.close("FinInstnId").close("DbtrAgt")
         .open("Dbtr").element("Nm", AllTrim(sepaName(AllTrim(NAAMNORMAAL(inz.text("NAAM")))))).close("Dbtr")
         .open("DbtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(inz.text("BGNR")))).close("Id").close("DbtrAcct")
         .open("RmtInf").element("Ustrd", sepaName(file.description + " " + code)).close("RmtInf")

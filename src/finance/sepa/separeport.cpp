@@ -4,12 +4,12 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/sepabatchreport.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -40,19 +40,20 @@ std::string itemLine(App& app, const WorkArea& fin, const WorkArea& inz) {
     std::string code = AllTrim(inz.text("INZCD"));
     if (inz.text("JEUGD") == Session::ja) code += Session::ja;
     const Money balance = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
-    const std::string bank = Left(inz.text("BGNR"), 18);
     return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstVerrySmall) +
            tabbed(p, {code, AllTrim(inz.text("NAAM")), AllTrim(inz.text("PLAATS")), AllTrim(ESTR(balance, 12, 2)),
-                      AllTrim(ESTR(fin.money("INCBEDRAG"), 12, 2)), AllTrim(Transform(bank, "@R XXXX XXXX XXXX XXXX XX")),
+                      AllTrim(ESTR(fin.money("INCBEDRAG"), 12, 2)), sepaAccountInGroups(bankNumberCompact(inz.text("BGNR"))),
                       mandateText(inz), DTOC(inz.date("INCDATUM"), true)}) +
            p.rtf_eind;
 }
 
 }  // namespace
 
+std::string batchReportTitle(const std::string& fileName) { return "INC Specificatie incasso bij " + fileName; }
+
 bool printBatchReport(App& app, const CollectionFile& file) {
     RtfRun run;
-    run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);
+    run.cBestand = batchReportTitle(sepaBaseName(file.path));
     SepaBatchReport report{.title = "Specificatie incasso-opdrachten",
                            .tabs = reportTabs(),
                            .heads = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging", "Datum"},

@@ -15,6 +15,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/documents/sepabatchreport.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
@@ -28,7 +29,6 @@ namespace zandor {
 namespace {
 
 constexpr int kSepaMaxSetting = 99999;  // the greatest value the limit settings take
-constexpr int kSepaLastFileNumber = 999;
 const char* const kSepaRunTitle = "Incassobestand aanmaken";
 const char* const kSepaWork = "aanmaken xml incassobestand";
 
@@ -101,14 +101,6 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
 // How the walk over the selected items ended.
 enum class SepaWalkEnd { Done, LimitReached, Stopped, Failed };
 
-// Why an item of the file's kind is not collected: the faults of the control list, or what
-// else makes it unfit for the file.
-std::string sepaLeftOutReason(App& app) {
-    const std::string faults = debitItemFaults(app);
-    const bool collectable = app.db.area(kFinArea).money("INCBEDRAG") > Money() && faults.empty();
-    return collectable ? std::string("Naam zonder letters of cijfers.") : faults;
-}
-
 // Walks FIN in order 1 and takes every item the file's kind takes, as long as the file stays
 // within the bank's limits (the maximum count and amount admitted); at the first item that would
 // pass a limit the walk ends. An item of the kind that is faulty is left out, in `leftOut`.
@@ -124,7 +116,7 @@ SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, Lef
         if (!(failure = inz.lastError()).ok()) return SepaWalkEnd::Failed;
         if (!itemOfKind(app, file.kind)) continue;
         if (!itemForFile(app, file.kind)) {
-            leftOut.add(fin, inz, sepaLeftOutReason(app));
+            leftOut.add(fin, inz, debitItemFaults(app));  // as the control list names it
             continue;
         }
         const Money amount = fin.money("INCBEDRAG");
@@ -147,13 +139,11 @@ void tellLimit(App& app, const CollectionFile& file) {
                "Klaar");
 }
 
-// The first free name of the day's files; nothing when all numbers are taken.
-std::optional<std::string> freeFilePath(App& app, const Date& runDate) {
-    for (int n = 1; n <= kSepaLastFileNumber; ++n) {
-        const std::string path = app.folders.cMapIncasso + collectionFileName(app.show, runDate, n);
-        if (!FILEEXISTS(path)) return path;
-    }
-    return std::nullopt;
+// Whether the day's number `n` is taken by a collection file in the folder or by the batch report
+// of one (placed there by hand, or left by an older version of the program).
+bool collectionNumberTaken(App& app, const Date& runDate, int n) {
+    const std::string name = collectionFileName(app.show, runDate, n);
+    return sepaFileNameTaken(app, app.folders.cMapIncasso, name, batchReportTitle(name));
 }
 
 void paintWritten(App& app, Money total, std::size_t count) {
@@ -240,18 +230,13 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         MEDEDELING(app, "Geen incasso's aangetroffen.");
         return false;
     }
-    const std::optional<std::string> path = freeFilePath(app, file.runDate);
-    if (!path) {
-        MEDEDELING(app, "Er zijn vandaag al " + std::to_string(kSepaLastFileNumber) +
-                            " incassobestanden gemaakt; verwijder oude bestanden uit " + app.folders.cMapIncasso + ".");
-        return false;
-    }
-    const std::optional<long> number = nextSepaFileNumber(app);
-    if (!number) return false;
-    file.path = *path;
+    const std::optional<SepaFileNumbers> numbers =
+        nextSepaFileNumbers(app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); });
+    if (!numbers) return false;
+    file.path = app.folders.cMapIncasso + collectionFileName(app.show, file.runDate, numbers->ofDay);
     file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
-    file.msgId = sepaMessageId("Incasso", file.runDate, file.startSeconds, *number);
+    file.msgId = sepaMessageId("Incasso", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;
     if (!writeFile(app, file, progress, placed, fileFailure)) return false;
     finished = true;

@@ -62,12 +62,12 @@ std::string controlPageHeader(App& app, char which) {
            paragraphFormat({.tabs = controlLineTabs()});
 }
 
-// What the winner's bank details lack: "Iban invullen", "Fout IBANnummer", "BIC invullen".
+// What the winner's bank details lack: "Iban invullen" or "Fout IBANnummer". A missing BIC is
+// no lack: the bank finds the winner's bank by the IBAN.
 std::string controlRemark(const WorkArea& inz) {
-    const bool noBic = Empty(inz.text("BIC"));
-    if (Empty(inz.text("BGNR"))) return noBic ? "Iban invullen BIC invullen" : "Iban invullen";
-    if (!controlAccountGood(inz)) return noBic ? "Fout IBANnummer BIC invullen" : "Fout IBANnummer";
-    return noBic ? "BIC invullen" : "";
+    if (Empty(inz.text("BGNR"))) return "Iban invullen";
+    if (!controlAccountGood(inz)) return "Fout IBANnummer";
+    return "";
 }
 
 // The winner's line: code, name, place and bank details. What the bank details lack goes under

@@ -21,7 +21,7 @@ std::optional<std::string> paymentRefusal(const WorkArea& epi, const WorkArea& i
     if (iban.empty()) return "IBAN ontbreekt";
     if (!isIban(iban)) return bankNumberFault(iban) ? "IBAN onjuist" : "geen IBAN (oud banknummer)";
     const std::string bic = AllTrim(inz.text("BIC"));
-    if (bic.empty() && !dutchIban(iban)) return "BIC ontbreekt";
+    // No BIC is needed: the banks of the SEPA zone find the payee's bank by the IBAN.
     if (!bic.empty() && !bicFormRight(bic)) return "BIC onjuist";
     if (epi.money("BEDRAG") <= Money()) return "bedrag 0,00";
     return std::nullopt;

@@ -58,6 +58,9 @@ std::string transferClosingPiece();
 // writer holds EPI.
 void settleLeftTransferFiles(App& app);
 
+// The title of the batch report of the credit-transfer file `fileName` (without its folder).
+std::string transferReportTitle(const std::string& fileName);
+
 // The batch report of the file just written: the summary, a line per payment and a line per
 // prize left out with its reason. Told and false when it could not be made; the file stays.
 bool printTransferReport(App& app, const TransferFile& file);

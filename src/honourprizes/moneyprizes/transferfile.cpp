@@ -69,9 +69,9 @@ std::string transferPiece(const App& app, const TransferFile& file, long sequenc
         .line("<PmtId><EndToEndId>" + sepaDate(file.processingDate) + "/" + std::to_string(sequence) +
               "</EndToEndId></PmtId>")
         .line("<Amt><InstdAmt Ccy=\"EUR\" >" + sepaAmount(epi.money("BEDRAG")) + "</InstdAmt></Amt>");
-    if (!dutchIban(iban))
-        x.line("<CdtrAgt><FinInstnId><BIC>" + sepaXmlText(Upper(AllTrim(inz.text("BIC")))) +
-               "</BIC></FinInstnId></CdtrAgt>");
+    const std::string bic = Upper(AllTrim(inz.text("BIC")));
+    if (!dutchIban(iban) && !bic.empty())  // without it the bank finds the payee's bank by the IBAN
+        x.line("<CdtrAgt><FinInstnId><BIC>" + sepaXmlText(bic) + "</BIC></FinInstnId></CdtrAgt>");
     x.line("<Cdtr><Nm>" + AllTrim(sepaName(AllTrim(inz.text("NAAM")))) + "</Nm></Cdtr>")
         .line("<CdtrAcct><Id><IBAN>" + sepaXmlText(iban) + "</IBAN></Id></CdtrAcct>")
         .line("<RmtInf><Ustrd>" + paymentDescription(app, epi) + "</Ustrd></RmtInf>")

@@ -33,9 +33,11 @@ std::string transferLine(App& app, const WorkArea& epi, const WorkArea& inz, con
 
 }  // namespace
 
+std::string transferReportTitle(const std::string& fileName) { return "EXC Specificatie uitbetaling EP bij " + fileName; }
+
 bool printTransferReport(App& app, const TransferFile& file) {
     RtfRun run;
-    run.cBestand = "EXC Specificatie uitbetaling EP bij " + sepaBaseName(file.path);
+    run.cBestand = transferReportTitle(sepaBaseName(file.path));
     SepaBatchReport report{.title = "Specificatie betalingsopdrachten",
                            .tabs = transferReportTabs(),
                            .heads = {"Code", "Naam", "Plaats", "Betaling", "Bank", "Omschrijving"},

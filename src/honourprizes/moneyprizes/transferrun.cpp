@@ -16,6 +16,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/sepabatchreport.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -28,7 +29,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kTransferLastFileNumber = 999;
 const char* const kTransferRunTitle = "Uitbetalingsbestand aanmaken";
 
 // The marks of a prize before and after the run.
@@ -137,13 +137,11 @@ TransferWalkEnd takePrizes(App& app, TransferFile& file, std::vector<TransferMar
     return failure.ok() ? TransferWalkEnd::Done : TransferWalkEnd::Failed;
 }
 
-// The first free name of the day's files; nothing when all numbers are taken.
-std::optional<std::string> freeTransferPath(App& app, const Date& runDate) {
-    for (int n = 1; n <= kTransferLastFileNumber; ++n) {
-        const std::string path = app.user.m_map_tekst + transferFileName(app.show, runDate, n);
-        if (!FILEEXISTS(path)) return path;
-    }
-    return std::nullopt;
+// Whether the day's number `n` is taken by a credit-transfer file or its batch report in the
+// document folder.
+bool transferNumberTaken(App& app, const Date& runDate, int n) {
+    const std::string name = transferFileName(app.show, runDate, n);
+    return sepaFileNameTaken(app, app.user.m_map_tekst, name, transferReportTitle(name));
 }
 
 void paintTransferWritten(App& app, Money total, long count) {
@@ -238,18 +236,13 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
         tellNothingToPay(app, file);
         return false;
     }
-    const std::optional<std::string> path = freeTransferPath(app, file.runDate);
-    if (!path) {
-        MEDEDELING(app, "Er zijn vandaag al " + std::to_string(kTransferLastFileNumber) +
-                            " uitbetalingsbestanden gemaakt; verwijder oude bestanden uit " + app.user.m_map_tekst + ".");
-        return false;
-    }
-    const std::optional<long> number = nextSepaFileNumber(app);
-    if (!number) return false;
-    file.path = *path;
+    const std::optional<SepaFileNumbers> numbers =
+        nextSepaFileNumbers(app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); });
+    if (!numbers) return false;
+    file.path = app.user.m_map_tekst + transferFileName(app.show, file.runDate, numbers->ofDay);
     file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = sepaPaymentInfoId(app.show.mm_cShowBank, file.runDate, file.startSeconds);
-    file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, *number);
+    file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;
     Status writeFailure;
     if (!writeTransferFile(app, file, progress, placed, writeFailure)) {

@@ -133,6 +133,8 @@ Date sepaNextSettlementDay(const Date& day) {
     return next;
 }
 
+Date sepaEarliestCollectionDate(const Date& created) { return sepaNextSettlementDay(created + 1); }
+
 std::string sepaCollectionDateFault(const Date& day, const Date& earliest) {
     const std::string accepted = "Een werkdag van de banken op of na " + DTOC(sepaNextSettlementDay(earliest), true) +
                                  " s.v.p. (niet op zaterdag, zondag, 1 januari, Goede Vrijdag, tweede paasdag, 1 mei, "

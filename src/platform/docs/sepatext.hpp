@@ -52,6 +52,9 @@ std::string sepaDateTime(const Date& day, int secondsSinceMidnight);
 bool sepaSettlementDay(const Date& day);
 // The first settlement day on or after `day`.
 Date sepaNextSettlementDay(const Date& day);
+// The first collection date a direct-debit file made on `created` may ask for: the banks want
+// the file at least one of their working days before, so the first settlement day after it.
+Date sepaEarliestCollectionDate(const Date& created);
 // Why a requested collection date is refused, and what is accepted ("20-12-2026 is zondag: dan
 // verrekenen de banken niet. Een werkdag van de banken op of na ..."); empty for a settlement
 // day on or after `earliest`.

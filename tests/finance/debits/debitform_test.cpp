@@ -70,9 +70,6 @@ TEST_F(DebitItemForm, RefusesWhatCannotBeCollectedWithAMessageAndStoresNothing) 
          "De BIC is onjuist: 8 of 11 tekens"},
         {"an emptied account", typed("J") + kEnter + kEnter + kEnter + kEnter + typed(" ") + kEnter,
          "Het banknummer invullen s.v.p."},
-        {"a foreign account without BIC",
-         typed("J") + kEnter + kEnter + kEnter + kEnter + typed("DE89370400440532013000") + kEnter + kPgDn + kEnter,
-         "Bij een buitenlandse bankrekening de BIC invullen s.v.p."},
         {"a recurring mandate without identifier",
          typed("J") + kEnter + kEnter + kEnter + kEnter + kEnter + kEnter + typed(" ") + kEnter + kEnter,
          "Gegevens voor doorlopende incasso compleet invullen svp. Ook het mandaat."},
@@ -89,6 +86,15 @@ TEST_F(DebitItemForm, RefusesWhatCannotBeCollectedWithAMessageAndStoresNothing) 
     }
 }
 
+// A member with a foreign account and no BIC was refused ("Bij een buitenlandse bankrekening de
+// BIC invullen"): the banks of the SEPA zone take a debtor by the IBAN alone, so he is selected.
+TEST_F(DebitItemForm, AForeignAccountWithoutABicIsSelected) {
+    runForm(typed("J") + kEnter + kEnter + kEnter + kEnter + typed("BE21001234567803") + kEnter + kPgDn + typed("J"));
+    EXPECT_FALSE(con().showed("BIC invullen"));
+    EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")) + "|" + AllTrim(fee(recno_, "INCBEDRAG")), "S|5.00");
+    EXPECT_EQ(AllTrim(testsupport::rows(app(), kInzArea, {"BGNR"}).at(0)), "BE21001234567803");
+}
+
 // Selecting stores the amount and "S", deselecting empties both; each writes the change stamp.
 // The member is written (and stamped) only for a selection.
 TEST_F(DebitItemForm, EveryStatusChangeStampsTheFeeRecord) {
@@ -102,9 +108,9 @@ TEST_F(DebitItemForm, EveryStatusChangeStampsTheFeeRecord) {
 
     clearStamps();
     con().forget();
-    // J, the open amount 30.00 proposed, PgDn: the warning that the BIC is still to come.
-    runForm(typed("J") + kEnter + kPgDn + kEnter + typed("J"));
-    EXPECT_TRUE(con().showed("Bic moet nog (automatisch - zie voorbereiding incasso) worden ingevuld!"));
+    // J, the open amount 30.00 proposed, PgDn: no BIC is needed, no warning about it.
+    runForm(typed("J") + kEnter + kPgDn + typed("J"));
+    EXPECT_FALSE(con().showed("Bic"));
     EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")) + "|" + AllTrim(fee(recno_, "INCBEDRAG")), "S|30.00");
     EXPECT_NE(fee(recno_, "CHECK"), unstamped);
     EXPECT_NE(memberStamp(), unstamped);

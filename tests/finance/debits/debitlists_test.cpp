@@ -28,7 +28,8 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
                                 .amount = Money::euros(30),
                                 .account = kGoodIban,
                                 .bic = "ABNANL2A",
-                                .mandate = "124-20261206"};
+                                .mandate = "124-20261206",
+                                .name = "Jansen, P."};
     // Where the maximum is set, with the amount, so that the user can act on it.
     const auto abovePerItem = [](const char* limit) {
         return "Incassobedrag is groter dan maximum per post (" + "\u20ac "_cp + limit +
@@ -75,7 +76,9 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
         {"Belgian IBAN", [](DebitControlItem& i) { i.account = "BE68539007547034"; }, ""},
         {"German IBAN, wrong check digits", [](DebitControlItem& i) { i.account = "DE00370400440532013000"; },
          "Fout banknummer. "},
-        {"no BIC", [](DebitControlItem& i) { i.bic = "           "; }, "BIC niet ingevuld. "},
+        // The banks take a debtor by the IBAN alone: the file names his bank as not given.
+        {"no BIC", [](DebitControlItem& i) { i.bic = "           "; }, ""},
+        {"no BIC, foreign IBAN", [](DebitControlItem& i) { i.bic = ""; i.account = "BE21001234567803"; }, ""},
         {"a BIC of the wrong form (the file would be refused)", [](DebitControlItem& i) { i.bic = "ABN"; },
          "BIC onjuist. "},
         {"no mandate identifier", [](DebitControlItem& i) { i.mandate = ""; }, "Mandaat niet ingevuld. "},
@@ -83,6 +86,8 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
          "Mandaat ongeldig voor de bank (het teken &). "},
         {"a mandate identifier with //", [](DebitControlItem& i) { i.mandate = "M//1"; },
          "Mandaat ongeldig voor de bank (twee / achter elkaar). "},
+        {"a name without a letter or digit the bank takes (the file would name no debtor)",
+         [](DebitControlItem& i) { i.name = "***, <>"; }, "Naam zonder letters of cijfers. "},
         {"several faults on one line",
          [&](DebitControlItem& i) {
              i.mandateKind = "E";
@@ -93,7 +98,7 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
              i.bic = "";
          },
          "Datum machtiging ligt in de toekomst (wordt niet verwerkt). " + abovePerItem("100") +
-             "Geen banknummer ingevuld. BIC niet ingevuld. "},
+             "Geen banknummer ingevuld. "},
     };
     for (const Case& c : cases) {
         DebitControlItem item = good;
@@ -170,7 +175,7 @@ std::string valueAfter(const std::string& doc, const std::string& label) {
 
 TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     mandate("    1", "Aalbers", {{"JEUGD", "J"}, {"PLAATS", "Ede"}, {"POSTCD", "9000AA"}, {"SPC1", "  12"}});
-    mandate("    2", "Berg", {{"INCMACHT", "E"}, {"BIC", ""}, {"POSTCD", "1000AA"}, {"SPC3", "  12"}});
+    mandate("    2", "Berg", {{"INCMACHT", "E"}, {"BIC", "ABN"}, {"POSTCD", "1000AA"}, {"SPC3", "  12"}});
     mandate("    3", "Cornelis", {{"INCMACHT", "N"}, {"POSTCD", "5000AA"}});
     mandate("    4", "Dirksen", {{"INCAANTAL", "2"}, {"POSTCD", "2000AA"}, {"SPC4", "0012"}});
     feeRecord({{"INZCD", "    1"}, {"NAAM", "AALBER"}, {"TOTAAL", "30.00"}, {"BETAALD", "5.00"}, {"INCSTATUS", "S"},
@@ -198,8 +203,8 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_THAT(s, Not(HasSubstr("Dirksen")));
     EXPECT_THAT(s, HasSubstr("25.00"));
     EXPECT_THAT(s, HasSubstr("Doorlopend 1e"));
-    EXPECT_LT(placeOf(s, "Eenmalig"), placeOf(s, "*** BIC niet ingevuld."));
-    EXPECT_LT(placeOf(s, "*** BIC niet ingevuld."), placeOf(s, "Cornelis"));
+    EXPECT_LT(placeOf(s, "Eenmalig"), placeOf(s, "*** BIC onjuist."));
+    EXPECT_LT(placeOf(s, "*** BIC onjuist."), placeOf(s, "Cornelis"));
     EXPECT_LT(placeOf(s, "Geen\n"), placeOf(s, "*** Geen machtiging aanwezig."));
     // The closing block: one good item, two faulty ones.
     EXPECT_EQ(valueAfter(s, "Opdrachtgever: "), "Kleindiervereniging te Ede");
@@ -300,14 +305,14 @@ TEST_F(DebitLists, TheMailListHoldsTheAddressesOfTheSelectedCompleteItemsByName)
     withFee("    1", "Zwart", "S", {{"EMAIL", "  zwart@example.nl  "}});
     withFee("    2", "Appel", "S ", {{"EMAIL", "appel@example.nl"}});
     withFee("    3", "Mol", "S", {});                                                // no address
-    withFee("    4", "Kok", "S", {{"EMAIL", "kok@example.nl"}, {"BIC", ""}});        // not complete
+    withFee("    4", "Kok", "S", {{"EMAIL", "kok@example.nl"}, {"BIC", "ABN"}});     // not complete
     withFee("    5", "Bos", "Vd", {{"EMAIL", "bos@example.nl"}});
     withFee("    6", "Ree", "", {{"EMAIL", "ree@example.nl"}});
     withFee("    7", "Vos", "XX", {{"EMAIL", "vos@example.nl"}});
     prepare("5", {"J"}, {Key::Enter, Key::Enter, Key::Enter});  // the name, where it went, the item left out
     const std::string list = keep(kMailListTitle, "list");
     EXPECT_TRUE(con().showedTogether("hun adressen ontbreken:", "Let op"));
-    EXPECT_TRUE(con().showed("4 Kok: BIC niet ingevuld."));
+    EXPECT_TRUE(con().showed("4 Kok: BIC onjuist."));
     // Nothing selected: a document without addresses.
     WorkArea& fin = app().db.area(kFinArea);
     ASSERT_TRUE(fin.goTo(1).ok() && fin.lockRecord(1).ok() && fin.putText("INCSTATUS", "").ok());

@@ -91,8 +91,8 @@ TEST_F(SepaLetter, BeforeTheFileOnlyCollectableSelectedItemsGetOne) {
     EXPECT_THAT(doc, HasSubstr("\\tab A. de Jong\\par}"));
 }
 
-// The collection date the letter announces is one the banks settle on, as the file's: not
-// before today, not on a weekend or a closing day (it used to take a Saturday or Christmas).
+// The collection date the letter announces is one the banks settle on, as the file's: after
+// the next bank day, not on a weekend or a closing day (it used to take a Saturday or Christmas).
 TEST_F(SepaLetter, RefusesACollectionDateTheBanksDoNotSettleOnAndMakesNothingOnEsc) {
     everyStatus();
     con().keys({Key::Down, Key::Down});
@@ -102,10 +102,10 @@ TEST_F(SepaLetter, RefusesACollectionDateTheBanksDoNotSettleOnAndMakesNothingOnE
     }
     con().keys({Key::Esc});
     GRBacidb(app(), "na");
-    EXPECT_TRUE(con().showed("15-12-2026 ligt voor 16-12-2026."));
+    EXPECT_TRUE(con().showed("15-12-2026 ligt voor 17-12-2026."));
     EXPECT_TRUE(con().showed("19-12-2026 is zaterdag: dan verrekenen de banken niet."));
     EXPECT_TRUE(con().showed("25-12-2026 is eerste kerstdag: dan verrekenen de banken niet."));
-    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 16-12-2026"));
+    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 17-12-2026"));
     EXPECT_FALSE(documentMade(kLetters));
     EXPECT_EQ(con().pendingKeys(), 0u);
 }

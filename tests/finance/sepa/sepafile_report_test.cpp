@@ -42,7 +42,8 @@ TEST_F(SepaReport, ACapitalCedillaAnotherToolWroteIsPrintedAndSpelledCForTheBank
 
 TEST_F(SepaReport, TheSummaryAndTheLinesAreThoseOfTheFile) {
     selected("12", "E", 0, "12.50", {{"JEUGD", "J"}, {"NAAM", "Vri\xc3\xabs, J. de"_cp}});
-    selected("13", "E", 0, "5.00", {{"PLAATS", "Brouwer & Zn"}});
+    // A German IBAN is printed whole (it was cut after 18 characters: "DE89 3704 0044 0532 01").
+    selected("13", "E", 0, "5.00", {{"PLAATS", "Brouwer & Zn"}, {"BGNR", "DE89370400440532013000"}, {"BIC", "COBADEFFXXX"}});
     selected("21", "D", 0, "7.25");
     selected("31", "D", 3, "99.00");  // in neither file
     for (DebitStatus kind : {DebitStatus::OneOff, DebitStatus::First}) {
@@ -65,7 +66,7 @@ TEST_F(SepaReport, TheSummaryAndTheLinesAreThoseOfTheFile) {
         {{"Specificatie incasso-opdrachten", "Batchverslag incasso-opdrachten 16-12-2026", "Eenmalig",
           "NL91 ABNA 0417 1643 00", "\u20ac 17.50", "Aantal opdrachten", "18-12-2026",
           "NL91ABNA0417164300-20261216100000", "001.xml", "12J", "Vri\u00ebs, J. de",
-          "Brouwer & Zn", "Totaal 2 opdrachten \u20ac 17.50"},
+          "Brouwer & Zn", "DE89 3704 0044 0532 0130 00", "Totaal 2 opdrachten \u20ac 17.50"},
          {"Lid21", "Lid31"}},
         {{"Doorlopend 1e keer", "\u20ac 7.25", "Lid21, A.", "Totaal 1 opdrachten \u20ac 7.25"}, {"Lid12", "Lid31"}},
     };

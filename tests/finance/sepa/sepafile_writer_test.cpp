@@ -131,6 +131,33 @@ TEST_F(SepaWriter, AnItemTheControlListCallsFaultyStaysOutOfTheFileAndIsNamed) {
     }
 }
 
+// A Belgian member without a BIC stayed selected, was counted by the selection and left out of
+// the file ("BIC niet ingevuld."), and was then reminded of the same amount while still selected
+// for the next run. The banks take a debtor by the IBAN alone: his item goes into the file with
+// the debtor's bank "not provided", as does a Dutch one without a BIC; the one with a BIC keeps it.
+TEST_F(SepaWriter, ADebtorWithoutABicIsCollectedByItsIbanAlone) {
+    const std::uint32_t belgian = selected("12", "D", 0, "39.50", {{"BGNR", "BE21001234567803"}, {"BIC", ""}});
+    const std::uint32_t dutch = selected("13", "D", 0, "20.00", {{"BIC", ""}});
+    const std::uint32_t withBic = selected("14", "D", 0, "10.00");
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::First);
+    EXPECT_FALSE(con().showed("blijven geselecteerd"));
+    EXPECT_TRUE(con().showed("Klaar!"));
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_EQ(schemaProblems(app().folders.cMapIncasso + files()[0]), "");
+    const std::string xml = read(files()[0]);
+    std::set<std::string> msgIds;
+    EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
+    EXPECT_EQ(xmlElements(xml, "CtrlSum"), std::vector<std::string>{"69.50"});
+    EXPECT_EQ(xmlElements(xml, "IBAN"), (std::vector<std::string>{kGoodIban, "BE21001234567803", kGoodIban, kGoodIban}));
+    const std::string notProvided = "<FinInstnId>\n<Othr>\n<Id>NOTPROVIDED</Id>\n</Othr>\n</FinInstnId>\n";
+    EXPECT_EQ(xmlElements(xml, "DbtrAgt"),
+              (std::vector<std::string>{"\n" + notProvided, "\n" + notProvided,
+                                        "\n<FinInstnId>\n<BIC>ABNANL2A</BIC>\n</FinInstnId>\n"}));
+    for (std::uint32_t r : {belgian, dutch, withBic}) EXPECT_EQ(status(r), "V1") << r;
+}
+
 // The proposed collection date was today plus two, a Saturday when the file is made on a
 // Thursday, and a typed Sunday was taken: the banks do not settle on either. The proposal is
 // the next day they settle on; a typed day they do not is refused, saying why.
@@ -147,7 +174,7 @@ TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
     EXPECT_TRUE(con().showed("21-12-2026"));  // Saturday the 19th proposed no more
     EXPECT_TRUE(con().showed("20-12-2026 is zondag: dan verrekenen de banken niet."));
     EXPECT_TRUE(con().showed("25-12-2026 is eerste kerstdag: dan verrekenen de banken niet."));
-    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 17-12-2026"));
+    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 18-12-2026"));
     EXPECT_TRUE(files().empty());
 
     con().forget();
@@ -158,24 +185,130 @@ TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
     EXPECT_EQ(xmlElements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
 }
 
-// The uploaded file was moved out of the folder, as a treasurer does, and the next run of the
-// day wrote the same name and the same MsgId, which the bank's duplicate check refused. The
-// name comes back; the MsgId does not.
-TEST_F(SepaWriter, AFileMovedOutOfTheFolderLeavesItsNameButNotItsMsgIdToTheNext) {
+// A file made on 24-12-2026 could ask for collection on 24-12-2026, the day it was made; the banks
+// want it one of their working days before. A date before the first bank day after the file's
+// day is refused, naming that day; that day itself is taken, and the file keeps the bank's rules.
+TEST_F(SepaWriter, TheCollectionDateIsAfterTheNextBankDay) {
+    struct Case {
+        Date made;
+        const char* refused;     // typed, a settlement day before the first allowed
+        const char* firstAllowed;
+        const char* collected;   // ReqdColltnDt when the first allowed is typed
+    };
+    const Case cases[] = {
+        {Date::fromYmd(2026, 12, 24), "24122026", "28-12-2026", "2026-12-28"},  // Christmas and a Sunday between
+        {Date::fromYmd(2026, 12, 18), "18122026", "21-12-2026", "2026-12-21"},  // a Friday: the Monday
+        {Date::fromYmd(2026, 12, 16), "16122026", "17-12-2026", "2026-12-17"},
+    };
     std::set<std::string> msgIds;
-    for (const char* code : {"12", "13"}) {
+    int code = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstAllowed);
+        for (const std::string& f : files()) std::filesystem::remove(app().folders.cMapIncasso + f);
+        one.clock.set(c.made);
+        selected(std::to_string(++code), "E", 0, "12.50");
+        con().forget();
+        con().keys({Key::Enter});  // the description as proposed
+        con().type(c.refused);
+        con().keys({Key::Enter, Key::Enter});  // refused: the message closed
+        std::string allowed = c.firstAllowed;
+        allowed.erase(std::remove(allowed.begin(), allowed.end(), '-'), allowed.end());
+        con().type(allowed);
+        con().keys({Key::PgDn});
+        con().type("JJ");
+        acceptReport();
+        GRBacia(app(), DebitStatus::OneOff);
+        EXPECT_TRUE(con().showed(std::string(DTOC(c.made, true)) + " ligt voor " + c.firstAllowed + "."));
+        EXPECT_TRUE(con().showed("De bank moet het bestand een werkdag voor de verwerkingsdatum hebben."));
+        EXPECT_TRUE(con().showed("een werkdag van de banken op of na " + std::string(c.firstAllowed)));
+        ASSERT_EQ(files().size(), 1u);
+        const std::string xml = read(files()[0]);
+        EXPECT_EQ(xmlElements(xml, "ReqdColltnDt"), std::vector<std::string>{c.collected});
+        EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
+    }
+}
+
+// The uploaded file was moved out of the folder, as a treasurer does, and the next run of the
+// day wrote the same name and the same MsgId, which the bank's duplicate check refused; its batch
+// report was written over the earlier one, the record of what the bank received. Neither comes
+// back: the day's number is counted with the show, as the MsgId is, also once the file and its
+// report have both left their folders.
+TEST_F(SepaWriter, AFileMovedOutOfTheFolderLeavesNeitherItsNameNorItsMsgIdToTheNext) {
+    std::set<std::string> msgIds;
+    const std::string archive = app().folders.cMapMain + "geupload/";
+    std::filesystem::create_directories(archive);
+    const auto reports = [&] {
+        std::vector<std::string> out;
+        for (const auto& f : std::filesystem::directory_iterator(app().user.m_map_tekst))
+            if (f.path().extension() == ".rtf") out.push_back(f.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    int number = 0;
+    for (const char* code : {"12", "13", "14"}) {
         SCOPED_TRACE(code);
         selected(code, "E", 0, "12.50");
         con().forget();
         acceptForm();
         acceptReport();
         GRBacia(app(), DebitStatus::OneOff);
-        ASSERT_EQ(files(), std::vector<std::string>{"Incasso ABNA 2026-12-16 001.xml"});
-        EXPECT_EQ(testsupport::sepaRuleProblems(read(files()[0]), msgIds), "");
-        std::filesystem::rename(app().folders.cMapIncasso + files()[0], app().folders.cMapMain + "geupload.xml");
+        const std::string name = "Incasso ABNA 2026-12-16 00" + std::to_string(++number) + ".xml";
+        ASSERT_EQ(files(), std::vector<std::string>{name});
+        EXPECT_EQ(testsupport::sepaRuleProblems(read(name), msgIds), "");
+        const std::string report = "A_INC Specificatie incasso bij " + name + ".rtf";
+        ASSERT_EQ(reports().back(), report);
+        EXPECT_NE(testsupport::readFile(app().user.m_map_tekst + report).find("Lid" + std::string(code)), std::string::npos);
+        std::filesystem::rename(app().folders.cMapIncasso + name, archive + name);
+        // After the second run the reports go too: nothing of the day is left in either folder.
+        if (number == 2)
+            for (const std::string& r : reports()) std::filesystem::rename(app().user.m_map_tekst + r, archive + r);
     }
-    EXPECT_EQ(msgIds.size(), 2u);
-    EXPECT_EQ(loadShowSettings(app().folders.cMapDataShow).mm_nSepaBestanden, 2);  // counted with the show
+    EXPECT_EQ(msgIds.size(), 3u);
+    const ShowSettings stored = loadShowSettings(app().folders.cMapDataShow);  // counted with the show
+    EXPECT_EQ(stored.mm_nSepaBestanden, 3);
+    EXPECT_EQ(stored.mm_nSepaDagBestanden, 3);
+    // The next day starts at 001 again.
+    one.clock.set(Date::fromYmd(2026, 12, 17));
+    selected("15", "E", 0, "12.50");
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_EQ(files(), std::vector<std::string>{"Incasso ABNA 2026-12-17 001.xml"});
+}
+
+// A collection file or a batch report placed by hand under the name of the day's first file
+// was replaced without a question. The run takes the next number that neither holds; a name
+// typed for the report under which a document is there is asked about before it is replaced.
+TEST_F(SepaWriter, AFilePlacedBeforehandIsNeverReplacedUnasked) {
+    const std::string folder = app().folders.cMapIncasso, tekst = app().user.m_map_tekst;
+    testsupport::writeFile(folder + "Incasso ABNA 2026-12-16 001.xml", "met de hand");
+    testsupport::writeFile(tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 002.xml.rtf", "met de hand");
+    selected("12", "E", 0, "12.50");
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_EQ(files(), (std::vector<std::string>{"Incasso ABNA 2026-12-16 001.xml", "Incasso ABNA 2026-12-16 003.xml"}));
+    EXPECT_EQ(read("Incasso ABNA 2026-12-16 001.xml"), "met de hand");
+    EXPECT_EQ(testsupport::readFile(tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 002.xml.rtf"),
+              "met de hand");
+    EXPECT_TRUE(std::filesystem::exists(tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 003.xml.rtf"));
+
+    // The report's name typed: that of a document there. No keeps it and offers the name again;
+    // yes replaces it.
+    testsupport::writeFile(tekst + "verslag.rtf", "eerder");
+    selected("13", "E", 0, "12.50");
+    con().forget();
+    acceptForm();
+    con().type("verslag");
+    con().keys({Key::Enter});
+    con().type("N");
+    con().keys({Key::Enter});  // the same name again
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showedTogether("Het bestand verslag.rtf bestaat al.", "Vervangen?"));
+    EXPECT_NE(testsupport::readFile(tekst + "verslag.rtf").find("Lid13"), std::string::npos);
+    EXPECT_EQ(files().back(), "Incasso ABNA 2026-12-16 004.xml");
 }
 
 TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
@@ -242,13 +375,13 @@ TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
     const Case cases[] = {
         {"Esc in the form", [&] { con().keys({Key::Esc}); }, nullptr},
         {"no to the second question", [&] { con().keys({Key::PgDn}); con().type("JN"); con().keys({Key::Esc}); }, nullptr},
-        {"a date before today",
+        {"a date before the next bank day",
          [&] {
              con().keys({Key::Enter});
              con().type("15122026");
              con().keys({Key::Enter, Key::Enter, Key::Esc});
          },
-         "15-12-2026 ligt voor 16-12-2026."},
+         "15-12-2026 ligt voor 17-12-2026."},
         {"a description without a usable character",
          [&] {
              con().type(std::string(38, '_'));

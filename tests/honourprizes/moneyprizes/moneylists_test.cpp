@@ -87,10 +87,11 @@ TEST_F(MoneyLists, ControlListShowsWhatIsMissingInTheBankDetails) {
         const char* total;
     };
     const Case cases[] = {
-        {"A", {{"Bakker, P.", "BIC invullen"}, {"M\x81ller", ""}, {"Visser, H.", "Fout IBANnummer BIC invullen"},
-               {"Zomer, W.", "Iban invullen BIC invullen"}}, "Totaal 5 regels \\'80 29.00"},
-        {"J", {{"Bakker, P.", "BIC invullen"}, {"M\x81ller", ""}}, "Totaal 3 regels \\'80 22.00"},
-        {"F", {{"Visser, H.", "Fout IBANnummer BIC invullen"}, {"Zomer, W.", "Iban invullen BIC invullen"}},
+        // A missing BIC is no lack: the bank finds the winner's bank by the IBAN.
+        {"A", {{"Bakker, P.", ""}, {"M\x81ller", ""}, {"Visser, H.", "Fout IBANnummer"}, {"Zomer, W.", "Iban invullen"}},
+         "Totaal 5 regels \\'80 29.00"},
+        {"J", {{"Bakker, P.", ""}, {"M\x81ller", ""}}, "Totaal 3 regels \\'80 22.00"},
+        {"F", {{"Visser, H.", "Fout IBANnummer"}, {"Zomer, W.", "Iban invullen"}},
          "Totaal 2 regels \\'80 7.00"},
     };
     fromTheMenu();
@@ -140,7 +141,7 @@ TEST_F(MoneyLists, ControlListPrintsTheRemarkUnderItsHeading) {
     const auto& page = docs[0].lines[0];
     const auto row = testsupport::rowOf(page, "105");  // the prize's line: its cage first
     ASSERT_FALSE(row.empty());
-    const auto remark = testsupport::cellOf(row, "Fout IBANnummer BIC invullen");
+    const auto remark = testsupport::cellOf(row, "Fout IBANnummer");
     testsupport::expectUnder(page, "Opmerkingen", remark, true);
     const auto winner = testsupport::rowOf(page, "7");
     ASSERT_FALSE(winner.empty());

@@ -89,6 +89,29 @@ TEST_F(TransferFileRun, PaysThePrizesABankCanPayAndListsTheOthersWithTheirReason
     EXPECT_NE(docs[1].text.find("49.50"), std::string::npos) << docs[1].text;
 }
 
+// A winner with a foreign IBAN and no BIC was left out ("BIC ontbreekt"): the banks of the SEPA
+// zone find the payee's bank by the IBAN alone. He is paid, without the creditor's bank.
+TEST_F(TransferFileRun, AForeignIbanWithoutABicIsPaidByTheIbanAlone) {
+    add(kInzArea, {{"INZCD", "    8"}, {"NAAM", "Peeters, L."}, {"PLAATS", "Gent"}, {"BGNR", "BE21001234567803"}});
+    const std::uint32_t belgian = moneyPrize("    1 ", "    8", "15.00", "   101");
+    const std::uint32_t german = moneyPrize("    2 ", "    3", "25.00", "   102");
+    fromTheMenu();
+    passAndAccept();
+    acceptReport();
+    EPecd(app());
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    ASSERT_EQ(transferFiles(), std::vector<std::string>{kFirstTransferFile});
+    EXPECT_EQ(transferSchemaProblems(tekst + kFirstTransferFile), "");
+    const std::string xml = read(kFirstTransferFile);
+    std::set<std::string> msgIds;
+    EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
+    EXPECT_EQ(xmlElements(xml, "IBAN"),
+              (std::vector<std::string>{"NL91ABNA0417164300", "BE21001234567803", "DE89370400440532013000"}));
+    EXPECT_EQ(xmlElements(xml, "CdtrAgt").size(), 1u);  // the German winner's, with his BIC
+    EXPECT_EQ(marks(belgian), "J 15.00");
+    EXPECT_EQ(marks(german), "J 25.00");
+}
+
 // A second run the same day finds nothing new to pay: no file, the first run's marks kept; a
 // prize added since is paid by a third run, alone.
 TEST_F(TransferFileRun, APrizePaidByAnEarlierFileIsNeverPaidAgain) {

@@ -25,6 +25,15 @@ void cutInHalf(App&, const std::string& file) {
     ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() / 2)));
 }
 
+// A text store cut in the middle of a line, as a copy that stopped leaves it. (A store cut
+// just after a line end reads as a whole one with fewer keys: only a cut line shows the damage.)
+void cutInALine(App&, const std::string& file) {
+    const std::string text = INLEZENFILE(file);
+    const std::size_t lineEnd = text.find('\n', text.size() / 2);
+    ASSERT_NE(lineEnd, std::string::npos);
+    ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, lineEnd)));
+}
+
 void garble(App&, const std::string& file) {
     std::string text = INLEZENFILE(file);
     for (std::size_t i = 0; i < text.size(); i += 3) text[i] = static_cast<char>(i * 13 + 1);
@@ -84,7 +93,7 @@ TEST_P(DamagedSettings, OpeningTheShowSaysWhichStoreAndLogsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, DamagedSettings,
-                         ::testing::Values(Damage{"garbled", garble}, Damage{"cut", cutInHalf},
+                         ::testing::Values(Damage{"garbled", garble}, Damage{"cut", cutInALine},
                                            Damage{"emptied", [](App&, const std::string& file) {
                                                       ASSERT_TRUE(SCHRIJFFILE(file, ""));
                                                   }}),

@@ -184,14 +184,15 @@ TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
         {"no mandate date", "INCDATUM", Date(), false},
         {"wrong IBAN", "BGNR", std::string("NL91ABNA0417164301"), false},
         {"old number", "BGNR", std::string("417164300"), false},
-        {"no BIC", "BIC", std::string(""), false},
+        {"no BIC (the bank finds the debtor's bank by the IBAN)", "BIC", std::string(""), true},
         {"BIC of the wrong form", "BIC", std::string("ABNA"), false},
         {"BIC with its branch", "BIC", std::string("ABNANL2A000"), true},
+        {"a name without a letter the bank takes", "NAAM", std::string("***"), false},
     };
     open(1);
     open(13);
     for (const auto& c : cases) {
-        append(1, {{"INZCD", std::string("    7")}, {"INCMACHT", std::string("D")},
+        append(1, {{"INZCD", std::string("    7")}, {"NAAM", std::string("Jansen, P.")}, {"INCMACHT", std::string("D")},
                    {"MANDAAT", std::string("7-20260101")}, {"INCDATUM", Date::fromYmd(2026, 1, 1)},
                    {"BGNR", std::string("NL91ABNA0417164300")}, {"BIC", std::string("ABNANL2A")}});
         append(13, {{"INZCD", std::string("    7")}, {"TOTAAL", 12.5}, {"INCBEDRAG", 12.5}});

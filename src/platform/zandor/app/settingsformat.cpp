@@ -194,6 +194,8 @@ void walkShow(S& s, V& v) {
     ZD_SETTING(mm_nShowIncMaxPosten);
     ZD_SETTING(mm_nShowIncMaxPerPost);
     ZD_SETTING(mm_nSepaBestanden);
+    ZD_SETTING(mm_cSepaDag);
+    ZD_SETTING(mm_nSepaDagBestanden);
     ZD_SETTING(mm_VrkPrijsSysteem);
     ZD_SETTING(mm_VrkPrijsProvisie);
     ZD_SETTING(mm_VrkPrijsAfronden);

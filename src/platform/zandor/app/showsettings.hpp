@@ -77,6 +77,8 @@ struct ShowSettings {
     int mm_nShowIncMaxPosten = 0;
     int mm_nShowIncMaxPerPost = 0;
     int mm_nSepaBestanden = 0;  // SEPA files made (both kinds), counted into every file's MsgId
+    std::string mm_cSepaDag;       // the day (yyyymmdd) of the last SEPA file made
+    int mm_nSepaDagBestanden = 0;  // the last number that day took in a SEPA file's name (both kinds)
 
     // Sales.
     std::string mm_VrkPrijsSysteem;  // "V" seller pays, "K" buyer pays

@@ -108,6 +108,27 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
                                                    offerFileNameWindow(app, folder, extension), extension));
 }
 
+bool prepareDocumentReplacingAsked(App& app, RtfRun& run) {
+    const std::string folder = app.user.m_map_tekst;
+    const std::string extension = ".rtf";
+    if (!folderReady(app, folder)) return false;
+    if (!run.ioChosen()) run.useIo(app.db.io());
+    const OfferFileName window = offerFileNameWindow(app, folder, extension);
+    const OfferFileName offer = [&](const std::string& proposed) -> std::optional<std::string> {
+        std::string offered = proposed;
+        for (;;) {
+            const std::optional<std::string> answer = window(offered);
+            if (!answer) return answer;
+            const std::string name = typedDocumentName(*answer, extension);
+            if (!FILEEXISTS(pathInFolder(folder, name))) return answer;
+            const std::string question = "Het bestand " + name + " bestaat al." + Session::cLineFeed + "Vervangen";
+            if (ANTWOORDJANEE(app, question, 2)) return answer;
+            offered = *answer;
+        }
+    };
+    return opened(app, run, run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter, offer, extension));
+}
+
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath) {
     if (!folderReady(app, folderOfPath(fullPath))) return false;
     if (!run.ioChosen()) run.useIo(app.db.io());

@@ -41,6 +41,11 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::stri
 // file cannot be made (a message says why).
 bool PREPAIRPRINTTOFILE(App& app, RtfRun& run);
 bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const std::string& folder);
+// As PREPAIRPRINTTOFILE(app, run), for a document that must not replace another unasked (the
+// batch report of a SEPA file, the record of what the bank received): a name under which a
+// document is in the folder is taken only when the user answers that it may be replaced;
+// otherwise the window offers it again to change.
+bool prepareDocumentReplacingAsked(App& app, RtfRun& run);
 // Opens the file at `fullPath` without offering the name; false with a message.
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath);
 // Opens run.cBestand (a full path) anew: a mail attachment; false with a message.

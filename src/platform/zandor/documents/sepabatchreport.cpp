@@ -1,6 +1,7 @@
 // The start and the total of the batch report of a SEPA file (sepabatchreport.hpp).
 #include "platform/zandor/documents/sepabatchreport.hpp"
 
+#include "platform/docs/file_names.hpp"
 #include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -80,7 +81,7 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
 }  // namespace
 
 bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) {
-    if (!PREPAIRPRINTTOFILE(app, run)) return false;
+    if (!prepareDocumentReplacingAsked(app, run)) return false;
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) ||
         !run.RTFWRITE(batchReportPageHeader(app, report)) || !run.RTFWRITE(batchReportSummary(app, report))) {
@@ -88,6 +89,11 @@ bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) 
         return false;
     }
     return true;
+}
+
+bool sepaFileNameTaken(App& app, const std::string& folder, const std::string& fileName, const std::string& reportTitle) {
+    const std::string report = documentFileName(app.session.cActiveShowLetter, reportTitle, ".rtf");
+    return FILEEXISTS(folder + fileName) || FILEEXISTS(pathInFolder(app.user.m_map_tekst, report));
 }
 
 std::string sepaBatchTotal(App& app, long count, Money total) {

@@ -46,9 +46,14 @@ struct SepaBatchReport {
 };
 
 // Prepares the document of `run` (its cBestand set) and writes its header (landscape), the page
-// header and the summary, which ends in the tabs of the lines per item. False when the user
-// cancelled or a write failed (told; the run is closed then).
+// header and the summary, which ends in the tabs of the lines per item. The report is the record
+// of what the bank received: a document of the name taken is replaced only when the user says
+// so. False when the user cancelled or a write failed (told; the run is closed then).
 bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report);
+
+// Whether the SEPA file `fileName` is in `folder`, or the batch report titled `reportTitle` in the
+// document folder: then a new file does not take that name.
+bool sepaFileNameTaken(App& app, const std::string& folder, const std::string& fileName, const std::string& reportTitle);
 
 // The total below the lines: "Totaal <count> opdrachten € <total>".
 std::string sepaBatchTotal(App& app, long count, Money total);

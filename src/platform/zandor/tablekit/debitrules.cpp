@@ -1,5 +1,7 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 
+#include <tuple>
+
 #include "platform/docs/sepatext.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -9,6 +11,7 @@
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -107,15 +110,15 @@ std::string debitControlFaults(const DebitControlItem& item, const Date& today, 
         faults += "Incassobedrag is groter dan maximum per post (" + "€ "_cp + maxPerItem.toString(0) +
                   ", in te stellen bij Instelling show, Show/secretaris: Maximum bedrag per post). ";
     faults += debitAccountFaults(item.account);
-    // A BIC of the wrong form (older data: the forms refuse one) is refused by the bank too.
-    if (Empty(item.bic))
-        faults += "BIC niet ingevuld. ";
-    else if (!bicFormRight(item.bic))
-        faults += "BIC onjuist. ";
+    // No BIC: the file names the debtor's bank as not given, and the bank finds it by the IBAN.
+    // A BIC of the wrong form (older data: the forms refuse one) is refused by the bank.
+    if (!Empty(item.bic) && !bicFormRight(item.bic)) faults += "BIC onjuist. ";
     if (Empty(item.mandate))
         faults += "Mandaat niet ingevuld. ";
     else if (const std::string fault = sepaIdentifierFault(AllTrim(item.mandate)); !fault.empty())
         faults += "Mandaat ongeldig voor de bank (" + fault + "). ";
+    // The file names the debtor in the bank's characters; a name with none of them is refused.
+    if (AllTrim(sepaName(NAAMNORMAAL(item.name))).empty()) faults += "Naam zonder letters of cijfers. ";
     return faults;
 }
 
@@ -129,6 +132,7 @@ DebitControlItem debitControlItem(const WorkArea& fin, const WorkArea& inz) {
     item.account = inz.text("BGNR");
     item.bic = inz.text("BIC");
     item.mandate = inz.text("MANDAAT");
+    item.name = inz.text("NAAM");
     return item;
 }
 
@@ -142,22 +146,40 @@ std::string debitItemFaults(App& app) {
     return debitControlFaults(item, app.clock.today(), Money::euros(app.show.mm_nShowIncMaxPerPost));
 }
 
-std::optional<long> nextSepaFileNumber(App& app) {
+std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken) {
     std::string failure;
+    bool allTaken = false;
     {
         SettingsLock lock(app);
         if (!lock) {
             failure = kSettingsLockedElsewhere;
         } else {
             // Counted on from the store: another workstation may have made a file since.
-            const int before = app.show.mm_nSepaBestanden;
-            app.show.mm_nSepaBestanden = loadShowSettings(app.folders.cMapDataShow).mm_nSepaBestanden + 1;
-            if (INSTELLINGENSHOWBEWAREN(app)) return app.show.mm_nSepaBestanden;
-            app.show.mm_nSepaBestanden = before;
-            failure = "De instellingen van de show in " + app.folders.cMapDataShow + " konden niet worden bewaard.";
+            const ShowSettings stored = loadShowSettings(app.folders.cMapDataShow);
+            SepaFileNumbers next{.message = stored.mm_nSepaBestanden + 1,
+                                 .ofDay = (stored.mm_cSepaDag == DTOS(day) ? stored.mm_nSepaDagBestanden : 0) + 1};
+            while (next.ofDay <= kSepaLastNumberOfDay && taken(next.ofDay)) ++next.ofDay;  // placed there by hand
+            if (next.ofDay > kSepaLastNumberOfDay) {
+                allTaken = true;
+            } else {
+                ShowSettings& show = app.show;
+                const auto before = std::make_tuple(show.mm_nSepaBestanden, show.mm_cSepaDag, show.mm_nSepaDagBestanden);
+                show.mm_nSepaBestanden = static_cast<int>(next.message);
+                show.mm_cSepaDag = DTOS(day);
+                show.mm_nSepaDagBestanden = next.ofDay;
+                if (INSTELLINGENSHOWBEWAREN(app)) return next;
+                std::tie(show.mm_nSepaBestanden, show.mm_cSepaDag, show.mm_nSepaDagBestanden) = before;
+                failure = "De instellingen van de show in " + app.folders.cMapDataShow + " konden niet worden bewaard.";
+            }
         }
     }
     // Told without the lock held.
+    if (allTaken) {
+        MEDEDELING(app, "Vandaag zijn de volgnummers 001 tot en met " + std::to_string(kSepaLastNumberOfDay) +
+                            " van de SEPA-bestanden al gebruikt; er wordt geen bestand gemaakt.",
+                   "Fout");
+        return std::nullopt;
+    }
     MEDEDELING(app, "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt." +
                         Session::cLineFeed + failure,
                "Fout");

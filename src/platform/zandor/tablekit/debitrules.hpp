@@ -12,6 +12,7 @@
 //  4. A recurring mandate starts again at count 0 (the next collection is a first one) when
 //     the account, the kind or the date changed, or nothing was stored before (see
 //     `debitDetailsChanged`).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,8 +75,9 @@ struct DebitControlItem {
     Money balance;            // FIN `totaal` - `betaald` - `onverwerk`
     Money amount;             // FIN `incbedrag`
     std::string account;      // INZ `bgnr` as stored
-    std::string bic;          // INZ `bic`
+    std::string bic;          // INZ `bic`: may be empty, the bank finds the debtor's bank by the IBAN
     std::string mandate;      // INZ `mandaat`
+    std::string name;         // INZ `naam`: the debtor's name in the file
 };
 
 // The amount part of the check, one chain: "Nul of negatief bedrag! " when nothing is open,
@@ -85,7 +87,9 @@ std::string debitAmountFaults(Money balance, Money amount);
 
 // The faults of the item, one text after the other in the order the control list reports
 // them ("Te hoog incassobedrag ingevuld. " for an amount above the open balance); empty for a
-// good item. `maxPerItem` is the permit's largest amount of one item (whole euros).
+// good item. A missing BIC is none: the banks of the SEPA zone take a debtor by the IBAN alone;
+// a debtor's name without a letter or digit the bank takes is one. `maxPerItem` is the permit's
+// largest amount of one item (whole euros).
 std::string debitControlFaults(const DebitControlItem& item, const Date& today, Money maxPerItem);
 
 // The item of the current record of `fin` with its member, the current record of `inz` (a
@@ -112,12 +116,25 @@ private:
     std::vector<std::string> lines_;
 };
 
-// ---- The message number of a SEPA file ---------------------------------------------------
+// ---- The numbers of a SEPA file ---------------------------------------------------------
 //
-// The show's count of SEPA files (`mm_nSepaBestanden`), counted on from the store, raised by
-// one and stored under the settings lock, for the MsgId of the next file of either kind;
-// nothing, and the user told that no file is made, when it cannot be stored (two files would
-// get the same number).
-std::optional<long> nextSepaFileNumber(App& app);
+// Two counts of the show, counted on from the store, raised and stored under the settings lock:
+// the count of SEPA files (`mm_nSepaBestanden`) for the MsgId of the next file of either kind,
+// and the last number a file's name took that day (`mm_cSepaDag`, `mm_nSepaDagBestanden`), so
+// that a name never comes back, also after its file and its batch report left their folders.
+
+struct SepaFileNumbers {
+    long message = 0;  // for sepaMessageId
+    int ofDay = 0;     // for the name: "Incasso ABNA 2026-12-16 003.xml"
+};
+
+// The last number of a day's files ("999.xml").
+inline constexpr int kSepaLastNumberOfDay = 999;
+
+// The numbers of the next file made on `day`: the day's number the first after the stored one
+// for which `taken` (a file of that name, or its batch report, that is there) says no. Nothing,
+// and the user told that no file is made, when they cannot be stored (two files would get the
+// same number) or no number of the day is left.
+std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken);
 
 }  // namespace zandor
