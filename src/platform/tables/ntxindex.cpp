@@ -759,7 +759,8 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (!fits(offset)) return damagedAt(offset, placeFault(offset));
     // A walk that reads the pages in file order (an index as built lies in key order, a page
     // of the level above between some of its leaves) reads the pages after this one with it.
-    // Those that are not pages of the tree (free ones) are left out.
+    // Those that are not pages of the tree are left out: free ones hold no keys (the root of
+    // an empty index, the one page of the tree without keys, is read when needed).
     std::size_t pages = 1;
     const bool inFileOrder = offset >= diskEnd_ && offset <= diskEnd_ + kPageSize;
     if (walking_ && inFileOrder && cachePages_ >= 4 * kWalkAhead)
@@ -787,7 +788,7 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (!wanted) return status;
     for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
         const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
-        if (held(next)) continue;
+        if (held(next) || le16(bytes + i * kPageSize) == 0) continue;
         Status ignored;
         (void)take(next, bytes + i * kPageSize, ignored);  // read ahead only: a page not taken is read when needed
     }
