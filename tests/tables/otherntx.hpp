@@ -6,7 +6,9 @@
 // - a page's item slots stay where they lie: a key put into a page takes the first unused
 //   slot, and only the table of slot offsets is shifted to give it its place in key order;
 // - a full page splits in two, the middle key going up to the page above (a new root when
-//   the root split); new pages come from the free list, else from the end of the file;
+//   the root split); new pages come from the free list, else from the end of the file: the
+//   next free page stands in the child-page field of a free page's first item, the item the
+//   first entry of its offset table points to (otherfreepages.hpp frees pages so);
 // - of the header only the counter, the root and the free list are written: bytes 1012-1023,
 //   which the tool does not know, stay as they were.
 #include <unistd.h>
@@ -43,17 +45,10 @@ public:
 
     explicit OtherNtx(int fd) : fd_(fd) {}
 
-    // Puts the key (cut or padded to the key size) in; false when a read or write failed.
+    // Puts the key (cut or padded to the key size) in; false when a read or write failed, or
+    // a page it read is not one (a corruption error of the tool).
     bool insert(std::string key, unsigned recno) {
-        std::string head(kPage, '\0');
-        if (!readAt(0, head)) return false;
-        keyLength_ = get(head, 14, 2);
-        item_ = get(head, 12, 2);
-        max_ = get(head, 18, 2);
-        root_ = get(head, 4, 4);
-        free_ = get(head, 8, 4);
-        end_ = static_cast<unsigned>(lseek(fd_, 0, SEEK_END));
-        end_ -= end_ % kPage;
+        if (!readHeader()) return false;
         key.resize(keyLength_, ' ');
         auto up = insertInto(root_, Item{0, recno, key}, 0);
         if (!up) return false;
@@ -65,14 +60,10 @@ public:
             if (!page || !writeNode(page, top)) return false;
             root_ = page;
         }
-        std::string fields(10, '\0');
-        put(fields, 0, get(head, 2, 2) + 1, 2);
-        put(fields, 2, root_, 4);
-        put(fields, 6, free_, 4);
-        return pwrite(fd_, fields.data(), fields.size(), 2) == static_cast<ssize_t>(fields.size());
+        return writeHeader();
     }
 
-private:
+protected:
     struct Item {
         unsigned child = 0;
         unsigned recno = 0;
@@ -101,13 +92,46 @@ private:
     }
     unsigned slotAt(const std::string& page, unsigned i) const { return get(page, 2 + 2 * i, 2); }
 
+    bool readHeader() {
+        std::string head(kPage, '\0');
+        if (!readAt(0, head)) return false;
+        counter_ = get(head, 2, 2);
+        keyLength_ = get(head, 14, 2);
+        item_ = get(head, 12, 2);
+        max_ = get(head, 18, 2);
+        root_ = get(head, 4, 4);
+        free_ = get(head, 8, 4);
+        end_ = static_cast<unsigned>(lseek(fd_, 0, SEEK_END));
+        end_ -= end_ % kPage;
+        return true;
+    }
+    // The raised counter, the root and the free list.
+    bool writeHeader() const {
+        std::string fields(10, '\0');
+        put(fields, 0, counter_ + 1, 2);
+        put(fields, 2, root_, 4);
+        put(fields, 6, free_, 4);
+        return pwrite(fd_, fields.data(), fields.size(), 2) == static_cast<ssize_t>(fields.size());
+    }
+    // Whether the page's count and the item offsets it uses lie within the page.
+    bool sound(const std::string& page) const {
+        const unsigned count = get(page, 0, 2);
+        if (count > max_) return false;
+        for (unsigned i = 0; i <= count; ++i) {
+            const unsigned slot = slotAt(page, i);
+            if (slot < 2 + 2 * (max_ + 1) || slot + item_ > kPage) return false;
+        }
+        return true;
+    }
+
+    // The first free page, trusted as the tool trusts it; 0 when a read failed.
     unsigned allocate() {
         if (free_ != 0) {
-            std::string next(4, '\0');
-            const unsigned page = free_;
-            if (!readAt(page, next)) return 0;
-            free_ = get(next, 0, 4);
-            return page;
+            std::string page(kPage, '\0');
+            const unsigned at = free_;
+            if (!readAt(at, page) || slotAt(page, 0) + 4 > kPage) return 0;
+            free_ = get(page, slotAt(page, 0), 4);
+            return at;
         }
         end_ += kPage;
         return end_ - kPage;
@@ -136,7 +160,7 @@ private:
     std::optional<std::optional<Carried>> insertInto(unsigned at, const Item& item, int depth) {
         if (depth > 32) return std::nullopt;
         std::string page(kPage, '\0');
-        if (!readAt(at, page)) return std::nullopt;
+        if (!readAt(at, page) || !sound(page)) return std::nullopt;
         const unsigned count = get(page, 0, 2);
         // After every equal key: the first key above the new one.
         unsigned p = 0;
@@ -187,7 +211,7 @@ private:
     }
 
     int fd_;
-    unsigned keyLength_ = 0, item_ = 0, max_ = 0, root_ = 0, free_ = 0, end_ = 0;
+    unsigned counter_ = 0, keyLength_ = 0, item_ = 0, max_ = 0, root_ = 0, free_ = 0, end_ = 0;
 };
 
 }  // namespace zandor::testing

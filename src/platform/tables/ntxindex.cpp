@@ -22,6 +22,8 @@ constexpr int kByRecordFlag = 0x0020;
 constexpr int kKnownFlags = kForFlag | kByRecordFlag;
 constexpr int kKeyTextSize = 256;
 constexpr int kMaxDepth = 64;  // deeper than any real tree: a cycle of pages
+// What a page of keys in another order is called (see NtxIndex::outOfOrder()).
+constexpr std::string_view kOutOfOrder = "sleutels niet op volgorde";
 // The header offsets this program writes (see the layout in ntxindex.hpp).
 constexpr int kUniqueAt = 278;
 constexpr int kDescendingAt = 280;
@@ -30,6 +32,7 @@ constexpr int kOwnMarkAt = 1012;
 constexpr char kOwnMark[4] = {'Z', 'N', 'T', 'X'};
 constexpr int kOwnCounterAt = 1016;
 constexpr int kChangingAt = 1018;
+constexpr int kFreeLayoutAt = 1019;
 constexpr int kCoveredAt = 1020;
 
 int maxKeysFor(int itemSize) {
@@ -133,10 +136,17 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& 
     auto handle = io.open(path, true, false);
     if (!handle) return handle.status();
     index->handle_ = handle.value();
-    LatchHold hold(index->shared_ ? latch : nullptr, LockKind::read);
-    if (!hold.held()) return tableError(TableErrc::ioFailed, path, "vergrendelen");
-    if (Status s = index->refresh(); !s) return s;
-    if (index->shared_) index->checkedAt_ = latch->tableChanges();
+    {
+        LatchHold hold(index->shared_ ? latch : nullptr, LockKind::read);
+        if (!hold.held()) return tableError(TableErrc::ioFailed, path, "vergrendelen");
+        if (Status s = index->refresh(); !s) return s;
+        if (index->shared_) index->checkedAt_ = latch->tableChanges();
+    }
+    // Free pages an earlier version of this program laid out its own way are rewritten now,
+    // before another tool follows their chain.
+    if (!index->freeLayoutKnown_) {
+        if (Status s = index->shared_ ? index->settleOnOpen() : index->settleFreePages(); !s) return s;
+    }
     return index;
 }
 
@@ -481,13 +491,11 @@ Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     if (le16(h + 20) != halfKeys_) return bad("byte 20, halve pagina");
 
     fileEnd_ = fileSize - fileSize % kPageSize;
-    auto pageOk = [&](std::uint32_t offset) {
-        return offset % kPageSize == 0 && offset >= kPageSize && offset + static_cast<std::uint64_t>(kPageSize) <= fileEnd_;
-    };
     const std::uint32_t root = le32(h + 4);
+    // The free list is checked where a page is taken from it (allocate) and by checkPages():
+    // reading does not need it.
     const std::uint32_t freeList = le32(h + 8);
-    if (!pageOk(root)) return bad("byte 4, wortelpagina " + std::to_string(root));
-    if (freeList != 0 && !pageOk(freeList)) return bad("byte 8, vrije pagina " + std::to_string(freeList));
+    if (!fits(root)) return bad("byte 4, wortelpagina " + std::to_string(root) + " " + placeFault(root));
     const std::uint16_t counter = le16(h + 2);
     if (counter != counter_ || root != root_) {
         dropAll();  // invariant 7: cached pages of an older state are stale
@@ -508,10 +516,14 @@ Status NtxIndex::refresh() {
     health_.ours = ours && le16(page + kOwnCounterAt) == le16(page + 2);
     health_.marked = ours && page[kChangingAt] == 1;  // even when another tool changed it since
     health_.covered = health_.ours ? le32(page + kCoveredAt) : 0;
-    if (fileEnd_ != 0 && le16(page + 2) == counter_ && le32(page + 4) == root_ && le32(page + 8) == freeList_)
+    const bool layoutOnDisk = le32(page + 8) == 0 || page[kFreeLayoutAt] == 1;
+    if (fileEnd_ != 0 && le16(page + 2) == counter_ && le32(page + 4) == root_ && le32(page + 8) == freeList_) {
+        freeLayoutKnown_ = freeLayoutKnown_ || layoutOnDisk;
         return {};  // nothing changed since our last look
+    }
     auto size = io_.size(handle_);
     if (!size) return size.status();
+    freeLayoutKnown_ = layoutOnDisk;
     return parseHeader(page, size.value());
 }
 
@@ -532,8 +544,9 @@ std::string NtxIndex::encodeHeader() const {
     h[kUniqueAt] = shape_.unique ? 1 : 0;
     h[kDescendingAt] = shape_.descending ? 1 : 0;
     std::memcpy(h + kForAt, shape_.forCondition.data(), shape_.forCondition.size());
+    h[kFreeLayoutAt] = freeLayoutKnown_ ? 1 : 0;
     // Left as another tool leaves them (zeros) when our checks do not hold; the "being
-    // changed" mark is put there all the same.
+    // changed" mark and the free pages' layout are put there all the same.
     if (!vouched_ && !marked_) return bytes;
     std::memcpy(h + kOwnMarkAt, kOwnMark, 4);
     putLe16(h + kOwnCounterAt, counter_);
@@ -566,6 +579,7 @@ Status NtxIndex::adopt(std::uint32_t covered) {
     if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     if (Status s = lockOtherUpdate(); !s) return s;
     Status s = refresh();
+    if (s && !freeLayoutKnown_) s = settleFreePages();
     if (s) {
         health_.covered = covered;
         vouched_ = true;
@@ -597,13 +611,97 @@ void NtxIndex::unlockOtherUpdate() {
 
 // ---- pages ----
 
+namespace {
+
+// A page without keys, its offset table as in a new page: the slots in order after it.
+void emptyPage(unsigned char* page, int maxKeys, int itemSize) {
+    std::memset(page, 0, NtxIndex::kPageSize);
+    const int slots = 2 + 2 * (maxKeys + 1);
+    for (int i = 0; i <= maxKeys; ++i) putLe16(page + 2 + 2 * i, static_cast<std::uint16_t>(slots + i * itemSize));
+}
+
+}  // namespace
+
+std::string NtxIndex::placeFault(std::uint32_t offset) const {
+    if (offset % kPageSize != 0) {
+        const std::uint32_t below = offset - offset % kPageSize;
+        return "overlapt de pagina's op " + std::to_string(below) + " en " + std::to_string(below + kPageSize);
+    }
+    if (offset < kPageSize) return "ligt op de kop";
+    if (offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_) return "ligt buiten het bestand";
+    return {};
+}
+
+void NtxIndex::encodeFree(std::uint32_t next, unsigned char* page) const {
+    emptyPage(page, maxKeys_, itemSize_);
+    putLe32(page + 2 + 2 * (maxKeys_ + 1), next);
+}
+
+Result<NtxIndex::FreeLink> NtxIndex::decodeFree(std::uint32_t offset, const unsigned char* page) const {
+    FreeLink link;
+    // Bytes 4 on hold an offset table in the other tools' layout, zeros only in the earlier one.
+    link.earlier = std::all_of(page + 4, page + kPageSize, [](unsigned char b) { return b == 0; });
+    if (link.earlier) {
+        link.next = le32(page);
+    } else {
+        if (const int count = le16(page); count != 0)
+            return damagedAt(offset, "staat in de keten van vrije pagina's maar bevat " + std::to_string(count) + " sleutels");
+        const int first = le16(page + 2);
+        if (first < 2 + 2 * (maxKeys_ + 1) || first + itemSize_ > kPageSize)
+            return damagedAt(offset, "vrije pagina zonder geldige itemverwijzing");
+        link.next = le32(page + first);
+    }
+    if (link.next != 0 && !fits(link.next))
+        return damagedAt(offset, "volgende vrije pagina " + std::to_string(link.next) + " " + placeFault(link.next));
+    return link;
+}
+
+Result<NtxIndex::FreeLink> NtxIndex::readFree(std::uint32_t offset) {
+    if (auto f = freed_.find(offset); f != freed_.end()) return FreeLink{f->second, false};
+    if (offset == root_) return damagedAt(offset, "staat in de keten van vrije pagina's maar is de wortelpagina");
+    unsigned char page[kPageSize];
+    auto got = io_.read(handle_, offset, page, kPageSize);
+    if (!got) return got.status();
+    if (got.value() != static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "vrije pagina afgebroken");
+    return decodeFree(offset, page);
+}
+
+Status NtxIndex::settleFreePages() {
+    const std::uint64_t pages = fileEnd_ / kPageSize;
+    std::uint32_t page = freeList_;
+    for (std::uint64_t steps = 0; page != 0 && fits(page) && steps < pages; ++steps) {
+        auto link = readFree(page);
+        if (!link) break;  // told where a page is taken from there, or by checkPages()
+        if (link.value().earlier) {
+            unsigned char bytes[kPageSize];
+            encodeFree(link.value().next, bytes);
+            if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
+                return failed(tableError(s.code(), path_, s.message()));
+        }
+        page = link.value().next;
+    }
+    freeLayoutKnown_ = true;
+    return {};
+}
+
+Status NtxIndex::settleOnOpen() {
+    LatchHold hold(latch_, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = lockOtherUpdate(); !s) {
+        // Another program is updating the index: this program's first change settles them.
+        return s.code() == TableErrc::locked ? Status() : s;
+    }
+    Status s = refresh();
+    if (s && !freeLayoutKnown_) s = settleFreePages();
+    unlockOtherUpdate();
+    return s;
+}
+
 void NtxIndex::encodeNode(const Node& node, unsigned char* page) const {
-    std::memset(page, 0, kPageSize);
+    emptyPage(page, maxKeys_, itemSize_);
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     putLe16(page, static_cast<std::uint16_t>(node.size()));
     const int slots = 2 + 2 * (maxKeys_ + 1);
-    for (int i = 0; i <= maxKeys_; ++i)
-        putLe16(page + 2 + 2 * i, static_cast<std::uint16_t>(slots + i * itemSize_));
     for (std::size_t i = 0; i <= node.size(); ++i) {
         unsigned char* slot = page + slots + static_cast<int>(i) * itemSize_;
         putLe32(slot, node.children[i]);
@@ -631,8 +729,8 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
         if (at < slotsStart || at + itemSize_ > kPageSize) return damagedAt(offset, "itemverwijzing " + std::to_string(i));
         const unsigned char* slot = page + at;
         const std::uint32_t child = le32(slot);
-        if (child != 0 && (child % kPageSize != 0 || child < kPageSize || child + static_cast<std::uint64_t>(kPageSize) > fileEnd_))
-            return damagedAt(offset, "onderliggende pagina " + std::to_string(child));
+        if (child != 0 && !fits(child))
+            return damagedAt(offset, "onderliggende pagina " + std::to_string(child) + " " + placeFault(child));
         if (i == 0) leaf = child == 0;
         if ((child == 0) != leaf) return damagedAt(offset, "blad en tak door elkaar");
         node.children.push_back(child);
@@ -643,7 +741,7 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
         if (ordered && i > 0) {
             int c = std::memcmp(node.keys.data() + (static_cast<std::size_t>(i) - 1) * length, key, length);
             if (c > 0 || (c == 0 && equalKeysByRecord_ && node.recnos.back() >= recno))
-                return damagedAt(offset, "sleutels niet op volgorde");
+                return damagedAt(offset, std::string(kOutOfOrder));
         }
         node.keys.append(key, length);
         node.recnos.push_back(recno);
@@ -658,11 +756,11 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
         restart_ = true;
         return tableError(TableErrc::ioFailed, path_, "pagina buiten het geheugen");
     }
-    if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
-        return damagedAt(offset, "buiten het bestand");
+    if (!fits(offset)) return damagedAt(offset, placeFault(offset));
     // A walk that reads the pages in file order (an index as built lies in key order, a page
     // of the level above between some of its leaves) reads the pages after this one with it.
-    // Those that are not pages of the tree (free ones) are left out.
+    // Those that are not pages of the tree are left out: free ones hold no keys (the root of
+    // an empty index, the one page of the tree without keys, is read when needed).
     std::size_t pages = 1;
     const bool inFileOrder = offset >= diskEnd_ && offset <= diskEnd_ + kPageSize;
     if (walking_ && inFileOrder && cachePages_ >= 4 * kWalkAhead)
@@ -690,7 +788,7 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (!wanted) return status;
     for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
         const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
-        if (held(next)) continue;
+        if (held(next) || le16(bytes + i * kPageSize) == 0) continue;
         Status ignored;
         (void)take(next, bytes + i * kPageSize, ignored);  // read ahead only: a page not taken is read when needed
     }
@@ -723,7 +821,7 @@ Status NtxIndex::writeDirty() {
         run.resize(at + kPageSize, '\0');
         auto* bytes = reinterpret_cast<unsigned char*>(run.data() + at);
         if (auto f = freed_.find(page); f != freed_.end()) {
-            putLe32(bytes, f->second);
+            encodeFree(f->second, bytes);
         } else {
             encodeNode(*cachedPage(page), bytes);
         }
@@ -740,18 +838,12 @@ Status NtxIndex::writeDirty() {
 Result<std::uint32_t> NtxIndex::allocate() {
     if (freeList_ != 0) {
         const std::uint32_t page = freeList_;
-        if (auto f = freed_.find(page); f != freed_.end()) {
-            freeList_ = f->second;
-            freed_.erase(f);
-        } else {
-            unsigned char next[4];
-            auto got = io_.read(handle_, page, next, 4);
-            if (!got) return got.status();
-            const std::uint32_t n = got.value() == 4 ? le32(next) : 1;
-            if (n != 0 && (n % kPageSize != 0 || n < kPageSize || n + static_cast<std::uint64_t>(kPageSize) > fileEnd_))
-                return damagedAt(page, "vrije pagina");
-            freeList_ = n;
-        }
+        if (!fits(page))
+            return tableError(TableErrc::damaged, path_, "kop: byte 8, eerste vrije pagina " + std::to_string(page) + " " + placeFault(page));
+        auto link = readFree(page);
+        if (!link) return link.status();
+        freed_.erase(page);
+        freeList_ = link.value().next;
         return page;
     }
     const auto page = static_cast<std::uint32_t>(fileEnd_);
@@ -791,6 +883,7 @@ Status NtxIndex::beginChanges(bool mark) {
         }
         locked_ = true;
         Status s = refresh();
+        if (s && !freeLayoutKnown_) s = settleFreePages();
         // Changed by another tool since our checks were last written, the index may hold
         // keys of records above the highest we know of: our checks are left out of the
         // header until the index has been checked against the table again (adopt).
@@ -1078,7 +1171,51 @@ Result<bool> NtxIndex::holds(const IndexEntry& given) {
     });
 }
 
+bool NtxIndex::outOfOrder(const Status& status) {
+    return status.code() == TableErrc::damaged && status.message().find(kOutOfOrder) != std::string::npos;
+}
+
+Status NtxIndex::checkPages() {
+    return reading([&]() -> Status {
+        // The tree, depth first; the pages met, by offset / 1024.
+        std::vector<char> inTree(fileEnd_ / kPageSize, 0);
+        std::vector<std::pair<std::uint32_t, int>> todo{{root_, 0}};
+        while (!todo.empty()) {
+            const auto [page, depth] = todo.back();
+            todo.pop_back();
+            auto node = load(page, depth);
+            if (!node) return node.status();
+            if (inTree[page / kPageSize]) return damagedAt(page, "staat twee keer in de boom");
+            inTree[page / kPageSize] = 1;
+            if (!node.value()->leaf()) {
+                for (std::uint32_t child : node.value()->children) todo.push_back({child, depth + 1});
+            }
+            if (cachedCount_ > cachePages_) {
+                if (Status s = trimCache(); !s) return s;
+            }
+        }
+        if (lockFree_ && freeList_ != 0) {  // the free pages are read from the disk
+            restart_ = true;
+            return tableError(TableErrc::ioFailed, path_, "pagina buiten het geheugen");
+        }
+        // The free pages: each where a page can lie, none of the tree, none twice.
+        std::vector<char> isFree(inTree.size(), 0);
+        if (freeList_ != 0 && !fits(freeList_))
+            return tableError(TableErrc::damaged, path_, "kop: byte 8, eerste vrije pagina " + std::to_string(freeList_) + " " + placeFault(freeList_));
+        for (std::uint32_t page = freeList_; page != 0;) {
+            if (inTree[page / kPageSize]) return damagedAt(page, "staat in de keten van vrije pagina's en in de boom");
+            if (isFree[page / kPageSize]) return damagedAt(page, "staat twee keer in de keten van vrije pagina's");
+            isFree[page / kPageSize] = 1;
+            auto link = readFree(page);
+            if (!link) return link.status();
+            page = link.value().next;
+        }
+        return Status();
+    });
+}
+
 Status NtxIndex::checkOrder() {
+    if (Status s = checkPages(); !s) return s;
     auto entry = first();
     if (!entry) return entry.status();
     if (!entry.value()) return {};
@@ -1091,7 +1228,7 @@ Status NtxIndex::checkOrder() {
         if (!moved.value()) return {};
         const int c = std::memcmp(previous.key.data(), at.key.data(), length);
         if (c > 0 || (c == 0 && equalKeysByRecord_ && previous.recno >= at.recno))
-            return tableError(TableErrc::damaged, path_, "sleutels niet op volgorde bij record " + std::to_string(at.recno));
+            return tableError(TableErrc::damaged, path_, std::string(kOutOfOrder) + " bij record " + std::to_string(at.recno));
         previous.key.assign(at.key);
         previous.recno = at.recno;
     }
@@ -1372,6 +1509,7 @@ Status NtxIndex::buildFrom(IndexSorter& entries, std::uint32_t recordCount) {
     freed_.clear();
     cursor_.clear();
     freeList_ = 0;
+    freeLayoutKnown_ = true;
     health_.covered = recordCount;
     vouched_ = true;
     marked_ = true;

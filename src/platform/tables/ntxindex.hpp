@@ -12,8 +12,7 @@
 //               for one whose equal keys stand in record-number order (kept as found)
 //   2      2    update counter, raised on every change (invariant 7 of locks.hpp)
 //   4      4    offset of the root page
-//   8      4    offset of the first free page (0 = none); a free page holds the next one's
-//               offset in its first 4 bytes
+//   8      4    offset of the first free page (0 = none); see "Free page" below
 //   12     2    item size = key size + 8
 //   14     2    key size
 //   16     2    decimals of a numeric key
@@ -39,7 +38,11 @@
 //   1016   2    the update counter as this program last wrote it
 //   1018   1    1 = "being changed" (invariants 7, 8); an index opened with the mark set is
 //               rebuilt
-//   1019   1    zero
+//   1019   1    1 = every free page lies as the other tools lay it out (see "Free page");
+//               written whether our other checks hold or not. Zero in files of earlier
+//               versions of this program, whose free pages held the next one's offset in
+//               their first 4 bytes and zeros after it: such a chain is rewritten (the next
+//               offset kept) before anything is taken from it or put on it
 //   1020   4    the highest record number the index has been told about, so that an index
 //               that missed appends is noticed (invariant 6)
 //
@@ -53,6 +56,17 @@
 // An item slot: 4 bytes child page offset (keys below this one; 0 in a leaf), 4 bytes record
 // number, then the key. Slot N carries only the child pointer of the keys above the last key.
 // The maximum is the largest even number of keys for which the page fits in 1024 bytes.
+//
+// Free page, as the other xBase tools write and read it:
+//
+//   offset          size              meaning
+//   0               2                 0 (no keys)
+//   2               2 x (max + 1)     the offset table; the first entry points to the first item
+//   first item      4                 offset of the next free page, 0 at the end of the chain
+//
+// The other tools leave the rest of a page they free as it lay (its items where they were,
+// the offset table in the order it had); this program writes the offset table of a new page
+// and zeros elsewhere.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,9 +139,17 @@ public:
     Result<IndexHealth> health();
     // Whether the entry is in the index (in a unique index: an entry with its key).
     Result<bool> holds(const IndexEntry& entry);
-    // Walks every entry and checks that they follow the file's order.
-    // Errors: damaged (naming the first entry out of order), ioFailed.
+    // Walks the pages: every page of the tree reached once, where a page can lie (on a page
+    // boundary, after the header, within the file), and the chain of free pages sound (each
+    // an empty page of no tree, the chain ending in 0). Errors: damaged (naming the page and
+    // what is wrong with it: outside the file, overlapping another, the chain broken), ioFailed.
+    Status checkPages();
+    // Checks the pages (checkPages), then walks every entry and checks that they follow the
+    // file's order. Errors: damaged (naming the page or the first entry out of order), ioFailed.
     Status checkOrder();
+    // Whether the damage a read reported is keys in another order than the file's (in one
+    // page or between pages), as another tool that sorts otherwise writes them.
+    static bool outOfOrder(const Status& status);
     // Whether equal keys stand in record-number order (the flag of the signature); without it
     // they may stand in any order of their records.
     bool equalKeysByRecord() const { return equalKeysByRecord_; }
@@ -276,6 +298,29 @@ private:
     Status trimCache();
     Status trimCacheTo(std::size_t pages, bool leavesFirst);
     Status writeHeader();
+    // Whether a page can lie at `offset`: on a page boundary, after the header, within the
+    // file; placeFault() tells why not (empty when it can).
+    bool fits(std::uint32_t offset) const {
+        return offset % kPageSize == 0 && offset >= kPageSize && offset + static_cast<std::uint64_t>(kPageSize) <= fileEnd_;
+    }
+    std::string placeFault(std::uint32_t offset) const;
+    // The free pages (see "Free page" above): `page` gets the layout with `next` after it; a
+    // page's link is read from either layout (`earlier`: that of this program's earlier
+    // versions). Errors of decodeFree: damaged (a page with keys in the chain, a next page
+    // where no page can lie).
+    struct FreeLink {
+        std::uint32_t next = 0;
+        bool earlier = false;
+    };
+    void encodeFree(std::uint32_t next, unsigned char* page) const;
+    Result<FreeLink> decodeFree(std::uint32_t offset, const unsigned char* page) const;
+    Result<FreeLink> readFree(std::uint32_t offset);
+    // Rewrites a chain of free pages laid out by an earlier version of this program, as the
+    // other tools lay them out: under both update locks (or private). A chain that breaks
+    // is followed up to the break: the change that needs a page past it says so.
+    Status settleFreePages();
+    // Shared, at the open: settles the free pages under both update locks when they are free.
+    Status settleOnOpen();
     Status writeDirty();
     std::size_t dirtyCount() const;
     Status refresh();           // shared: re-read the header, drop stale pages
@@ -348,6 +393,9 @@ private:
     std::uint16_t counter_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t freeList_ = 0;
+    // The chain of free pages holds none laid out by an earlier version of this program: the
+    // header says so (byte 1019) or the chain is empty, or it has been rewritten since.
+    bool freeLayoutKnown_ = false;
     IndexHealth health_;
     std::uint32_t coveredAtBegin_ = 0;
     bool marked_ = false;        // we have put the "being changed" mark on the disk

@@ -267,10 +267,14 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
 Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered) {
     const std::string otherOrder = "had een andere sorteervolgorde";
     const std::string otherKeys = "bevatte sleutels die niet met de tabel overeenkwamen";
-    // Pages out of order inside (a damaged walk) are another order too.
+    // Keys in another order inside a page are another order too; other damage is told as
+    // what was found (a page outside the file or overlapping another, a broken chain of
+    // free pages).
     auto walkFailed = [&](const Status& s) {
-        return s.code() == TableErrc::damaged ? Result<std::string>(otherOrder) : Result<std::string>(s);
+        if (s.code() != TableErrc::damaged) return Result<std::string>(s);
+        return Result<std::string>(NtxIndex::outOfOrder(s) ? otherOrder : "was beschadigd (" + s.message() + ")");
     };
+    if (Status s = index.checkPages(); !s) return walkFailed(s);
     const std::uint32_t count = table_->count();
     const std::size_t length = static_cast<std::size_t>(def.keyLength);
     // Every entry, in the index's order: after the one before it in this program's order, a
