@@ -70,7 +70,7 @@ void Backupc(App& app) {
     s.say(11, 5, "Tijd          :");
     sayInColour(app, 4, 10, 22, backupInfoDate(info));
     sayInColour(app, 4, 11, 22, backupInfoTime(info));
-    MEDEDELING(app, "Klaar");
+    MEDEDELING(app, "Klaar", {}, 14);  // below the day and time the user picks the stick by
 }
 
 void Backupe(App& app) {

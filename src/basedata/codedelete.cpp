@@ -105,12 +105,13 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
         opened.clear();
     };
     // Under the lock of the code: every referring table is locked as a whole and scanned; a
-    // use found is told at once, a table that cannot be opened or locked once the code's lock
-    // is released. The referring tables stay locked up to the deletion.
+    // use found is told at once, once the progress line has gone, a table that cannot be
+    // opened or locked once the code's lock is released. The referring tables stay locked up
+    // to the deletion.
     const auto refusal = [&]() -> std::function<void()> {
         Screen& screen = app.con.screen();
         int blockedBy = 0;
-        bool inUse = false;
+        int usedIn = 0;
         const int window = screen.wopen(23, 0, 24, 79, true);
         for (const CodeReference& reference : referencesTo(table)) {
             WorkArea& other = app.db.area(reference.table);
@@ -128,13 +129,13 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
             locked.push_back(reference.table);
             screen.say(0, 0, PadR(scanProgressText(reference.table), 80));
             if (holdsCode(other, reference.fields, code)) {
-                MEDEDELING(app, inUseMessage(reference.table), "Attentie");
-                inUse = true;
+                usedIn = reference.table;
                 break;
             }
         }
         screen.wclose(window);
-        if (!inUse && blockedBy == 0) return {};
+        if (usedIn != 0) MEDEDELING(app, inUseMessage(usedIn), "Attentie");
+        if (usedIn == 0 && blockedBy == 0) return {};
         releaseReferences();
         if (blockedBy == 0) return [] {};  // the use was told above
         return [&app, blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy)); };

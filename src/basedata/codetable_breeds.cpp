@@ -17,8 +17,7 @@ void breedForm(CodeForm& form) {
     form.addElement(16, "Groep voor puntenkaart", 25, 16, 33, "@K !" + xs(2), Check([&app, &form](Field& f) {
         if (Empty(form.el(6))) return true;
         if (tableIsEmpty(app, kGroepArea))
-            return f.refuse(emptyTableText("groepen voor puntenkeuring",
-                                           "Basisgegevens, Groepen voor puntenkeuring pelsdieren"));
+            return f.refuse(emptyTableText("groepen voor puntenkeuring", whereCodesAreAdded(kGroepArea)));
         return ZOEKINDBF(app, kGroepArea, 2, storedCode(kGroepArea, form.el(6)), kCodeOrder, 16, 37, 4);
     }, "een bestaande groep voor puntenkeuring of leeg" + kSearchable));
     form.addElement(18, "Variëteit verplicht (J/N)"_cp, 25, 18, 33, "@K !", yesNo());

@@ -62,8 +62,10 @@ std::string codeFilePath(const App& app, int n);
 std::string reserveCopyPath(const App& app, int n);
 // Whether cMapImportData names a folder DATA (any case).
 bool codeFolderPresent(const App& app);
-// Lines 1 and 2 of the version text "data.inf", wrapped at 70 characters ("" when absent).
-std::vector<std::string> codeVersionLines(const App& app);
+// Lines 1 and 2 (at most 70 characters each) of what the code folder holds of the code files
+// of `tables`: their names and the day the newest of them was written, or that there is none.
+// (The folder's "data.inf" describes the charts of accounts, not the code files.)
+std::vector<std::string> codeVersionLines(const App& app, const std::vector<int>& tables);
 
 // Replaces the records of the show's table as `import` says. A missing code file is told
 // ("Bestand ... niet gevonden.", "FOUT"); a table that does not open exclusively is told by the

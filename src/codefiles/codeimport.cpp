@@ -1,6 +1,10 @@
 // Replacing a show's code table by its code file (codefiles.hpp).
 #include "codefiles/codefiles.hpp"
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <optional>
 #include <set>
 
 #include "platform/text/xbase.hpp"
@@ -72,12 +76,35 @@ bool codeFolderPresent(const App& app) {
     return folder.find("/DATA") != std::string::npos || folder.find("\\DATA") != std::string::npos;
 }
 
-std::vector<std::string> codeVersionLines(const App& app) {
-    std::string text = INLEZENFILE(app.folders.cMapImportData + "data.inf", false);
-    std::string flat;
-    for (char c : text)
-        if (c != '\r') flat += c;
-    return {RTrim(MemoLine(flat, 70, 1)), RTrim(MemoLine(flat, 70, 2))};
+namespace {
+
+// The day a file was last written, on this machine's calendar; nothing when it is not there.
+std::optional<Date> writtenOn(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::tm local {};
+    if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
+    return Date::fromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+std::vector<std::string> codeVersionLines(const App& app, const std::vector<int>& tables) {
+    std::string names;
+    std::optional<Date> newest;
+    for (int n : tables) {
+        const std::optional<Date> written = writtenOn(codeFilePath(app, n));
+        if (!written) continue;
+        names += (names.empty() ? "" : ", ") + DBFBESTAND(app, n, 0, false);
+        if (!newest || *newest < *written) newest = written;
+    }
+    if (!newest) {
+        if (tables.size() == 1) return {DBFBESTAND(app, tables.front(), 0, false) + " staat niet in de map DATA.", ""};
+        return {"Er staan geen codebestanden in de map DATA.", ""};
+    }
+    const bool one = names.find(',') == std::string::npos;
+    const std::string text = (one ? "Codebestand van " : "Codebestanden van ") + DTOC(*newest, true) + ": " + names;
+    return {RTrim(MemoLine(text, 70, 1)), RTrim(MemoLine(text, 70, 2))};
 }
 
 CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {

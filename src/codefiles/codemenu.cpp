@@ -33,7 +33,8 @@ std::optional<long> codeMenuCountEntries(App& app, bool judgesOnly) {
 
 // The version of the new code files at rows `row` and `row` + 1, column 5, highlighted.
 void codeMenuShowVersion(App& app, int row) {
-    const std::vector<std::string> lines = codeVersionLines(app);
+    const std::vector<std::string> lines = codeVersionLines(
+        app, {kSubshowArea, kRasArea, kVarieteitArea, kKleurArea, kKlasArea, kSpcArea, kLandArea, kGroepArea});
     sayInColour(app, 4, row, 5, lines[0]);
     sayInColour(app, 4, row + 1, 5, lines[1]);
 }

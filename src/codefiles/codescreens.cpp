@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "codefiles/codefiles.hpp"
-#include "codefiles/codefiles.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -31,11 +30,12 @@ std::optional<bool> codeScreenAnyRecord(App& app, int n, const std::function<boo
     return found;
 }
 
-void codeScreenInfo(App& app, const std::string& about) {
+// What the screen reads (the code file of table n): where it lies, and its version.
+void codeScreenInfo(App& app, const std::string& about, int n) {
     sayInColour(app, 1, 2, 5, about);
     const std::string in = "Het nieuwe bestand staat in de map ";
     sayInColour(app, 1, 3, 5, in + shownByItsEnd(app.folders.cMapImportData, 74 - static_cast<int>(in.size())));
-    const std::vector<std::string> lines = codeVersionLines(app);
+    const std::vector<std::string> lines = codeVersionLines(app, {n});
     sayInColour(app, 4, 4, 5, lines[0]);
     sayInColour(app, 4, 5, 5, lines[1]);
 }
@@ -75,7 +75,7 @@ void OHUpdateKeurmeester(App& app) {
     }
     InputScreen screen(app, "Keurmeesters", "Import");
     screen.alsoPaint([&app] {
-        codeScreenInfo(app, "Informatie over het nieuwe keurmeestersbestand:");
+        codeScreenInfo(app, "Informatie over het nieuwe keurmeestersbestand:", kKeurmArea);
         sayInColour(app, 1, 7, 5, "Let op: alle aanwezige keurmeesters met een code");
         sayInColour(app, 1, 8, 5, "vanaf 1.000 t/m 3.999 en 9.000 t/m 9.199 worden verwijderd!");
         sayInColour(app, 1, 10, 5, "Maak eerst een backup en een overzicht van de keurmeesters.");
@@ -106,7 +106,7 @@ void OHUpdateAlmanak(App& app) {
     }
     InputScreen screen(app, "Almanak", "Import");
     screen.alsoPaint([&app] {
-        codeScreenInfo(app, "Informatie over het nieuwe EP-basisbestand (almanak).");
+        codeScreenInfo(app, "Informatie over het nieuwe EP-basisbestand (almanak).", kEpvArea);
         sayInColour(app, 4, 7, 5, "SVP eerst de speciaalclubs inlezen.");
         sayInColour(app, 4, 8, 5, "EP 400 t/m 9.900 worden eerst verwijderd in uw bestand!");
         sayInColour(app, 1, 10, 5, "Lege diergroepcodes bij EP kippen, zullen het meest worden gebruikt");

@@ -34,9 +34,8 @@ bool askTransport(App& app, TransportChoice& choice) {
     const Field& who = one.choice();
     // The day the menu proposes is to be completed with the date and the hour.
     form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), {[](Field& f) {
-        if (Empty(f.text())) return false;
-        return AllTrim(f.text()) != "woensdag" || f.refuse("de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur");
-    }, "de dag met datum en tijd"});
+        return !Empty(f.text()) && AllTrim(f.text()) != "woensdag";
+    }, "de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur"});
     Field& code = one.one(form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");

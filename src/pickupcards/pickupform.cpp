@@ -56,27 +56,26 @@ Check exhibitorCheck(App& app, int nameRow) {
     }};
 }
 
-// The three envelope offsets in their window. False after Esc.
+// The three envelope offsets in their window, which PgDn (or Enter on its last field) ends:
+// the settings it belongs to were confirmed just before, so it asks no question of its own.
+// False after Esc.
 bool askEnvelope(App& app, PickupChoice& choice) {
     double top = 0;
     double left = 0;
     double right = 0;
-    while (true) {
-        {
-            ModalBox box(app, 53, 5, 1, "", 9);
-            Form form(app.con);
-            useScreenColours(app, form);
-            form.text(0, 1, "Info voor vensterenveloppe");
-            form.text(1, 0, std::string(53, static_cast<char>(196)));
-            form.label(2, 1, "Extra bovenmarge in cm", 40);
-            form.label(3, 1, "Links inspringen bij adres in cm", 40);
-            form.label(4, 1, "Rechts inspringen bij adres in cm", 40);
-            form.add(2, 44, &top, "9.9", notNegative());
-            form.add(3, 43, &left, "99.9", notNegative());
-            form.add(4, 43, &right, "99.9", notNegative());
-            if (!form.read()) return false;
-        }
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+    {
+        ModalBox box(app, 53, 5, 1, "", 9);
+        Form form(app.con);
+        useScreenColours(app, form);
+        form.text(0, 1, "Info voor vensterenveloppe");
+        form.text(1, 0, std::string(53, static_cast<char>(196)));
+        form.label(2, 1, "Extra bovenmarge in cm", 40);
+        form.label(3, 1, "Links inspringen bij adres in cm", 40);
+        form.label(4, 1, "Rechts inspringen bij adres in cm", 40);
+        form.add(2, 44, &top, "9.9", notNegative());
+        form.add(3, 43, &left, "99.9", notNegative());
+        form.add(4, 43, &right, "99.9", notNegative());
+        if (!form.read()) return false;
     }
     choice.extraTopCm = top;
     choice.card.envelopeLeftCm = left;

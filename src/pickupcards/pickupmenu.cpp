@@ -5,6 +5,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -33,6 +34,25 @@ bool resetProcessedFlags(App& app) {
     return st.ok();
 }
 
+namespace {
+
+// Whether a mail run of this visit mailed a card (an exhibitor's processed flag set): only then
+// does leaving the menu lose the post document of the cards not mailed, as the flags are reset
+// on the way in. A table that cannot be read counts as holding one.
+bool anyCardMailed(App& app) {
+    WorkArea& inz = app.db.area(kInzArea);
+    if (!inz.used()) return false;
+    KeepView keep(inz);
+    inz.clearFilter();
+    inz.useOrder(kRecordOrder);
+    Status walk = inz.goTop();
+    for (; walk.ok() && !inz.eof(); walk = inz.skip(1))
+        if (inz.text("VERWERKT") == Session::ja) return true;
+    return !walk.ok();
+}
+
+}  // namespace
+
 void TTda(App& app, PickupMessages& messages) {
     int choice = 1;
     while (!closeRequested(app)) {
@@ -45,7 +65,7 @@ void TTda(App& app, PickupMessages& messages) {
         BEELDSCHERM(app, "Menu", "Afhaalkaarten", true);
         const int chosen = GETMENU(app, menu, choice);
         if (chosen == 0 || chosen == menu.size()) {
-            if (closeRequested(app) ||
+            if (closeRequested(app) || !anyCardMailed(app) ||
                 ANTWOORDJANEE(app,
                               "Let op!! Wanneer u dit menu verlaat, kunt u NIET meer de niet-gemailde afhaalkaarten "
                               "opnieuw aanmaken om te versturen." +

@@ -7,6 +7,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"
@@ -163,7 +164,7 @@ void SYSc_bge(App& app) {
     def.picture = "@K 99";
     def.valid = {[&app](Field& f) {
         app.con.screen().say(9, 42, Space(20));
-        if (tableIsEmpty(app, 5)) return f.refuse(emptyTableText("klassen", "Basisgegevens, Klassen"));
+        if (tableIsEmpty(app, kKlasArea)) return f.refuse(emptyTableText("klassen", whereCodesAreAdded(kKlasArea)));
         return lookUpClass(app, "02", f.text(), 9, 42);
     }, "een bestaande klasse van diergroep 02"};
     def.answerDefault = 1;

@@ -146,19 +146,24 @@ void SYSab(App& app) {
     pickTablesUntilDone(app, kReorganiseTables, layout, "reorganiseren", [&app](int chosen, bool yes) {
         if (!yes) return;
         if (chosen > kReorganiseTables) {
+            bool reorganised = true;
             for (int n = 1; n <= kReindexTables; ++n) {
                 const Status done = reorganiseren(app, n);
                 if (!done.ok()) {
+                    reorganised = false;
                     reportFailure(app, "Reorganiseren is afgebroken bij " + DBFBESTANDNAAM(app, true, true, n) +
                                            "; de bestanden daarna zijn niet gereorganiseerd.", done);
                     break;
                 }
             }
             repairCatCodeTable(app);
+            if (!reorganised) return;
+            MEDEDELING(app, "Alle bestanden zijn gereorganiseerd.", "Klaar!");
             return;
         }
         const Status done = reorganiseren(app, chosen);
-        if (!done.ok()) reportFailure(app, "Reorganiseren is mislukt.", done);
+        if (!done.ok()) return reportFailure(app, "Reorganiseren is mislukt.", done);
+        MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is gereorganiseerd.", "Klaar!");
     });
 }
 

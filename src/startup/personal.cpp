@@ -72,12 +72,12 @@ private:
     bool lookUpShowGroup(const std::string& typed) {
         return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, typedShowGroupCode(typed), kCodeOrder, 20, 53, 4, 79 - 53);
     }
-    // While there are no show groups the field may stay empty; the refusal says where to
-    // fill them.
+    // While there are no show groups the field may stay empty; the refusal of a typed group
+    // says where they are filled in, within the status line (F4 names the menus in full).
     bool showGroupAccepted(Field& f) {
         if (!tableIsEmpty(app_, kShowGroups)) return lookUpShowGroup(f.text());
-        return Empty(f.text()) || f.refuse(emptyTableText("showgroepen", "Basisgegevens, Showgroepen") +
-                                           " Laat het veld tot dan leeg.");
+        return Empty(f.text()) ||
+               f.refuse("Er zijn nog geen showgroepen (hoofdmenu 6, Showgroepen): laat het veld leeg.");
     }
     void pickGroup();
     void pickShowGroup(SearchBy order);
@@ -138,6 +138,10 @@ void PersonalForm::build() {
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
     defaultShowGroup_ = &form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
               Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken"));
+    // The group kept (or, on a new installation, proposed) is advice for the entry screen,
+    // which checks it again: left as it stands it never holds up the save of the other
+    // settings, also while there are no show groups yet or the group has gone since.
+    defaultShowGroup_->markChecked();
     form_.hint(Session::cTekstAfbreken + "   F4/F6=Zoeken  PgDn=Volgend scherm");
 
     form_.heading(4, 0, "Instelling E-mail voor de F12 toets", 2);

@@ -394,6 +394,16 @@ TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLate
     EXPECT_NE(con().row(10).find("16-12-26"), std::string::npos);
     EXPECT_NE(con().row(11).find("10:30:00"), std::string::npos);
     EXPECT_EQ(con().pendingKeys(), 0u);
+    // The box "Klaar" stood over the end of the day and the time, by which the user picks the
+    // stick: both stay whole beside it.
+    bool boxShown = false;
+    for (const std::string& screen : con().shown()) {
+        if (screen.find("\u2551 Klaar") == std::string::npos) continue;  // the box's text
+        boxShown = true;
+        EXPECT_NE(screen.find("Gemaakt op    :  16-12-26"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("Tijd          :  10:30:00"), std::string::npos) << screen;
+    }
+    EXPECT_TRUE(boxShown);
 }
 
 TEST_F(BackupCopies, InformationOfAStickWithoutItsFileWarns) {

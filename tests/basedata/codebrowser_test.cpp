@@ -132,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"unused show group 21", kSubshowArea, "21", [](Workstation&) {}, true}),
     CaseName());
 
+// The refusal of a club in use stood over the progress line of the table scanned: the line
+// has gone when the refusal is shown.
+TEST_F(BaseDataTest, TheRefusalOfACodeInUseStandsWithoutTheProgressLine) {
+    one().open(kSpcArea);
+    one().append(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Te verwijderen"}});
+    one().open(kInzArea);
+    one().append(kInzArea, {{"SPC3", "  12"}});
+    // The question only: the refusal then waits for a key, and the script's end gives the
+    // screen it waits on.
+    std::string shown;
+    try {
+        deleteThroughBrowse(one(), kSpcArea, "  12", {'J'});
+    } catch (const ScriptExhausted& waiting) {
+        shown = waiting.what();
+    }
+    EXPECT_NE(shown.find("Deze code is gebruikt in het inzendersbestand."), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Bezig met controleren"), std::string::npos) << shown;
+    app().db.setDeletedHidden(true);
+    EXPECT_TRUE(liveCode(app(), kSpcArea, "  12"));
+}
+
 // The code browser hides deleted codes: a deleted judge leaves the rows at once, not only once
 // the cursor moves.
 TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {

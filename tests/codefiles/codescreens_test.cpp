@@ -1,10 +1,14 @@
 // The screens of the code files: the menu and its folder test, the selection form with its
 // guards and checks, the judges list import that an entry with a judge refuses.
 #include <gmock/gmock.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "codefiles_fixture.hpp"
 #include "platform/console/console.hpp"
 #include "support/paths.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::codefilestest {
 namespace {
@@ -137,20 +141,64 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
 }
 
-// The judges' import showed the information of the installed DATA folder cut after its first
-// 70 columns: its first two lines are shown whole, and the folder by its end.
-TEST_F(CodeScreensTest, TheJudgesImportShowsTheInformationOfTheInstalledDataWhole) {
+// Dates a file as written at noon of the given day.
+void writtenOnDay(const std::string& path, int year, int month, int day) {
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const std::time_t t = std::mktime(&noon);
+    const ::utimbuf times{t, t};
+    ASSERT_EQ(::utime(path.c_str(), &times), 0) << path;
+}
+
+// The code screens showed the folder's "data.inf", which describes the charts of accounts, as
+// the version of the code files: they name the code files the folder holds and the day the
+// newest was written, or say that there is none; the folder's line keeps off the edge.
+TEST_F(CodeScreensTest, TheCodeScreensDescribeTheCodeFilesAndNotTheChartsOfAccounts) {
     std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/DATA/data.inf",
                                app().folders.cMapImportData + "data.inf",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string info = INLEZENFILE(app().folders.cMapImportData + "data.inf", false);
-    const std::string first = info.substr(0, info.find('\r'));
-    const std::size_t second = info.find('\n') + 1;
-    const std::string next = info.substr(second, info.find('\r', second) - second);
+    const std::string charts = "Rekeningschema";  // the first word of the installed data.inf
+    ASSERT_THAT(INLEZENFILE(app().folders.cMapImportData + "data.inf", false), HasSubstr(charts));
+
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); }), Not(HasSubstr(charts)));
+    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), "keurm.dat staat niet in de map DATA.");
+    EXPECT_EQ(ws->con.row(3).back(), ' ') << ws->con.row(3);
+
+    codeFile(kKeurmArea, {{{{"KEURMCD", "1600"}, {"NAAM", "Nieuw"}}}});
+    writtenOnDay(codeFilePath(app(), kKeurmArea), 2026, 1, 12);
+    ws->con.forget();
     screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); });
-    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), first);
-    EXPECT_EQ(Trim(ws->con.row(5).substr(5)), next);
-    EXPECT_EQ(ws->con.row(3).back(), ' ') << ws->con.row(3);  // the folder's line keeps off the edge
+    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), "Codebestand van 12-01-2026: keurm.dat");
+
+    ws->con.forget();
+    screenWhenKeysRunOut([&] { OHUpdateAlmanak(app()); });
+    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), "epvast.dat staat niet in de map DATA.");
+}
+
+// "Versie nieuwe bestanden:" on the selection form: the code files there, by the day the
+// newest was written.
+TEST_F(CodeScreensTest, TheSelectionFormGivesTheVersionOfTheCodeFilesThere) {
+    std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/DATA/data.inf",
+                               app().folders.cMapImportData + "data.inf",
+                               std::filesystem::copy_options::overwrite_existing);
+    password();
+    screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), "Er staan geen codebestanden in de map DATA.");
+
+    codeFile(kRasArea, {{{{"RASCD", "010002"}, {"RAS", "Nieuw"}}}});
+    codeFile(kKleurArea, {{{{"KLEURCD", "0101"}, {"KLEUR", "Wit"}}}});
+    codeFile(kLandArea, {{{{"LANDCD", "NL "}, {"LAND", "Nederland"}}}});
+    writtenOnDay(codeFilePath(app(), kRasArea), 2026, 1, 12);
+    writtenOnDay(codeFilePath(app(), kKleurArea), 2026, 2, 3);
+    writtenOnDay(codeFilePath(app(), kLandArea), 2025, 11, 30);
+    ws->con.forget();
+    password();
+    screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_TRUE(testsupport::matchesPicture(ws->con.shown().back(), "codefiles/pictures/selection_form"));
 }
 
 TEST_F(CodeScreensTest, MenuHintNamesTheMakersSiteOnlyWhenItIsKnown) {

@@ -68,7 +68,7 @@ TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {
     choice_.cagingIn = "woensdag";
     TTdea(app(), choice_);
     EXPECT_FALSE(exists(kTransportDocument));
-    EXPECT_TRUE(con().showed("de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur"));
+    EXPECT_TRUE(con().showed("Toegestaan: de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur"));
 }
 
 // The transporter's name stands after his code whenever the form shows the code: kept from the

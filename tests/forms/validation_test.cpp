@@ -266,6 +266,14 @@ TEST(Validation, ARefusalIsShownWholeOnTheStatusLineOrInABox) {
             }
         }
         EXPECT_TRUE(seen) << con.shown().back();
+        if (c.inBox) {
+            // Beside the box the status line held the reason cut at column 80 ("... eerst toe
+            // bij de s"): it keeps the reason's start up to a word.
+            const std::string& last = con.shown().back();
+            const std::string status = last.substr(last.rfind('\n') + 1);
+            EXPECT_EQ(status.substr(0, 80),
+                      "Deze code bestaat niet in de tabel van de verenigingen; voeg de vereniging ...  ");
+        }
         EXPECT_EQ(screen.clipped(), 0) << "nothing written past an edge";
         EXPECT_EQ(con.pendingKeys(), 0u);
     }

@@ -125,7 +125,6 @@ TEST_F(PickupCard, TheRecreatedPostDocumentLeavesOutTheExhibitorsMailed) {
         con().keys({Key::PgDn});
         con().type("J");
         con().keys({Key::PgDn});  // the envelope window
-        con().type("J");
         con().keys({Key::Enter});  // where the document went
         TTdab(app(), messages);
         const std::string rtf = contentOf(postDocument(run));

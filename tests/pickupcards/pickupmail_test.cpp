@@ -49,7 +49,6 @@ TEST_F(PickupMail, UsableAddressesAreMailedTheOtherCardsGoToThePost) {
     con().keys({Key::PgDn});
     con().type("J");
     con().keys({Key::PgDn});  // the envelope window
-    con().type("J");
     con().keys({Key::Enter});  // the pause as proposed
     con().keys({Key::Enter});  // where the post document went
     con().keys({Key::Enter});  // the mail refused

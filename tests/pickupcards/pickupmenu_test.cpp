@@ -22,23 +22,52 @@ struct PickupMenu : PickupShow {
     }
 };
 
-TEST_F(PickupMenu, EnteringResetsTheProcessedFlagsAndLeavingIsAskedTwice) {
+// Entering resets the processed flags of an earlier visit: no card of this visit was mailed,
+// so leaving asks nothing.
+TEST_F(PickupMenu, EnteringResetsTheProcessedFlagsAndLeavingAsksNothingWithoutAMailedCard) {
     const std::uint32_t mailed = exhibitor("1", "Jansen, P.", {{"VERWERKT", "J"}, {"CHECK", "AbCd"}});
     const std::uint32_t other = exhibitor("2", "Pietersen, K.", {{"VERWERKT", "J"}});
     DBCLOSEALL(app());
     con().type("1");           // Afhaalkaarten
-    con().keys({Key::Esc});    // the leave question ...
-    con().keys({Key::Enter});  // ... answered with its proposal, Nee
-    con().keys({Key::Esc});
-    con().type("J");           // leaves the pick-up card menu
+    con().keys({Key::Esc});    // leaves the pick-up card menu
     con().keys({Key::Esc});    // and the cards menu
     TTd(app());
-    EXPECT_TRUE(con().showed("U weet zeker dat u dit menu wilt verlaten"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_FALSE(con().showed("U weet zeker dat u dit menu wilt verlaten"));
     EXPECT_EQ(app().db.area(kInzArea).used(), false);  // the cards menu closed its tables
     ASSERT_TRUE(openShowTable(app(), kInzArea, false, 5).ok());
     EXPECT_EQ(fieldAt(inz(), mailed, "VERWERKT"), "N");
     EXPECT_EQ(fieldAt(inz(), other, "VERWERKT"), "N");
     EXPECT_EQ(fieldAt(inz(), mailed, "CHECK"), "AbCd");  // no change stamp
+}
+
+// Once a card was mailed in this visit, leaving loses the post document of the others: then,
+// and only then, leaving is asked twice.
+TEST_F(PickupMenu, LeavingIsAskedTwiceOnceACardWasMailed) {
+    exhibitor("1", "Jansen, P.", {{"VERWERKT", "J"}});  // as the mail run leaves him
+    exhibitor("2", "Pietersen, K.", {{"VERWERKT", "N"}});
+    con().keys({Key::Esc});    // the leave question ...
+    con().keys({Key::Enter});  // ... answered with its proposal, Nee
+    con().keys({Key::Esc});
+    con().type("J");           // leaves
+    TTda(app(), messages);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("U weet zeker dat u dit menu wilt verlaten"));
+}
+
+// PgDn in the envelope window ends it, and the run goes on: the settings were confirmed just
+// before, and are not asked again.
+TEST_F(PickupMenu, PgDnEndsTheEnvelopeWindowOfTheMailRun) {
+    exhibitor("1", "Jansen, P.");
+    add("1", "101");
+    con().keys({Key::Enter, Key::PgDn});  // the explanation page; the form
+    con().type("J");                       // "Zijn deze gegevens juist"
+    con().type("1.5");
+    con().keys({Key::PgDn});               // the envelope window
+    const std::optional<PickupChoice> choice = askPickupSettings(app(), PickupRunKind::mail, messages);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->extraTopCm, 1.5);
+    EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
 TEST_F(PickupMenu, TheSettingsScreensOfThePrintAndMailRuns) {

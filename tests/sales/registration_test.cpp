@@ -151,7 +151,7 @@ TEST_F(Registration, PaidOutNumberIsNotUnsoldWhileItsPayOutStands) {
     // The cage, the refusal (in a box: too long for the status line), the warning.
     con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Esc});
     TThvca(app());
-    EXPECT_TRUE(con().showed("Maak eerst de uitbetaling ongedaan"));
+    EXPECT_TRUE(con().showed("uitbetaling ongedaan voordat u de verkoop ongedaan maakt."));  // in the box
     EXPECT_EQ(sale(single, {"VERKOCHT", "KASBET"}), "J|J");
 }
 

@@ -116,9 +116,11 @@ TEST_F(SingleValues, ARefusalSaysWhatTheFieldAccepts) {
         std::function<void(App&)> screen;
         const char* typed;
         const char* shown;
+        bool boxed = false;  // too long for the status line: whole in a box, its start on the line
     } cases[] = {
+        // The menu "Basisgegevens" it named does not exist.
         {"a class with an empty class table", [&] { classes({}); }, SYSc_bge, "3",
-         "Er zijn nog geen klassen: vul ze eerst in bij Basisgegevens, Klassen."},
+         "Er zijn nog geen klassen: vul ze eerst in bij Rassen, kleuren, klassen, ...", true},
         {"a class unknown in group 02", [&] { classes({{"0210", "Viertallen"}}); }, SYSc_bge, "3",
          "Toegestaan: een bestaande klasse van diergroep 02"},
         {"x at the Animal Office switch", [] {}, SYSc_bgc, "x", "Toegestaan: J of N"},
@@ -130,7 +132,9 @@ TEST_F(SingleValues, ARefusalSaysWhatTheFieldAccepts) {
         con().forget();
         password();
         con().type(c.typed);
-        con().keys({Key::Enter, Key::Esc});
+        con().keys({Key::Enter});
+        if (c.boxed) con().keys({Key::Enter});
+        con().keys({Key::Esc});
         c.screen(app());
         EXPECT_TRUE(con().showed(c.shown));
         EXPECT_EQ(con().pendingKeys(), 0u);

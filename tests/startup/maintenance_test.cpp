@@ -45,7 +45,8 @@ protected:
         }
         return codes;
     }
-    void reorganiseAll(std::initializer_list<int> after = {}) {
+    // `after`: the keys of what the run ends with, by default Enter on "Klaar!".
+    void reorganiseAll(std::initializer_list<int> after = {Key::Enter}) {
         ws.type("J");
         ws.type("geheim");
         ws.keys({Key::Enter, Key::End, Key::Up, Key::Enter});
@@ -124,6 +125,25 @@ TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFill
     }
 }
 
+// Reorganising ended without a word: the run says it is done, of all tables or of the one
+// chosen, and says nothing of the kind when it stopped.
+TEST_F(Maintenance, ReorganisingSaysItIsDone) {
+    ws.type("J");
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter, Key::Esc});  // "Klaar!"; the list, on Rassen still
+    SYSab(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Het bestand Rassen is gereorganiseerd."));
+    EXPECT_EQ(breedsOnDisk(), (std::vector<std::string>{"060001", "*060002", "060003"}));
+    EXPECT_FALSE(ws.saw("Alle bestanden zijn gereorganiseerd."));
+
+    reorganiseAll();
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Alle bestanden zijn gereorganiseerd."));
+}
+
 TEST_F(Maintenance, CatcodeRepairAddsOnlyWhatIsMissing) {
     for (std::uint32_t existing : {1u, 3u}) {
         SCOPED_TRACE(existing);
@@ -150,6 +170,7 @@ TEST_F(Maintenance, ReorganisingStopsAtATableInUseSaysWhichAndStillRepairsCatcod
     reorganiseAll({Key::Enter});
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Reorganiseren is afgebroken bij Medewerkers"));
+    EXPECT_FALSE(ws.saw("Alle bestanden zijn gereorganiseerd."));
     EXPECT_NE(inodeOf(file(11)), before11);
     EXPECT_EQ(inodeOf(file(13)), before13);
     ASSERT_TRUE(app().db.use(31, file(31), "CATCODE").ok());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "startup_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -195,6 +196,55 @@ TEST_F(Personal, SearchKeysPickTheAnimalGroupAndTheShowGroup) {
     expectAllKeysUsed();
     EXPECT_EQ(stored().m_DefaultDierGroep, "05");
     EXPECT_EQ(stored().m_ShowGroep, " 1");
+}
+
+// A new installation: no show groups yet, and the settings as the program proposes them (the
+// show group " 1" among them).
+class PersonalOnANewInstallation : public ShowFixture {
+protected:
+    void SetUp() override {
+        ShowFixture::SetUp();
+        ASSERT_EQ(app().user.m_ShowGroep, " 1");
+        app().user.m_map_tekst = "/show/tekst/";  // the picture holds no scratch folder
+    }
+    PersonalSettings stored() { return loadPersonalSettings(app(), 9); }
+};
+
+TEST_F(PersonalOnANewInstallation, TheProposedShowGroupDoesNotHoldUpTheFirstSave) {
+    // A short folder, whatever the length of the checkout's path: the field holds 120 characters.
+    const std::string docs = (fs::temp_directory_path() / ("zandor-first-" + std::to_string(::getpid()))).string();
+    ws.type(docs);
+    ws.keys({Key::Enter});
+    ws.type("5");  // minutes before the screen is blanked
+    ws.keys({Key::PgDn, Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    fs::remove(docs);
+    expectAllKeysUsed();
+    EXPECT_FALSE(ws.saw("showgroepen"));
+    EXPECT_EQ(stored().m_map_tekst, docs + "/");
+    EXPECT_EQ(stored().m_ScreenSaverTime, 5);
+    EXPECT_EQ(stored().m_ShowGroep, " 1");
+}
+
+// A group typed while there are none is refused on the status line, whole, naming the menu
+// where they are filled in; the field may be left empty.
+TEST_F(PersonalOnANewInstallation, ATypedShowGroupIsRefusedWithWhereTheGroupsAreMade) {
+    for (int i = 0; i < 7; ++i) ws.keys({Key::Down});
+    ws.type("3");
+    ws.keys({Key::Enter, Key::Esc});
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(testsupport::matchesPicture(ws.lastSeen(), "startup/pictures/personal_no_show_groups"));
+    EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
+
+    ws.backend.seen.clear();
+    for (int i = 0; i < 7; ++i) ws.keys({Key::Down});
+    ws.keys({Key::Del, Key::Del, Key::PgDn, Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(stored().m_ShowGroep, "  ");
 }
 
 }  // namespace

@@ -25,13 +25,14 @@ Check workbookNameCheck(App& app) {
         const std::string& folder = app.folders.cMapImportExcel;
         const std::string name = AllTrim(f.text());
         const std::string lower = Lower(name);
+        const auto accepted = [&f](const std::string& what) { return f.refuse("Toegestaan: " + what); };
         if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos)
-            return f.refuse("een bestandsnaam zonder map of ..");
+            return accepted("een bestandsnaam zonder map of ..");
         if (workbookNameEndsWith(lower, ".xls"))
             return f.refuse(".xls wordt niet gelezen: sla het werkboek op als .xlsx");
         if (!workbookNameEndsWith(lower, ".xlsx") && !workbookNameEndsWith(lower, ".csv"))
-            return f.refuse("een werkboek .xlsx of .csv");
-        if (!FILEEXISTS(folder + name)) return f.refuse("een werkboek dat in de importmap staat (zie boven)");
+            return accepted("een werkboek .xlsx of .csv");
+        if (!FILEEXISTS(folder + name)) return accepted("een werkboek dat in de importmap staat (zie boven)");
         return true;
     }};
 }

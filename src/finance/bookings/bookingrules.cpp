@@ -337,7 +337,15 @@ Menu daybookCountMenu(App& app, const std::function<std::string(int d)>& help) {
     for (int d = 0; d < kDaybooks; ++d) {
         const int n = daybookArea(d);
         if (!openShowTable(app, n, true, 5, 0).ok()) continue;
-        counts[static_cast<std::size_t>(d)] = app.db.area(n).lastRec();
+        // The lines that count: a table emptied by deleting (as reading a new chart does)
+        // holds none until it is packed.
+        WorkArea& daybook = app.db.area(n);
+        std::uint32_t live = 0;
+        Status walk = daybook.goTop();
+        for (; walk.ok() && !daybook.eof(); walk = daybook.skip(1))
+            if (!daybook.deleted()) ++live;
+        if (!walk.ok()) reportShowTableFailure(app, n, walk);
+        else counts[static_cast<std::size_t>(d)] = live;
         if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
     }
     return daybookMenu(

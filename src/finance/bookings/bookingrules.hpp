@@ -170,8 +170,8 @@ Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
 Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose = {});
 // The daybook menu of the test report and of posting: each entry the daybook's abbreviation,
-// " - ", its name and, for a table holding records, " - " + their number + " regels " (deleted
-// lines included, taken from the table's record count; none for a table that does not open).
+// " - ", its name and, for a table holding lines, " - " + their number + " regels " (the lines
+// not marked deleted; none for a table that does not open or read).
 Menu daybookCountMenu(App& app, const std::function<std::string(int d)>& help);
 
 }  // namespace booking

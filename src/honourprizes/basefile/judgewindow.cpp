@@ -53,7 +53,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
     Field& code = form.add(0, 28, JUSTLEFT(proposed), "@K 9999", Check([&app](Field& f) {
         if (f.trimmed().empty()) return false;
         if (tableIsEmpty(app, kKeurmArea))
-            return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, keurmeesters"));
+            return f.refuse(emptyTableText("keurmeesters", whereCodesAreAdded(kKeurmArea)));
         return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 1, 28, 4);
     }, texts.accepts));
     form.onSearch(1, [&app, &code](SearchBy order) {

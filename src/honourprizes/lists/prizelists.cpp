@@ -79,7 +79,10 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
         std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
     return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
-                if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));
+                if (tableIsEmpty(app, area)) {
+                    const std::string where = whereCodesAreAdded(area);
+                    return f.refuse(where.empty() ? "Er zijn nog geen " + many + "." : emptyTableText(many, where));
+                }
                 const OrderName byCode = area == kInzArea ? kInzByCode : kCodeOrder;
                 return ZOEKINDBF(app, area, 2, storedCode(f.text()), byCode, row, col, 4);
             },

@@ -37,7 +37,7 @@ Leave leaveFor(int key) {
 // The status line (row 24 of the screen, also when the field stands in a window) while a
 // field refuses a value: what the field wants, until the field is left; the row is put back
 // then. A reason too long for the line is shown whole in a box ("Foute invoer") that waits
-// for a key, and the line keeps its start.
+// for a key, and the line keeps its start, up to a word and followed by "...".
 class RefusalLine {
 public:
     explicit RefusalLine(Console& con) : con_(con), screen_(con.screen()) {}
@@ -48,8 +48,13 @@ public:
     void show(const std::string& text) {
         constexpr int row = Screen::Rows - 1;
         if (!saved_) saved_ = screen_.saveOnScreen(row, 0, row, Screen::Cols - 1);
-        if (static_cast<int>(text.size()) > Screen::Cols) box(text);
-        std::string line = text.substr(0, std::min<std::size_t>(text.size(), Screen::Cols));
+        std::string line = text;
+        if (static_cast<int>(text.size()) > Screen::Cols) {
+            box(text);
+            constexpr std::size_t room = Screen::Cols - 4;  // " ..." after the last word that fits
+            const std::size_t cut = text.rfind(' ', room);
+            line = text.substr(0, cut == std::string::npos || cut == 0 ? room : cut) + " ...";
+        }
         line.resize(Screen::Cols, ' ');
         screen_.sayOnScreen(row, 0, line, screen_.colors().enhanced);
     }

@@ -57,7 +57,7 @@ Check knownJudge(App& app) {
     return {[&app](Field& f) {
                 if (Empty(f.text())) return false;
                 if (tableIsEmpty(app, kKeurmArea))
-                    return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, of voeg er een toe met Alt-K"));
+                    return f.refuse(emptyTableText("keurmeesters", whereCodesAreAdded(kKeurmArea) + ", of voeg er een toe met Alt-K"));
                 WorkArea& keurm = app.db.area(kKeurmArea);
                 const Status inCodeOrder = keurm.setOrder(kCodeOrder);
                 const Result<bool> found = inCodeOrder.ok() ? keurm.trySeek(JUSTRIGHT(f.text())) : Result<bool>(inCodeOrder);

@@ -61,5 +61,24 @@ TEST_F(SpreadsheetsTest, NeeAtTheQuestionShowsTheFormAgainWithTheNameTyped) {
     EXPECT_THAT(storedRecords(codeFilePath(app(), kLandArea), {"LANDCD", "TAAL"}), ::testing::ElementsAre("NL |N"));
 }
 
+// A refused workbook name says on the status line what the field accepts, in the words of
+// every other refusal.
+TEST_F(SpreadsheetsTest, ARefusedWorkbookNameSaysWhatIsAccepted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"../landen.csv", "Toegestaan: een bestandsnaam zonder map of .."},
+        {"landen.txt", "Toegestaan: een werkboek .xlsx of .csv"},
+        {"weg.csv", "Toegestaan: een werkboek dat in de importmap staat (zie boven)"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        ws->con.forget();
+        ws->con.type(typed);
+        ws->con.keys({Key::Enter, Key::Esc});
+        const std::string screens = screensOf([&] { SYSzaaj(app()); });
+        EXPECT_EQ(ws->con.pendingKeys(), 0u);
+        EXPECT_THAT(screens, HasSubstr(shown));
+    }
+}
+
 }  // namespace
 }  // namespace zandor::spreadsheetstest

@@ -71,6 +71,27 @@ TEST_F(FeeBrowse, TheMenuPathOnTheBottomRowStaysWholeBesideALiveRecord) {
     EXPECT_EQ(con().row(24), path + std::string(80 - path.size(), ' '));
 }
 
+// Beside a deleted record "Verwijderd" stood over the end of the path: the path gives up its
+// first levels to end before the mark, and comes back whole beside the next live record.
+TEST_F(FeeBrowse, TheDeletedMarkLeavesTheMenuPathWhole) {
+    const char* levels[][2] = {{"4", "Financiele administratie"}, {"1", "Inschrijfgelden en contributies"},
+                               {"2", "Bladeren"}};
+    for (const auto& level : levels) {
+        app().session.aMkHistorieNummer.push_back(level[0]);
+        app().session.aMkHistorieOmschrijving.push_back(level[1]);
+        ++app().session.nMKHistorieAantal;
+    }
+    app().user.m_BladerschermType = 2;
+    // Code order, the search as proposed: Aarts, deleted with Del; then the next record.
+    con().keys({'1', Key::Enter, Key::Del, 'J', Key::Down});
+    untilKeysRunOut([&] { GRBaab(app()); });
+    const std::string shortened = " ... > 1 Inschrijfgelden en contributies > 2 Bladeren";
+    EXPECT_TRUE(con().showed(shortened + std::string(69 - shortened.size(), ' ') + "Verwijderd "));
+    ASSERT_EQ(feeCode(), "12");
+    const std::string path = " 4 Financiele administratie > 1 Inschrijfgelden en contributies > 2 Bladeren";
+    EXPECT_EQ(con().row(24), path + std::string(80 - path.size(), ' '));
+}
+
 TEST_F(FeeBrowse, TheOrderMenuComesBackUntilEndAndTheCodeOrderIsLeft) {
     // Name order: Aarts first; Esc in the browse, Esc in the search window; then code order.
     con().keys({'2', Key::Enter, Key::Esc, Key::Esc, '1', Key::Enter, Key::Down, Key::Esc, Key::Esc, '0'});

@@ -153,6 +153,23 @@ TEST_F(Posting, ABrokenOffRunLeavesTheBooksAsTheyWere) {
     EXPECT_EQ(daybook(0).size(), 2u);
 }
 
+// A daybook whose lines were deleted (as reading a new chart does) and not yet packed was
+// counted by its records: the menu counts the lines that are left.
+TEST_F(Posting, TheMenuCountsTheLinesThatAreNotDeleted) {
+    daybookLines(1, {line(1, "8000", 700, "", "", 0, "001"), line(1, "8000", 800, "", "", 0, "002"),
+                     line(1, "8000", 900, "", "", 0, "003"), line(1, "8000", 1000, "", "", 0, "004")});
+    const int n = booking::daybookArea(1);
+    ASSERT_TRUE(openShowTable(app(), n, true, 0).ok());
+    WorkArea& area = app().db.area(n);
+    for (std::uint32_t recno : {1u, 3u}) ASSERT_TRUE(area.goTo(recno).ok() && area.deleteRecord().ok());
+    ASSERT_TRUE(app().db.closeArea(n).ok());
+    startPosting();
+    leave();
+    GRBc(app());
+    EXPECT_TRUE(con().showed(" - 2 regels ")) << con().snapshot();
+    EXPECT_FALSE(con().showed(" - 4 regels "));
+}
+
 TEST_F(Posting, EscOnTheBackupQuestionOrTheFormPostsNothing) {
     daybookLines(1, {line(1, "8000", 700)});
     con().keys({Key::Esc});

@@ -80,13 +80,18 @@ void deletedMark(App& app, bool deleted) {
     constexpr int markCol = 69;
     Screen& screen = app.con.screen();
     const int row = screen.maxRow();
+    // The path whole, and the path shortened by its first levels so that it ends before the
+    // mark (with a blank between); the row shows either while a menu's path stands there.
+    const std::string path = PadR(historyLine(app, Screen::Cols), Screen::Cols);
+    const std::string besideMark = PadR(historyLine(app, markCol - 1), markCol);
+    const std::string shown = screen.text(row, 0, markCol);
+    const bool pathShown = !AllTrim(path).empty() && (shown == path.substr(0, markCol) || shown == besideMark);
     if (deleted) {
+        if (pathShown) screen.say(row, 0, besideMark, standardOf(app, 8));
         screen.say(row, markCol, "Verwijderd");
         return;
     }
-    const std::string path = PadR(historyLine(app, Screen::Cols), Screen::Cols);
-    const bool pathShown = !AllTrim(path).empty() && screen.text(row, 0, markCol) == path.substr(0, markCol);
-    if (pathShown) screen.say(row, markCol, path.substr(markCol), standardOf(app, 8));
+    if (pathShown) screen.say(row, 0, path, standardOf(app, 8));
     else screen.say(row, markCol, Space(Screen::Cols - markCol));
 }
 

@@ -21,8 +21,9 @@ class App;
 void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bool lMenu = false);
 
 // "Verwijderd" at the end of the bottom row while the record under a browse's cursor is
-// deleted; otherwise what stands there: the end of the menu path when the row shows it, blanks
-// when it does not. The path is never cut by the mark's blanks.
+// deleted, the menu path the row shows then shortened by its first levels to end before it;
+// otherwise what stands there: the whole menu path when the row shows it, blanks when it does
+// not. Neither the mark nor its blanks ever cover part of the path.
 void deletedMark(App& app, bool deleted);
 
 // Long texts on a screen, never cut inside a word or a name:
