@@ -119,9 +119,12 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
             if (!entry) return {};
             auto past = pastEnd(entry->recno);
             if (!past) return fail(past.status());
-            if (past.value())
+            if (past.value()) {
+                // A record the file holds all the same: the header counts too few.
+                if (Status s = recordPastCount(entry->recno, order->index->path()); !s) return fail(s);
                 return fail(tableError(TableErrc::damaged, order->index->path(),
                                        "record " + std::to_string(entry->recno) + " bestaat niet"));
+            }
             if (Status s = placeAt(entry->recno); !s) return s;
         } else {
             auto past = pastEnd(recno);

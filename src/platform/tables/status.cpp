@@ -20,6 +20,7 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::notOpen: return "geen bestand geopend in dit werkgebied";
     case TableErrc::handleFailed: return "bestand geweigerd na een eerdere schrijffout";
     case TableErrc::aliasInUse: return "alias al in gebruik";
+    case TableErrc::countBehind: return "de kop van de tabel telt minder records dan het bestand bevat";
     }
     return "onbekende fout";
 }

@@ -26,6 +26,8 @@ enum class TableErrc {
     notOpen,       // the work area holds no table
     handleFailed,  // an earlier write of this table failed; it refuses writes until reopened
     aliasInUse,    // another work area already uses that alias
+    countBehind,   // the table's header counts fewer records than the file holds and an index
+                   // knows of (a write of another program cut short): no rebuild may drop them
 };
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).
