@@ -237,7 +237,7 @@ void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
 
 void WorkArea::noticeLeft(const IndexDef& def, const std::string& reason) {
     db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
-               ". Een ander programma werkt in de tabel: de index is niet opnieuw opgebouwd en kan records missen"
+               ". Mogelijk werkt een ander programma in de tabel: de index is niet opnieuw opgebouwd en kan records missen"
                " of verkeerd ordenen. Hij wordt opnieuw opgebouwd bij het eerste openen waarbij de tabel nergens"
                " anders open is, of met Herindexeren.");
 }
