@@ -10,6 +10,13 @@
 
 namespace zandor {
 
+Result<std::uint32_t> WorkArea::recordsInFile() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    auto inFile = table_->recordsBySize();
+    if (!inFile) return fail(inFile.status());
+    return inFile;
+}
+
 std::uint32_t WorkArea::lastRec() const {
     if (!table_) return 0;
     if (Status s = table_->refreshCount(); !s) lastError_ = s;  // other workstations append

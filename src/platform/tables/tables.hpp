@@ -196,6 +196,10 @@ public:
     bool eof() const { return eof_; }
     std::uint32_t recNo() const;      // RECNO: lastRec() + 1 at end of file
     std::uint32_t lastRec() const;    // LASTREC: deleted records counted
+    // The whole records the file holds by its size: more than lastRec() while an append has
+    // written its record and not yet the count, or when a write of another program was cut
+    // short after its records. Errors: notOpen, ioFailed.
+    Result<std::uint32_t> recordsInFile();
 
     // Sequential search from the top (LOCATE) and onward from the next record (CONTINUE).
     // `whileCond`, when given, ends the search at the first record where it is false.
