@@ -19,7 +19,7 @@
 namespace zandor::testing {
 namespace {
 
-std::string dayOf(int i) { return i % 5 == 0 ? "20261218" : "20261219"; }
+std::string inflightDay(int i) { return i % 5 == 0 ? "20261218" : "20261219"; }
 
 // The three orders of the table, as this program and as the other program key them.
 std::vector<IndexDef> inflightOrders(const std::filesystem::path& dir) {
@@ -91,7 +91,7 @@ TEST_F(InFlight, ARecordWhoseKeysAreOnTheirWayIsNoDamageAndNothingIsRebuilt) {
                 Status s = a.appendBlank();
                 if (s) s = a.putText("CODE", "S" + std::to_string(100000 + i).substr(1));
                 if (s) s = a.putText("NAAM", i % 2 ? "Jansen" : "Maes");
-                if (s) s = a.putDate("DATUM", Date::fromYmd(2026, 12, dayOf(i) == "20261218" ? 18 : 19));
+                if (s) s = a.putDate("DATUM", Date::fromYmd(2026, 12, inflightDay(i) == "20261218" ? 18 : 19));
                 if (s) s = a.unlock();
                 ASSERT_TRUE(s.ok()) << s.message();
             }
@@ -129,7 +129,7 @@ TEST_F(InFlight, ARecordWhoseKeysAreOnTheirWayIsNoDamageAndNothingIsRebuilt) {
                 s = a.appendBlank();
                 if (s) s = a.putText("CODE", "O" + std::to_string(100000 + i).substr(1));
                 if (s) s = a.putText("NAAM", i % 2 ? "Peeters" : "de Vries");
-                if (s) s = a.putDate("DATUM", Date::fromYmd(2026, 12, dayOf(i) == "20261218" ? 18 : 19));
+                if (s) s = a.putDate("DATUM", Date::fromYmd(2026, 12, inflightDay(i) == "20261218" ? 18 : 19));
             }
             if (s) s = a.unlock();
             ASSERT_TRUE(s.ok()) << "step " << i << ": " << s.message();
