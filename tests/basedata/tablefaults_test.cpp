@@ -9,6 +9,7 @@
 #include "basedata_fixture.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -42,6 +43,22 @@ const BrokenTable kBroken[] = {
          ASSERT_TRUE(SCHRIJFFILE(file, bytes));
      },
      "Herindexeer"},
+    {"count_below_the_records_its_index_knows",
+     [](App& app, const std::string& file) {
+         // Three breeds written, with their keys; another program's write cut short left the
+         // header counting one (a re-index would drop the other two from every list).
+         ASSERT_TRUE(openShowTable(app, kRasArea, false, 0).ok());
+         WorkArea& ras = app.db.area(kRasArea);
+         for (int i = 0; i < 3; ++i) {
+             ASSERT_TRUE(ras.appendBlank().ok());
+             ASSERT_TRUE(ras.unlock().ok());
+         }
+         ASSERT_TRUE(app.db.closeArea(kRasArea).ok());
+         std::string bytes = INLEZENFILE(file);
+         bytes[4] = 1;
+         ASSERT_TRUE(SCHRIJFFILE(file, bytes));
+     },
+     "Herindexeer niet"},
 };
 
 class BrokenCodeTable : public BaseDataTest, public ::testing::WithParamInterface<BrokenTable> {};

@@ -147,7 +147,12 @@ TEST_F(DbfFormat, InterruptedAppendsAreReadAsTheHeaderSays) {
         ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = true}).ok());
         WorkArea& a = db.area(1);
         EXPECT_EQ(a.lastRec(), 2u);
-        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());  // rebuilt: it knew three records
+        // The index knows the third record, which the file holds whole: the header counts too
+        // few, which is told, as a rebuild from the records counted would drop it.
+        EXPECT_EQ(a.setOrderList({codeIndex(dir)}).code(), TableErrc::countBehind);
+        // Without an index that knows it, it is an append cut short, read as the header says.
+        std::filesystem::remove(file("code.i"));
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
         EXPECT_FALSE(a.seek("3"));
         ASSERT_TRUE(a.appendBlank().ok());  // the next append takes the third place
         ASSERT_TRUE(a.putText("CODE", "4").ok());

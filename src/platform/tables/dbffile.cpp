@@ -771,6 +771,33 @@ Result<bool> DbfFile::holdAlone() {
     return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
+Result<DbfFile::OtherOpens> DbfFile::otherOpens() {
+    if (exclusive_ || alone_) return OtherOpens::nobody;
+    // As holdAlone(), stepping back down to shared use in any case.
+    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
+    if (got == LockOutcome::busy) return OtherOpens::workstations;
+    if (got == LockOutcome::granted) {
+        got = io_.lockWholeFile(handle_, LockKind::write, false);
+        if (Status back = stepDownToShared(); !back) return back;
+    }
+    switch (got) {
+    case LockOutcome::granted: return OtherOpens::nobody;
+    case LockOutcome::busy: return OtherOpens::otherProgram;
+    case LockOutcome::failed: break;
+    }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+Result<std::uint32_t> DbfFile::recordsBySize() {
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
+    if (size.value() <= header || recordLength_ <= 0) return count_;
+    // Appends held in memory (exclusive use) are counted already.
+    const auto inFile = static_cast<std::uint32_t>((size.value() - header) / static_cast<std::uint64_t>(recordLength_));
+    return std::max(inFile, count_);
+}
+
 Status DbfFile::releaseAlone() {
     if (!alone_) return {};
     if (Status back = stepDownToShared(); !back) return back;

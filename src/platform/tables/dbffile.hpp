@@ -132,6 +132,16 @@ public:
     // fails (ioFailed) the table stays held alone and a later call tries again.
     Result<bool> holdAlone();
     Status releaseAlone();
+    // Who else has the table open (invariant 1), a look that keeps nothing: nobody, other
+    // workstations of this program (which hide whether another program has it open too: the
+    // whole-file lock cannot be tried past their shared ones), or another program. Shared use
+    // only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
+    enum class OtherOpens { nobody, workstations, otherProgram };
+    Result<OtherOpens> otherOpens();
+    // How many whole records the file holds by its size; more than the count while an append
+    // writes its record before the count, or when a write of another program was cut short
+    // after its records (the header then counts too few). Errors: ioFailed.
+    Result<std::uint32_t> recordsBySize();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.

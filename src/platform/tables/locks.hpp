@@ -57,7 +57,12 @@
 //     workstation that appended without this index open) the index is rebuilt. The check and
 //     a rebuild also hold the index update lock (invariant 7), so that no record changes
 //     meanwhile. An index another program wrote last is checked against the table key by key
-//     instead, and then taken over or rebuilt (WorkArea::orderUsable).
+//     instead, and then taken over or rebuilt (WorkArea::orderUsable). In that check a
+//     record another holds locked is on its way, not a mismatch: an append whose keys are
+//     still to come, or a change whose keys follow it (other xBase programs write a changed
+//     record first and its keys after, under its lock). An index that knows records past the
+//     header's count which the file holds is refused (countBehind), never rebuilt: a rebuild
+//     from the records counted would drop them.
 //  7. The indexes of a shared table are changed only under the write lock of the table's
 //     index update byte (on the ".dat" file, one for all its indexes; short, inside one engine
 //     call). Inside it, the changer also holds the other programs' update byte of each index
@@ -112,6 +117,16 @@
 //     held from its creation until its handle closes: a read lock on the held byte of that
 //     handle. A clean-up of left-over files removes a file only under the write lock of its
 //     held byte, which it gets only when no open holds the file (heldfile.hpp).
+// 15. A shared index is never rebuilt (on opening, or after a key it could not take) while
+//     another program may be changing it: while another program has the table open (its
+//     flock() refuses the whole-file lock although the open byte is free), or may have it
+//     (other workstations of this program hold the open byte, behind which the flock() cannot
+//     be tried) and another program changed the index last. Such a rebuild would take in a
+//     record the other program has written and whose keys it has still to put in, which it
+//     then puts in a second time. The index is checked key by key instead and taken over when
+//     it agrees; otherwise it is left as it is, without this program's checks (so that every
+//     open checks it again), and the user is told. The first open while nobody else has the
+//     table open, or the re-index, rebuilds it.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -10,6 +10,13 @@
 
 namespace zandor {
 
+Result<std::uint32_t> WorkArea::recordsInFile() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    auto inFile = table_->recordsBySize();
+    if (!inFile) return fail(inFile.status());
+    return inFile;
+}
+
 std::uint32_t WorkArea::lastRec() const {
     if (!table_) return 0;
     if (Status s = table_->refreshCount(); !s) lastError_ = s;  // other workstations append
@@ -119,9 +126,12 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
             if (!entry) return {};
             auto past = pastEnd(entry->recno);
             if (!past) return fail(past.status());
-            if (past.value())
+            if (past.value()) {
+                // A record the file holds all the same: the header counts too few.
+                if (Status s = recordPastCount(entry->recno, order->index->path()); !s) return fail(s);
                 return fail(tableError(TableErrc::damaged, order->index->path(),
                                        "record " + std::to_string(entry->recno) + " bestaat niet"));
+            }
             if (Status s = placeAt(entry->recno); !s) return s;
         } else {
             auto past = pastEnd(recno);

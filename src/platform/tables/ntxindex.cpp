@@ -589,6 +589,21 @@ Status NtxIndex::adopt(std::uint32_t covered) {
     return s;
 }
 
+Status NtxIndex::disown() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = lockOtherUpdate(); !s) return s;
+    Status s = refresh();
+    if (s) {
+        vouched_ = false;
+        marked_ = false;
+        s = writeHeader();  // the counter stays: no page changed
+    }
+    unlockOtherUpdate();
+    return s;
+}
+
 Status NtxIndex::lockOtherUpdate() {
     if (!shared_) return {};
     if (otherHolds_ > 0) {

@@ -157,6 +157,14 @@ public:
     // header, with `covered` as the highest record number. Errors: locked (another program
     // is updating the index), ioFailed, handleFailed.
     Status adopt(std::uint32_t covered);
+    // Shared: leaves this program's checks (and the "being changed" mark) out of the header,
+    // so that every open checks the index against the table key by key, as one another tool
+    // wrote last, until an open that may rebuild it does so (or takes it over when it is found
+    // whole). Errors: locked (another program is updating the index), ioFailed, handleFailed.
+    Status disown();
+    // Whether this program's checks do not hold: another tool changed the index since they
+    // were last written, or they were left out (disown).
+    bool unchecked() const { return !vouched_; }
     // Replaces every entry, and the shape (a rebuild). Errors: badStructure, locked, ioFailed,
     // handleFailed.
     Status rebuild(const IndexShape& shape, IndexSorter& entries, std::uint32_t recordCount);

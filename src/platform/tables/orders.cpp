@@ -200,11 +200,25 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
     if (table_->journal())
         return tableError(why.code(), order.def.fileName, missedRecord + " niet opgenomen: " + why.message());
     order.index->recover();
+    const bool shared = !table_->exclusive() && !order.temporary;
+    const std::string reason = "kon record " + std::to_string(recno_) + " niet opnemen (" + why.message() + ")";
     Status rebuilt;
     {
         AppendLock appendLock(*table_);  // the count holds still while the entries are read
         rebuilt = appendLock.status();
-        if (rebuilt) rebuilt = buildOrder(order.def, order.index, !table_->exclusive() && !order.temporary);
+        // Invariant 15: never rebuilt under another program's update, which would put the keys
+        // of the record it is changing in again; left to be checked at the next open.
+        Result<bool> othersUpdate = shared && rebuilt ? anotherProgramMayUpdate(order.index->unchecked()) : false;
+        if (!othersUpdate) rebuilt = othersUpdate.status();
+        if (rebuilt && othersUpdate.value()) {
+            rebuilt = order.index->disown();
+            if (rebuilt) {
+                noticeLeft(order.def, reason);
+                return {};
+            }
+        } else if (rebuilt) {
+            rebuilt = buildOrder(order.def, order.index, shared);
+        }
     }
     if (!rebuilt) {
         // Left marked, the next open rebuilds it (invariant 8); the user is told now.
@@ -212,7 +226,7 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
         return tableError(rebuilt.code(), order.def.fileName,
                           missedRecord + " niet opgenomen (" + why.message() + "), herstel mislukt: " + rebuilt.message());
     }
-    noticeRebuilt(order.def, "kon record " + std::to_string(recno_) + " niet opnemen (" + why.message() + ")");
+    noticeRebuilt(order.def, reason);
     return {};
 }
 
@@ -221,21 +235,62 @@ void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
                " en is opnieuw opgebouwd.");
 }
 
+void WorkArea::noticeLeft(const IndexDef& def, const std::string& reason) {
+    db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
+               ". Mogelijk werkt een ander programma in de tabel: de index is niet opnieuw opgebouwd en kan records missen"
+               " of verkeerd ordenen. Hij wordt opnieuw opgebouwd bij het eerste openen waarbij de tabel nergens"
+               " anders open is, of met Herindexeren.");
+}
+
+Result<bool> WorkArea::anotherProgramMayUpdate(bool otherWrote) {
+    auto others = table_->otherOpens();
+    if (!others) return others.status();
+    switch (others.value()) {
+    case DbfFile::OtherOpens::nobody: return false;
+    case DbfFile::OtherOpens::otherProgram: return true;
+    case DbfFile::OtherOpens::workstations: break;
+    }
+    return otherWrote;
+}
+
+Status WorkArea::recordPastCount(std::uint32_t recno, const std::string& indexPath) {
+    if (recno <= table_->count()) return {};
+    auto inFile = table_->recordsBySize();
+    if (!inFile) return inFile.status();
+    if (recno > inFile.value()) return {};
+    return tableError(TableErrc::countBehind, table_->path(),
+                      "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
+                          std::to_string(inFile.value()) + " en de index " + indexPath + " kent record " +
+                          std::to_string(recno));
+}
+
 Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index) {
     // Under the append lock (invariant 6).
     auto health = index->health();
     if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
+    const std::uint32_t count = table_->count();
+    const bool ours = health.value().ours, marked = health.value().marked;
     // Marked: held by a run of the workstation that holds the file lock, to be rebuilt by it;
     // otherwise left so by a crash (invariants 8, 13).
-    if (health.value().marked) return table_->fileLockedByOther();
-    const std::uint32_t count = table_->count();
-    if (health.value().ours) {
+    if (marked && table_->fileLockedByOther()) return true;
+    if (ours || marked) {
+        // Told of records the header does not count, which the file holds: a rebuild would
+        // drop them.
+        if (ours) {
+            if (Status s = recordPastCount(health.value().covered, index->path()); !s) return s;
+        }
         // Trusted up to the highest record it was told about; every record above it must be a
         // new record of another workstation, still locked, whose keys follow when it is
         // written.
-        for (std::uint32_t r = health.value().covered + 1; r <= count; ++r)
-            if (!table_->lockedByOther(r)) return false;
-        return true;
+        bool trusted = ours && !marked;
+        for (std::uint32_t r = health.value().covered + 1; trusted && r <= count; ++r)
+            trusted = table_->lockedByOther(r);
+        if (trusted) return true;
+        // Not to be trusted as it is: rebuilt, unless another program may be updating it
+        // (invariant 15); it is then checked key by key, as an index another program wrote last.
+        auto othersUpdate = anotherProgramMayUpdate(!ours);
+        if (!othersUpdate) return othersUpdate.status();
+        if (!othersUpdate.value()) return false;
     }
     // Another program wrote it last: checked against the table key by key, once, and then
     // taken over (it carries this program's checks from then on), or rebuilt and told when
@@ -259,6 +314,18 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
         if (Status s = index->adopt(covered); !s) return s;
         return true;
     }
+    // A real difference: rebuilt, unless another program may be updating the index (invariant
+    // 15). Left as it is then (without this program's checks, so that the next open checks it
+    // again), and told.
+    auto othersUpdate = anotherProgramMayUpdate(true);
+    if (!othersUpdate) return othersUpdate.status();
+    if (othersUpdate.value()) {
+        if (ours || marked) {
+            if (Status s = index->disown(); !s) return s;
+        }
+        noticeLeft(def, difference.value());
+        return true;
+    }
     if (Status s = buildOrder(def, index, !table_->exclusive()); !s) return s;
     noticeRebuilt(def, difference.value());
     return true;
@@ -278,8 +345,17 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
     const std::uint32_t count = table_->count();
     const std::size_t length = static_cast<std::size_t>(def.keyLength);
     // Every entry, in the index's order: after the one before it in this program's order, a
-    // record of the table met only once, whose key is the entry's key.
+    // record of the table met only once, whose key is the entry's key. A record another
+    // program or workstation holds locked may be on its way: written, its keys still to come
+    // (the other xBase programs write a changed record first, then its keys, under its lock).
     std::vector<bool> met(std::size_t{count} + 1, false);
+    // A record held in memory may be older than another program's change, which moves no
+    // change stamp (invariant 11): before a key is called wrong, its record is read afresh.
+    auto readAfresh = [&](std::uint32_t recno) {
+        Status s = table_->read(recno, record_, true);
+        recordLoaded_ = s.ok();
+        return s;
+    };
     auto head = index.first();
     if (!head) return walkFailed(head.status());
     IndexEntry at, previous;
@@ -291,11 +367,20 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
             if (c > 0 || (c == 0 && index.equalKeysByRecord() && previous.recno >= at.recno)) return otherOrder;
             if (c == 0 && def.unique) return otherKeys;
         }
-        if (at.recno > count || met[at.recno]) return otherKeys;
+        if (at.recno > count) {
+            // A record the file holds past the header's count is the table's fault, not the
+            // index's: a rebuild would drop it.
+            if (Status s = recordPastCount(at.recno, index.path()); !s) return s;
+            return otherKeys;
+        }
+        if (met[at.recno]) return otherKeys;
         met[at.recno] = true;
         if (Status s = moveTo(at.recno); !s) return s;
         if (Status s = ensureRecord(); !s) return s;
-        if (keyOf(def) != at.key) return otherKeys;
+        if (keyOf(def) != at.key && !table_->lockedByOther(at.recno)) {
+            if (Status s = readAfresh(at.recno); !s) return s;
+            if (keyOf(def) != at.key) return otherKeys;
+        }
         previous.key.assign(at.key);
         previous.recno = at.recno;
         auto moved = index.step(at, +1);
@@ -304,7 +389,8 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
     }
     // Every record is in it; a unique index may hold its key under another record, and a
     // record another workstation holds locked may be its append whose keys are still to come
-    // (invariant 6: the index is then told of the records below it only).
+    // (invariant 6: the index is then told of the records below it only), or a change whose
+    // new keys are still to come.
     for (std::uint32_t r = 1; r <= count; ++r) {
         if (met[r]) continue;
         if (table_->lockedByOther(r)) {
@@ -313,7 +399,7 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
         }
         if (!def.unique) return otherKeys;
         if (Status s = moveTo(r); !s) return s;
-        if (Status s = ensureRecord(); !s) return s;
+        if (Status s = readAfresh(r); !s) return s;
         auto held = index.holds({keyOf(def), r});
         if (!held) return walkFailed(held.status());
         if (!held.value()) return otherKeys;

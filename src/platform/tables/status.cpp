@@ -21,6 +21,7 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::handleFailed: return "bestand geweigerd na een eerdere schrijffout";
     case TableErrc::aliasInUse: return "alias al in gebruik";
     case TableErrc::noSuchOrder: return "onbekende volgorde";
+    case TableErrc::countBehind: return "de kop van de tabel telt minder records dan het bestand bevat";
     }
     return "onbekende fout";
 }

@@ -28,6 +28,8 @@ enum class TableErrc {
     aliasInUse,    // another work area already uses that alias
     noSuchOrder,   // the program asked for an order the open lacks: a fault of the program, not
                    // of the file (re-indexing or a backup does not help)
+    countBehind,   // the table's header counts fewer records than the file holds and an index
+                   // knows of (a write of another program cut short): no rebuild may drop them
 };
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).

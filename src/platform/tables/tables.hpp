@@ -199,6 +199,10 @@ public:
     bool eof() const { return eof_; }
     std::uint32_t recNo() const;      // RECNO: lastRec() + 1 at end of file
     std::uint32_t lastRec() const;    // LASTREC: deleted records counted
+    // The whole records the file holds by its size: more than lastRec() while an append has
+    // written its record and not yet the count, or when a write of another program was cut
+    // short after its records. Errors: notOpen, ioFailed.
+    Result<std::uint32_t> recordsInFile();
 
     // Sequential search from the top (LOCATE) and onward from the next record (CONTINUE).
     // `whileCond`, when given, ends the search at the first record where it is false.
@@ -389,8 +393,20 @@ private:
     Result<bool> orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index);
     Result<std::string> foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered);
     void noticeRebuilt(const IndexDef& def, const std::string& reason);
+    // The index was left as it is (`reason`: what is wrong with it), and is checked again at
+    // the next open; told.
+    void noticeLeft(const IndexDef& def, const std::string& reason);
+    // Whether another program may be changing the table's indexes now, so that no index may
+    // be rebuilt under it: it has the table open, or may have (other workstations of this
+    // program have it open too, which hides it) while `otherWrote` (another program changed
+    // the index last).
+    Result<bool> anotherProgramMayUpdate(bool otherWrote);
+    // countBehind when the file holds record `recno`, which lies past the header's count and
+    // which the index at `indexPath` knows of; ok when the file ends before it.
+    Status recordPastCount(std::uint32_t recno, const std::string& indexPath);
     // The index of order i failed to take the current record's key (`why`): rebuilt at once
-    // and told, or, in a run or when the rebuild fails, an error naming the index and table.
+    // and told; left as it is and told while another program may be updating it; or, in a
+    // run or when the rebuild fails, an error naming the index and table.
     Status repairMissed(std::size_t i, const Status& why);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);

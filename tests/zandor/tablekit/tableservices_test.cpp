@@ -9,6 +9,7 @@
 #include "platform/console/keys.hpp"
 #include "platform/console/scripted_backend.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "showtables_fixture.hpp"
@@ -240,6 +241,26 @@ TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure
     EXPECT_FALSE(REORGANISEREN(app(), 3));
     EXPECT_EQ(ws->con.pendingKeys(), 0u);       // the user was told
     EXPECT_TRUE(app().db.area(3).used());           // own open given back after the failure
+}
+
+// The header counts one breed of three that the file and both index files hold (another
+// program's write cut short): re-indexing refuses, saying so, and leaves every file as it is,
+// as indexes built from the one record counted would drop the other two from every list.
+TEST_F(TableServicesTest, ReindexRefusesWhereTheHeaderCountsFewerRecordsThanItsIndexesKnow) {
+    breeds({"030012", "010001", "020005"});
+    ASSERT_TRUE(app().db.closeAll().ok());
+    const std::string table = DBFBESTAND(app(), 3);
+    std::string bytes = INLEZENFILE(table);
+    bytes[4] = 1;
+    ASSERT_TRUE(SCHRIJFFILE(table, bytes));
+    const std::vector<std::string> files = {table, DBFBESTAND(app(), 3, 1), DBFBESTAND(app(), 3, 2)};
+    std::vector<std::string> before;
+    for (const std::string& file : files) before.push_back(INLEZENFILE(file));
+
+    const Status s = herindexeren(app(), 3);
+    EXPECT_EQ(s.code(), TableErrc::countBehind) << s.message();
+    EXPECT_NE(s.message().find("bevat er 3"), std::string::npos) << s.message();
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_TRUE(INLEZENFILE(files[i]) == before[i]) << files[i] << " changed";
 }
 
 TEST_F(TableServicesTest, EntryNumbersFromCatcode) {

@@ -17,6 +17,18 @@ const std::string kReindexAdvice =
     "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
     "laatste backup van de show terug.";
 
+// A header that counts too few records: a rebuild of the indexes, or a backup put back, would
+// drop the records past the count, so neither is advised.
+const std::string kCountAdvice =
+    "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar "
+    "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; laat "
+    "eerst de telling in de kop herstellen.";
+
+// What to do about a failure of a table's file.
+const std::string& adviceFor(const Status& failure) {
+    return failure.code() == TableErrc::countBehind ? kCountAdvice : kReindexAdvice;
+}
+
 std::string describe(const FieldDef& f) {
     return Upper(f.name) + " " + f.type + std::to_string(f.length) + (f.decimals ? "." + std::to_string(f.decimals) : "");
 }
@@ -64,7 +76,8 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
                              "Zet het bestand terug uit de laatste backup van de show.");
             return;
         case TableErrc::damaged:
-            reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf + kReindexAdvice);
+        case TableErrc::countBehind:
+            reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf + adviceFor(failure));
             return;
         default:
             reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
@@ -88,7 +101,7 @@ void reportReadFailure(App& app, const Status& failure) {
     if (failure.ok()) return;
     if (failure.code() == TableErrc::noSuchOrder) return reportProgramFault(app, failure.message());
     const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het bestand kan niet verder worden gelezen." + lf + failure.message() + lf + kReindexAdvice);
+    reportFault(app, "Het bestand kan niet verder worden gelezen." + lf + failure.message() + lf + adviceFor(failure));
 }
 
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {

@@ -91,9 +91,21 @@ Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     if (defs.empty()) return {};
     auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
     if (!area.ok()) return area.status();
+    WorkArea& table = app.db.area(area.value());
+    // Records past the header's count that an index file knows of (another program's write
+    // cut short) would drop out of every list with indexes built from the records counted:
+    // the files as they are tell it (countBehind), and then none is rebuilt.
+    // Any other trouble of those files is what the rebuild mends.
+    Status s;
+    if (auto inFile = table.recordsInFile(); inFile.ok() && inFile.value() > table.lastRec()) {
+        if (Status known = table.setOrderList(defs); known.code() == TableErrc::countBehind) s = known;
+        if (Status cleared = table.clearOrders(); s.ok()) s = cleared;
+    }
     // An index file left behind is not trusted: setOrderList rebuilds what does not match.
-    for (const auto& def : defs) app.db.io().removeLeftOver(def.fileName);
-    Status s = app.db.area(area.value()).setOrderList(defs);
+    if (s.ok()) {
+        for (const auto& def : defs) app.db.io().removeLeftOver(def.fileName);
+        s = table.setOrderList(defs);
+    }
     Status closed = app.db.closeArea(area.value());
     return s.ok() ? closed : s;
 }
