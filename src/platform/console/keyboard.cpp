@@ -18,10 +18,12 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
+        if (key != 0) lastKeyAt_.reset();
     } else {
         if (showFirst && beforeWait_) beforeWait_();
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
+        if (key != 0) lastKeyAt_ = backend_.clockMs();
     }
     if (key != 0) lastKey_ = key;
     return key;
