@@ -94,8 +94,8 @@ enum class SaveOutcome {
 
 // Saves under the table lock (rules above), stamps `check` and, when empty, `checkin`, and
 // tells the user what was not stored and why (every outcome but saved, notLocked and codeTaken
-// shows a message; the form tells the code taken). On success INZ stands on the saved record and `save.values` holds what was
-// written.
+// shows a message; the form tells the code taken). On success INZ stands on the saved record
+// and `save.values` holds what was written.
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save);
 
 // scanExhibitorReferences and releaseReferenceLocks are in the face (members.hpp).
