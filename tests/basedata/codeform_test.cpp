@@ -98,21 +98,24 @@ TEST_F(BaseDataTest, KeysTypedBeforeTheUnknownCountryMessageLandInNoField) {
 // typed while it stands (the telephone's "0" answered it), nor does any of them land in the
 // country field; he looks up at the beeps, goes on past the message and types the rest.
 TEST_F(BaseDataTest, KeysTypedBlindAtAnyPaceAnswerNotTheUnknownCountryMessage) {
-    one().open(kSpcArea);
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);  // counts the messages shown
+    w.open(kSpcArea);
     int code = 20;
     for (int pace : testsupport::kBlindPaces) {
         SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
-        one().con.typeBlind(pace, {std::to_string(++code), "\rFokvereniging\rDorpsstraat 1\r1234 AB\rEde\rXX\r",
-                                   "0318-123456\r06-1234\rinfo@club.nl\rJansen", "\x1b[6~"});
-        one().keys({Key::Enter});               // the message, seen
-        one().keys({Key::CtrlY, Key::Enter});   // no country after all
-        for (const char* typed : {"0318-123456", "06-1234", "info@club.nl"}) one().enter(typed);
-        one().type("Jansen");
-        one().keys({Key::PgDn});
-        saveAndLeave(one());
-        OHaEdit(app(), app().db.area(kSpcArea), CodeFormMode::invoeren);
-        EXPECT_EQ(one().con.pendingKeys(), 0u);
-        WorkArea& spc = app().db.area(kSpcArea);
+        w.con.forget();
+        w.con.typeBlind(pace, {std::to_string(++code), "\rFokvereniging\rDorpsstraat 1\r1234 AB\rEde\rXX\r",
+                               "0318-123456\r06-1234\rinfo@club.nl\rJansen", "\x1b[6~"});
+        w.keys({Key::Enter});               // the message, seen
+        w.keys({Key::CtrlY, Key::Enter});   // no country after all
+        for (const char* typed : {"0318-123456", "06-1234", "info@club.nl"}) w.enter(typed);
+        w.type("Jansen");
+        w.keys({Key::PgDn, 'J', Key::Esc});
+        OHaEdit(w.app, w.app.db.area(kSpcArea), CodeFormMode::invoeren);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        // Once, and answered by the clerk: no key typed blind went into the country field.
+        EXPECT_EQ(w.con.timesShown("Deze landcode is onbekend!"), 1);
+        WorkArea& spc = w.app.db.area(kSpcArea);
         ASSERT_TRUE(spc.goBottom().ok());
         EXPECT_EQ(AllTrim(spc.text("SPECCD")), std::to_string(code));
         EXPECT_EQ(AllTrim(spc.text("PLAATS")), "Ede");
@@ -122,7 +125,7 @@ TEST_F(BaseDataTest, KeysTypedBlindAtAnyPaceAnswerNotTheUnknownCountryMessage) {
         EXPECT_EQ(AllTrim(spc.text("EMAIL")), "info@club.nl");
         EXPECT_EQ(AllTrim(spc.text("SECRET")), "Jansen");
     }
-    EXPECT_EQ(app().db.area(kSpcArea).lastRec(), testsupport::kBlindPaces.size());
+    EXPECT_EQ(w.app.db.area(kSpcArea).lastRec(), testsupport::kBlindPaces.size());
 }
 
 // Typing the code of an existing record changes that record; no second record is made.

@@ -116,6 +116,18 @@ public:
         }
         return false;
     }
+    // How often the text came on the screen since the last forget(): screens in a row that
+    // hold it count once (a box that came twice, or stood once).
+    int timesShown(std::string_view text) const {
+        int times = 0;
+        bool standing = false;
+        for (const auto& s : backend_->shown) {
+            const bool holds = s.find(text) != std::string::npos;
+            if (holds && !standing) ++times;
+            standing = holds;
+        }
+        return times;
+    }
     void forget() { backend_->shown.clear(); }
     const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }

@@ -47,6 +47,7 @@ TEST_F(BookingFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheVoucherQuestion) {
     for (int pace : testsupport::kBlindPaces) {
         SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
         openDaybook(1);
+        con().forget();
         con().typeBlind(pace, {"\r221226\r1100\r"});  // the voucher proposed, the date, the account
         keys({'J'});                                 // "Is dit boekingstuknummer juist", seen
         type("231226");
@@ -55,6 +56,8 @@ TEST_F(BookingFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheVoucherQuestion) {
         type("121.00");
         keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // VAT code, VAT amount, Ja
         enter();
+        EXPECT_EQ(con().timesShown("Is dit boekingstuknummer juist"), 1);
+        EXPECT_FALSE(con().showed("Geen geldige datum")) << "the account typed into the date";
         ASSERT_TRUE(daybook().goBottom().ok());
         EXPECT_EQ(daybook().date("DATUM"), Date::fromYmd(2026, 12, 23));
         EXPECT_EQ(daybook().text("REKNR"), "4000");
