@@ -297,8 +297,8 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
     if (found.live != 0 && isNew() && key == exhibitorKey(proposedCode_)) {
         // The code this form proposed was taken by another workstation meanwhile: that record
         // is somebody else's new exhibitor, not one to change. Only a code typed opens one.
-        MEDEDELING(app_, kCodeTakenText, "Attentie");
         proposeNextCode();
+        MEDEDELING(app_, proposedCodeTakenText(key, proposedCode_, false), "Attentie");
         return true;
     }
     if (found.live != 0) {
@@ -429,7 +429,12 @@ bool ExhibitorForm::save() {
         case SaveOutcome::codeTaken:
             // A code the form proposed makes way for the next free one; one the user typed
             // is his to change.
-            if (storedKey() == exhibitorKey(proposedCode_)) proposeNextCode();
+            if (const std::string taken = storedKey(); taken == exhibitorKey(proposedCode_)) {
+                proposeNextCode();
+                MEDEDELING(app_, proposedCodeTakenText(taken, proposedCode_, true), "Attentie");
+            } else {
+                MEDEDELING(app_, kCodeTakenText, "Attentie");
+            }
             return false;
         default:  // not locked: back to the code
             return false;

@@ -106,11 +106,9 @@ Status writeValues(App& app, WorkArea& inz, const ExhibitorValues& values) {
     return st;
 }
 
+// The code taken is told by the form, which knows whether it fills in another.
 void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
     switch (outcome) {
-        case SaveOutcome::codeTaken:
-            MEDEDELING(app, kCodeTakenText, "Attentie");
-            break;
         case SaveOutcome::changedMeanwhile:
             MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
                        "Attentie");
@@ -214,6 +212,12 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
     set(kCheck, kNeverStamped);
     set(kCheckin, DATUMTOCODE(app));
     return values;
+}
+
+std::string proposedCodeTakenText(const std::string& taken, const std::string& now, bool saving) {
+    return "Code " + AllTrim(taken) + " is zojuist door een ander gebruikt." + Session::cLineFeed +
+           "De volgende vrije code, " + AllTrim(now) + ", is ingevuld." +
+           (saving ? Session::cLineFeed + "Druk opnieuw op PgDn om deze inzender te bewaren." : std::string());
 }
 
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {

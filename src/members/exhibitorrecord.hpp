@@ -31,9 +31,13 @@ namespace zandor {
 
 class App;
 
-// What the user is told when a new exhibitor's code was taken by another workstation meanwhile.
+// What the user is told when the code he typed for a new exhibitor was taken by another
+// workstation meanwhile.
 inline const std::string kCodeTakenText =
     "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
+// What he is told when the code the form proposed was taken meanwhile and the form filled in
+// the next free one, `now`; `saving`: the save found it taken, the form waits for another PgDn.
+std::string proposedCodeTakenText(const std::string& taken, const std::string& now, bool saving);
 
 // Field positions of INZ that the screens address by position.
 enum InzField : int {
@@ -89,9 +93,9 @@ enum class SaveOutcome {
 };
 
 // Saves under the table lock (rules above), stamps `check` and, when empty, `checkin`, and
-// tells the user what was not stored and why (every outcome but saved and notLocked shows a
-// message). On success INZ stands on the saved record and `save.values` holds what was
-// written.
+// tells the user what was not stored and why (every outcome but saved, notLocked and codeTaken
+// shows a message; the form tells the code taken). On success INZ stands on the saved record
+// and `save.values` holds what was written.
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save);
 
 // scanExhibitorReferences and releaseReferenceLocks are in the face (members.hpp).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basedata_fixture.hpp"
+#include "support/blindtyping.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
@@ -90,6 +91,41 @@ TEST_F(BaseDataTest, KeysTypedBeforeTheUnknownCountryMessageLandInNoField) {
     ASSERT_TRUE(spc.goTop().ok());
     EXPECT_EQ(AllTrim(spc.text("LAND")), "");
     EXPECT_EQ(AllTrim(spc.text("TELEFOON")), "0318-654321");
+}
+
+// A clerk types a club from a form without looking at the screen, at any pace: its country
+// code is none of the table, and the message "Deze landcode is onbekend!" takes none of the keys
+// typed while it stands (the telephone's "0" answered it), nor does any of them land in the
+// country field; he looks up at the beeps, goes on past the message and types the rest.
+TEST_F(BaseDataTest, KeysTypedBlindAtAnyPaceAnswerNotTheUnknownCountryMessage) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);  // counts the messages shown
+    w.open(kSpcArea);
+    int code = 20;
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        w.con.forget();
+        w.con.typeBlind(pace, {std::to_string(++code), "\rFokvereniging\rDorpsstraat 1\r1234 AB\rEde\rXX\r",
+                               "0318-123456\r06-1234\rinfo@club.nl\rJansen", "\x1b[6~"});
+        w.keys({Key::Enter});               // the message, seen
+        w.keys({Key::CtrlY, Key::Enter});   // no country after all
+        for (const char* typed : {"0318-123456", "06-1234", "info@club.nl"}) w.enter(typed);
+        w.type("Jansen");
+        w.keys({Key::PgDn, 'J', Key::Esc});
+        OHaEdit(w.app, w.app.db.area(kSpcArea), CodeFormMode::invoeren);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        // Once, and answered by the clerk: no key typed blind went into the country field.
+        EXPECT_EQ(w.con.timesShown("Deze landcode is onbekend!"), 1);
+        WorkArea& spc = w.app.db.area(kSpcArea);
+        ASSERT_TRUE(spc.goBottom().ok());
+        EXPECT_EQ(AllTrim(spc.text("SPECCD")), std::to_string(code));
+        EXPECT_EQ(AllTrim(spc.text("PLAATS")), "Ede");
+        EXPECT_EQ(AllTrim(spc.text("LAND")), "");
+        EXPECT_EQ(AllTrim(spc.text("TELEFOON")), "0318-123456");
+        EXPECT_EQ(AllTrim(spc.text("MOBIEL")), "06-1234");
+        EXPECT_EQ(AllTrim(spc.text("EMAIL")), "info@club.nl");
+        EXPECT_EQ(AllTrim(spc.text("SECRET")), "Jansen");
+    }
+    EXPECT_EQ(w.app.db.area(kSpcArea).lastRec(), testsupport::kBlindPaces.size());
 }
 
 // Typing the code of an existing record changes that record; no second record is made.
@@ -209,7 +245,7 @@ TEST_F(BaseDataTest, ACodeTakenMeanwhileStaysAnothersRecordUntilAnotherCodeIsTyp
     one().type("Jansen");
     one().keys({Key::F11, Key::PgDn, 'J'});
     one().keys({Key::Enter});            // "Dit codenummmer is zojuist door een ander gebruikt! ..."
-    one().keys({Key::PgDn, 'J'});        // the code checked again: told again, not loaded
+    one().keys({Key::PgDn, Key::Enter}); // the code checked again: told again, not loaded
     one().enter("151");                  // another code: the values typed stay
     one().keys({Key::PgDn, 'J', Key::Esc});
     OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);

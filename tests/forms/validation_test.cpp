@@ -7,6 +7,7 @@
 
 #include "platform/forms/forms.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/blindtyping.hpp"
 #include "support/recording_console.hpp"
 
 namespace zandor {
@@ -275,6 +276,34 @@ TEST(Validation, ARefusalIsShownWholeOnTheStatusLineOrInABox) {
                       "Deze code bestaat niet in de tabel van de verenigingen; voeg de vereniging ...  ");
         }
         EXPECT_EQ(screen.clipped(), 0) << "nothing written past an edge";
+        EXPECT_EQ(con.pendingKeys(), 0u);
+    }
+}
+
+// A clerk types from a form without looking, at any pace: the box "Foute invoer" takes none of
+// the keys typed while it stands, and none of them lands in the refused field; he looks up,
+// goes on past the box and types the field again.
+TEST(Validation, TheBoxOfALongRefusalTakesNoKeyTypedBlind) {
+    const std::string longReason =
+        "Deze code bestaat niet in de tabel van de verenigingen; voeg de vereniging eerst toe bij de stamgegevens";
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        testsupport::RecordingConsole con;
+        Form form(con);
+        Field& code = form.add(5, 10, std::string("   "), "@K XXX", Check([&longReason](Field& f) {
+            return f.trimmed() != "X1" || f.refuse(longReason);
+        }));
+        Field& next = form.add(6, 10, std::string("   "), "@K XXX");
+        con.typeBlind(pace, {"X1\rabc\r"});
+        con.keys({Key::Enter});  // the box, seen
+        con.type("X2");
+        con.keys({Key::Enter});
+        con.type("def");
+        con.keys({Key::Enter});
+        EXPECT_TRUE(form.readFields(1, 2));
+        EXPECT_EQ(con.timesShown("Foute invoer"), 1);
+        EXPECT_EQ(code.trimmed(), "X2");
+        EXPECT_EQ(next.trimmed(), "def");
         EXPECT_EQ(con.pendingKeys(), 0u);
     }
 }

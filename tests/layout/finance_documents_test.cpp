@@ -278,7 +278,10 @@ const DocumentRow kFinanceDocuments[] = {
     {.name = "Aanmaningen",
      .make = [](LayoutShow& s) {
          openFees(s);
-         return typed(s, {"1", "I", "\n", "A", "\n", "0.00", "\n", "PgDn", "J", "\n", "\n", "0"}, GRBae,
+         s.con().type("1");
+         // A show without a place or secretary is warned of them first.
+         if (AllTrim(s.app().show.mm_cShowPlaats).empty()) s.con().keys({Key::Enter});
+         return typed(s, {"I", "\n", "A", "\n", "0.00", "\n", "PgDn", "J", "\n", "\n", "0"}, GRBae,
                       "FIN Aanmaningen");
      },
      .checks = kLetterChecks},

@@ -73,12 +73,14 @@ void typePlaceWhenNone(LayoutShow& show) {
     show.con().keys({Key::PgDn});
 }
 
-std::string judgingCards(LayoutShow& show, std::initializer_list<int> item, int menusToLeave = 3) {
+// `blankCardsReminder`: the run ends with the reminder to print blank cards.
+std::string judgingCards(LayoutShow& show, std::initializer_list<int> item, bool blankCardsReminder = false) {
     show.con().keys(item);
     show.con().keys({Key::PgDn});
     typePlaceWhenNone(show);
     show.con().keys({Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter});
-    for (int menu = 0; menu < menusToLeave; ++menu) show.con().keys({'0'});
+    if (blankCardsReminder) show.con().keys({Key::Enter});
+    for (int menu = 0; menu < 3; ++menu) show.con().keys({'0'});
     TTd(show.app());
     return show.document("Beoordelingskaart Kaart 001");
 }
@@ -159,7 +161,7 @@ const DocumentRow kPlatformDocuments[] = {
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {
-             return judgingCards(s, {'3', '1', '1'}, 4);
+             return judgingCards(s, {'3', '1', '1'}, true);
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},

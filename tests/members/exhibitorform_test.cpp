@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "members/screens.hpp"
+#include "support/blindtyping.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
@@ -351,12 +352,57 @@ TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) 
         w.keys({Key::Esc});
         VPa(w.app);
         w.app.con.keyboard().setKey(Key::F11, {});
-        EXPECT_TRUE(w.con.showed("Dit codenummer is zojuist door een ander gebruikt!"));
+        // Told which code went and which one the form filled in, not to try another itself.
+        EXPECT_TRUE(w.con.showedTogether("Code 3001 is zojuist door een ander gebruikt.",
+                                         "De volgende vrije code, 3002, is ingevuld."));
+        EXPECT_EQ(w.con.showed("Druk opnieuw op PgDn om deze inzender te bewaren."), !c.beforeTheCodeIsLeft);
+        EXPECT_FALSE(w.con.showed("Probeer een ander (hoger) nummer"));
         EXPECT_FALSE(w.con.showed("Zijn de gewijzigde gegevens juist")) << "another's exhibitor opened for a change";
         EXPECT_EQ(w.con.pendingKeys(), 0u);
         EXPECT_EQ(AllTrim(base.find("3001").text("NAAM")), "Tweede, B.");
         EXPECT_EQ(AllTrim(base.find("3001").text("ADRES")), "Kerkstraat 2");
         EXPECT_EQ(AllTrim(base.find("3002").text("NAAM")), "Eerste, A.");
+        EXPECT_EQ(base.app.db.area(kInzArea).lastRec(), 3u) << "an exhibitor too many or too few";
+    }
+}
+
+// A clerk types a new exhibitor from a form without looking at the screen, at any pace, while
+// another workstation takes the code the form proposed: the message that the code was taken
+// takes none of the keys typed while it stands (the first letter of the name answered it, and
+// "Erste, A." was stored), nor does any of them land in a field; he looks up at the beeps, goes
+// on past the message and types the exhibitor under the next free code.
+TEST_F(ExhibitorFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheCodeTakenMessage) {
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        const std::string shared = testsupport::uniqueFolder("members");
+        Workstation base(shared);
+        ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
+        base.openTables();
+        base.exhibitor("3000", "Bestaand, B.");
+
+        Workstation w(shared);
+        w.openTables();
+        // F11: the other workstation saves meanwhile.
+        w.app.con.keyboard().setKey(Key::F11, [&] {
+            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEntersTheProposedCode(shared); }));
+        });
+        w.keys({Key::F11});
+        w.con.typeBlind(pace, {"\rEerste, A.\rDorpsstraat 1\r\rEde\r", "\x1b[6~", "J"});
+        w.keys({Key::Enter});  // the message, seen
+        w.enter("Eerste, A.");
+        w.enter("Dorpsstraat 1");
+        w.keys({Key::Enter});
+        w.enter("Ede");
+        w.keys({Key::PgDn});
+        w.type("J");
+        w.keys({Key::Esc});
+        VPa(w.app);
+        w.app.con.keyboard().setKey(Key::F11, {});
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        EXPECT_EQ(AllTrim(base.find("3001").text("NAAM")), "Tweede, B.");
+        EXPECT_EQ(AllTrim(base.find("3002").text("NAAM")), "Eerste, A.");
+        EXPECT_EQ(AllTrim(base.find("3002").text("ADRES")), "Dorpsstraat 1");
+        EXPECT_EQ(AllTrim(base.find("3002").text("PLAATS")), "Ede");
         EXPECT_EQ(base.app.db.area(kInzArea).lastRec(), 3u) << "an exhibitor too many or too few";
     }
 }

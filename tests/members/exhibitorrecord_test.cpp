@@ -100,7 +100,6 @@ TEST_F(ExhibitorRecordTest, SecondWorkstationSavingTheSameNewCodeGetsTheClashAnd
     theirs.values = emptyExhibitor(two->app, "5");
     theirs.values[kNaam - 1] = PadR("Tweede, T.", 30);
     ASSERT_EQ(saveExhibitor(app(), mine), SaveOutcome::saved);
-    two->keys({Key::Enter});  // the clash message
     EXPECT_EQ(saveExhibitor(two->app, theirs), SaveOutcome::codeTaken);
     EXPECT_EQ(liveCodes(), std::vector<std::string>{"5"});
     EXPECT_EQ(AllTrim(one().find("5").text("NAAM")), "Eerste, E.");

@@ -7,6 +7,7 @@
 //   ProgramTerminal clerk(folder, "clerk1");
 //   ASSERT_TRUE(clerk.waitFor("Welke gebruiker"));
 //   clerk.keys("Enter");                 // tmux key names: Enter Escape PageDown C-q F2 ...
+//   clerk.answer("J");                   // a box's answer, after a look at the box
 //   clerk.type("Jansen, P.");            // text, character by character
 //   clerk.screen();                      // the 25 rows as shown (UTF-8)
 #include <sys/types.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/console/keyboard.hpp"
 #include "support/paths.hpp"
 #include "support/scratch.hpp"
 
@@ -70,6 +72,12 @@ public:
     std::string screen() const { return run("capture-pane -p -t w"); }
     // Keys by their tmux names, separated by spaces ("Enter", "PageDown", "Escape", "C-q").
     void keys(const std::string& names) const { run("send-keys -t w " + names); }
+    // Keys that answer a box which just appeared, typed as by a user who reads it first: a key
+    // sooner than the program's reaction time after the box is taken as typed blind, and goes.
+    void answer(const std::string& names) const {
+        std::this_thread::sleep_for(std::chrono::milliseconds(Keyboard::ReactionMs + 100));
+        keys(names);
+    }
     // Text typed as it stands.
     void type(const std::string& text) const {
         if (!text.empty()) run("send-keys -t w -l " + shellQuoted(text));

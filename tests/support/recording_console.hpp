@@ -35,7 +35,11 @@ public:
     static constexpr int kAheadFrom = -100001;
     static constexpr int kAheadTo = -100002;
 
+    // Keys typed blind at a pace: each stands in `keys` as ScriptedTyping::BlindKey.
+    ScriptedTyping typing;
+
     void flushInput() override {
+        while (!keys.empty() && keys.front() == ScriptedTyping::BlindKey && typing.dropArrived()) keys.pop_front();
         if (keys.empty() || keys.front() != kAheadFrom) return;
         while (!keys.empty() && keys.front() != kAheadTo) keys.pop_front();
         if (!keys.empty()) keys.pop_front();
@@ -48,15 +52,24 @@ public:
             if (waitSeconds == 0) return 0;
             keys.pop_front();
         }
+        if (!keys.empty() && keys.front() == ScriptedTyping::BlindKey) {
+            const int key = typing.nextBlind(waitSeconds);
+            if (key != 0) keys.pop_front();
+            return key;
+        }
         if (!keys.empty()) {
             const int key = keys.front();
             keys.pop_front();
+            typing.answered();
             return key;
         }
         if (waitSeconds == 0) return 0;
         throw ScriptExhausted("no keys left; last screen:\n" + (shown.empty() ? std::string() : shown.back()));
     }
-    void sleep(double) override {}
+    void sleep(double seconds) override { typing.sleep(seconds); }
+    std::optional<std::int64_t> clockMs() override { return typing.now(); }
+    void beep() override { ++beeps; }
+    int beeps = 0;
 
 private:
     std::uint64_t lastVersion_ = 0;
@@ -76,6 +89,10 @@ public:
         backend_->keys.push_back(RecordingBackend::kAheadFrom);
         type(utf8);
         backend_->keys.push_back(RecordingBackend::kAheadTo);
+    }
+    // Keys typed blind at a pace (see ScriptedTyping::typeBlind).
+    void typeBlind(int paceMs, std::initializer_list<std::string_view> texts) {
+        backend_->keys.insert(backend_->keys.end(), backend_->typing.typeBlind(paceMs, texts), ScriptedTyping::BlindKey);
     }
     std::size_t pendingKeys() const {
         return static_cast<std::size_t>(std::count_if(backend_->keys.begin(), backend_->keys.end(), [](int k) {
@@ -98,6 +115,18 @@ public:
             if (s.find(text) != std::string::npos && s.find(with) != std::string::npos) return true;
         }
         return false;
+    }
+    // How often the text came on the screen since the last forget(): screens in a row that
+    // hold it count once (a box that came twice, or stood once).
+    int timesShown(std::string_view text) const {
+        int times = 0;
+        bool standing = false;
+        for (const auto& s : backend_->shown) {
+            const bool holds = s.find(text) != std::string::npos;
+            if (holds && !standing) ++times;
+            standing = holds;
+        }
+        return times;
     }
     void forget() { backend_->shown.clear(); }
     const std::vector<std::string>& shown() const { return backend_->shown; }

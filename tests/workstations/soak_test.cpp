@@ -100,7 +100,7 @@ public:
     // Answers a message box with Enter, noting its text.
     void dismiss(const std::string& screen) {
         seen_.push_back(screen);
-        terminal_.keys("Enter");
+        terminal_.answer("Enter");
     }
     const std::vector<std::string>& messages() const { return seen_; }
 
@@ -187,7 +187,7 @@ bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& fini
             if (screen.find("juist?") != std::string::npos) break;
             clerk.dismiss(screen);
         }
-        t.keys("J");
+        t.answer("J");
         if (!t.waitUntil([](const std::string& s) { return s.find("juist?") == std::string::npos; }))
             return clerk.fail("J was not taken");
         bool told = false;
@@ -254,7 +254,7 @@ void addEntries(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
         t.keys("Enter Enter Enter Enter");  // consent, cards, fees: as proposed
         // A box throws away what was typed before it stood: its answer waits for it.
         if (!clerk.expect("Is dit de juiste inzender?")) return;
-        t.keys("J");
+        t.answer("J");
         if (!clerk.expect("(" + std::to_string(exhibitor) + ")")) return;
         for (int row = 1; row <= 2; ++row) {
             const std::string text = "E" + Upper(clerk.name()) + "-" + std::to_string(++mark);  // marks are capitals
@@ -311,7 +311,7 @@ void addBookings(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
         return;
     t.keys("Enter");  // the document number as proposed, confirmed once its question stands
     if (!clerk.expect("boekingstuknummer juist")) return;
-    t.keys("Enter");
+    t.answer("Enter");
     if (!t.waitUntil([](const std::string& s) { return !boxShown(s); })) return (void)clerk.fail("the question stayed");
     t.keys("Enter");  // the date as proposed
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {

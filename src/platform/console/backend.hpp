@@ -1,5 +1,8 @@
 #pragma once
 // What the console needs of the thing behind it: a terminal, or a script in tests.
+#include <cstdint>
+#include <optional>
+
 namespace zandor {
 
 class Screen;
@@ -16,6 +19,12 @@ public:
     virtual void sleep(double seconds) = 0;
     // Throws away keys the user typed ahead.
     virtual void flushInput() {}
+    // The back end's clock in milliseconds from some fixed moment: a key read while the program
+    // waits came at the moment of its read. Nothing from a back end without a clock, whose keys
+    // are typed by someone who has seen the screen (a script of answers).
+    virtual std::optional<std::int64_t> clockMs() { return std::nullopt; }
+    // Sounds the bell: a key went unused.
+    virtual void beep() {}
 };
 
 }  // namespace zandor

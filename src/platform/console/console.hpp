@@ -27,6 +27,8 @@ public:
 
     // Shows the screen now (reads do this by themselves before they wait).
     void refresh();
+    // Sounds the bell (a key went unused).
+    void beep() { backend_->beep(); }
 
     // "Today" of the program using the console, by which a date typed with two digits for its
     // year is read (the empty date when none is given).

@@ -18,11 +18,13 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
+        if (key != 0) lastKeyAt_.reset();
     } else {
         if (showFirst && beforeWait_) beforeWait_();
         runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
+        if (key != 0) lastKeyAt_ = backend_.clockMs();
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
     if (key != 0) lastKey_ = key;

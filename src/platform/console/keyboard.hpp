@@ -2,10 +2,12 @@
 // The keyboard: INKEY with and without a wait, LASTKEY, the type-ahead queue that KEYBOARD
 // fills, the SETKEY bindings that run a handler while a field is read, and the read settings
 // (insert mode, confirm).
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -36,6 +38,16 @@ public:
     // LASTKEY() and SETLASTKEY(n). Every key handed out becomes the last key.
     int lastKey() const { return lastKey_; }
     void setLastKey(int key) { lastKey_ = key; }
+
+    // The shortest time in which somebody sees a box that appeared and answers it: a key that
+    // comes sooner was typed without looking at the screen (a clerk typing from a form), meant
+    // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
+    // nobody who reads it is kept waiting.
+    static constexpr int ReactionMs = 400;
+    // The back end's clock now, and when the last key came from it (milliseconds); nothing
+    // for a back end without a clock, and for a key the program stuffed.
+    std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
+    std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
 
     // KEYBOARD: keys put in front of whatever the user types next.
     void stuff(int key);
@@ -92,6 +104,7 @@ private:
     std::vector<Handler> afterShown_;
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
+    std::optional<std::int64_t> lastKeyAt_;
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

@@ -25,6 +25,8 @@ public:
     // Keys typed ahead in one burst (see ScriptedBackend::typeAhead).
     void typeAhead(std::initializer_list<int> codes) { script_->typeAhead(codes); }
     void typeAhead(std::string_view utf8) { script_->typeAhead(utf8); }
+    // Keys typed blind at a pace, through the terminal's key decoder (see ScriptedTyping).
+    void typeBlind(int paceMs, std::initializer_list<std::string_view> texts) { script_->typeBlind(paceMs, texts); }
     std::size_t pendingKeys() const { return script_->pending(); }
 
     // A screen row as UTF-8 (80 characters), and the whole screen (25 rows joined by '\n').

@@ -320,4 +320,10 @@ void TerminalBackend::sleep(double seconds) {
 
 void TerminalBackend::flushInput() { flushinp(); }
 
+std::optional<std::int64_t> TerminalBackend::clockMs() { return steadyMilliseconds(); }
+
+void TerminalBackend::beep() {
+    if (!terminalLost) ::beep();
+}
+
 }  // namespace zandor

@@ -6,6 +6,7 @@
 // (KeyDecoder; Alt with a letter also as Esc followed by the letter).
 // Losing the terminal (SIGHUP) or a request to stop (SIGTERM) arrives as Ctrl+Q (17) at the
 // next read; the signal itself only sets a flag, so no write is ever cut off halfway.
+#include <cstdint>
 #include <optional>
 
 #include "platform/console/backend.hpp"
@@ -23,6 +24,8 @@ public:
     int readKey(double waitSeconds) override;
     void sleep(double seconds) override;
     void flushInput() override;
+    std::optional<std::int64_t> clockMs() override;
+    void beep() override;
 
     // The message shown while the terminal is smaller than 25 x 80, with the way out.
     static constexpr const char* TooSmallMessage =

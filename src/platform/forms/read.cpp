@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/boxanswer.hpp"
 #include "platform/forms/edit_buffer.hpp"
 #include "platform/text/cp850.hpp"
 
@@ -94,7 +95,7 @@ private:
         }
         screen_.sayOnScreen(top + height + 1, left, "\xC8" + std::string(width + 2, '\xCD') + "\xBC", attr);
         screen_.setCursor(CursorShape::Off);
-        con_.keyboard().waitKey();  // any key; the close request stays answered for the read
+        BoxAnswer(con_, BoxAnswer::goOn()).next();  // the close request stays answered for the read
         screen_.setCursor(cursor);
         screen_.restore(beneath);
     }

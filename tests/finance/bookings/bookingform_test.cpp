@@ -2,6 +2,7 @@
 // open fee on account 1100 and his fee record following, the refusals of bad input (nothing
 // stored), and the voucher numbers.
 #include "bookingform_fixture.hpp"
+#include "support/blindtyping.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -36,6 +37,34 @@ TEST_F(BookingFormTest, KeysTypedBeforeTheVoucherQuestionAnswerNothing) {
     keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
     enter();
     EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
+}
+
+// A clerk types the booking from a form without looking at the screen, at any pace: the voucher
+// number, the date and the account. The voucher question takes none of the keys typed while it
+// stands (neither the date's digits nor the Enter after them), and none of them lands in the
+// date or the account; he looks up at the beeps, answers, and types the line.
+TEST_F(BookingFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheVoucherQuestion) {
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        openDaybook(1);
+        con().forget();
+        con().typeBlind(pace, {"\r221226\r1100\r"});  // the voucher proposed, the date, the account
+        keys({'J'});                                 // "Is dit boekingstuknummer juist", seen
+        type("231226");
+        type("4000");
+        type("zaalhuur");
+        type("121.00");
+        keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // VAT code, VAT amount, Ja
+        enter();
+        EXPECT_EQ(con().timesShown("Is dit boekingstuknummer juist"), 1);
+        EXPECT_FALSE(con().showed("Geen geldige datum")) << "the account typed into the date";
+        ASSERT_TRUE(daybook().goBottom().ok());
+        EXPECT_EQ(daybook().date("DATUM"), Date::fromYmd(2026, 12, 23));
+        EXPECT_EQ(daybook().text("REKNR"), "4000");
+    }
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1", "4000|Zaalhuur|121.00|4|21.00||002|1",
+                                                 "4000|Zaalhuur|121.00|4|21.00||003|1", "4000|Zaalhuur|121.00|4|21.00||004|1",
+                                                 "4000|Zaalhuur|121.00|4|21.00||005|1"}));
 }
 
 TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnpostedAmount) {

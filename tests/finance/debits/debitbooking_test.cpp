@@ -101,8 +101,11 @@ TEST_F(DebitBooking, AnItemAboveWhatIsOpenIsNotBookedAndIsNamed) {
     const std::uint32_t paidSince = feeRecord(
         {{"INZCD", "    5"}, {"TOTAAL", "10.00"}, {"BETAALD", "10.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "10.00"}});
     const std::uint32_t good = feeRecord({{"INZCD", "    6"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "10.00"}});
+    con().keys({Key::Enter});  // today's date
+    con().type("J");
     con().keys({Key::Enter});  // the message naming the items left out, before "Klaar!"
-    book();
+    con().keys({Key::Enter});
+    GRBacc(app());
     EXPECT_TRUE(con().showedTogether("Deze foute posten zijn niet doorgeboekt", "Let op"));
     EXPECT_TRUE(con().showed("4 Smit, K.: Te hoog incassobedrag ingevuld."));
     EXPECT_TRUE(con().showed("5 Bos, P.: Nul of negatief bedrag!"));

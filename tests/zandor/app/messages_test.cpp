@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/blindtyping.hpp"
 #include "zandor/workstation.hpp"
 
 namespace zandor {
@@ -108,7 +109,7 @@ TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
         std::function<int()> show;  // what the box answered, as a number
         int answer;
     } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, 'x'},
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' '},
         {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, "Tekst")); }, 0},
         {"question", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1)); }, 0},
     };
@@ -116,9 +117,64 @@ TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
         SCOPED_TRACE(c.box);
         w.con.typeAhead("221226");
         w.con.typeAhead({Key::Enter});
-        w.con.keys({c.answer == 'x' ? 'x' : int(Key::Esc)});
+        w.con.keys({c.answer == ' ' ? ' ' : int(Key::Esc)});
         EXPECT_EQ(c.show(), c.answer);
         EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+}
+
+// A clerk types a date and an account number from a form without looking, at any pace, while
+// a box appears: no key of it answers the box (each goes with a beep); he looks up, and the key
+// he then presses deliberately answers it.
+TEST_F(Messages, KeysTypedBlindWhileABoxStandsAnswerNothing) {
+    struct Case {
+        const char* box;
+        std::function<int()> show;  // what the box answered, as a number
+        int answer;                 // typed deliberately
+        int expected;
+    } cases[] = {
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' ', ' '},
+        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, "Tekst")); }, Key::Esc, 0},
+        {"question, Nee proposed", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 2)); }, 'J', 1},
+        {"question, Ja proposed", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1)); }, 'N', 0},
+    };
+    for (const Case& c : cases) {
+        for (int pace : testsupport::kBlindPaces) {
+            SCOPED_TRACE(std::string(c.box) + ", a key every " + std::to_string(pace) + " ms");
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(pace, {"221226\r1100\r jn"});
+            w.con.keys({c.answer});
+            EXPECT_EQ(c.show(), c.expected);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+            // At once, the keys were there before the box: dropped as typed ahead.
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, pace > 0 ? 15 : 0);
+        }
+    }
+}
+
+// A key that is no answer, typed after a look at the box, goes with a beep; the status line
+// says what the box takes, until the box goes.
+TEST_F(Messages, ABoxRefusesAKeyThatIsNoAnswerSayingWhatItTakes) {
+    struct Case {
+        const char* box;
+        std::function<void()> show;
+        const char* accepted;
+    } cases[] = {
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); }, "Toegestaan: Enter, Esc of spatie"},
+        {"question", [&] { ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1); },
+         "Toegestaan: J, N, Enter, Esc of pijltjes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        app.con.screen().say(24, 0, "de statusregel");
+        const std::string before = w.con.snapshot();
+        const int beepsBefore = w.con.script().beeps();
+        w.con.keys({'0'});
+        EXPECT_THAT(shownWhileWaiting(c.show), HasSubstr(c.accepted));
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 1);
+        w.con.keys({Key::Enter});
+        c.show();
+        EXPECT_EQ(w.con.snapshot(), before);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/console/boxanswer.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/field.hpp"
 #include "platform/text/xbase.hpp"
@@ -53,8 +54,21 @@ int showMessage(App& app, std::string_view text, std::string_view title, int top
     ModalBox box(app, width + 2, height, 11, title, top);
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
-    app.con.keyboard().dropTypedAhead();  // what was typed before the box is no answer to it
-    return app.con.keyboard().waitKey();
+    return BoxAnswer(app.con, BoxAnswer::goOn()).next();
+}
+
+// The keys of a Ja/Nee question: its answers, and the keys that move between them.
+BoxAnswer::Keys yesNoKeys() {
+    return {[](int key) {
+                switch (key) {
+                    case 'J': case 'j': case 'N': case 'n': case Key::Enter: case Key::Esc:
+                    case Key::Left: case Key::Right: case Key::Tab: case Key::ShiftTab:
+                        return true;
+                    default:
+                        return false;
+                }
+            },
+            "J, N, Enter, Esc of pijltjes"};
 }
 
 }  // namespace
@@ -87,12 +101,11 @@ bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
-    Keyboard& keyboard = app.con.keyboard();
-    keyboard.dropTypedAhead();  // what was typed before the question is no answer to it
+    BoxAnswer answer(app.con, yesNoKeys());
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
-        int key = keyboard.waitKey();
+        const int key = answer.next();
         if (key == 'J' || key == 'j') return true;
         if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;
         if (key == Key::Enter) return yes;

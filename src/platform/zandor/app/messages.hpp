@@ -2,7 +2,9 @@
 // Messages and questions: modal boxes in the middle of the screen. Each puts back the screen
 // (and the colours) as they were; LASTKEY afterwards is the key that closed the box. Keys the
 // user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
-// in the field read after the box.
+// in the field read after the box. Nor do keys typed blind while it stands, at any pace
+// (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
+// only its own keys.
 #include <string>
 #include <string_view>
 
