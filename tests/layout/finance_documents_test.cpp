@@ -451,6 +451,7 @@ const DocumentRow kDebitDocuments[] = {
 };
 
 TEST(DebitDocuments, ReadRightAsPrinted) { checkDocumentRows(kDebitDocuments); }
+TEST(DebitDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kDebitDocuments, ShowKind::asItComes); }
 
 const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Keurmeesters codelijst",

@@ -132,6 +132,7 @@ inline void LayoutShow::fillInSettings() {
     s.mm_cShowPostcode = "2381 AB";
     s.mm_cShowPlaatsSecretaris = "Zoëterwoude-Rijndijk"_cp;
     s.mm_cShowTelefoon = "071-5801234";
+    s.mm_cShowEmail = "secretariaat@onsgenoegen-ede.nl";
     s.aDiergroep[0] = "Grote hoenders";
     s.aDiergroep[2] = "Dwerghoenders";
     s.aDiergroep[10] = "Sierduiven";

@@ -47,7 +47,11 @@
 //   headings) runs onto a second line.
 // - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
-//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them).
+//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
+//   or two labels with nothing between ("Tel:  E-mail:"); no paragraph announces a value it
+//   does not give ("Ons emailadres is:"), is a label and a tab with nothing after it
+//   ("Secretariaat"), or a postcode without its place; no address names the show's own country
+//   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
 // Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
 // fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
@@ -148,6 +152,7 @@ struct LaidOutDocument {
     std::vector<LayoutPage> pages;
     std::vector<std::string> paragraphs;  // the text of every paragraph, tabs kept (UTF-8)
     std::vector<std::string> headerParagraphs;  // those of the page headers (RTF documents)
+    std::vector<std::string> boxedParagraphs;   // those in a border of the body: framed titles (RTF)
     std::vector<std::string> fonts;       // the fonts the PDF holds ("LiberationSerif-Bold")
 };
 
@@ -421,19 +426,21 @@ inline void checkWraps(const DocumentLayout& doc, const LaidOutDocument& laid, s
     }
 }
 
-// Each paragraph of the page headers where it is first printed.
+// Each paragraph of the page headers, and each title in a box, where it is first printed.
 inline void checkTitles(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
     const PrintedText text = printedText(laid);
-    for (const std::string& paragraph : laid.headerParagraphs) {
+    const auto check = [&](const std::string& paragraph, const char* what) {
         int parts = 0;
         const std::string wanted = printedCharacters(paragraph, parts);
-        if (wanted.size() < 4) continue;
+        if (wanted.size() < 4) return;
         const auto [found, end] = findPrinted(text, wanted, 0, text.chars.size());
-        if (found == std::string::npos) continue;  // a field printed otherwise (a page count)
-        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, "the heading "); !fault.empty()) {
+        if (found == std::string::npos) return;  // a field printed otherwise (a page count)
+        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, what); !fault.empty()) {
             faults.push_back(std::move(fault));
         }
-    }
+    };
+    for (const std::string& paragraph : laid.headerParagraphs) check(paragraph, "the heading ");
+    for (const std::string& paragraph : laid.boxedParagraphs) check(paragraph, "the boxed title ");
 }
 
 // ---- nothing left out ----------------------------------------------------------------------
@@ -454,6 +461,39 @@ inline std::string leftOutIn(const std::string& piece) {
         if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
     }
     if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";
+    // Two labels with nothing between them ("Tel:  E-mail:").
+    std::istringstream words(piece);
+    std::string word, before;
+    while (words >> word) {
+        if (before.size() > 1 && before.back() == ':' && word.size() > 1 && word.back() == ':')
+            return "holds the label " + inQuotes(before) + " with nothing after it";
+        before = word;
+    }
+    // The show's own country after an address at home: the shows of the layout tables are Dutch.
+    if (piece.find("(NL)") != std::string::npos) return "names the show's own country \"(NL)\"";
+    return {};
+}
+
+// A paragraph whose value is not there, or nothing: a sentence that announces a value and ends
+// ("Ons emailadres is:"), a label with an empty value after its tab ("Secretariaat\t"), a
+// postcode without its place ("6711AA").
+inline std::string emptyValueIn(const std::string& paragraph) {
+    const std::string text = trimmedPiece(paragraph);
+    if (text.size() > 4 && text.compare(text.size() - 4, 4, " is:") == 0) return "ends in \" is:\" with nothing after it";
+    const std::size_t tab = paragraph.find('\t');
+    if (tab != std::string::npos && !trimmedPiece(paragraph.substr(0, tab)).empty() &&
+        trimmedPiece(paragraph.substr(tab)).empty() && paragraph.find_first_not_of(" \t") < tab &&
+        std::count(paragraph.begin(), paragraph.end(), '\t') == 1)
+        return "is a label with nothing after it";
+    const std::string plain = [&text] {
+        std::string p;
+        for (char c : text)
+            if (c != ' ') p += c;
+        return p;
+    }();
+    const bool postcode = plain.size() == 6 && std::all_of(plain.begin(), plain.begin() + 4, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+                          std::all_of(plain.begin() + 4, plain.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+    if (postcode && text.size() <= 7) return "is a postcode without its place";
     return {};
 }
 
@@ -463,6 +503,15 @@ inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument
     all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
     const PrintedText text = printedText(laid);
     for (const std::string& paragraph : all) {
+        if (const std::string what = emptyValueIn(paragraph); !what.empty()) {
+            int parts = 0;
+            const std::string wanted = printedCharacters(paragraph, parts);
+            const std::size_t at = wanted.empty() ? std::string::npos : findPrinted(text, wanted, 0, text.chars.size()).first;
+            const std::string place = at == std::string::npos ? doc.name + ": " : where(doc, text.owner[at].page);
+            faults.push_back(place + "the text " + inQuotes(trimmedPiece(paragraph).substr(0, 60)) + " " + what +
+                             ", where data of the show is missing");
+            return;
+        }
         std::size_t from = 0;
         while (from <= paragraph.size()) {
             const std::size_t tab = std::min(paragraph.find('\t', from), paragraph.size());
@@ -562,6 +611,91 @@ inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
             }
         }
         endParagraph();
+    }
+    return paragraphs;
+}
+
+// The paragraphs of the body of an RTF text that stand in a border (\\box, \\brdrt ...): the
+// framed titles, as printed (UTF-8, tabs kept); each text once. The page headers and footers,
+// the tables of fonts, colours and styles, pictures and field instructions are skipped.
+inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
+    std::vector<std::string> paragraphs;
+    std::vector<bool> bordered{false};  // per open group: its paragraphs have a border
+    std::string current;
+    const auto skipGroup = [&rtf](std::size_t i) {  // i at '{': past its '}'
+        int depth = 0;
+        for (; i < rtf.size(); ++i) {
+            if (rtf[i] == '\\') ++i;
+            else if (rtf[i] == '{') ++depth;
+            else if (rtf[i] == '}' && --depth == 0) return i + 1;
+        }
+        return i;
+    };
+    std::size_t i = 0;
+    while (i < rtf.size()) {
+        const char c = rtf[i];
+        if (c == '{') {
+            std::size_t j = i + 1;
+            if (rtf.compare(j, 2, "\\*") == 0) {
+                i = skipGroup(i);
+                continue;
+            }
+            if (j < rtf.size() && rtf[j] == '\\') {
+                std::size_t k = j + 1;
+                while (k < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[k]))) ++k;
+                const std::string word = rtf.substr(j + 1, k - j - 1);
+                if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
+                    word.starts_with("header") || word.starts_with("footer") || word == "fldinst") {
+                    i = skipGroup(i);
+                    continue;
+                }
+            }
+            bordered.push_back(bordered.back());
+            ++i;
+        } else if (c == '}') {
+            if (bordered.size() > 1) bordered.pop_back();
+            ++i;
+        } else if (c == '\\' && i + 1 < rtf.size()) {
+            const char n = rtf[i + 1];
+            if (std::isalpha(static_cast<unsigned char>(n))) {
+                std::size_t j = i + 1;
+                while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+                const std::string word = rtf.substr(i + 1, j - i - 1);
+                std::size_t k = j;
+                if (k < rtf.size() && rtf[k] == '-') ++k;
+                while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+                const long parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
+                if (k < rtf.size() && rtf[k] == ' ') ++k;
+                i = k;
+                if (word == "pard") bordered.back() = false;
+                else if (word == "box" || word == "brdrt" || word == "brdrb" || word == "brdrl" || word == "brdrr")
+                    bordered.back() = true;
+                else if (word == "par" || word == "sect" || word == "page" || word == "column" || word == "cell" ||
+                         word == "row") {
+                    if (bordered.back() && !trimmedPiece(current).empty() &&
+                        std::find(paragraphs.begin(), paragraphs.end(), current) == paragraphs.end())
+                        paragraphs.push_back(current);
+                    current.clear();
+                } else if (word == "tab") current += '\t';
+                else if (word == "line") current += ' ';
+                else if (word == "u") {
+                    appendUtf8(current, static_cast<unsigned long>(parameter < 0 ? parameter + 65536 : parameter));
+                    if (i < rtf.size()) ++i;
+                }
+            } else if (n == '\'' && i + 3 < rtf.size()) {
+                const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
+                appendUtf8(current, b == 0x80 ? 0x20AC : b);
+                i += 4;
+            } else {
+                if (n == '\\' || n == '{' || n == '}') current += n;
+                else if (n == '~') current += ' ';
+                else if (n == '_') current += '-';
+                i += 2;
+            }
+        } else {
+            if (c != '\r' && c != '\n') current += c;
+            ++i;
+        }
     }
     return paragraphs;
 }
@@ -961,7 +1095,11 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
             if (p < shown.pictures.size()) doc.pages[p].pictures = shown.pictures[p];
         }
         if (!txt.empty()) doc.paragraphs = linesOf(readFile(txt));
-        if (std::filesystem::path(paths[i]).extension() == ".rtf") doc.headerParagraphs = rtfHeaderParagraphs(readFile(paths[i]));
+        if (std::filesystem::path(paths[i]).extension() == ".rtf") {
+            const std::string rtf = readFile(paths[i]);
+            doc.headerParagraphs = rtfHeaderParagraphs(rtf);
+            doc.boxedParagraphs = rtfBoxedParagraphs(rtf);
+        }
         doc.opened = true;
     }
     return docs;
