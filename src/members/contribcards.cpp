@@ -61,11 +61,17 @@ public:
         if (!AllTrim(a_.secretariat).empty()) text += labelled("Secretariaat", AllTrim(a_.secretariat), "24NJNN");
         if (!AllTrim(a_.secretariatContact).empty()) text += labelled("", AllTrim(a_.secretariatContact), "24NJNN");
         text += p_.rtf_regel + p_.rtf_regel;
-        text += labelled("Lidnummer", trimmed("INZCD") + (inz.text("JEUGD") == Session::ja ? " (Jeugdlid)" : "")) +
-                labelled("Naam", AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + labelled("Adres", trimmed("ADRES")) +
-                labelled("Plaats", trimmed("POSTCD") + (trimmed("POSTCD").empty() ? "" : " ") + trimmed("PLAATS"));
-        for (const auto& [label, field] : {std::pair{"Telefoon", "TELEFOON"}, {"Mobiel", "MOBIEL"}, {"E-mail", "EMAIL"}})
-            if (!trimmed(field).empty()) text += labelled(label, trimmed(field));
+        text += labelled("Lidnummer", trimmed("INZCD") + (inz.text("JEUGD") == Session::ja ? " (Jeugdlid)" : ""));
+        // Each of the member's data under its label, the labels of what he has not given left out.
+        const std::pair<const char*, std::string> data[] = {
+            {"Naam", AllTrim(NAAMNORMAAL(inz.text("NAAM")))},
+            {"Adres", trimmed("ADRES")},
+            {"Plaats", AllTrim(trimmed("POSTCD") + " " + trimmed("PLAATS"))},
+            {"Telefoon", trimmed("TELEFOON")},
+            {"Mobiel", trimmed("MOBIEL")},
+            {"E-mail", trimmed("EMAIL")}};
+        for (const auto& [label, value] : data)
+            if (!value.empty()) text += labelled(label, value);
         if (!trimmed("BGNR").empty()) text += labelled("Bankrekening", accountInGroupsOfFour(inz.text("BGNR")));
         if (!inz.date("DATUMGEB").empty()) text += labelled("Geboortedatum", DTOC(inz.date("DATUMGEB"), true));
         if (!inz.date("DATUMLID").empty()) text += labelled("Lid vanaf", DTOC(inz.date("DATUMLID"), true));

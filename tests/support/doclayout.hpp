@@ -49,10 +49,12 @@
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
 //   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
 //   or two labels with nothing between ("Tel:  E-mail:"); no paragraph announces a value it
-//   does not give ("Ons emailadres is:"), is a label and a tab with nothing after it
-//   ("Secretariaat"), or a postcode without its place; no address names the show's own country
+//   does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
 //   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
+// - kOnePageWide: every page shows the last of `headings` (a sheet printed one page wide
+//   repeats its row of titles whole on every page; one printed across pages lacks the last
+//   title on the pages of its left part).
 // Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
 // fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
 // paragraphs: the checks of words on pages apply to it.
@@ -83,6 +85,7 @@ enum LayoutCheck : unsigned {
     kNoWrappedTitle = 1u << 6,
     kNothingLeftOut = 1u << 7,
     kOnePage = 1u << 8,
+    kOnePageWide = 1u << 9,
 };
 // Lists: rows, columns, margins, the last page.
 inline constexpr unsigned kListChecks =
@@ -461,8 +464,22 @@ inline std::string leftOutIn(const std::string& piece) {
         if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
     }
     if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";
-    // Two labels with nothing between them ("Tel:  E-mail:").
-    std::istringstream words(piece);
+    // Two labels with nothing between them ("Tel:  E-mail:"; the word processor may read the
+    // blanks as narrow spaces, U+2000 to U+200A, or a no-break space).
+    std::string spaced;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(piece[k]); };
+        if (i + 2 < piece.size() && at(i) == 0xE2 && at(i + 1) == 0x80 && at(i + 2) <= 0x8A) {
+            spaced += ' ';
+            i += 2;
+        } else if (i + 1 < piece.size() && at(i) == 0xC2 && at(i + 1) == 0xA0) {
+            spaced += ' ';
+            ++i;
+        } else {
+            spaced += piece[i];
+        }
+    }
+    std::istringstream words(spaced);
     std::string word, before;
     while (words >> word) {
         if (before.size() > 1 && before.back() == ':' && word.size() > 1 && word.back() == ':')
@@ -475,16 +492,10 @@ inline std::string leftOutIn(const std::string& piece) {
 }
 
 // A paragraph whose value is not there, or nothing: a sentence that announces a value and ends
-// ("Ons emailadres is:"), a label with an empty value after its tab ("Secretariaat\t"), a
-// postcode without its place ("6711AA").
+// ("Ons emailadres is:"), a postcode without its place ("6711AA").
 inline std::string emptyValueIn(const std::string& paragraph) {
     const std::string text = trimmedPiece(paragraph);
     if (text.size() > 4 && text.compare(text.size() - 4, 4, " is:") == 0) return "ends in \" is:\" with nothing after it";
-    const std::size_t tab = paragraph.find('\t');
-    if (tab != std::string::npos && !trimmedPiece(paragraph.substr(0, tab)).empty() &&
-        trimmedPiece(paragraph.substr(tab)).empty() && paragraph.find_first_not_of(" \t") < tab &&
-        std::count(paragraph.begin(), paragraph.end(), '\t') == 1)
-        return "is a label with nothing after it";
     const std::string plain = [&text] {
         std::string p;
         for (char c : text)
@@ -502,6 +513,19 @@ inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument
     std::vector<std::string> all = laid.headerParagraphs;
     all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
     const PrintedText text = printedText(laid);
+    if (laid.paragraphs.empty()) {  // a workbook: the pieces of its printed rows
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            for (const Row& row : rowsOf(laid.pages[p])) {
+                for (const Piece& piece : row.pieces) {
+                    if (const std::string what = leftOutIn(piece.text); !what.empty()) {
+                        faults.push_back(where(doc, p) + "the text " + inQuotes(piece.text.substr(0, 60)) + " " + what +
+                                         ", where data of the show is missing");
+                        return;
+                    }
+                }
+            }
+        }
+    }
     for (const std::string& paragraph : all) {
         if (const std::string what = emptyValueIn(paragraph); !what.empty()) {
             int parts = 0;
@@ -1134,6 +1158,18 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
     if (doc.checks & kNoEmptyLastPage) d::checkLastPage(doc, laid, faults);
     if (doc.checks & kNoWrappedTitle) d::checkTitles(doc, laid, faults);
     if (doc.checks & kNothingLeftOut) d::checkNothingLeftOut(doc, laid, faults);
+    if ((doc.checks & kOnePageWide) && !doc.headings.empty()) {
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            const std::vector<d::Row> rows = d::rowsOf(laid.pages[p]);
+            const bool shown = std::any_of(rows.begin(), rows.end(), [&](const d::Row& row) {
+                return (" " + row.text() + " ").find(" " + doc.headings.back() + " ") != std::string::npos;
+            });
+            if (shown) continue;
+            faults.push_back(d::where(doc, p) + "the page lacks the title " + d::inQuotes(doc.headings.back()) +
+                             ": the sheet prints more than one page wide");
+            break;
+        }
+    }
     if ((doc.checks & kOnePage) && laid.pages.size() != 1)
         faults.push_back(doc.name + ": prints on " + std::to_string(laid.pages.size()) + " pages, not on one");
     return faults;

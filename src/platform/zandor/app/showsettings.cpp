@@ -149,10 +149,13 @@ std::string nameWithYear(std::string_view shown, std::string_view shownYear) {
     std::string name = AllTrim(shown);
     const std::string year = AllTrim(shownYear);
     if (year.empty()) return name;
-    const bool endsInYear = name.size() >= 4 &&
-                            std::all_of(name.end() - 4, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
-                            (name.size() == 4 || !std::isalnum(static_cast<unsigned char>(name[name.size() - 5])));
-    if (endsInYear) name = AllTrim(name.substr(0, name.size() - 4));
+    // A year as the name's last word: four digits from 1000 to 2999.
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t n = name.size();
+    const bool endsInYear = n >= 4 && std::all_of(name.end() - 4, name.end(), digit) &&
+                            (name[n - 4] == '1' || name[n - 4] == '2') &&
+                            (n == 4 || std::isalnum(static_cast<unsigned char>(name[n - 5])) == 0);
+    if (endsInYear) name = AllTrim(name.substr(0, n - 4));
     return name.empty() ? year : name + " " + year;
 }
 
