@@ -59,7 +59,7 @@ TEST_F(SepaLetter, AfterTheFileEveryItemInAFileGetsALetterWithItsClaim) {
     EXPECT_THAT(smitLetter, Not(HasSubstr("onverwerkt")));
     EXPECT_THAT(smitLetter, HasSubstr("\\tab Totaal van onze vordering op u\\tab -5.00\\par}"));
     EXPECT_THAT(smitLetter, HasSubstr("Wij incasseren op 18-12-2026 \\'80 7.25 van bank GB29NWBK60161331926819.\\par}"));
-    EXPECT_THAT(smitLetter, HasSubstr("incassodatum kenbaar maken. Ons emailadres is: secretaris@kleindiershow.nl.\\par}"));
+    EXPECT_THAT(smitLetter, HasSubstr("incassodatum kenbaar maken. Ons emailadres is: secretaris@kleindiershow.nl. \\par}"));
     EXPECT_THAT(doc, HasSubstr("\\tab Betalingen (verwerkt)\\tab 0.00\\par}"));
 }
 
