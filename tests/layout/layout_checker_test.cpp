@@ -70,6 +70,7 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         {"Postcode zonder plaats", list(right + "6711AA\\par "), "is a postcode without its place"},
         {"Eigen land", list(right + "2381 AB ZOETERWOUDE (NL)\\par "), "names the show's own country"},
         {"Ander land", list(right + "41236 KREFELD (D)\\par "), ""},
+        {"Jaartal dubbel", list(right + "Afhaalkaart De Kooi 2026 2026 (Code 12)\\par "), "names two years in a row"},
         // A title in a box, too wide for its line.
         {"Omlijnde titel loopt door",
          list(right + "{\\pard\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr\\brdrs\\brdrw10 "

@@ -252,6 +252,13 @@ inline void LayoutShow::fill(ShowKind kind) {
     DBCLOSEALL(a);
 }
 
+// The show named with its year, as many clubs name it ("... 2026"); `year` the show's year
+// then (the next one: after the year-end, the name as it was).
+inline void nameWithItsYear(LayoutShow& show, const std::string& year) {
+    show.app().show.mm_cShowNaam = AllTrim(show.app().show.mm_cShowNaam) + " " + show.app().show.mm_cShowJaar;
+    show.app().show.mm_cShowJaar = year;
+}
+
 // A document of the table: its name, how it is made from the show, its column headings and
 // the checks that apply (see tests/support/doclayout.hpp).
 struct DocumentRow {

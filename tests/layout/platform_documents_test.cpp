@@ -261,6 +261,18 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Afhaalkaart"}},
+    {.name = "Afhaalkaarten van een show met het jaartal in de naam",
+     .make =
+         [](LayoutShow& s) {
+             nameWithItsYear(s, "2026");
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J'});
+             for (int field = 0; field < 7; ++field) s.con().keys({Key::Enter});
+             s.con().keys({Key::End});
+             s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+             return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'}, "Keuring Afhaalkaarten");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Afhaalkaart"}},
     {.name = "Kistlabels met catalogusbonnen",
      .make =
          [](LayoutShow& s) {

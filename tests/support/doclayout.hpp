@@ -48,7 +48,8 @@
 // - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
 //   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
-//   or two labels with nothing between ("Tel:  E-mail:"); no paragraph announces a value it
+//   or two labels with nothing between ("Tel:  E-mail:"), or two years in a row (a show
+//   named with its year, "De Kooi 2026 2026"); no paragraph announces a value it
 //   does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
 //   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
@@ -485,6 +486,15 @@ inline std::string leftOutIn(const std::string& piece) {
         if (before.size() > 1 && before.back() == ':' && word.size() > 1 && word.back() == ':')
             return "holds the label " + inQuotes(before) + " with nothing after it";
         before = word;
+    }
+    // A year after a name that ends in one ("De Kooi 2026 2026", "De Kooi 2026 2027").
+    std::istringstream again(spaced);
+    const auto year = [](const std::string& w) {
+        return w.size() == 4 && (w[0] == '1' || w[0] == '2') &&
+               std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    for (before.clear(); again >> word; before = word) {
+        if (year(before) && year(word)) return "names two years in a row, " + inQuotes(before + " " + word);
     }
     // The show's own country after an address at home: the shows of the layout tables are Dutch.
     if (piece.find("(NL)") != std::string::npos) return "names the show's own country \"(NL)\"";
