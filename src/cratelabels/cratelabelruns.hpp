@@ -47,7 +47,8 @@ struct LabelCaptions {
 
 // The exhibitor of a row of labels, as the tables hold it.
 struct LabelExhibitor {
-    std::string inzcd, naam, adres, postcd, plaats, land;
+    std::string inzcd, naam, adres, postcd, plaats;
+    std::string land;  // the country code of an address abroad; empty for one in the show's country
     int aantal = 0;
     int vouchers = 0;  // catbon as a number; blank or not a digit: 0
     bool german = false;

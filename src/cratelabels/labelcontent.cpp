@@ -7,6 +7,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -59,7 +60,7 @@ std::string CrateLabelCells::voucherCell(const LabelExhibitor& ex) {
                     styledText({.halfPoints = 15, .italic = true}, AllTrim(o_.voucherLine2)) + lineBreak() +
                     conv(AllTrim(NAAMNORMAAL(ex.naam)) + " (" + AllTrim(ex.inzcd) + ")") + lineBreak() +
                     conv(AllTrim(ex.adres)) + lineBreak() + underlinedToTab(conv(ex.postcd + " " + AllTrim(ex.plaats))) +
-                    lineBreak() + styledText({.halfPoints = 15, .bold = true, .italic = true}, o_.showName + " " + o_.showYear) +
+                    lineBreak() + styledText({.halfPoints = 15, .bold = true, .italic = true}, nameWithYear(o_.showName, o_.showYear)) +
                     lineBreak() + styledText({.halfPoints = 15}, c.voucher + ":  " + std::to_string(o_.nextVoucher)) +
                     cellEnd();
     ++o_.nextVoucher;
@@ -126,7 +127,7 @@ std::string CrateLabelCells::label(const LabelExhibitor& ex, const LabelEntry& e
     } else if (o_.codeWithoutName) {
         s += styledText({.halfPoints = 15}, c.exhibitor + AllTrim(ex.inzcd)) + lineBreak();
     }
-    s += styledText({.halfPoints = 15, .bold = true, .italic = true}, o_.showName + " " + o_.showYear) + cellEnd();
+    s += styledText({.halfPoints = 15, .bold = true, .italic = true}, nameWithYear(o_.showName, o_.showYear)) + cellEnd();
     return s;
 }
 
@@ -138,12 +139,14 @@ LabelExhibitor labelExhibitor(App& app) {
     ex.adres = related(app, kInzArea, "ADRES");
     ex.postcd = related(app, kInzArea, "POSTCD");
     ex.plaats = related(app, kInzArea, "PLAATS");
-    ex.land = related(app, kInzArea, "LAND");
+    // The labels name the country of an address abroad only, as the other address documents do.
+    const std::string land = related(app, kInzArea, "LAND");
+    ex.land = countryInBrackets(app.show, land).empty() ? std::string() : AllTrim(land);
     const WorkArea& inz = app.db.area(kInzArea);
     ex.aantal = inz.used() && !inz.eof() ? static_cast<int>(inz.number("AANTAL")) : 0;
     const std::string catbon = AllTrim(related(app, kInzArea, "CATBON"));
     ex.vouchers = catbon.size() == 1 && std::isdigit(static_cast<unsigned char>(catbon[0])) ? catbon[0] - '0' : 0;
-    ex.german = !AllTrim(ex.land).empty() && TAALCODE(app, ex.land) == "D";
+    ex.german = !AllTrim(land).empty() && TAALCODE(app, land) == "D";
     return ex;
 }
 

@@ -60,7 +60,7 @@ ExportLines exportVoucherLines(const LabelExhibitor& ex, LabelOptions& o) {
     l[4] = ex.adres;
     l[5] = ex.postcd + " " + ex.plaats;
     l[6] = kDashes;
-    l[7] = o.showName + " " + o.showYear;
+    l[7] = nameWithYear(o.showName, o.showYear);
     l[8] = c.voucher + ": " + PADRIGHT(std::to_string(o.nextVoucher), 6);
     ++o.nextVoucher;
     return l;
@@ -88,7 +88,7 @@ ExportLines exportEntryLines(const LabelExhibitor& ex, const LabelEntry& e, cons
         lines.push_back(sale);
     }
     lines.push_back(kDashes);
-    const std::string show = o.showName + " " + o.showYear;
+    const std::string show = nameWithYear(o.showName, o.showYear);
     if (o.withoutName.contains(e.group)) {
         if (o.codeWithoutName) lines.push_back(c.exhibitor + AllTrim(ex.inzcd));
     } else {

@@ -91,7 +91,7 @@ std::string transporterHeader(App& app, const Transporter& t, const TransportCho
     const RtfSettings& r = app.user.r;
     const std::string tab = p.rtf_tab;
     return paragraphFormat({.tabs = {leftTab(1408)}}) +
-           transportLine(p, r.r_kop, RTFCONVERT("Vervoerderslijst " + app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar),
+           transportLine(p, r.r_kop, RTFCONVERT("Vervoerderslijst " + showNameWithYear(app.show)),
                          p.rtf_eind) +
            p.rtf_regel +
            transportLine(p, r.r_tekst, RTFCONVERT("Inkooien op: " + AllTrim(choice.cagingIn)), p.rtf_eind) + p.rtf_regel +

@@ -79,7 +79,7 @@ bool DeliveryCheck::openReport() {
     const std::string opening =
         paragraphFormat({.firstLineIndent = -1134, .leftIndent = 1134, .tabs = {rightTab(1134), leftTab(1134)}}) +
         paragraphOf(p, r.r_kop, "Verslag controle importbestanden Animal Office") +
-        paragraphOf(p, r.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) +
+        paragraphOf(p, r.r_TekstSmall, showNameWithYear(app_.show)) +
         paragraphOf(p, r.r_TekstSmall, " ") + heading("Inzendersbestand");
     if (write(documentHeader(p, r, page, true)) && write(opening)) return true;
     return failReport();

@@ -69,13 +69,14 @@ CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
 
 namespace {
 
-// The message before the first part: how the document is cut, and the name of part 001.
+// The message before the first part: how the document is cut, and the name of part 001 (the
+// stem ends in the blank before the number).
 bool partsAnnounced(App& app, const CardRun& run, const std::string& stem, const std::string& firstPart,
                     bool oldParts) {
     std::string text = "Normaal krijgt u een keuzeoptie voor de naam van het bestand. Nu niet, omdat het document "
                        "wordt verdeeld in meerdere documenten met blokken van max. " +
-                       std::to_string(run.settings.pagesPerPart) + " pagina's met de namen " + stem + " 001 - " +
-                       stem + " 999." + Session::cLineFeed + "Naam 1e document: " +
+                       std::to_string(run.settings.pagesPerPart) + " pagina's met de namen " + stem + "001 - " +
+                       stem + "999." + Session::cLineFeed + "Naam 1e document: " +
                        utf8ToCp850(firstPart);
     // On a line of its own: the name before it is as long as the folder's.
     if (oldParts) text += Session::cLineFeed + "Oude bestanden van de kaarten worden eerst verwijderd!";

@@ -56,14 +56,22 @@ public:
         std::string text = paragraphFormat({.tabs = {leftTab(2267)}}) +
                            piece("32", "LIDMAATSCHAPSKAART " + RTFCONVERT(app_.show.mm_cShowJaar)) + p_.rtf_regel +
                            p_.rtf_regel;
-        text += piece("25JJNN", RTFCONVERT(AllTrim(a_.clubName))) + piece("25JJNN", RTFCONVERT(AllTrim(a_.clubSeat))) +
-                labelled("Secretariaat", AllTrim(a_.secretariat), "24NJNN") +
-                labelled("", AllTrim(a_.secretariatContact), "24NJNN") + p_.rtf_regel + p_.rtf_regel;
-        text += labelled("Lidnummer", trimmed("INZCD") + (inz.text("JEUGD") == Session::ja ? " (Jeugdlid)" : "")) +
-                labelled("Naam", AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + labelled("Adres", trimmed("ADRES")) +
-                labelled("Plaats", trimmed("POSTCD") + (trimmed("POSTCD").empty() ? "" : " ") + trimmed("PLAATS"));
-        for (const auto& [label, field] : {std::pair{"Telefoon", "TELEFOON"}, {"Mobiel", "MOBIEL"}, {"E-mail", "EMAIL"}})
-            if (!trimmed(field).empty()) text += labelled(label, trimmed(field));
+        text += piece("25JJNN", RTFCONVERT(AllTrim(a_.clubName))) + piece("25JJNN", RTFCONVERT(AllTrim(a_.clubSeat)));
+        // The secretariat's lines as typed; a card of a club without them prints no label before nothing.
+        if (!AllTrim(a_.secretariat).empty()) text += labelled("Secretariaat", AllTrim(a_.secretariat), "24NJNN");
+        if (!AllTrim(a_.secretariatContact).empty()) text += labelled("", AllTrim(a_.secretariatContact), "24NJNN");
+        text += p_.rtf_regel + p_.rtf_regel;
+        text += labelled("Lidnummer", trimmed("INZCD") + (inz.text("JEUGD") == Session::ja ? " (Jeugdlid)" : ""));
+        // Each of the member's data under its label, the labels of what he has not given left out.
+        const std::pair<const char*, std::string> data[] = {
+            {"Naam", AllTrim(NAAMNORMAAL(inz.text("NAAM")))},
+            {"Adres", trimmed("ADRES")},
+            {"Plaats", AllTrim(trimmed("POSTCD") + " " + trimmed("PLAATS"))},
+            {"Telefoon", trimmed("TELEFOON")},
+            {"Mobiel", trimmed("MOBIEL")},
+            {"E-mail", trimmed("EMAIL")}};
+        for (const auto& [label, value] : data)
+            if (!value.empty()) text += labelled(label, value);
         if (!trimmed("BGNR").empty()) text += labelled("Bankrekening", accountInGroupsOfFour(inz.text("BGNR")));
         if (!inz.date("DATUMGEB").empty()) text += labelled("Geboortedatum", DTOC(inz.date("DATUMGEB"), true));
         if (!inz.date("DATUMLID").empty()) text += labelled("Lid vanaf", DTOC(inz.date("DATUMLID"), true));
@@ -131,7 +139,10 @@ bool readCardForm(App& app, CardAnswers& a) {
                                     AllTrim(AllTrim(s.mm_cShowPostcode) + " " + AllTrim(s.mm_cShowPlaatsSecretaris))})
         if (!part.empty()) secretariat += (secretariat.empty() ? "" : ", ") + part;
     a.secretariat = PadR(secretariat, 70);
-    a.secretariatContact = PadR("Tel: " + s.mm_cShowTelefoon + " E-mail: ", 70);
+    std::string contact;
+    if (!Empty(s.mm_cShowTelefoon)) contact = "Tel: " + AllTrim(s.mm_cShowTelefoon);
+    if (!Empty(s.mm_cShowEmail)) contact += (contact.empty() ? "" : "  ") + std::string("E-mail: ") + AllTrim(s.mm_cShowEmail);
+    a.secretariatContact = PadR(contact, 70);
     a.finance = "J";
     InputScreen screen(app, "Contributiekaarten", "Inzenders");
     constexpr int col = 70;

@@ -182,7 +182,9 @@ std::string memberAddressLabel(const WorkArea& inz, bool withCode);
 inline constexpr int kYouthAge = 17;
 int ageOnFirstOfJanuary(const Date& born, const Date& today);
 bool ofYouthAge(const Date& born, const Date& today);
-// The earliest date of birth of youth age in the year of `today`.
+// The date of birth the youth reset proposes: 1 January of the year of `today` less
+// kYouthResetYears (01-01-2010 in 2026). Those born on or after it get the youth mark back.
+inline constexpr int kYouthResetYears = 16;
 Date firstYouthBirthDate(const Date& today);
 
 }  // namespace zandor

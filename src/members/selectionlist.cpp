@@ -91,7 +91,7 @@ public:
         return documentHeader(p_, r_, pageSetupString(page), true) +
                pageHeader(headingFormat() +
                           paragraphOf(p_, r_.r_kop, "Overzicht van leden/inzenders met selectie/historie") +
-                          paragraphOf(p_, r_.r_TekstVerrySmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) +
+                          paragraphOf(p_, r_.r_TekstVerrySmall, showNameWithYear(app_.show)) +
                           paragraphOf(p_, r_.r_TekstVerrySmall,
                                       std::string(kind_.kindLine) +
                                           (selectedOnly_ ? "alleen geselecteerde regels" : "alle regels")) +

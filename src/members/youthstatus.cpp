@@ -23,7 +23,7 @@ int ageOnFirstOfJanuary(const Date& born, const Date& today) { return completedY
 
 bool ofYouthAge(const Date& born, const Date& today) { return ageOnFirstOfJanuary(born, today) < kYouthAge; }
 
-Date firstYouthBirthDate(const Date& today) { return addYears(BOY(today), -kYouthAge) + 1; }
+Date firstYouthBirthDate(const Date& today) { return addYears(BOY(today), -kYouthResetYears); }
 
 void Vpccb(App& app) {
     InputScreen screen(app, "Jeugd op nee zetten", "Inzenders");

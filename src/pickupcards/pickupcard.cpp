@@ -53,7 +53,7 @@ struct PickupTexts {
 const PickupTexts& pickupTexts(const std::string& language) {
     static const PickupTexts dutch{
         "Fokkersnummer:", "Mededelingen:", "Afhaalkaart ", "Code ", "Aantal: ", "Telefoon: ", "Vervoerder:",
-        "Jeugd:", "Ja", "Nee", "Kooi", "Ras, kleur , klasse, merk/ring", "(Te koop ", " met ", "Catalogus:",
+        "Jeugd:", "Ja", "Nee", "Kooi", "Ras, kleur, klasse, merk/ring", "(Te koop ", " met ", "Catalogus:",
         "Nee", "Notitie:", " Gemarkeerd voor collectie ", "Keurmeester: ", " (totaal)", "Doorloopkaart:",
         "Principiële inzender:"_cp, "Ja", "Nee", "De vermelde verkoopprijzen zijn inclusief provisie!", "Gegevens:"};
     static const PickupTexts english{
@@ -162,8 +162,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     }
     head += sectionFormat({.fromDocument = false, .withoutLineNumbers = true, .headerDistance = 567, .endnotesHere = true});
     const std::string title = !copyTitle_.empty() ? copyTitle_
-                                                  : t.title + AllTrim(app_.show.mm_cShowNaam) + " " +
-                                                        AllTrim(app_.show.mm_cShowJaar) + " (" + t.codeWord +
+                                                  : t.title + showNameWithYear(app_.show) + " (" + t.codeWord +
                                                         AllTrim(code_) + ")";
     if (!copyTitle_.empty()) {
         head += pageFooter(paragraphFormat({.align = Align::right}) +

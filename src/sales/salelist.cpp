@@ -62,7 +62,7 @@ public:
     std::string pageHeader() const {
         const std::string title =
             paragraphOf(app_.rtf, app_.user.r.r_koplijsten, "Lijst nu nog te koop op " + moment()) +
-            paragraphOf(app_.rtf, app_.user.r.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar);
+            paragraphOf(app_.rtf, app_.user.r.r_TekstSmall, showNameWithYear(app_.show));
         const std::string headings = app_.user.r.r_TekstVerrySmall + "JJNN";
         if (!choice_.perExhibitor) {
             // One heading stands over the three cage columns: the headings' own stops are those

@@ -77,6 +77,8 @@ void SYSc_bga(App& app) {
         sayInColour(app, 4, 7, 0, "Secretaris");
         sayInColour(app, 4, 13, 0, "Bankinfo");
         for (const Prompt& p : kPrompts) screen.say(p.row, 5, PADRIGHT(p.text, 32, '.') + ":");
+        // Lists, cards and the screen's top line print the year after the name, once.
+        screen.say(6, 46, "(achter de naam, niet dubbel)");
         screen.say(21, 0, "Maximum bedragen en posten (per maand) staan in uw incassovergunning.");
     };
     paintBackground();

@@ -99,7 +99,7 @@ void tellListRebuilt(App& app) {
     std::string text = "De lijst met shows (" + SYSTEMFILE(app, 3) + ") ontbrak en is opnieuw gemaakt uit de mappen " +
                        "van de shows:";
     for (const ShowEntry& show : readShows(app))
-        text += lf + show.code + "  " + AllTrim(show.naam) + " " + AllTrim(show.jaar);
+        text += lf + show.code + "  " + nameWithYear(show.naam, show.jaar);
     text += lf + "De bestanden van de shows zijn niet gewijzigd.";
     logError(app, text);  // a log that cannot be written does not stop the start
     MEDEDELING(app, text, "Waarschuwing");

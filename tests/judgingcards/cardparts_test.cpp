@@ -197,8 +197,10 @@ TEST_F(CardParts, EachPartIsAWholeDocumentWithTheLayoutsPageSetUp) {
     settle(run, "Ronde 1");
     con().keys({Key::Enter});
     ASSERT_TRUE(TTdcPrepairRtf(run, "init"));
-    EXPECT_TRUE(con().showed("max. 25 pagina's met de namen T_Beoordelingskaart Ronde 1  001 -"));
-    EXPECT_TRUE(con().showed("T_Beoordelingskaart Ronde 1  999."));
+    // The names as the files are named: one blank before the number.
+    EXPECT_TRUE(con().showed("max. 25 pagina's met de namen T_Beoordelingskaart Ronde 1 001 -"));
+    EXPECT_TRUE(con().showed("T_Beoordelingskaart Ronde 1 999."));
+    EXPECT_FALSE(con().showed("Ronde 1  "));
     EXPECT_FALSE(con().showed("Oude bestanden"));
     EXPECT_EQ(run.nTellerDocumenten, 1);
     EXPECT_EQ(run.cKaartRechterKantlijn, "5100");

@@ -389,7 +389,9 @@ void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
 
 // The batch report of the one-off collection file of the selected items from the debit menu,
 // its form as proposed; the file goes to a deep folder, whose name runs on below in the report.
+// A new show gets the place the collection file needs, and keeps its empty address.
 std::string batchReport(LayoutShow& show) {
+    if (AllTrim(show.app().show.mm_cShowPlaats).empty()) show.app().show.mm_cShowPlaats = "Ede";
     std::string& folder = show.app().folders.cMapIncasso;
     folder += "Secretariaat Pluimveevereniging De Eendracht/Tentoonstelling 2026/Incassobestanden SEPA/";
     std::filesystem::create_directories(folder);
@@ -403,6 +405,15 @@ std::string batchReport(LayoutShow& show) {
     for (const auto& f : std::filesystem::directory_iterator(show.tekst))
         if (f.path().filename().string().starts_with("T_INC Specificatie incasso bij")) return f.path().string();
     return {};
+}
+
+// The letters announcing a collection warn first of what the show lacks: a new show, whose
+// secretary typed his postcode but not yet his place, answers the warning (Enter; nothing for
+// the fixture show, which lacks nothing).
+const char* letterWarning(LayoutShow& show) {
+    if (!AllTrim(show.app().show.mm_cShowPlaats).empty()) return "";
+    show.app().show.mm_cShowPostcode = "6711AA";
+    return "\n";
 }
 
 const std::vector<std::string> kDebitHeadings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging",
@@ -442,19 +453,20 @@ const DocumentRow kDebitDocuments[] = {
      .make = [](LayoutShow& s) {
          s.app().show.mm_cShowSecretaris = "Wijngaarden-Bakker, K.J.M. van";
          debitItems(s, {"Ve", "V1", "Vd", "S"});
-         return typed(s, {"2", "5", "2", "PgDn", "J", "\n", "\n", "0", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
+         return typed(s, {"2", "5", "2", letterWarning(s), "PgDn", "J", "\n", "\n", "0", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
      },
      .checks = kLetterChecks},
     {.name = "Brief aankondiging incasso voor het bestand",
      .make = [](LayoutShow& s) {
          s.app().show.mm_cShowSecretaris = "Wijngaarden-Bakker, K.J.M. van";
          debitItems(s, {"S", "S", "S", "S", "S", "S"});
-         return typed(s, {"1", "4", "PgDn", "J", "\n", "\n", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
+         return typed(s, {"1", "4", letterWarning(s), "PgDn", "J", "\n", "\n", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
      },
      .checks = kLetterChecks},
 };
 
 TEST(DebitDocuments, ReadRightAsPrinted) { checkDocumentRows(kDebitDocuments); }
+TEST(DebitDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kDebitDocuments, ShowKind::asItComes); }
 
 const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Keurmeesters codelijst",

@@ -64,6 +64,22 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         {"Rekening ontbreekt", list(right + "U kunt dit bedrag overmaken op .\\par "), "holds \" op .\""},
         {"Lege laatste pagina", list(right + "\\page {\\b Datum\\tab Nr\\tab Bedrag\\tab Opmerking}\\par "),
          "the last page holds only the headings"},
+        // A show without a secretary, an e-mail address or a place, and a Dutch address.
+        {"Twee labels aaneen", list(right + "Tel:  E-mail: \\par "), "holds the label \"Tel:\" with nothing after it"},
+        {"Mailadres ontbreekt", list(right + "Ons emailadres is:\\par "), "ends in \" is:\""},
+        {"Postcode zonder plaats", list(right + "6711AA\\par "), "is a postcode without its place"},
+        {"Eigen land", list(right + "2381 AB ZOETERWOUDE (NL)\\par "), "names the show's own country"},
+        {"Ander land", list(right + "41236 KREFELD (D)\\par "), ""},
+        {"Jaartal dubbel", list(right + "Afhaalkaart De Kooi 2026 2026 (Code 12)\\par "), "names two years in a row"},
+        // A title in a box, too wide for its line.
+        {"Omlijnde titel loopt door",
+         list(right + "{\\pard\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr\\brdrs\\brdrw10 "
+                      "{\\plain\\f0\\fs72\\b Lijst ereprijzen op kooinummer per showgroep\\keepn\\par}}"),
+         "the boxed title \"Lijst ereprijzen op kooinummer per showg\" runs onto a second line"},
+        {"Omlijnde titel op een regel",
+         list(right + "{\\pard\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr\\brdrs\\brdrw10 "
+                      "{\\plain\\f0\\fs36\\b Lijst ereprijzen op kooinummer\\keepn\\par}}"),
+         ""},
     };
     std::vector<std::pair<DocumentLayout, std::string>> documents;
     const std::string folder = testsupport::uniqueFolder("checker");

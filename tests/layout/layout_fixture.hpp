@@ -132,6 +132,7 @@ inline void LayoutShow::fillInSettings() {
     s.mm_cShowPostcode = "2381 AB";
     s.mm_cShowPlaatsSecretaris = "Zoëterwoude-Rijndijk"_cp;
     s.mm_cShowTelefoon = "071-5801234";
+    s.mm_cShowEmail = "secretariaat@onsgenoegen-ede.nl";
     s.aDiergroep[0] = "Grote hoenders";
     s.aDiergroep[2] = "Dwerghoenders";
     s.aDiergroep[10] = "Sierduiven";
@@ -249,6 +250,13 @@ inline void LayoutShow::fill(ShowKind kind) {
     }
     fillTable(kCatArea, cat);
     DBCLOSEALL(a);
+}
+
+// The show named with its year, as many clubs name it ("... 2026"); `year` the show's year
+// then (the next one: after the year-end, the name as it was).
+inline void nameWithItsYear(LayoutShow& show, const std::string& year) {
+    show.app().show.mm_cShowNaam = AllTrim(show.app().show.mm_cShowNaam) + " " + show.app().show.mm_cShowJaar;
+    show.app().show.mm_cShowJaar = year;
 }
 
 // A document of the table: its name, how it is made from the show, its column headings and

@@ -263,6 +263,18 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Afhaalkaart"}},
+    {.name = "Afhaalkaarten van een show met het jaartal in de naam",
+     .make =
+         [](LayoutShow& s) {
+             nameWithItsYear(s, "2026");
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J'});
+             for (int field = 0; field < 7; ++field) s.con().keys({Key::Enter});
+             s.con().keys({Key::End});
+             s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+             return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'}, "Keuring Afhaalkaarten");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Afhaalkaart"}},
     {.name = "Kistlabels met catalogusbonnen",
      .make =
          [](LayoutShow& s) {
@@ -272,6 +284,15 @@ const DocumentRow kPlatformDocuments[] = {
                               "Keuring Kistlabels");
          },
      .checks = kLabelChecks & ~kCardsWhole},
+    {.name = "Export kistlabels (werkmap)",
+     .make =
+         [](LayoutShow& s) {
+             cardsMenu(s, {'2', '3', Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, "");
+             return s.document("Keuring Export etiketten voor kistlabels", ".xlsx");
+         },
+     // ten lines of a label a row, one page wide, each value apart from the next
+     .headings = {"VELD1", "VELD2", "VELD3", "VELD4", "VELD5", "VELD6", "VELD7", "VELD8", "VELD9", "VELD10"},
+     .checks = kMargins | kNoOverlap | testsupport::kNothingLeftOut | testsupport::kOnePageWide},
     {.name = "Vervoerslijst met inzenders",
      .make = [](LayoutShow& s) { return transportMenu(s, '1', "Keuring Vervoerslijst met inzenders"); },
      .headings = {"Code", "Gegevens"},

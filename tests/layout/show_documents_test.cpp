@@ -388,6 +388,14 @@ const DocumentRow kShowDocuments[] = {
      .checks = kSpannedListChecks,
      // the last judge's header, in any of the judges' languages
      .lastPageWithout = {"Keurlijst:", "Name:", "Code:", "Kode:"}},
+    {.name = "Keurlijsten na de jaarafsluiting van een show met het jaartal in de naam",
+     .make = [](LayoutShow& s) {
+         nameWithItsYear(s, "2027");
+         return judgeDocument(s, '1', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
+                              "Keuring Keurmeesters keurlijsten");
+     },
+     .checks = kSpannedListChecks,
+     .lastPageWithout = {"Keurlijst:", "Name:", "Code:", "Kode:"}},
     {.name = "Kwitanties keurmeesters",
      .make = [](LayoutShow& s) {
          return judgeDocument(s, '5', {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},

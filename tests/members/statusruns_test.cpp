@@ -33,10 +33,10 @@ TEST_F(YouthStatus, BornOnOrAfterTheProposedDateStayOrBecomeYouthOthersNot) {
     con().keys({Key::Enter});
     Vpccb(app());
     EXPECT_EQ(row(10).substr(0, 68),
-              PADRIGHT("     Jeugd geboren op/na 02-01-2008 op Ja zetten (j/n)", 65, '.') + ": J");
-    EXPECT_EQ(row(12).substr(5, 72), PADRIGHT("Geboren op of na", 60, '.') + ": 02-01-2008");
-    // Born on 31 December 2008: 16 on 1 January 2025, of youth age as on the list of dates.
-    EXPECT_EQ(marks("JEUGD", 4), "JJNJ");
+              PADRIGHT("     Jeugd geboren op/na 01-01-2009 op Ja zetten (j/n)", 65, '.') + ": J");
+    EXPECT_EQ(row(12).substr(5, 72), PADRIGHT("Geboren op of na", 60, '.') + ": 01-01-2009");
+    // 1 January of 2025 less 16 years: born on that day youth again, born the day before not.
+    EXPECT_EQ(marks("JEUGD", 4), "JNNJ");
     EXPECT_EQ(stamps(4), "oooo");
     done();
 

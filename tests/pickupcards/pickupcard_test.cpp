@@ -62,6 +62,7 @@ TEST_F(PickupCard, TheDataLinesBySettingAndLanguage) {
         {"the address left out", {{"EMAIL", "jan@club.nl"}}, plain, "Gegevens:", "E-mail:"},
         {"a transporter", {{"RELACD", "   7"}}, plain, "Vervoerder:\\tab B. Vos\\par", ""},
         {"youth", {{"JEUGD", "J"}, {"LAND", "GB"}}, plain, "Junior\\tab  Yes\\par", ""},
+        {"the entries' heading", {}, plain, "Ras, kleur, klasse, merk/ring", "kleur ,"},
     };
     one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Vos, B."}, {"ADRES", "Weg 3"}});
     for (const Case& c : cases) {
@@ -79,6 +80,17 @@ TEST_F(PickupCard, TheDataLinesBySettingAndLanguage) {
         ASSERT_TRUE(cat().goTo(entryRecno).ok() && cat().lockRecord(entryRecno).ok() && cat().deleteRecord().ok());
         ASSERT_TRUE(cat().unlock().ok());
     }
+}
+
+// A show named with its year: the card's title names the year once, also after the year-end.
+TEST_F(PickupCard, TheTitleNamesTheShowsYearOnce) {
+    exhibitor("1", "Jansen, P.");
+    add("1", "101");
+    app().show.mm_cShowNaam = "Kleindierenshow De Kooi 2026";
+    app().show.mm_cShowJaar = "2026";
+    EXPECT_THAT(cards({}), HasSubstr("Afhaalkaart Kleindierenshow De Kooi 2026 (Code 1)"));
+    app().show.mm_cShowJaar = "2027";
+    EXPECT_THAT(cards({}), HasSubstr("Afhaalkaart Kleindierenshow De Kooi 2027 (Code 1)"));
 }
 
 TEST_F(PickupCard, EveryCardAfterTheFirstBeginsANewSectionAndTheJudgeStandsOnce) {

@@ -56,6 +56,10 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
     EXPECT_EQ(listed("A").jaar, "2027");
     ASSERT_NE(oldYear, "2027");
     EXPECT_TRUE(con().showed("Let op: u hebt het jaartal gewijzigd."));
+    // The name ends with its year: the year is said to go after it once, as the top line has it.
+    EXPECT_TRUE(con().showed("(achter de naam, niet dubbel)"));
+    EXPECT_TRUE(con().showed("Zandorshow 2027 "));
+    EXPECT_FALSE(con().showed("2027 2027"));
     EXPECT_TRUE(con().showed("8  Beheer en instellingen"));
     EXPECT_TRUE(con().showed("3  Volledige jaarafsluiting"));
 }

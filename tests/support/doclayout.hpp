@@ -47,8 +47,15 @@
 //   headings) runs onto a second line.
 // - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
-//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them).
+//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
+//   or two labels with nothing between ("Tel:  E-mail:"), or two years in a row (a show
+//   named with its year, "De Kooi 2026 2026"); no paragraph announces a value it
+//   does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
+//   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
+// - kOnePageWide: every page shows the last of `headings` (a sheet printed one page wide
+//   repeats its row of titles whole on every page; one printed across pages lacks the last
+//   title on the pages of its left part).
 // Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
 // fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
 // paragraphs: the checks of words on pages apply to it.
@@ -79,6 +86,7 @@ enum LayoutCheck : unsigned {
     kNoWrappedTitle = 1u << 6,
     kNothingLeftOut = 1u << 7,
     kOnePage = 1u << 8,
+    kOnePageWide = 1u << 9,
 };
 // Lists: rows, columns, margins, the last page.
 inline constexpr unsigned kListChecks =
@@ -148,6 +156,7 @@ struct LaidOutDocument {
     std::vector<LayoutPage> pages;
     std::vector<std::string> paragraphs;  // the text of every paragraph, tabs kept (UTF-8)
     std::vector<std::string> headerParagraphs;  // those of the page headers (RTF documents)
+    std::vector<std::string> boxedParagraphs;   // those in a border of the body: framed titles (RTF)
     std::vector<std::string> fonts;       // the fonts the PDF holds ("LiberationSerif-Bold")
 };
 
@@ -421,19 +430,21 @@ inline void checkWraps(const DocumentLayout& doc, const LaidOutDocument& laid, s
     }
 }
 
-// Each paragraph of the page headers where it is first printed.
+// Each paragraph of the page headers, and each title in a box, where it is first printed.
 inline void checkTitles(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
     const PrintedText text = printedText(laid);
-    for (const std::string& paragraph : laid.headerParagraphs) {
+    const auto check = [&](const std::string& paragraph, const char* what) {
         int parts = 0;
         const std::string wanted = printedCharacters(paragraph, parts);
-        if (wanted.size() < 4) continue;
+        if (wanted.size() < 4) return;
         const auto [found, end] = findPrinted(text, wanted, 0, text.chars.size());
-        if (found == std::string::npos) continue;  // a field printed otherwise (a page count)
-        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, "the heading "); !fault.empty()) {
+        if (found == std::string::npos) return;  // a field printed otherwise (a page count)
+        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, what); !fault.empty()) {
             faults.push_back(std::move(fault));
         }
-    }
+    };
+    for (const std::string& paragraph : laid.headerParagraphs) check(paragraph, "the heading ");
+    for (const std::string& paragraph : laid.boxedParagraphs) check(paragraph, "the boxed title ");
 }
 
 // ---- nothing left out ----------------------------------------------------------------------
@@ -454,6 +465,56 @@ inline std::string leftOutIn(const std::string& piece) {
         if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
     }
     if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";
+    // Two labels with nothing between them ("Tel:  E-mail:"; the word processor may read the
+    // blanks as narrow spaces, U+2000 to U+200A, or a no-break space).
+    std::string spaced;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(piece[k]); };
+        if (i + 2 < piece.size() && at(i) == 0xE2 && at(i + 1) == 0x80 && at(i + 2) <= 0x8A) {
+            spaced += ' ';
+            i += 2;
+        } else if (i + 1 < piece.size() && at(i) == 0xC2 && at(i + 1) == 0xA0) {
+            spaced += ' ';
+            ++i;
+        } else {
+            spaced += piece[i];
+        }
+    }
+    std::istringstream words(spaced);
+    std::string word, before;
+    while (words >> word) {
+        if (before.size() > 1 && before.back() == ':' && word.size() > 1 && word.back() == ':')
+            return "holds the label " + inQuotes(before) + " with nothing after it";
+        before = word;
+    }
+    // A year after a name that ends in one ("De Kooi 2026 2026", "De Kooi 2026 2027").
+    std::istringstream again(spaced);
+    const auto year = [](const std::string& w) {
+        return w.size() == 4 && (w[0] == '1' || w[0] == '2') &&
+               std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    for (before.clear(); again >> word; before = word) {
+        if (year(before) && year(word)) return "names two years in a row, " + inQuotes(before + " " + word);
+    }
+    // The show's own country after an address at home: the shows of the layout tables are Dutch.
+    if (piece.find("(NL)") != std::string::npos) return "names the show's own country \"(NL)\"";
+    return {};
+}
+
+// A paragraph whose value is not there, or nothing: a sentence that announces a value and ends
+// ("Ons emailadres is:"), a postcode without its place ("6711AA").
+inline std::string emptyValueIn(const std::string& paragraph) {
+    const std::string text = trimmedPiece(paragraph);
+    if (text.size() > 4 && text.compare(text.size() - 4, 4, " is:") == 0) return "ends in \" is:\" with nothing after it";
+    const std::string plain = [&text] {
+        std::string p;
+        for (char c : text)
+            if (c != ' ') p += c;
+        return p;
+    }();
+    const bool postcode = plain.size() == 6 && std::all_of(plain.begin(), plain.begin() + 4, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+                          std::all_of(plain.begin() + 4, plain.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+    if (postcode && text.size() <= 7) return "is a postcode without its place";
     return {};
 }
 
@@ -462,7 +523,29 @@ inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument
     std::vector<std::string> all = laid.headerParagraphs;
     all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
     const PrintedText text = printedText(laid);
+    if (laid.paragraphs.empty()) {  // a workbook: the pieces of its printed rows
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            for (const Row& row : rowsOf(laid.pages[p])) {
+                for (const Piece& piece : row.pieces) {
+                    if (const std::string what = leftOutIn(piece.text); !what.empty()) {
+                        faults.push_back(where(doc, p) + "the text " + inQuotes(piece.text.substr(0, 60)) + " " + what +
+                                         ", where data of the show is missing");
+                        return;
+                    }
+                }
+            }
+        }
+    }
     for (const std::string& paragraph : all) {
+        if (const std::string what = emptyValueIn(paragraph); !what.empty()) {
+            int parts = 0;
+            const std::string wanted = printedCharacters(paragraph, parts);
+            const std::size_t at = wanted.empty() ? std::string::npos : findPrinted(text, wanted, 0, text.chars.size()).first;
+            const std::string place = at == std::string::npos ? doc.name + ": " : where(doc, text.owner[at].page);
+            faults.push_back(place + "the text " + inQuotes(trimmedPiece(paragraph).substr(0, 60)) + " " + what +
+                             ", where data of the show is missing");
+            return;
+        }
         std::size_t from = 0;
         while (from <= paragraph.size()) {
             const std::size_t tab = std::min(paragraph.find('\t', from), paragraph.size());
@@ -562,6 +645,91 @@ inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
             }
         }
         endParagraph();
+    }
+    return paragraphs;
+}
+
+// The paragraphs of the body of an RTF text that stand in a border (\\box, \\brdrt ...): the
+// framed titles, as printed (UTF-8, tabs kept); each text once. The page headers and footers,
+// the tables of fonts, colours and styles, pictures and field instructions are skipped.
+inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
+    std::vector<std::string> paragraphs;
+    std::vector<bool> bordered{false};  // per open group: its paragraphs have a border
+    std::string current;
+    const auto skipGroup = [&rtf](std::size_t i) {  // i at '{': past its '}'
+        int depth = 0;
+        for (; i < rtf.size(); ++i) {
+            if (rtf[i] == '\\') ++i;
+            else if (rtf[i] == '{') ++depth;
+            else if (rtf[i] == '}' && --depth == 0) return i + 1;
+        }
+        return i;
+    };
+    std::size_t i = 0;
+    while (i < rtf.size()) {
+        const char c = rtf[i];
+        if (c == '{') {
+            std::size_t j = i + 1;
+            if (rtf.compare(j, 2, "\\*") == 0) {
+                i = skipGroup(i);
+                continue;
+            }
+            if (j < rtf.size() && rtf[j] == '\\') {
+                std::size_t k = j + 1;
+                while (k < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[k]))) ++k;
+                const std::string word = rtf.substr(j + 1, k - j - 1);
+                if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
+                    word.starts_with("header") || word.starts_with("footer") || word == "fldinst") {
+                    i = skipGroup(i);
+                    continue;
+                }
+            }
+            bordered.push_back(bordered.back());
+            ++i;
+        } else if (c == '}') {
+            if (bordered.size() > 1) bordered.pop_back();
+            ++i;
+        } else if (c == '\\' && i + 1 < rtf.size()) {
+            const char n = rtf[i + 1];
+            if (std::isalpha(static_cast<unsigned char>(n))) {
+                std::size_t j = i + 1;
+                while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+                const std::string word = rtf.substr(i + 1, j - i - 1);
+                std::size_t k = j;
+                if (k < rtf.size() && rtf[k] == '-') ++k;
+                while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+                const long parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
+                if (k < rtf.size() && rtf[k] == ' ') ++k;
+                i = k;
+                if (word == "pard") bordered.back() = false;
+                else if (word == "box" || word == "brdrt" || word == "brdrb" || word == "brdrl" || word == "brdrr")
+                    bordered.back() = true;
+                else if (word == "par" || word == "sect" || word == "page" || word == "column" || word == "cell" ||
+                         word == "row") {
+                    if (bordered.back() && !trimmedPiece(current).empty() &&
+                        std::find(paragraphs.begin(), paragraphs.end(), current) == paragraphs.end())
+                        paragraphs.push_back(current);
+                    current.clear();
+                } else if (word == "tab") current += '\t';
+                else if (word == "line") current += ' ';
+                else if (word == "u") {
+                    appendUtf8(current, static_cast<unsigned long>(parameter < 0 ? parameter + 65536 : parameter));
+                    if (i < rtf.size()) ++i;
+                }
+            } else if (n == '\'' && i + 3 < rtf.size()) {
+                const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
+                appendUtf8(current, b == 0x80 ? 0x20AC : b);
+                i += 4;
+            } else {
+                if (n == '\\' || n == '{' || n == '}') current += n;
+                else if (n == '~') current += ' ';
+                else if (n == '_') current += '-';
+                i += 2;
+            }
+        } else {
+            if (c != '\r' && c != '\n') current += c;
+            ++i;
+        }
     }
     return paragraphs;
 }
@@ -961,7 +1129,11 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
             if (p < shown.pictures.size()) doc.pages[p].pictures = shown.pictures[p];
         }
         if (!txt.empty()) doc.paragraphs = linesOf(readFile(txt));
-        if (std::filesystem::path(paths[i]).extension() == ".rtf") doc.headerParagraphs = rtfHeaderParagraphs(readFile(paths[i]));
+        if (std::filesystem::path(paths[i]).extension() == ".rtf") {
+            const std::string rtf = readFile(paths[i]);
+            doc.headerParagraphs = rtfHeaderParagraphs(rtf);
+            doc.boxedParagraphs = rtfBoxedParagraphs(rtf);
+        }
         doc.opened = true;
     }
     return docs;
@@ -996,6 +1168,18 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
     if (doc.checks & kNoEmptyLastPage) d::checkLastPage(doc, laid, faults);
     if (doc.checks & kNoWrappedTitle) d::checkTitles(doc, laid, faults);
     if (doc.checks & kNothingLeftOut) d::checkNothingLeftOut(doc, laid, faults);
+    if ((doc.checks & kOnePageWide) && !doc.headings.empty()) {
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            const std::vector<d::Row> rows = d::rowsOf(laid.pages[p]);
+            const bool shown = std::any_of(rows.begin(), rows.end(), [&](const d::Row& row) {
+                return (" " + row.text() + " ").find(" " + doc.headings.back() + " ") != std::string::npos;
+            });
+            if (shown) continue;
+            faults.push_back(d::where(doc, p) + "the page lacks the title " + d::inQuotes(doc.headings.back()) +
+                             ": the sheet prints more than one page wide");
+            break;
+        }
+    }
     if ((doc.checks & kOnePage) && laid.pages.size() != 1)
         faults.push_back(doc.name + ": prints on " + std::to_string(laid.pages.size()) + " pages, not on one");
     return faults;

@@ -59,7 +59,7 @@ std::string listAmount(Money amount) { return AllTrim(ESTR(amount, 14, 2)); }
 std::string contributionListHeader(App& app, const ListChoice& choice) {
     const RtfPieces& p = app.rtf;
     std::string title = "Contributielijst";
-    std::string show = app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar;
+    std::string show = showNameWithYear(app.show);
     if (choice.members == 'C') show += " / alleen met contributiegegevens";
     if (choice.members == 'S') show += " / alleen speciale afdrukselectie";
     if (choice.club.empty()) {

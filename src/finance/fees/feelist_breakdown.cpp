@@ -43,7 +43,7 @@ std::string breakdownHeader(App& app) {
     for (int i = 1; i <= kFeeColumns; i += 2) odd += p.rtf_tab + RTFCONVERT(feeColumnTitle(app, i));
     return pageHeader(paragraphFormat(breakdownTabsEven()) +
                       paragraphOf(p, r.r_TekstSmall + "JNNN", "Inschrijfgelden (uitgesplitst)") +
-                      paragraphOf(p, r.r_TekstSmall, app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar) +
+                      paragraphOf(p, r.r_TekstSmall, showNameWithYear(app.show)) +
                       even + p.rtf_eind + paragraphFormat(breakdownTabsOdd()) + odd + p.rtf_eind + p.rtf_regel) +
            paragraphFormat(breakdownTabsLines());
 }

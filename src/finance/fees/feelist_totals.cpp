@@ -40,7 +40,7 @@ std::string totalsHeader(App& app) {
     const RtfSettings& r = app.user.r;
     return pageHeader(paragraphFormat({.tabs = {leftTab(0)}}) +
                       paragraphOf(p, r.r_tekst + "JNNN", "Totaal inschrijfgeld") +
-                      paragraphOf(p, r.r_TekstSmall, app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar) +
+                      paragraphOf(p, r.r_TekstSmall, showNameWithYear(app.show)) +
                       p.rtf_regel) +
            paragraphFormat({.tabs = {leftTab(567), rightTab(8500)}});
 }

@@ -52,7 +52,7 @@ std::string openItemsHead(const App& app, const OpenItemsAnswers& a) {
         std::string("Inschrijfgelden open posten") + (a.which == "O" ? " (selectie alleen onbetaalde posten)" : "");
     const std::string header =
         paragraphFormat({.tabs = openItemsTabs()}) + paragraphOf(p, small + "JNNN", title) +
-        paragraphOf(p, small, app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar) + paragraphOf(p, small, " ") +
+        paragraphOf(p, small, showNameWithYear(app.show)) + paragraphOf(p, small, " ") +
         p.rtf_begin + RTFOPMAAK(small + "JNNN") +
         tabbed(p, {"Code ", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", " Onverwerkt", "Saldo"}) + p.rtf_eind +
         p.rtf_regel;

@@ -50,7 +50,7 @@ std::string paymentSpecHead(const App& app, const PaymentSpecAnswers& a) {
                               (a.which == "B" ? " (selectie alleen betaalde posten)" : "");
     const std::string header =
         paragraphFormat({.tabs = paymentSpecTabs()}) + paragraphOf(p, r.r_TekstSmall + "JNNN", title) +
-        paragraphOf(p, r.r_TekstSmall, app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar) + p.rtf_begin +
+        paragraphOf(p, r.r_TekstSmall, showNameWithYear(app.show)) + p.rtf_begin +
         RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
         tabbed(p, {"Code ", "Naam", "Adres", "Woonplaats", "Totaal", " Onverwerkt", "Betaald", "", "", "Saldo"}) +
         p.rtf_eind + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +

@@ -129,7 +129,7 @@ std::string ReminderLetter::head() const {
         out += paragraphFormat({.tabs = {rightTab(9066)}});
         out += line(r.r_tekst + "JNNN", side() + RTFCONVERT(show.mm_cShowNaam));
         for (const std::string& part : {NAAMNORMAAL(AllTrim(show.mm_cShowSecretaris)), AllTrim(show.mm_cShowAdres),
-                                        AllTrim(LTrim(show.mm_cShowPostcode + " ") + show.mm_cShowPlaatsSecretaris)})
+                                        secretaryPostcodeAndPlace(show)})
             if (!part.empty()) out += line(r.r_TekstSmall + "JJNN", side() + RTFCONVERT(part));
         if (!AllTrim(show.mm_cShowTelefoon).empty())
             out += plain(side() + RTFCONVERT("Tel: " + show.mm_cShowTelefoon));
@@ -188,25 +188,18 @@ std::string ReminderLetter::tail() const {
     return out + p_.rtf_hpg;
 }
 
-// Whether the fee record gets a letter: the e-mail choice, and something owed of at least
-// the minimum.
 // Tells, before the letters are made, which of the show's data they go without.
-void warnOfEmptyShowData(App& app) {
+void warnOfEmptyReminderData(App& app) {
     const ShowSettings& show = app.show;
     std::vector<std::string> empty;
     if (Empty(show.mm_cShowBank)) empty.push_back("het banknummer (de brief noemt geen rekening)");
     if (Empty(show.mm_cShowPlaats)) empty.push_back("de plaats (de datumregel zonder plaats)");
     if (Empty(show.mm_cShowSecretaris)) empty.push_back("de secretaris (de brief zonder ondertekening)");
-    if (empty.empty()) return;
-    std::string list;
-    for (const std::string& e : empty) list += Session::cLineFeed + "- " + e;
-    MEDEDELING(app,
-               "Bij de gegevens van de show ontbreken:" + list + Session::cLineFeed +
-                   "Invullen bij: Beheer en instellingen / Showinstellingen / Overige showinstellingen / Gegevens "
-                   "van de show, secretaris en incasso.",
-               "Waarschuwing");
+    warnOfEmptyShowData(app, empty);
 }
 
+// Whether the fee record gets a letter: the e-mail choice, and something owed of at least
+// the minimum.
 bool getsReminder(const WorkArea& fin, const ReminderAnswers& a) {
     const bool hasEmail = !AllTrim(exhibitorOf(fin).text("EMAIL")).empty();
     if (a.email == "M" && !hasEmail) return false;
@@ -234,7 +227,7 @@ void GRBae(App& app) {
 }
 
 void GRBaea(App& app) {
-    warnOfEmptyShowData(app);
+    warnOfEmptyReminderData(app);
     ReminderAnswers answers(app.show);
     if (!readReminderForm(app, answers)) return;
     FinDocument doc(app, "FIN Aanmaningen");

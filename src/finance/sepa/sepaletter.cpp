@@ -3,6 +3,8 @@
 // file is made ("voor") the selected items that can be collected get one; after ("na") the
 // items that went into a file.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "finance/fees/fees.hpp"
 #include "finance/sepa/sepadata.hpp"
@@ -76,9 +78,9 @@ std::string LetterWriter::head() const {
     if (c_.letterhead) {
         out += paragraphFormat({.tabs = {rightTab(9066)}});
         out += text(side() + RTFCONVERT(show.mm_cShowNaam));
-        out += small(side() + RTFCONVERT(NAAMNORMAAL(show.mm_cShowSecretaris)));
-        out += small(side() + RTFCONVERT(show.mm_cShowAdres));
-        out += small(side() + RTFCONVERT(LTrim(show.mm_cShowPostcode + " ") + show.mm_cShowPlaatsSecretaris));
+        for (const std::string& part : {NAAMNORMAAL(AllTrim(show.mm_cShowSecretaris)), AllTrim(show.mm_cShowAdres),
+                                        secretaryPostcodeAndPlace(show)})
+            if (!part.empty()) out += small(side() + RTFCONVERT(part));
         if (!AllTrim(show.mm_cShowTelefoon).empty()) out += small(side() + "Tel: " + RTFCONVERT(show.mm_cShowTelefoon));
         out += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel;
     }
@@ -171,7 +173,7 @@ std::optional<LetterChoices> readLetterForm(App& app) {
                    "u dat tot 4 dagen voor de",
                    "67"),
         &textField(13, 5, "incassodatum kenbaar maken.", "67"), &textField(14, 5, "", "67"),
-        &textField(15, 5, "Ons emailadres is:", "67")};
+        &textField(15, 5, Empty(app.show.mm_cShowEmail) ? std::string() : "Ons emailadres is: " + AllTrim(app.show.mm_cShowEmail) + ".", "67")};
     Field& side = screen.field(16, 68, std::string("L"), "!", oneOf("LR"));
     Field& letterhead = screen.field(17, 68, Session::ja, "!", yesNo());
     Field& signatory = screen.field(18, 40, PADRIGHT(NAAMNORMAAL(app.show.mm_cShowSecretaris), 30),
@@ -191,10 +193,23 @@ std::optional<LetterChoices> readLetterForm(App& app) {
     return c;
 }
 
+// Tells, before the form, which of the show's data the letters go without.
+void warnOfEmptyLetterData(App& app) {
+    const ShowSettings& show = app.show;
+    std::vector<std::string> empty;
+    if (Empty(show.mm_cShowEmail)) empty.push_back("het e-mailadres (de brief noemt geen e-mailadres)");
+    if (Empty(show.mm_cShowPlaats)) empty.push_back("de plaats (de datumregel zonder plaats)");
+    if (Empty(show.mm_cShowSecretaris)) empty.push_back("de secretaris (de ondertekenaar zelf invullen)");
+    if (Empty(show.mm_cShowPlaatsSecretaris))
+        empty.push_back("de woonplaats van de secretaris (de afzender zonder postcode en plaats)");
+    warnOfEmptyShowData(app, empty);
+}
+
 }  // namespace
 
 void GRBacidb(App& app, std::string_view moment) {
     const bool after = moment == "na";
+    warnOfEmptyLetterData(app);
     const std::optional<LetterChoices> choices = readLetterForm(app);
     if (!choices) return;
 

@@ -107,7 +107,7 @@ std::string ClubWriter::clubHead() {
     if (breakSections_ && !first_) text += newSection() + sectionFormat({.endnotesHere = true});
     first_ = false;
     const std::string tabs = paragraphFormat({.tabs = leftTabs({850, 3683, 6517, 7933})});
-    std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
+    std::string show = showNameWithYear(app_.show);
     if (choice_.groups) show += " / Selectie Groep(en) " + *choice_.groups;
     text += pageHeader(tabs + piece(r.r_koplijsten, RTFCONVERT("Opgave toegekende ereprijzen voor vereniging: " + trimmed("NAAM"))) +
                        piece(r.r_TekstSmall, RTFCONVERT(show)) +

@@ -85,8 +85,13 @@ std::string TabColumns::format(int indent) const {
     return paragraphFormat({.firstLineIndent = -indent, .leftIndent = indent, .tabs = std::move(tabs)});
 }
 
-std::string framedHeading(const RtfPieces& p, std::string_view style, std::string_view text) {
-    return p.rtf_omlijningkop + RTFOPMAAK(style) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_enddoc;
+std::string listHead(const App& app, const PageSetup& page, std::string_view style, std::string_view title) {
+    PageSetup wide = page;
+    wide.columns = 1;
+    wide.lineBetweenColumns = false;
+    wide.columnWidths.clear();
+    return documentHeader(app.rtf, app.user.r, pageSetupString(wide)) +
+           framedHeading(app.rtf, style, title, columnWidth(wide)) + (page.columns > 1 ? columnsBelow(page) : "");
 }
 
 std::string showGroupName(const App& app) {

@@ -125,7 +125,7 @@ public:
                pageHeader(paragraphFormat({.tabs = {leftTab(850), leftTab(2267), leftTab(7933), rightTab(11050),
                                                     leftTab(11333), leftTab(12467)}}) +
                           paragraphOf(p_, r_.r_koplijsten, "Overzicht van basisbestand ereprijzen") +
-                          paragraphOf(p_, r_.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " " +
+                          paragraphOf(p_, r_.r_TekstSmall, showNameWithYear(app_.show) + " " +
                                                                DTOC(app_.clock.today())) +
                           p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNJN") +
                           tabbed(p_, {"Nummer", "Soort/groep", "Omschrijving", "Prijs", "Min.pred of ptn",

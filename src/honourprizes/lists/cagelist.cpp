@@ -56,7 +56,7 @@ public:
             run_.progress([this, &epi] { return epi.text("KOOI") + " " + app_.db.area(kRasArea).text("RAS"); });
             if (epi.text("SUBSHOWCD") != showGroup_) {
                 showGroup_ = epi.text("SUBSHOWCD");
-                if (!run_.write(p_.rtf_regel + framedHeading(p_, st_.subkop, showGroupName(app_)) + p_.rtf_regel))
+                if (!run_.write(p_.rtf_regel + framedHeading(p_, st_.subkop, showGroupName(app_), columnWidth(cagePage(c_))) + p_.rtf_regel))
                     return;
             }
             if (!run_.write(p_.rtf_begin + RTFOPMAAK(st_.tekst) + lineText() + p_.rtf_eind)) return;
@@ -85,8 +85,8 @@ private:
         }
         if (format.empty()) format = columns.format();
         const std::string titleStyle = c_.a5() ? "14JJNN" : app_.user.r.r_tekst + "JJNN";
-        return documentHeader(p_, app_.user.r, pageSetupString(cagePage(c_))) + format +
-               framedHeading(p_, st_.kop, "Lijst ereprijzen op kooinummer") + p_.rtf_regel + p_.rtf_begin +
+        return listHead(app_, cagePage(c_), st_.kop, "Lijst ereprijzen op kooinummer") + format + p_.rtf_regel +
+               p_.rtf_begin +
                RTFOPMAAK(titleStyle) + columns.titles(p_) + p_.rtf_eind;
     }
 

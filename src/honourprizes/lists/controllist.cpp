@@ -70,7 +70,7 @@ private:
 
     std::string head() const {
         const PageSetup page{.landscape = true, .footnotes = false};
-        std::string selection = RTFCONVERT(app_.show.mm_cShowNaam) + " " + RTFCONVERT(app_.show.mm_cShowJaar) + " " +
+        std::string selection = RTFCONVERT(showNameWithYear(app_.show)) + " " +
                                 DTOC(app_.clock.today());
         if (groups_) selection += RTFCONVERT(" / Selectie Groep(en) " + *groups_);
         const std::string bold = r_.r_TekstSmall + "JNNN";

@@ -88,7 +88,7 @@ private:
         return !run_.atEnd() && run_.epi().text("SUBSHOWCD") == showGroup_ && (c_.split == "A" || splitKey() == group_);
     }
 
-    std::string head() const {
+    PageSetup page() const {
         PageSetup page{.paper = c_.a5() ? Paper::A5 : Paper::A4};
         page.marginLeft = page.marginRight = c_.a5() ? 709 : 1015;
         page.marginTop = page.marginBottom = c_.a5() ? 709 : 1416;
@@ -97,13 +97,17 @@ private:
             page.columnSpace = 200;
             page.lineBetweenColumns = true;
         }
-        std::string head = documentHeader(p_, app_.user.r, pageSetupString(page));
+        return page;
+    }
+
+    std::string head() const {
+        const std::string head = listHead(app_, page(), st_.kop, "Lijst ereprijzen op inzender");
         if (c_.headings) {
             const int indent = c_.a5() ? 1275 : 1629;
-            head += paragraphFormat({.firstLineIndent = -indent,
-                                     .leftIndent = indent,
-                                     .tabs = {leftTab(0), leftTab(c_.a5() ? 708 : 850)}});
-            return head + framedHeading(p_, st_.kop, "Lijst ereprijzen op inzender") + p_.rtf_regel;
+            return head + paragraphFormat({.firstLineIndent = -indent,
+                                           .leftIndent = indent,
+                                           .tabs = {leftTab(0), leftTab(c_.a5() ? 708 : 850)}}) +
+                   p_.rtf_regel;
         }
         const bool a4 = !c_.a5();
         TabColumns columns;
@@ -112,13 +116,12 @@ private:
         columns.add(a4 ? 992 + (app_.show.mm_EpAfkortingAan == Session::ja ? 284 : 0) : 708, "EP");
         if (c_.prizeInfo == "O") columns.last("Omschrijving");
         if (c_.prizeInfo == "W") columns.last("Waarde");
-        return head + columns.format(columns.total()) + framedHeading(p_, st_.kop, "Lijst ereprijzen op inzender") +
-               p_.rtf_regel + piece(st_.tekst + "JJNN", columns.titles(p_));
+        return head + columns.format(columns.total()) + p_.rtf_regel + piece(st_.tekst + "JJNN", columns.titles(p_));
     }
 
     std::string showGroupHeading() const {
         const std::string name = showGroupName(app_);
-        std::string text = p_.rtf_regel + framedHeading(p_, st_.subkop, c_.headings ? Upper(name) : name) + p_.rtf_regel;
+        std::string text = p_.rtf_regel + framedHeading(p_, st_.subkop, c_.headings ? Upper(name) : name, columnWidth(page())) + p_.rtf_regel;
         if (!c_.headings) return text;
         std::string titles = "Kooi" + p_.rtf_tab + "EPnr";
         if (c_.prizeInfo == "O") titles += p_.rtf_tab + "Omschrijving";
@@ -129,7 +132,7 @@ private:
     std::string groupHeading() const {
         const std::string code = run_.epi().text("GROEPCD");
         const std::string name = AllTrim(c_.split == "B" ? BOND(app_, BONDCODE(app_, code)) : GROEP(app_, code, 3));
-        if (c_.headings) return p_.rtf_regel + framedHeading(p_, st_.subkop, name) + p_.rtf_regelkp;
+        if (c_.headings) return p_.rtf_regel + framedHeading(p_, st_.subkop, name, columnWidth(page())) + p_.rtf_regelkp;
         return p_.rtf_regel + piece(size_ + "JNJN", RTFCONVERT(name)) + p_.rtf_regel;
     }
 

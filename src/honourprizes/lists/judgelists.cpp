@@ -110,7 +110,7 @@ bool JudgeLists::section() {
 std::string JudgeLists::sectionHeader() const {
     const std::string code = epi_.text("KEURMCD");
     const std::string showGroup = epi_.text("SUBSHOWCD");
-    std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
+    std::string show = showNameWithYear(app_.show);
     if (!Empty(showGroup))
         show += " / " + AllTrim(relatedFieldText(app_, kSubshowArea, kCodeOrder, "SUBSHOWCD", showGroup, "NAAM"));
     return pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(3500), rightTab(9917)}}) + p_.rtf_begin +

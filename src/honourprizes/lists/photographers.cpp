@@ -68,7 +68,7 @@ private:
 
     std::string head() const {
         const PageSetup page{.landscape = true, .marginLeft = 1015};
-        const std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
+        const std::string show = showNameWithYear(app_.show);
         return documentHeader(p_, r_, pageSetupString(page)) +
                pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(kWinnerTab), leftTab(kAnimalTab)}}) + p_.rtf_begin +
                           RTFOPMAAK(r_.r_kop) + "FOTOGRAFENLIJST " + RTFCONVERT(show) + p_.rtf_eind + p_.rtf_regel +

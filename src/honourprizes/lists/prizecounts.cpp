@@ -55,7 +55,7 @@ std::string groupKey(const WorkArea& epi, bool byKind) {
 std::string countsPageHeader(App& app, const std::string& groups) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
-    std::string selection = app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " " + DTOC(app.clock.today());
+    std::string selection = showNameWithYear(app.show) + " " + DTOC(app.clock.today());
     if (!groups.empty()) selection += " / diergroepen " + groups;
     const std::string bold = r.r_TekstSmall + "JNNN";
     const std::string boldItalic = r.r_TekstSmall + "JNJN";

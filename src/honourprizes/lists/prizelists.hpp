@@ -150,8 +150,9 @@ private:
     std::vector<std::string> titles_;
 };
 
-// A framed heading in `style`; the text is escaped.
-std::string framedHeading(const RtfPieces& p, std::string_view style, std::string_view text);
+// The head of a list of the page set-up `page`: the document's header and the framed title
+// across the width of the page, the page's columns (when it has more than one) below it.
+std::string listHead(const App& app, const PageSetup& page, std::string_view style, std::string_view title);
 // The heading of a show group in a catalogue list: the name of the current prize's show group
 // (through its relation), "ONBEKENDE SHOW" for a prize without one.
 std::string showGroupName(const App& app);

@@ -93,8 +93,7 @@ private:
 
     std::string head() const {
         const TabColumns columns = standardColumns(app_, c_);
-        return documentHeader(p_, app_.user.r, pageSetupString(standardPage(c_))) +
-               framedHeading(p_, st_.kop, "LIJST EREPRIJZEN") + piece(st_.tekst, " ") +
+        return listHead(app_, standardPage(c_), st_.kop, "LIJST EREPRIJZEN") + piece(st_.tekst, " ") +
                columns.format(c_.breed() ? columns.total() : 0) + piece(st_.tekst + "JJNN", columns.titles(p_));
     }
 
@@ -153,7 +152,7 @@ private:
         if (showGroup == showGroup_) return true;
         showGroup_ = showGroup;
         const std::string name = showGroupName(app_);
-        if (c_.order == "E") return run_.write(p_.rtf_regel + framedHeading(p_, st_.subkop, name) + p_.rtf_regel);
+        if (c_.order == "E") return run_.write(p_.rtf_regel + framedHeading(p_, st_.subkop, name, columnWidth(standardPage(c_))) + p_.rtf_regel);
         return run_.write(piece(st_.subkop, RTFCONVERT(name)) + p_.rtf_regel);
     }
 

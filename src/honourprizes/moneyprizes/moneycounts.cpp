@@ -23,7 +23,7 @@ std::string moneyLineKey(const WorkArea& epi) {
 std::string moneyCountsPageHeader(App& app, const std::string& groups) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
-    std::string selection = app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " " + DTOC(app.clock.today());
+    std::string selection = showNameWithYear(app.show) + " " + DTOC(app.clock.today());
     if (!groups.empty()) selection += " / Selectie Groep(en) " + groups;
     return pageHeader(
                paragraphFormat({.tabs = {leftTab(850), leftTab(2267), leftTab(7650), leftTab(10767), rightTab(14167)}}) +

@@ -135,7 +135,7 @@ private:
         const std::string group = Empty(a_.showGroup) ? "" : RTFCONVERT(AllTrim(app_.db.area(kSubshowArea).text("NAAM")));
         const std::string lines =
             paragraphFormat({.tabs = {leftTab(0), rightTab(14733)}}) +
-            piece(style, RTFCONVERT(t.title + app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) + p_.rtf_tab +
+            piece(style, RTFCONVERT(t.title + showNameWithYear(app_.show)) + p_.rtf_tab +
                              RTFCONVERT(t.code + AllTrim(epi.text("INZCD")))) +
             piece(style, group + p_.rtf_tab + RTFCONVERT(AllTrim(inz.text("NAAM"))));
         return text + pageHeader(lines) + columnFormat();
@@ -219,7 +219,7 @@ private:
         const std::string gap = std::string(kSmallEmptyLine) + kSmallEmptyLine + kSmallEmptyLine;
         const std::string selection = a_.groups ? "Diergroepen: " + *a_.groups : "Alle diergroepen en bonden";
         // A section of its own: not under the last exhibitor's header.
-        return sectionBreak(false) + pageHeader("") + piece(r_.r_tekst, RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar)) + gap +
+        return sectionBreak(false) + pageHeader("") + piece(r_.r_tekst, RTFCONVERT(showNameWithYear(app_.show))) + gap +
                piece(r_.r_tekst, RTFCONVERT(selection)) + gap +
                piece(r_.r_tekst, RTFCONVERT("Totaal geldprijzen: ") + kEuro + " " + AllTrim(ESTR(runTotal_, 12, 2))) +
                gap + piece(r_.r_tekst, RTFCONVERT("Afgedrukt op: " + DTOC(app_.clock.today()) + " " + app_.clock.time()));

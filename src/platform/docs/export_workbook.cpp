@@ -30,9 +30,28 @@ std::string numberFormat(int decimals) {
 
 // The workbook as printed: A4 landscape with margins printers reach, the titles and the first
 // column on every page, and the columns shrunk to the page's width (to no less than about half
-// their size; a wider sheet over as few pages across as it needs at that size), instead of
-// split at full size over many. Only the page set-up: the cells stay as other programs read them.
+// their size; a wider sheet first wraps its widest texts in narrower columns, and only then goes
+// over as few pages across as it needs at that size), instead of split at full size over many. Only the page set-up: the cells stay as other programs read them.
 constexpr double kPrintedCharactersAcross = 300;  // widths in characters on one page at about half size
+// A sheet wider than that first narrows its widest text columns, their texts wrapping within
+// their cells, to no fewer characters than this; only a sheet that is still too wide then goes
+// over more pages across.
+constexpr double kNarrowestWrappedColumn = 20;
+
+// The widest a text column may be for the columns of `widths` (texts marked in `text`) to fit
+// one page across: no cap (0) when they fit as they are, or when they do not fit even at
+// kNarrowestWrappedColumn.
+double wrapWidth(const std::vector<double>& widths, const std::vector<bool>& text) {
+    const auto total = [&](double cap) {
+        double sum = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) sum += text[c] && cap > 0 ? std::min(widths[c], cap) : widths[c];
+        return sum;
+    };
+    if (total(0) <= kPrintedCharactersAcross || total(kNarrowestWrappedColumn) > kPrintedCharactersAcross) return 0;
+    double cap = kNarrowestWrappedColumn;
+    while (total(cap + 1) <= kPrintedCharactersAcross) ++cap;
+    return cap;
+}
 
 void printSetUp(lxw_worksheet* sheet, double totalWidth) {
     worksheet_set_paper(sheet, 9);  // A4
@@ -44,6 +63,31 @@ void printSetUp(lxw_worksheet* sheet, double totalWidth) {
     if (across > 1) worksheet_repeat_columns(sheet, 0, 0);
     worksheet_fit_to_pages(sheet, across, 0);
 }
+
+// The lines a text takes wrapped at its words in a column `width` characters wide (less its
+// indent), reckoned generously.
+int wrappedLines(std::string_view text, double width) {
+    const auto room = static_cast<std::size_t>(std::max(1.0, width - 3));
+    int lines = 1;
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::size_t word = end - at;
+        if (used > 0 && used + 1 + word > room) {
+            ++lines;
+            used = 0;
+        }
+        used += (used > 0 ? 1 : 0) + word;
+        while (used > room) {  // a word longer than the column breaks inside it
+            ++lines;
+            used -= room;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+constexpr double kRowHeightPoints = 15;  // one line of the default font
 
 }  // namespace
 
@@ -110,8 +154,13 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     // the column before it ("10" and "Vlaamse Reus").
     lxw_format* textFormat = workbook_add_format(book.get());
     format_set_indent(textFormat, 1);
+    lxw_format* wrappedFormat = workbook_add_format(book.get());
+    format_set_indent(wrappedFormat, 1);
+    format_set_text_wrap(wrappedFormat);
+    format_set_align(wrappedFormat, LXW_ALIGN_VERTICAL_TOP);
     std::vector<lxw_format*> formats;
-    double totalWidth = 0;
+    std::vector<double> widths;
+    std::vector<bool> texts;
     for (int c = 0; c < columns; ++c) {
         const FieldDef& field = fields[static_cast<std::size_t>(c)];
         lxw_format* format = nullptr;
@@ -128,17 +177,36 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
                                 : field.name;
         worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cp850ToUtf8(title).c_str(),
                                bold);
-        double width = std::min(60, std::max(field.type == 'D' ? 11 : field.length,
-                                             static_cast<int>(title.size())) + 2);
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
-                             nullptr);
-        totalWidth += width;
+        widths.push_back(std::min(60, std::max(field.type == 'D' ? 11 : field.length, static_cast<int>(title.size())) + 2));
+        texts.push_back(field.type != 'N' && field.type != 'D' && field.type != 'L');
+    }
+    const double cap = wrapWidth(widths, texts);
+    std::vector<lxw_format*> textFormats(static_cast<std::size_t>(columns), textFormat);
+    double totalWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        if (cap > 0 && texts[at] && widths[at] > cap) {
+            widths[at] = cap;
+            textFormats[at] = wrappedFormat;
+        }
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[at], nullptr);
+        totalWidth += widths[at];
     }
     printSetUp(sheet, totalWidth);
 
     lxw_row_t row = 1;
     Status walk = area.goTop();
     while (walk && !area.eof()) {
+        // A row of wrapped texts gets the height of its longest: the streamed rows are not
+        // measured again when the workbook is opened.
+        if (cap > 0) {
+            int lines = 1;
+            for (int c = 0; c < columns; ++c) {
+                if (textFormats[static_cast<std::size_t>(c)] != wrappedFormat) continue;
+                lines = std::max(lines, wrappedLines(Trim(area.text(c + 1)), cap));
+            }
+            if (lines > 1) worksheet_set_row(sheet, row, kRowHeightPoints * lines, nullptr);
+        }
         for (int c = 0; c < columns; ++c) {
             auto col = static_cast<lxw_col_t>(c);
             const int pos = c + 1;
@@ -162,7 +230,8 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
                     const Value value = area.get(pos);
                     if (const auto* text = std::get_if<std::string>(&value)) {
                         if (std::string kept = Trim(*text); !kept.empty()) {
-                            worksheet_write_string(sheet, row, col, cp850ToUtf8(kept).c_str(), textFormat);
+                            worksheet_write_string(sheet, row, col, cp850ToUtf8(kept).c_str(),
+                                                   textFormats[static_cast<std::size_t>(c)]);
                         }
                     }
                     break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
 
 namespace zandor {
 
@@ -188,6 +189,27 @@ std::vector<int> columnLefts(const PageSetup& page) {
     return lefts;
 }
 
+namespace {
+
+// "[\colsN[\linebetcol]\colsxN\endnhere[\colnoN\colwN\colsrN...]]": nothing for one column.
+std::string columnsOf(const PageSetup& page) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string out;
+    if (page.columns > 1) {
+        out += "\\cols" + n(page.columns);
+        if (page.lineBetweenColumns) out += "\\linebetcol";
+        out += "\\colsx" + n(page.columnSpace) + "\\endnhere";
+        int number = 0;
+        for (const ColumnWidth& column : page.columnWidths) {
+            out += "\\colno" + n(++number) + "\\colw" + n(column.width);
+            if (column.spaceAfter > 0) out += "\\colsr" + n(column.spaceAfter);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string pageSetupString(const PageSetup& page) {
     int width = page.paper == Paper::A4 ? 11907 : 8381;
     int height = page.paper == Paper::A4 ? 16839 : 11907;
@@ -201,17 +223,13 @@ std::string pageSetupString(const PageSetup& page) {
     if (page.landscape) out += "\\landscape";
     out += " \\sectd ";
     if (page.headerDistance > 0) out += "\\headery" + n(page.headerDistance) + " ";
-    if (page.columns > 1) {
-        out += "\\cols" + n(page.columns);
-        if (page.lineBetweenColumns) out += "\\linebetcol";
-        out += "\\colsx" + n(page.columnSpace) + "\\endnhere";
-        int number = 0;
-        for (const ColumnWidth& column : page.columnWidths) {
-            out += "\\colno" + n(++number) + "\\colw" + n(column.width);
-            if (column.spaceAfter > 0) out += "\\colsr" + n(column.spaceAfter);
-        }
-    }
-    return out;
+    return out + columnsOf(page);
+}
+
+std::string columnsBelow(const PageSetup& page) {
+    std::string out = "\\sect \\sectd \\sbknone";
+    if (page.headerDistance > 0) out += "\\headery" + std::to_string(page.headerDistance);
+    return out + columnsOf(page) + " ";
 }
 
 std::string sectionBreak(bool restartPageNumbers) {
@@ -377,6 +395,55 @@ std::string documentHeader(const RtfPieces& pieces, const RtfSettings& settings,
                       pieces.rtf_header2 + pageSetup;
     if (footer) out += pieces.rtf_voettekst;
     return out;
+}
+
+namespace {
+
+// The width of a character in ems, reckoned generously: bold in the widest serif font a word
+// processor may stand in for the one the document names.
+double emsOf(unsigned char c) {
+    if (c == 'M' || c == 'W') return 1.12;
+    if (c == 'm' || c == 'w') return 1.0;
+    if (std::isupper(c) || c >= 0x80) return 0.85;  // a letter with an accent as a capital
+    if (std::islower(c)) return 0.66;
+    if (std::isdigit(c)) return 0.7;
+    return c == ' ' ? 0.35 : 0.5;
+}
+
+}  // namespace
+
+std::string fittedStyle(std::string_view style, std::string_view shown, int width, HeadingFit fit) {
+    const bool sized = style.size() >= 2 && std::isdigit(static_cast<unsigned char>(style[0])) &&
+                       std::isdigit(static_cast<unsigned char>(style[1]));
+    const std::string flags(sized ? style.substr(2) : style);
+    const int size = sized ? (style[0] - '0') * 10 + (style[1] - '0') : 24;  // half points; 12 pt unless given
+    const std::string text = flags.size() >= 4 && flags[3] == 'J' ? Upper(shown) : std::string(shown);
+    const double bold = !flags.empty() && flags[0] == 'J' ? 1.0 : 0.93;
+    double widest = 0;  // ems of the widest word, or of the whole line
+    double word = 0;
+    for (const char c : text + " ") {
+        if (c == ' ') {
+            widest = std::max(widest, word);
+            word = fit == HeadingFit::oneLine ? word + emsOf(' ') * bold : 0;
+        } else {
+            word += emsOf(static_cast<unsigned char>(c)) * bold;
+        }
+    }
+    const auto twips = [widest](int halfPoints) { return widest * halfPoints * 10; };
+    if (twips(size) <= width) return RTFOPMAAK(style);
+    // Smaller type down to 8 points, then narrower letters.
+    const int fitted = std::max(std::min(size, 16), static_cast<int>(width / twips(1)));
+    const int scale = std::clamp(static_cast<int>(100 * width / twips(fitted)), 20, 100);
+    return RTFOPMAAK((fitted < 10 ? "0" : "") + std::to_string(fitted) + flags) +
+           (scale < 100 ? characterScale(scale) : std::string());
+}
+
+
+std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
+    // The framed heading opens its own paragraph group, closed by rtf_eindkp and rtf_enddoc. Its
+    // border and the space inside it take some 150 twips of the column on either side.
+    return rtf.rtf_omlijningkop + fittedStyle(style, shown, width - 300, HeadingFit::oneLine) + RTFCONVERT(shown) +
+           rtf.rtf_eindkp + rtf.rtf_enddoc;
 }
 
 }  // namespace zandor

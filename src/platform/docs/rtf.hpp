@@ -95,6 +95,19 @@ std::string RTFCONVERT(std::string_view text);
 std::string RTFCONVERTKOPPELTEKEN(std::string_view converted);
 // Letters narrowed to `percent` of their width, from here to the end of the group.
 std::string characterScale(int percent);
+// The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
+// shown, code page 850) in a column of `width` twips: at the style's own size where it fits,
+// otherwise in smaller type (down to 8 points) and then in narrower letters. Fitted so that
+// every word fits (the heading breaks between words only, never inside one), or the whole
+// heading on one line (a title in a box). A width is reckoned generously (bold in the widest
+// common fonts).
+enum class HeadingFit { everyWord, oneLine };
+std::string fittedStyle(std::string_view style, std::string_view shown, int width,
+                        HeadingFit fit = HeadingFit::everyWord);
+// A framed heading of `shown` (code page 850, converted here): one balanced group holding a
+// paragraph in a border, in `style` at a size at which it stands on one line of a column of
+// `width` twips.
+std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width);
 // Back to plain formatting inside a paragraph.
 std::string RTFPLAIN();
 // The text with the keep-with-next of every paragraph group that ends with it ("\keepn\par}",
@@ -151,6 +164,12 @@ std::vector<int> columnLefts(const PageSetup& page);
 std::string sectionBreak(bool restartPageNumbers);
 // The step into a new section; its format follows.
 std::string newSection();
+// The step, on the same page, into a section of the page's columns: what stands before it
+// (a title) spans the width of the page, the text after it runs in the columns. The document's
+// page set-up is that of `page` in one column:
+//
+//   documentHeader(p, r, pageSetupString(oneColumn)) + title + columnsBelow(page) + lines
+std::string columnsBelow(const PageSetup& page);
 // The properties of the section that follow.
 struct SectionFormat {
     bool fromDocument = true;         // the document's page set-up first ("\sectd")

@@ -124,7 +124,7 @@ public:
                pageHeader(paragraphFormat(head) +
                           paragraphOf(app_.rtf, r.r_koplijsten, "Controlelijst te koop gezette nummers tijdens de show") +
                           paragraphOf(app_.rtf, r.r_TekstSmall,
-                                      app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + period) +
+                                      showNameWithYear(app_.show) + period) +
                           paragraphOf(app_.rtf, r.r_TekstSmall, " ") +
                           piece(small() + "JJNN", tabbed(app_.rtf, {"Datum", kind_.columnTitle, "Bruto", "Netto", "Kosten"})) +
                           app_.rtf.rtf_regel);

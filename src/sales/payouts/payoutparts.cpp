@@ -63,7 +63,7 @@ std::string documentStart(const App& app, bool landscape, int marginLeft, int ma
 std::string tabsFormat(const TabStops& stops) { return paragraphFormat({.tabs = stops}); }
 
 std::string showLine(const App& app, const std::optional<std::pair<Date, Date>>& period) {
-    std::string text = app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar;
+    std::string text = showNameWithYear(app.show);
     if (period) text += " / Tijdvak: " + DTOC(period->first, true) + " t/m " + DTOC(period->second, true);
     return text;
 }

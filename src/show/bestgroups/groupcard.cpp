@@ -106,7 +106,7 @@ private:
     std::string cardHead() const {
         const std::string& regel = p_.rtf_regel;
         std::string s = line("28JNNN", AllTrim(head_.title)) + regel +
-                        line("24NJNN", AllTrim(head_.show) + " " + app_.show.mm_cShowJaar) +
+                        line("24NJNN", nameWithYear(head_.show, app_.show.mm_cShowJaar)) +
                         line("24NJNN", AllTrim(head_.date)) + line("24NJNN", AllTrim(head_.place)) + regel +
                         line("24NJNN", "Punktekarte Zuchtgruppe") + regel +
                         tabbedLine("22", {"Name:", AllTrim(relatedText(app_, kInzArea, "NAAM"))}) + regel +

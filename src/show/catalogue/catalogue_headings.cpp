@@ -163,54 +163,6 @@ std::string headingText(std::string_view style, std::string_view text) {
     return RTFCONVERT(inCapitals(style) ? Upper(text) : std::string(text));
 }
 
-namespace {
-
-// The width of a character in ems, reckoned generously: bold in the widest serif font a word
-// processor may stand in for the one the document names.
-double emsOf(unsigned char c) {
-    if (c == 'M' || c == 'W') return 1.12;
-    if (c == 'm' || c == 'w') return 1.0;
-    if (std::isupper(c) || c >= 0x80) return 0.85;  // a letter with an accent as a capital
-    if (std::islower(c)) return 0.66;
-    if (std::isdigit(c)) return 0.7;
-    return c == ' ' ? 0.35 : 0.5;
-}
-
-}  // namespace
-
-std::string fittedStyle(std::string_view style, std::string_view shown, int width) {
-    const bool sized = style.size() >= 2 && std::isdigit(static_cast<unsigned char>(style[0])) &&
-                       std::isdigit(static_cast<unsigned char>(style[1]));
-    const std::string flags(sized ? style.substr(2) : style);
-    const int size = sized ? (style[0] - '0') * 10 + (style[1] - '0') : 24;  // half points; 12 pt unless given
-    const std::string text = flags.size() >= 4 && flags[3] == 'J' ? Upper(shown) : std::string(shown);
-    const double bold = !flags.empty() && flags[0] == 'J' ? 1.0 : 0.93;
-    double widest = 0;  // ems of the widest word
-    double word = 0;
-    for (const char c : text + " ") {
-        if (c == ' ') {
-            widest = std::max(widest, word);
-            word = 0;
-        } else {
-            word += emsOf(static_cast<unsigned char>(c)) * bold;
-        }
-    }
-    const auto twips = [widest](int halfPoints) { return widest * halfPoints * 10; };
-    if (twips(size) <= width) return RTFOPMAAK(style);
-    // Smaller type down to 8 points, then narrower letters.
-    const int fitted = std::max(std::min(size, 16), static_cast<int>(width / twips(1)));
-    const int scale = std::clamp(static_cast<int>(100 * width / twips(fitted)), 20, 100);
-    return RTFOPMAAK((fitted < 10 ? "0" : "") + std::to_string(fitted) + flags) +
-           (scale < 100 ? characterScale(scale) : std::string());
-}
-
-std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
-    // The framed heading opens its own paragraph group, closed by rtf_eindkp and rtf_enddoc. Its
-    // border and the space inside it take some 150 twips of the column on either side.
-    return rtf.rtf_omlijningkop + fittedStyle(style, shown, width - 300) + RTFCONVERT(shown) + rtf.rtf_eindkp +
-           rtf.rtf_enddoc;
-}
-
 std::string animalGroupHeading(CatalogueRun& run) {
     run.cGroep = Left(run.field("RASCD"), 2);
     run.nGroep = static_cast<int>(Val(run.cGroep));

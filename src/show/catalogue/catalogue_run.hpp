@@ -139,15 +139,6 @@ struct CatalogueRun {
 bool inCapitals(std::string_view style);
 // The text of a data field for a heading: in capitals when the style asks, then converted.
 std::string headingText(std::string_view style, std::string_view text);
-// The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
-// shown, code page 850) in a column of `width` twips: at the style's own size where every word
-// fits, otherwise in smaller type (down to 8 points) and then in narrower letters, so that the
-// heading breaks between words only, never inside one. A word's width is reckoned generously
-// (bold in the widest common fonts).
-std::string fittedStyle(std::string_view style, std::string_view shown, int width);
-// A framed heading of `shown` (converted here): one balanced group holding a paragraph in
-// `style`, at a size at which it fits a column of `width` twips.
-std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width);
 
 // The headings; each updates the run's keys and flags as its level asks.
 std::string animalGroupHeading(CatalogueRun& run);

@@ -118,7 +118,7 @@ std::string JudgeCountsDocument::header() const {
                        RTFCONVERT(colours_ ? "Overzicht aantallen per keurmeester/per Kleur"
                                            : "Overzicht aantallen per keurmeester") +
                        p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(r_.r_tekst) +
-                       RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " " + DTOC(app_.clock.today())) +
+                       RTFCONVERT(showNameWithYear(app_.show) + " " + DTOC(app_.clock.today())) +
                        p_.rtf_eind;
     if (colours_)
         text += p_.rtf_begin + RTFOPMAAK(r_.r_TekstVerrySmall) + "Groep/ras" + p_.rtf_tab + "Kleur" + p_.rtf_tab + "Ras" +

@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -44,14 +45,14 @@ std::optional<LabelChoice> askLabels(App& app) {
                        static_cast<int>(Val(across.text())), static_cast<int>(Val(margin.text()))};
 }
 
-// The text of the label of the judge KEURM stands on.
-std::string labelCell(const WorkArea& keurm, bool withCode) {
+// The text of the label of the judge KEURM stands on; the country only of an address abroad.
+std::string labelCell(const ShowSettings& show, const WorkArea& keurm, bool withCode) {
     std::string cell;
     if (withCode) cell += RTFCONVERT(AllTrim(keurm.text("KEURMCD"))) + lineBreak();
     cell += RTFCONVERT(AllTrim(NAAMNORMAAL(keurm.text("NAAM")))) + lineBreak();
     cell += RTFCONVERT(AllTrim(keurm.text("ADRES"))) + lineBreak();
     std::string town = LTrim(keurm.text("POSTCD")) + " " + Upper(AllTrim(keurm.text("PLAATS")));
-    if (!Empty(keurm.text("LAND"))) town += " (" + RTrim(keurm.text("LAND")) + ")";
+    town += countryInBrackets(show, keurm.text("LAND"));
     return cell + RTFCONVERT(town) + cellEnd();
 }
 
@@ -82,7 +83,7 @@ void TTedw(App& app) {
         progress.line([&] { return keurm.text("NAAM"); });
         std::string piece;
         if (sheet.nAantalNaastElkaar == 0) piece += LABELCODE(sheet, choice->across, choice->marginMm);
-        piece += labelCell(keurm, choice->byCode);
+        piece += labelCell(app.show, keurm, choice->byCode);
         // A full row is ended by the next label's row code, or by the end of the sheet.
         if (++sheet.nAantalNaastElkaar == choice->across) sheet.nAantalNaastElkaar = 0;
         if (!doc.write(piece)) return;

@@ -165,7 +165,7 @@ std::string JudgingLists::sectionHeader() const {
     header += title + RTFCONVERT(texts_.group) + p_.rtf_tab + RTFCONVERT(groupName) + p_.rtf_tab +
               RTFCONVERT(AllTrim(Left(keurm_.text("NAAM"), 19))) + p_.rtf_eind;
     header += paragraphFormat({.tabs = {leftTab(0), rightTab(9922)}});
-    header += title + RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) + p_.rtf_tab +
+    header += title + RTFCONVERT(showNameWithYear(app_.show)) + p_.rtf_tab +
               RTFCONVERT(texts_.code + code + "  (") + pageNumberField() + ")" + p_.rtf_eind;
     const TabStops headingTabs =
         c_.twoParts ? TabStops{leftTab(0), leftTab(284), rightTab(3402, TabLeader::dots), rightTab(4678), rightTab(6521),
@@ -257,7 +257,7 @@ std::string JudgingLists::judgeEnd() {
 // On a page of its own, a section without the last judge's header and column headings.
 std::string JudgingLists::summary() const {
     return sectionBreak(false) + pageHeader("") + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel +
-           plain("Keurlijsten " + app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) +
+           plain("Keurlijsten " + showNameWithYear(app_.show)) +
            plain("Aantal keurmeesters: " + std::to_string(judges_)) + plain("Aantal dieren: " + std::to_string(entries_)) +
            plain("Afgedrukt op: " + DTOC(app_.clock.today()) + "  " + app_.clock.time());
 }

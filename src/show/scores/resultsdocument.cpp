@@ -40,7 +40,7 @@ ResultsTexts resultsTexts(const std::string& language) {
                 {"Pen", "Result", "Breed, color, class, ring/ear number"}, "(For sale ", " with ", " Collection ",
                 "Judge: ", "The sale prices are inclusive sales commission!", "Data:"};
     return {"Fokkersnummer:", "Mededelingen:", "Overzicht behaalde resultaten ", "Code ", "Telefoon: ",
-            {"Kooi", "Pred/punten", "Ras, kleur , klasse, merk/ring"}, "(Te koop ", " met ", " Gemarkeerd voor collectie ",
+            {"Kooi", "Pred/punten", "Ras, kleur, klasse, merk/ring"}, "(Te koop ", " met ", " Gemarkeerd voor collectie ",
             "Keurmeester: ", "De vermelde verkoopprijzen zijn inclusief provisie!", "Gegevens:"};
 }
 
@@ -100,7 +100,7 @@ private:
     std::string head() const {
         const std::string setup = pageSetupString({.marginLeft = 849, .marginRight = 567, .marginTop = 567,
                                                    .marginBottom = 567, .footnotes = false, .headerDistance = 567});
-        const std::string title = t_.titleStart + app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " (" +
+        const std::string title = t_.titleStart + showNameWithYear(app_.show) + " (" +
                                   t_.codeLabel + AllTrim(code_) + ")";
         return documentHeader(p_, r_, setup) + Session::cLineFeed +
                pageHeader(paragraphFormat({.tabs = leftTabs({0, 1135, 4310, 7315, 10080})}) +

@@ -119,7 +119,7 @@ std::string checkListHead(App& app) {
     const std::string header =
         body + paragraphOf(p, r.r_kop, "Controlelijst lege predikaten/punten") +
         paragraphOf(p, r.r_tekst,
-                    app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " " + DTOC(app.clock.today()) + " " +
+                    showNameWithYear(app.show) + " " + DTOC(app.clock.today()) + " " +
                         Left(app.clock.time(), 5)) +
         p.rtf_begin + RTFOPMAAK(r.r_tekst + "JNJN") + tabbed(p, {"Groep/ras", "Kooi", "tm", "Kooi", "Aantal", "Totaal"}) +
         p.rtf_eind;

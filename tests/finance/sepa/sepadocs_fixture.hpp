@@ -39,7 +39,12 @@ class SepaDocsTest : public feeliststest::FeeListTest {
 protected:
     void SetUp() override {
         FeeListTest::SetUp();
-        app().show.mm_cShowPlaats = "Putten";
+        // The show's data the announcement letters name; without them they are warned of first.
+        ShowSettings& show = app().show;
+        show.mm_cShowPlaats = "Putten";
+        show.mm_cShowSecretaris = "Jong, A. de";
+        show.mm_cShowPlaatsSecretaris = "Putten";
+        show.mm_cShowEmail = "secretaris@kleindiershow.nl";
     }
 
     void debtor(const Debtor& d) {

@@ -59,8 +59,25 @@ TEST_F(SepaLetter, AfterTheFileEveryItemInAFileGetsALetterWithItsClaim) {
     EXPECT_THAT(smitLetter, Not(HasSubstr("onverwerkt")));
     EXPECT_THAT(smitLetter, HasSubstr("\\tab Totaal van onze vordering op u\\tab -5.00\\par}"));
     EXPECT_THAT(smitLetter, HasSubstr("Wij incasseren op 18-12-2026 \\'80 7.25 van bank GB29NWBK60161331926819.\\par}"));
-    EXPECT_THAT(smitLetter, HasSubstr("incassodatum kenbaar maken. Ons emailadres is: \\par}"));
+    EXPECT_THAT(smitLetter, HasSubstr("incassodatum kenbaar maken. Ons emailadres is: secretaris@kleindiershow.nl. \\par}"));
     EXPECT_THAT(doc, HasSubstr("\\tab Betalingen (verwerkt)\\tab 0.00\\par}"));
+}
+
+// A show without an e-mail address and without the secretary's place: the warning names both
+// before the form, which proposes no "Ons emailadres is:"; the sender's postcode stays off.
+TEST_F(SepaLetter, WhatTheShowLacksIsWarnedOfAndLeftOut) {
+    everyStatus();
+    app().show.mm_cShowEmail = "";
+    app().show.mm_cShowPlaatsSecretaris = "";
+    con().keys({Key::Enter});  // the warning
+    asProposed("na");
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("het e-mailadres (de brief noemt geen e-mailadres)"));
+    EXPECT_TRUE(con().showed("de woonplaats van de secretaris"));
+    const std::string doc = document(kLetters);
+    EXPECT_THAT(doc, Not(HasSubstr("emailadres")));
+    EXPECT_THAT(doc, Not(HasSubstr("3881 AB")));
+    EXPECT_THAT(doc, HasSubstr("Kerkweg 4"));
 }
 
 TEST_F(SepaLetter, BeforeTheFileOnlyCollectableSelectedItemsGetOne) {

@@ -115,10 +115,12 @@ TEST_F(OtherLists, ByCageThePageFollowsTheExtras) {
     };
     const std::vector<Case> cases = {
         {"G", "G", "G", "5", "}\\paperw8381\\paperh11907\\margl567\\margr567\\margt567\\margb567", "\\tx567\\tx1134"},
-        {"G", "G", "N", "4", "\\sectd \\cols2\\linebetcol\\colsx100", "\\tx708\\tx1416\\tx4391"},
-        {"O", "G", "G", "4", "\\ftnrestart \\sectd \\pard", "\\tx708\\tx1416\\tx6516"},
-        {"O", "G", "N", "5", "\\ftnrestart \\sectd \\pard", "\\pard\\fi-3401\\li3401\\sl0\\tx0\\tx567\\tx1134\\tx3401{"},
-        {"W", "RKL", "N", "4", "\\landscape \\sectd \\pard", "\\pard\\fi-6516\\li6516"},
+        // The title across the page; the columns from below it.
+        {"G", "G", "N", "4", "Lijst ereprijzen op kooinummer\\par}}\\sect \\sectd \\sbknone\\cols2\\linebetcol\\colsx100",
+         "\\tx708\\tx1416\\tx4391"},
+        {"O", "G", "G", "4", "\\ftnrestart \\sectd {\\pard\\brdrt", "\\tx708\\tx1416\\tx6516"},
+        {"O", "G", "N", "5", "\\ftnrestart \\sectd {\\pard\\brdrt", "\\pard\\fi-3401\\li3401\\sl0\\tx0\\tx567\\tx1134\\tx3401{"},
+        {"W", "RKL", "N", "4", "\\landscape \\sectd {\\pard\\brdrt", "\\pard\\fi-6516\\li6516"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prizeInfo + c.animal + c.name + c.paper);

@@ -38,8 +38,10 @@ protected:
 TEST_F(StandardList, DefaultAnswersGiveTheCompactPortraitPage) {
     twoShowGroups();
     const std::string doc = run();
+    // The title across the page, the five columns from below it.
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1133\\margb1133\\widowctrl"
-                               "\\hyphhotz77\\ftnbj\\ftnrestart \\sectd \\cols5\\linebetcol\\colsx100\\endnhere"));
+                               "\\hyphhotz77\\ftnbj\\ftnrestart \\sectd {\\pard\\brdrt"));
+    EXPECT_THAT(doc, HasSubstr("LIJST EREPRIJZEN\\par}}\\sect \\sectd \\sbknone\\cols5\\linebetcol\\colsx100\\endnhere"));
     EXPECT_THAT(doc, Not(HasSubstr("\\landscape")));
     EXPECT_THAT(doc, HasSubstr("\\pard\\sl0\\tx0\\tx709\\tx851\\tx1701"));
     EXPECT_THAT(doc, HasSubstr("LIJST EREPRIJZEN"));

@@ -147,6 +147,22 @@ TEST_F(TransferFileRun, APrizePaidByAnEarlierFileIsNeverPaidAgain) {
                 HasSubstr("1 geldprijs(en), niet opnieuw betaald"));
 }
 
+// A show whose secretary's address is not filled in: the summary of the batch report goes on
+// from the show's name to its postcode and place, without an empty line between.
+TEST_F(TransferFileRun, TheSummaryLeavesOutAnAddressThatIsNotThere) {
+    moneyPrize("    1 ", "    1", "12.50", "   101");
+    app().show.mm_cShowAdres = "";
+    fromTheMenu();
+    passAndAccept();
+    acceptReport();
+    EPecd(app());
+    const std::string report = document(transferReportTitle(kFirstTransferFile));
+    const std::string tabs = p().rtf_tab + ":" + p().rtf_tab;
+    EXPECT_THAT(report, HasSubstr("Opdrachtgever" + tabs + "Kleindiershow\\par}{\\plain\\f0\\fs20 " + p().rtf_tab +
+                                  p().rtf_tab + "2042 AA  Zandvoort\\par}"));
+    EXPECT_THAT(report, Not(HasSubstr(p().rtf_tab + p().rtf_tab + "\\par}")));
+}
+
 // Only amounts of 0.00, or no payable prize at all: no file, and nothing changed.
 TEST_F(TransferFileRun, NothingToPayLeavesNoFile) {
     const std::uint32_t zero = moneyPrize("    1 ", "    1", "0.00", "   101", {{"SYSSELECT", "J"}});

@@ -58,7 +58,7 @@ void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bo
     screen.clear();
     const int cols = screen.maxCol() + 1;
 
-    std::string show = AllTrim(Trim(app.show.mm_cShowNaam) + " " + app.show.mm_cShowJaar);
+    std::string show = showNameWithYear(app.show);
     std::string top = PadR(" Zandor " + Session::cShowVersieNr, cols);
     std::string date = DTOC(app.clock.today(), true) + " ";
     top = Stuff(top, (cols - Len(show)) / 2 + 1, Len(show), show);

@@ -1,5 +1,7 @@
 #include "platform/zandor/app/showsettings.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/text/chartools.hpp"
@@ -139,6 +141,22 @@ void ShowSettings::rebuildDerived() {
     // Bantams share the colour codes of large fowl, unless the entries come from Animal Office.
     if (!animalOffice) aDiergroepKleurCd[6] = "06";
     rebuildBtw(*this);
+}
+
+std::string showNameWithYear(const ShowSettings& show) { return nameWithYear(show.mm_cShowNaam, show.mm_cShowJaar); }
+
+std::string nameWithYear(std::string_view shown, std::string_view shownYear) {
+    std::string name = AllTrim(shown);
+    const std::string year = AllTrim(shownYear);
+    if (year.empty()) return name;
+    // A year as the name's last word: four digits from 1000 to 2999.
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t n = name.size();
+    const bool endsInYear = n >= 4 && std::all_of(name.end() - 4, name.end(), digit) &&
+                            (name[n - 4] == '1' || name[n - 4] == '2') &&
+                            (n == 4 || std::isalnum(static_cast<unsigned char>(name[n - 5])) == 0);
+    if (endsInYear) name = AllTrim(name.substr(0, n - 4));
+    return name.empty() ? year : name + " " + year;
 }
 
 std::string btwTekst(int code, Rate rate) {

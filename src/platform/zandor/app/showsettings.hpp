@@ -4,6 +4,7 @@
 // daybook n - 1) is element [n - 1]. Yes/no settings hold "J" or "N".
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/text/money.hpp"
 
@@ -149,5 +150,13 @@ extern const std::array<const char*, 11> kDefaultKleur;
 std::string btwTekst(int code, Rate rate);
 // Rebuilds aBtw from mm_btw1..3.
 void rebuildBtw(ShowSettings& s);
+
+// The show's name with its year, as every document and the screen header print it: the year
+// after the name ("Kleindierenshow Ede 2026"); a name that ends in a year already gets the
+// show's year in its place, not a second one ("De Kooi 2026" stays so, and after the change
+// of the show year reads "De Kooi 2027"). The name alone when the show has no year.
+std::string showNameWithYear(const ShowSettings& show);
+// The same for a name and a year given apart (a name typed on a form, a row of the list of shows).
+std::string nameWithYear(std::string_view name, std::string_view year);
 
 }  // namespace zandor

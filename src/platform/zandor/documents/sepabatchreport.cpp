@@ -54,8 +54,10 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
     const auto line = [&](std::string_view label, std::string_view value, std::string_view raw = {}) {
         return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {label, ":", value}) + std::string(raw) + p.rtf_eind;
     };
-    const auto unlabelled = [&](std::string_view value) {
-        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {"", "", value}) + p.rtf_eind;
+    // A line under the one before, in its value column; none for a value that is not there.
+    const auto unlabelled = [&](const std::string& value) {
+        if (AllTrim(value).empty()) return std::string();
+        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {"", "", AllTrim(value)}) + p.rtf_eind;
     };
     const auto fileLines = [&] {
         const std::vector<std::string> lines = pathLines(report.path);
@@ -67,7 +69,7 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
                        paragraphOf(p, "20", report.summaryTitle + " " + DTOC(report.runDate, true));
     for (const SepaBatchFact& fact : report.first) text += line(fact.label, fact.value);
     text += line("Opdrachtgever", s.mm_cShowNaam) + unlabelled(s.mm_cShowAdres) +
-            unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
+            unlabelled(AllTrim(s.mm_cShowPostcode) + "  " + AllTrim(s.mm_cShowPlaats)) +
             line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
             line("Totaalbedrag", "", kBatchReportEuro + RTFCONVERT(AllTrim(ESTR(report.total, 13, 2)))) +
             line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(report.orders), 13, 0))) +

@@ -1,13 +1,14 @@
 #include "platform/zandor/documents/showline.hpp"
 
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 
 namespace zandor {
 
 std::string showNameAndPlace(const ShowSettings& show, bool withYear) {
-    std::string line = show.mm_cShowNaam;
-    if (withYear) line += " " + show.mm_cShowJaar;
+    std::string line = withYear ? showNameWithYear(show) : show.mm_cShowNaam;
     if (!AllTrim(show.mm_cShowPlaats).empty()) line += " te " + AllTrim(show.mm_cShowPlaats);
     return line;
 }
@@ -24,6 +25,24 @@ std::string countryInBrackets(const ShowSettings& show, const std::string& land)
     return " (" + AllTrim(land) + ")";
 }
 
+std::string secretaryPostcodeAndPlace(const ShowSettings& show) {
+    const std::string place = AllTrim(show.mm_cShowPlaatsSecretaris);
+    if (place.empty()) return {};
+    const std::string postcode = AllTrim(show.mm_cShowPostcode);
+    return postcode.empty() ? place : postcode + " " + place;
+}
+
+void warnOfEmptyShowData(App& app, const std::vector<std::string>& missing) {
+    if (missing.empty()) return;
+    std::string list;
+    for (const std::string& item : missing) list += Session::cLineFeed + "- " + item;
+    MEDEDELING(app,
+               "Bij de gegevens van de show ontbreken:" + list + Session::cLineFeed +
+                   "Invullen bij: Beheer en instellingen / Showinstellingen / Overige showinstellingen / Gegevens "
+                   "van de show, secretaris en incasso.",
+               "Waarschuwing");
+}
+
 std::string greeting(const std::string& name) {
     const std::string trimmed = AllTrim(name);
     return trimmed.empty() ? std::string("Beste,") : "Beste " + trimmed + ",";
@@ -37,7 +56,7 @@ std::string secretaryLines(const ShowSettings& show, const std::string& lineFeed
     add(show.mm_cShowSecretaris);
     if (withAddress) {
         add(show.mm_cShowAdres);
-        add(AllTrim(show.mm_cShowPostcode) + " " + AllTrim(show.mm_cShowPlaatsSecretaris));
+        add(secretaryPostcodeAndPlace(show));
     }
     if (!AllTrim(show.mm_cShowTelefoon).empty()) add("Telefoon " + show.mm_cShowTelefoon);
     return lines;

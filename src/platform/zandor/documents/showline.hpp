@@ -3,9 +3,11 @@
 // other texts built from the show's data that a show as it comes (no place, no secretary, no
 // bank) must print without punctuation around nothing.
 #include <string>
+#include <vector>
 
 namespace zandor {
 
+class App;
 struct ShowSettings;
 
 // The show's name, its year when asked, and " te " and its place; a show without a place
@@ -18,6 +20,15 @@ std::string placeAndDate(const ShowSettings& show, const std::string& date);
 // " (D)": the country code of an address in brackets, for an address outside the show's
 // country; nothing for an address in it ("NL" in a Dutch show) or without a code.
 std::string countryInBrackets(const ShowSettings& show, const std::string& land);
+
+// The sender's line of postcode and place of the secretary ("2381 AB Zoeterwoude"); nothing
+// when the place is not filled in: a postcode alone is no address.
+std::string secretaryPostcodeAndPlace(const ShowSettings& show);
+
+// Tells, before a run of letters, which of the show's data they go without (`missing`: each
+// an item and what the letters then lack, "de plaats (de datumregel zonder plaats)") and
+// where they are filled in; nothing when the list is empty.
+void warnOfEmptyShowData(App& app, const std::vector<std::string>& missing);
 
 // "Beste Jan," to a name, "Beste," when there is none.
 std::string greeting(const std::string& name);
