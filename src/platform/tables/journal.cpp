@@ -258,6 +258,9 @@ Status RunJournal::parse(const std::string& bytes) {
             Table& table = tables_[number - 1];
             if (kind == 'D') {
                 table.done = true;
+            } else if (kind == 'C') {
+                if (length != 6) return damagedJournal(path_, where + ": lengte");
+                table.cutFrom = std::max(table.cutFrom, le32(bytesAt(bytes, p + 2)));
             } else if (kind == 'I' || kind == 'A') {
                 if (length < 6) return damagedJournal(path_, where + ": te kort");
                 const std::uint32_t recno = le32(bytesAt(bytes, p + 2));
@@ -415,10 +418,36 @@ void RunJournal::expectImages(DbfFile& file, std::size_t n) {
     }
 }
 
+Status RunJournal::beforeCut(DbfFile& file, std::uint32_t count) {
+    Status status;
+    Table* table = tableOf(file, status);
+    if (!table) return status;
+    const std::uint32_t before = file.count();
+    // A rollback puts the records cut off back behind the count as it finds it: only records
+    // that were there before the run can be cut (and nothing appended after a cut, below).
+    for (std::uint32_t recno = count + 1; recno <= before; ++recno) {
+        if (table->appendedSet.count(recno))
+            return tableError(TableErrc::badStructure, file.path(), "inkorten over records die de bewerking toevoegde");
+        if (Status s = beforeChange(file, recno); !s) return s;
+        if (Status s = spillEntries(); !s) return s;
+    }
+    if (before > table->cutFrom) {
+        table->cutFrom = before;
+        std::string payload;
+        append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
+        append32(payload, before);
+        addEntry('C', payload);
+    }
+    table->waiting = true;
+    return writeEntries();
+}
+
 Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
     Status status;
     Table* table = tableOf(file, status);
     if (!table) return status;
+    if (table->cutFrom != 0)
+        return tableError(TableErrc::badStructure, file.path(), "toevoegen na inkorten tijdens een lopende bewerking");
     if (!table->appendedSet.insert(recno).second) return {};
     table->appended.push_back(recno);
     std::string payload;
@@ -578,7 +607,8 @@ private:
         DbfFile& file = *area.table_;
         bool failed = file.refused();
         for (const auto& order : area.orders_) failed = failed || order->index->refused();
-        const bool rebuild = file.lostHeldWrites() || failed;
+        // Records put back behind the count of a table the run cut take their keys anew too.
+        const bool rebuild = file.lostHeldWrites() || failed || table.cutFrom != 0;
         const int controlling = area.order();
         if (failed && !file.recover()) return tableError(TableErrc::handleFailed, file.path());
         if (rebuild) {
@@ -621,12 +651,34 @@ private:
         return s.ok() ? closed : s;
     }
 
+    // The records a cut of the run took off (a C entry) appended again from their images, up
+    // to the count before the cut; the loop of restore() then finds them as they were.
+    static Status restoreCut(DbfFile& file, const RunJournal::Table& table, UndoneTable& undone) {
+        const std::uint32_t count = file.count();
+        if (table.cutFrom <= count) return {};
+        std::vector<std::size_t> at(table.cutFrom - count, table.imageRecnos.size());
+        for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {
+            const std::uint32_t recno = table.imageRecnos[i];
+            if (recno > count && recno <= table.cutFrom) at[recno - count - 1] = i;
+        }
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (at[k] == table.imageRecnos.size())
+                return tableError(TableErrc::damaged, file.path(),
+                                  "het journaal mist record " + std::to_string(count + 1 + k) + " dat werd ingekort");
+            auto appended = file.append(table.images.substr(at[k] * table.recordLength, table.recordLength));
+            if (!appended) return appended.status();
+            ++undone.restored;
+        }
+        return file.flushWrites();
+    }
+
     static Status restore(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
         DbfFile& file = *area.table_;
         if (file.recordLength() != table.recordLength)
             return tableError(TableErrc::damaged, file.path(), "het journaal van de bewerking past niet bij de tabel");
         area.discardChanges();
         if (Status s = file.refreshCount(); !s) return s;
+        if (Status s = restoreCut(file, table, undone); !s) return s;
         const std::uint32_t count = file.count();
         std::string image;
         for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {

@@ -16,7 +16,7 @@ using testsupport::RunCase;
 
 const int kKilledDaybook = booking::daybookArea(0);
 
-void fillPostingShow(App& app) {
+void fillPostingShowWith(App& app, bool lineThatStays) {
     for (int n : {int(kInzArea), int(kFinArea), int(kRekArea), kKilledDaybook}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
     appendRecord(app, kRekArea, {{"REKNR", "1000"}, {"NAAM", "Kas"}, {"BEDRAGLJ", "100.00"}});
     appendRecord(app, kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders"}});
@@ -32,25 +32,35 @@ void fillPostingShow(App& app) {
                                            {"INZCD", code}, {"JOURNAAL", "0"}, {"STUKNR", voucher}});
     };
     line("8000", "121.00", "", "2", "21.00", "001");
-    line("8123", "7.00", "", "", "0", "001");  // stays: moved to the front of the table
+    if (lineThatStays) line("8123", "7.00", "", "", "0", "001");  // stays: moved to the front of the table
     line("1100", "50.00", "   12", "", "0", "002");
+}
+
+// The keys of the posting of daybook 0 with no report.
+void postDaybookZero(App& app, RecordingConsole& con) {
+    con.keysOnlyForWaits();
+    con.keys({Key::Enter});  // the backup
+    con.type("0");
+    con.type("N");
+    con.keys({Key::Enter});
+    con.type("J");
+    con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    GRBc(app);
 }
 
 const RunCase kPostingCases[] = {
     {"PostingADaybook",
      {kRekArea, kFinArea, kMutArea, kKilledDaybook},
-     fillPostingShow,
+     [](App& app) { fillPostingShowWith(app, true); },
      [](App&) {},
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});  // the backup
-         con.type("0");
-         con.type("N");
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
-         GRBc(app);
-     },
+     postDaybookZero,
+     "De verwerking van het dagboek is niet opgeslagen in het bestand"},
+    // Every line posted: the daybook is emptied, its indexes with it.
+    {"PostingEveryLine",
+     {kRekArea, kFinArea, kMutArea, kKilledDaybook},
+     [](App& app) { fillPostingShowWith(app, false); },
+     [](App&) {},
+     postDaybookZero,
      "De verwerking van het dagboek is niet opgeslagen in het bestand"},
 };
 
