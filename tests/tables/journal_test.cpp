@@ -664,18 +664,20 @@ TEST_F(JournalShared, APackInARunKilledAtAnyCallLeavesTheTableBeforeOrPacked) {
     }
 }
 
-TEST_F(JournalShared, ARunCutsOnlyTheRecordsThatWereThereBeforeIt) {
+TEST_F(JournalShared, ARunThatCutsATableAppendsNothingAfterItAndIsPutBackWhole) {
     prepare();
     Database db(disk);
     ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
     WorkArea& a = db.area(1);
     {
-        // Cut off, the records it appended could not be put back behind the count.
+        // Its own record cut off with the others: the rollback leaves none of the run's.
         TableRun run(db, dir.string(), "Proef");
         ASSERT_TRUE(run.began().ok());
         ASSERT_TRUE(a.appendBlank().ok());
-        EXPECT_EQ(a.zap().code(), TableErrc::badStructure);
-        EXPECT_FALSE(run.finish(Status(TableErrc::badStructure, "geweigerd")).ok());
+        ASSERT_TRUE(a.putText("CODE", "B1").ok());
+        ASSERT_TRUE(a.zap().ok());
+        EXPECT_FALSE(run.finish(Status(TableErrc::ioFailed, "schijf vol")).ok());
+        EXPECT_TRUE(run.undone());
     }
     {
         // Appended after a cut, a record would take the place of one the rollback puts back.
@@ -685,10 +687,12 @@ TEST_F(JournalShared, ARunCutsOnlyTheRecordsThatWereThereBeforeIt) {
         Status appended = a.appendBlank();  // exclusive: written when the area is flushed
         if (appended) appended = a.commit();
         EXPECT_EQ(appended.code(), TableErrc::badStructure);
-        EXPECT_FALSE(run.finish(Status(TableErrc::badStructure, "geweigerd")).ok());
+        EXPECT_FALSE(run.finish(appended).ok());
+        EXPECT_TRUE(run.undone());
     }
     (void)db.closeAll();
     EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
+    EXPECT_EQ(bytesPastTheRecords(), 0u);
     EXPECT_FALSE(journalLeft());
 }
 

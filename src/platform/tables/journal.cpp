@@ -423,12 +423,10 @@ Status RunJournal::beforeCut(DbfFile& file, std::uint32_t count) {
     Table* table = tableOf(file, status);
     if (!table) return status;
     const std::uint32_t before = file.count();
-    // A rollback puts the records cut off back behind the count as it finds it: only records
-    // that were there before the run can be cut (and nothing appended after a cut, below).
+    // A rollback puts the records cut off back behind the count as it finds it, those from
+    // before the run from their images (and nothing is appended after a cut, below).
     for (std::uint32_t recno = count + 1; recno <= before; ++recno) {
-        if (table->appendedSet.count(recno))
-            return tableError(TableErrc::badStructure, file.path(), "inkorten over records die de bewerking toevoegde");
-        if (Status s = beforeChange(file, recno); !s) return s;
+        if (Status s = beforeChange(file, recno); !s) return s;  // an appended record needs none
         if (Status s = spillEntries(); !s) return s;
     }
     if (before > table->cutFrom) {
@@ -651,23 +649,30 @@ private:
         return s.ok() ? closed : s;
     }
 
-    // The records a cut of the run took off (a C entry) appended again from their images, up
-    // to the count before the cut; the loop of restore() then finds them as they were.
+    // The records a cut of the run took off (a C entry) appended again up to the count before
+    // the cut: those from before the run from their images, those the run had appended
+    // emptied and marked deleted (they go with the run's other appends). The loop of
+    // restore() then finds them as they were.
     static Status restoreCut(DbfFile& file, const RunJournal::Table& table, UndoneTable& undone) {
         const std::uint32_t count = file.count();
         if (table.cutFrom <= count) return {};
-        std::vector<std::size_t> at(table.cutFrom - count, table.imageRecnos.size());
+        const std::size_t none = table.imageRecnos.size();
+        std::vector<std::size_t> at(table.cutFrom - count, none);
         for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {
             const std::uint32_t recno = table.imageRecnos[i];
             if (recno > count && recno <= table.cutFrom) at[recno - count - 1] = i;
         }
+        std::string emptied(static_cast<std::size_t>(table.recordLength), ' ');
+        emptied[0] = '*';
         for (std::size_t k = 0; k < at.size(); ++k) {
-            if (at[k] == table.imageRecnos.size())
+            const std::uint32_t recno = count + 1 + static_cast<std::uint32_t>(k);
+            const bool own = at[k] == none && table.appendedSet.count(recno) > 0;
+            if (at[k] == none && !own)
                 return tableError(TableErrc::damaged, file.path(),
-                                  "het journaal mist record " + std::to_string(count + 1 + k) + " dat werd ingekort");
-            auto appended = file.append(table.images.substr(at[k] * table.recordLength, table.recordLength));
+                                  "het journaal mist record " + std::to_string(recno) + " dat werd ingekort");
+            auto appended = file.append(own ? emptied : table.images.substr(at[k] * table.recordLength, table.recordLength));
             if (!appended) return appended.status();
-            ++undone.restored;
+            if (!own) ++undone.restored;
         }
         return file.flushWrites();
     }

@@ -82,10 +82,10 @@
 //  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
 //      are not part of the show and are not undone. A run that packs or empties a table (or
 //      cuts it short) journals first the image of every record it cuts off and a C entry with
-//      the count before, synced: its rollback appends those records again from their images
-//      before it puts the others back, and builds the table's indexes anew. A cut over records
-//      the run appended, and an append after a cut, are refused: the records behind the count
-//      are then always the table's own from before the run. So no step of a run changes a
+//      the count before, synced: its rollback appends those records again (from their images;
+//      one the run had appended emptied, to go with its other appends) before it puts the
+//      others back, and builds the table's indexes anew. An append after a cut is refused: it
+//      would take the place of a record the rollback puts back. So no step of a run changes a
 //      table outside its journal, and a run that cuts a table short finishes or leaves nothing.
 //  J9. A run made for a killed program only (Durability::killedProgram: the save of one form)
 //      keeps J2 to J8 but syncs nothing: its journal is made under its ".jnl" name at once

@@ -97,9 +97,9 @@ public:
     void expectImages(DbfFile& file, std::size_t n);
     // Record `recno` is about to be appended to `file`.
     Status beforeAppend(DbfFile& file, std::uint32_t recno);
-    // `file` is about to be cut to its first `count` records: every record cut off is imaged
-    // first, and the cut is an entry, written and synced. Errors: badStructure (the cut would
-    // take records the run appended), those of reading the table and writing the journal.
+    // `file` is about to be cut to its first `count` records: every record cut off that was
+    // there before the run is imaged first, and the cut is an entry, written and synced.
+    // Errors: those of reading the table and writing the journal.
     Status beforeCut(DbfFile& file, std::uint32_t count);
     // Bytes of `file` are about to be written: when entries of it wait, every waiting entry is
     // written and synced (the entries of other tables need not be on the disk before it).

@@ -308,7 +308,7 @@ public:
     // ---- whole-table operations ----
     // Drops the deleted records; needs exclusive use. In a run every record moved or cut off
     // is journaled, so that a rollback puts them back (journal.hpp, J8).
-    // Errors: notExclusive, badStructure (a table the run appended to), ioFailed
+    // Errors: notExclusive, badStructure (a table the run cut before), ioFailed
     Status pack();
     Status zap();    // removes all records; as pack
     // Drops the deleted records at the end of the table, in a run too (as pack), when the
