@@ -9,7 +9,9 @@ bool FaultyIo::nextCallFails(std::string_view call, const std::string& path) {
 }
 
 namespace {
+// What a failed call says; a write and a truncate fail as on a full disk.
 Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte meer op de schijf"); }
+Status injectedWrite() { return Status(TableErrc::diskFull, "schrijven: geen ruimte meer op de schijf"); }
 }  // namespace
 
 const std::string& FaultyIo::pathOf(FileHandle h) const {
@@ -37,7 +39,7 @@ Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buf
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails("write", pathOf(h))) return injected();
+    if (nextCallFails("write", pathOf(h))) return injectedWrite();
     return PosixIo::write(h, offset, buffer, size);
 }
 
@@ -47,7 +49,7 @@ Status FaultyIo::sync(FileHandle h) {
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails("truncate", pathOf(h))) return injected();
+    if (nextCallFails("truncate", pathOf(h))) return injectedWrite();
     return PosixIo::truncate(h, size);
 }
 

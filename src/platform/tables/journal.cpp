@@ -540,6 +540,14 @@ Status RunJournal::markDone(std::size_t i) {
     return writeEntries();
 }
 
+Status RunJournal::discard() {
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    waiting_.clear();
+    const Status removed = io_.remove(path_);
+    close();
+    return removed;
+}
+
 Status RunJournal::finish() {
     if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
     waiting_.clear();
@@ -574,6 +582,7 @@ public:
     // Every table of `journal` not yet done; with `ownAreas` those the run still has open
     // are put back through its own work areas (it holds their locks, J5).
     static Status rollBack(Database& db, RunJournal& journal, UndoneRun& report, bool ownAreas) {
+        Status unmarked;  // a D entry that a full disk did not take
         for (std::size_t i = 0; i < journal.tables().size(); ++i) {
             RunJournal::Table& table = journal.tables()[i];
             if (table.done) continue;
@@ -585,11 +594,20 @@ public:
             } else {
                 s = restoreAlone(db, undone.path, table, undone);
             }
-            if (s) s = journal.markDone(i);
             if (!s) return s;
+            if (Status marked = journal.markDone(i); !marked) {
+                if (!ownAreas || marked.code() != TableErrc::diskFull) return marked;
+                unmarked = marked;
+            }
             report.tables.push_back(std::move(undone));
         }
-        return journal.finish();
+        if (unmarked.ok()) {
+            const Status finished = journal.finish();
+            if (finished.ok() || !ownAreas || finished.code() != TableErrc::diskFull) return finished;
+        }
+        // A running run on a full disk: every table is back and synced, but the journal takes
+        // no more bytes to say so. It goes whole, as a cleared journal would (J7).
+        return journal.discard();
     }
 
 private:

@@ -79,6 +79,8 @@
 //      index a run held is marked as well). When every table is done, the journal is cleared
 //      and removed as at J6. A rollback interrupted anywhere is run again from the start: an
 //      image written back twice is the same record, and tables with a D entry are passed.
+//      A running run that puts its tables back on a full disk, which refuses the D entries or
+//      the cleared header, removes the journal once every table is back and synced.
 //  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
 //      are not part of the show and are not undone. A run that packs or empties a table (or
 //      cuts it short) journals first the image of every record it cuts off and a C entry with

@@ -122,6 +122,9 @@ public:
     Status markDone(std::size_t i);
     // The run is done or undone: the header is cleared and synced, the file removed (J6).
     Status finish();
+    // The run is undone, every table put back and synced, but a full disk refuses the
+    // journal's last bytes: the file is removed without them (J7). Errors: those of removing.
+    Status discard();
     // Why the run cannot commit (a table closed during the run whose writes failed).
     const Status& spoiled() const { return spoiled_; }
 
