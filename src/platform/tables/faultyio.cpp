@@ -9,9 +9,8 @@ bool FaultyIo::nextCallFails(std::string_view call, const std::string& path) {
 }
 
 namespace {
-// What a failed call says; a write and a truncate fail as on a full disk.
+// What a failed call says.
 Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte meer op de schijf"); }
-Status injectedWrite() { return Status(TableErrc::diskFull, "schrijven: geen ruimte meer op de schijf"); }
 }  // namespace
 
 const std::string& FaultyIo::pathOf(FileHandle h) const {
@@ -39,7 +38,7 @@ Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buf
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails("write", pathOf(h))) return injectedWrite();
+    if (nextCallFails("write", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
     return PosixIo::write(h, offset, buffer, size);
 }
 
@@ -49,7 +48,7 @@ Status FaultyIo::sync(FileHandle h) {
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails("truncate", pathOf(h))) return injectedWrite();
+    if (nextCallFails("truncate", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
     return PosixIo::truncate(h, size);
 }
 

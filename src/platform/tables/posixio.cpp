@@ -26,11 +26,13 @@ TableErrc codeOf(int error) {
 
 Status systemError(const char* what) {
     const int error = errno;
-    if (codeOf(error) == TableErrc::diskFull) return Status(TableErrc::diskFull, std::string(what) + ": geen ruimte meer op de schijf");
+    if (codeOf(error) == TableErrc::diskFull) return PosixIo::fullDisk();
     return Status(codeOf(error), std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
+
+Status PosixIo::fullDisk() { return Status(TableErrc::diskFull, "schrijven: geen ruimte meer op de schijf"); }
 
 Result<FileHandle> PosixIo::open(const std::string& path, bool writable, bool create) {
     int flags = O_CLOEXEC | (writable || create ? O_RDWR : O_RDONLY);

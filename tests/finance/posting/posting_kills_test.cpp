@@ -88,6 +88,7 @@ TEST_P(PostingRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) {
         restoreShow();
         FaultyIo io;
         io.skipSyncs();
+        io.failAsFullDisk();
         bool started = false;
         std::uint64_t writes = 0;
         io.onCall([&](std::string_view call, const std::string&) {
