@@ -98,10 +98,6 @@ Check backupFolderCheck(bool writable) {
 
 std::string backupFolderPicture() { return "@KS15 " + std::string(kBackupFolderWidth, 'X'); }
 
-std::string megabytes(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 20) - 1) / (1u << 20)) + " MB";
-}
-
 std::vector<std::string> showDataFiles(const std::string& showFolder) {
     std::vector<std::string> files;
     const std::string companion = schemaFileName(kLastShowTable, 9);

@@ -57,8 +57,6 @@ Check backupFolderCheck(bool writable);
 inline constexpr int kBackupFolderWidth = 250;
 std::string backupFolderPicture();
 
-// Bytes as whole megabytes, rounded up ("15 MB").
-std::string megabytes(std::uint64_t bytes);
 
 // The data files of the show in `showFolder` that its backup holds: the tables ("*.d??") and
 // the further file of the last table, full paths, sorted.

@@ -165,6 +165,27 @@ bool roomToUnpack(App& app, const std::string& zip, const std::string& work) {
     return false;
 }
 
+// Unpacks the backup into the working folder, the progress on the status line (a backup of
+// many files takes minutes); once it is unpacked the line says so. False when it could not be
+// unpacked whole.
+bool unpackBackup(App& app, const std::string& zip, const std::string& work) {
+    std::size_t files = 0;
+    bool unpacked = false;
+    {
+        RunProgress progress(app);
+        unpacked = Tl_UnzipFile(zip, work, app.folders.cMapTemp, [&](std::size_t item, std::size_t total) {
+            files = total;
+            progress.line([&] {
+                return "Bezig met uitpakken van de backup: bestand " + std::to_string(item) + " van " + std::to_string(total);
+            });
+        });
+    }
+    if (!unpacked) return false;
+    statusLine(app, "De backup is uitgepakt (" + std::to_string(files) + " bestanden); de bestanden worden gecontroleerd.");
+    app.con.refresh();
+    return true;
+}
+
 void addTables(std::vector<ShowFileSource>& files, const std::string& work, const std::vector<int>& tables) {
     for (int n : tables) files.push_back({work + schemaFileName(n), schemaFileName(n)});
 }
@@ -248,7 +269,7 @@ void Backupb(App& app) {
     statusLine(app, Session::cTekstMoment);
     DBCLOSEALL(app);
     if (!roomToUnpack(app, zip, work)) return;
-    if (!Tl_UnzipFile(zip, work, app.folders.cMapTemp)) {
+    if (!unpackBackup(app, zip, work)) {
         const auto free = DISKFREE(work);
         MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt in " + work +
                             ". Het is beschadigd, of de schijf raakte vol (vrij is nu " +

@@ -101,18 +101,16 @@ bool packedAfterImport(ImportStep step) {
     }
 }
 
-// Drops the deleted records of the tables replaced, now that the run is stored (a table is
-// packed outside a run). A failure is told, naming the table: the delivery is in, the table
-// still holds its deleted records.
-void packReplacedTables(App& app, const std::vector<ImportStep>& plan) {
+// Drops the deleted records of the tables replaced, as the last step of the run (a pack in a
+// run journals what it moves and cuts off, so a failure or a kill leaves the show as it was).
+// `atWork` becomes the table packed, which a failure names.
+Status packReplacedTables(App& app, const std::vector<ImportStep>& plan, int& atWork) {
     for (ImportStep step : plan) {
         if (!packedAfterImport(step)) continue;
-        const int table = stepTable(step);
-        if (const Status packed = app.db.area(table).pack(); !packed.ok())
-            reportFault(app, "De verwijderde records van " + DBFBESTANDNAAM(app, true, true, table) +
-                                 " zijn niet opgeruimd; de import is wel opgeslagen." + Session::cLineFeed +
-                                 packed.message());
+        atWork = stepTable(step);
+        if (Status packed = app.db.area(atWork).pack(); !packed.ok()) return packed;
     }
+    return {};
 }
 
 // Every step in one run: true when the show holds the delivery.
@@ -142,13 +140,13 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
         stepStatus(app, stepTable(step));
         st = runImportStep(app, step, delivery, options, atWork);
     }
+    if (st.ok()) st = packReplacedTables(app, plan, atWork);
     if (st.ok()) st = commitWrites(app);
     const Status done = run.finish(st);
     if (!done.ok()) {
         FoutImpAO(app, atWork, run.undone() ? done : undoneNow(app, done));
         return false;
     }
-    packReplacedTables(app, plan);
     DBCLOSEALL(app);
     return true;
 }

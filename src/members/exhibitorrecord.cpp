@@ -106,8 +106,13 @@ Status writeValues(App& app, WorkArea& inz, const ExhibitorValues& values) {
     return st;
 }
 
+// The exhibitor as a clerk finds him on his form: "inzender 12 Jansen".
+std::string exhibitorNamed(const ExhibitorValues& values) {
+    return "inzender " + AllTrim(valueText(values[kInzcd - 1])) + " " + AllTrim(valueText(values[kNaam - 1]));
+}
+
 // The code taken is told by the form, which knows whether it fills in another.
-void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
+void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail, const std::string& who) {
     switch (outcome) {
         case SaveOutcome::changedMeanwhile:
             MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
@@ -119,8 +124,8 @@ void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
             break;
         case SaveOutcome::failed:
             // Also logged: a failed write is looked into afterwards.
-            reportFault(app, "De inzender is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                                 (detail.empty() ? std::string(".") : ": " + detail));
+            reportFault(app, "De gegevens van " + who + " zijn niet bewaard in het bestand " +
+                                 DBFBESTANDNAAM(app, true, true, kInzArea) + (detail.empty() ? std::string(".") : ": " + detail));
             break;
         default:
             break;
@@ -223,10 +228,12 @@ std::string proposedCodeTakenText(const std::string& taken, const std::string& n
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     WorkArea& inz = app.db.area(kInzArea);
     const OrderName order = inz.orderName();
-    // Rule 5: the writes go through the run journal, begun before the lock.
-    ShowRun run(app, "Inzender bewaren", ShowRun::Kind::formSave);
+    // Rule 5: the writes go through the run journal, begun before the lock. The run is named
+    // after the exhibitor, so that a save killed half-way tells the next start whose form it was.
+    const std::string who = exhibitorNamed(save.values);
+    ShowRun run(app, "Gegevens van " + who + " bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
-        tellOutcome(app, SaveOutcome::failed, run.began().message());
+        tellOutcome(app, SaveOutcome::failed, run.began().message(), who);
         return SaveOutcome::failed;
     }
     if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;
@@ -259,7 +266,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         detail = released.message();
     }
     inz.useOrder(order);
-    tellOutcome(app, outcome, detail);
+    tellOutcome(app, outcome, detail, who);
     return outcome;
 }
 

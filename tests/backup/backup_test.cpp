@@ -288,6 +288,27 @@ TEST_F(BackupRestore, TooLittleRoomOnTheDiskIsToldWithWhatIsNeededAndFree) {
     EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
 }
 
+// Regression: the unpacking of a backup of many files stood still on the screen for minutes.
+// Its progress is shown, each file counted, and the line says when the backup is unpacked.
+TEST_F(BackupRestore, TheUnpackingShowsHowFarItIsAndWhenItIsDone) {
+    fillShow("Jansen");
+    backUpCurrentShow();
+    std::size_t files = 0;
+    if (std::unique_ptr<TLtUnZip> reader = TLtUnZip::Open(stick + "Backup_Zandor_A.zip"); reader && reader->AllOk) {
+        files = reader->ListItems().value_or(std::vector<ZipListRow>{}).size();
+        reader->Release();
+    }
+    ASSERT_GT(files, 30u);
+    con().forget();
+    restoreUpToGroups();
+    con().keys({Key::Esc});  // the groups form: the restore stops there
+    Backupb(app());
+    const std::string n = std::to_string(files);
+    EXPECT_TRUE(saw("Bezig met uitpakken van de backup: bestand 1 van " + n));
+    EXPECT_TRUE(saw("Bezig met uitpakken van de backup: bestand " + n + " van " + n));
+    EXPECT_TRUE(saw("De backup is uitgepakt (" + n + " bestanden)"));
+}
+
 // Regression: a restore killed half-way left the unpacked show, personal data included, in the
 // working folder for good. The next start clears it, unless a restore is at work right then.
 TEST_F(BackupRestore, WhatARestoreKilledHalfWayUnpackedGoesAtTheNextStart) {

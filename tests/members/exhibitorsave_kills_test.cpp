@@ -38,7 +38,7 @@ const RunCase kExhibitorSaves[] = {
          con.keys({Key::Esc});
          VPa(app);
      },
-     "De inzender is niet bewaard in het bestand"},
+     "De gegevens van inzender 3001 Eerste, A. zijn niet bewaard in het bestand"},
     {"ChangedExhibitor",
      {kInzArea},
      [](App& app) {
@@ -53,12 +53,36 @@ const RunCase kExhibitorSaves[] = {
          typeAddress(con, "Gewijzigd, G.");
          (void)VPaEdit(app, ExhibitorFormMode::wijzigen);
      },
-     "De inzender is niet bewaard in het bestand"},
+     "De gegevens van inzender 3000 Gewijzigd, G. zijn niet bewaard in het bestand"},
 };
 
 class ExhibitorSaveRuns : public testsupport::RunTrial {};
 
 TEST_P(ExhibitorSaveRuns, KilledAtAnyCallTheExhibitorIsWholeOrAbsent) { killedAtEveryCall(); }
+
+// Regression: a save killed half-way was told at the next start as "Inzender bewaren" only: a
+// clerk with a pile of forms could not tell which one to type again.
+TEST_P(ExhibitorSaveRuns, KilledHalfWayTheNextStartNamesTheExhibitor) {
+    const std::string& notStored = GetParam().notStored;
+    const std::string who = notStored.substr(notStored.find("inzender "), notStored.find(" zijn ") - notStored.find("inzender "));
+    {
+        testsupport::CrashIo io;
+        io.skipSyncs();
+        bool started = false;
+        io.onCall([&](std::string_view call, const std::string& path) {
+            if (started && !io.failing() && call == "write" && path.ends_with("inz.dat")) io.failAt(io.calls() + 1);
+        });
+        (void)runOn(io, [&started] { started = true; });
+        io.survive();
+    }
+    const std::size_t logged = testsupport::readFile(errorLog).size();
+    Station ws(folder, disk);
+    ws.con.keys({Key::Enter});
+    ASSERT_TRUE(openShowTable(ws.app, kInzArea, false, 5).ok());
+    const std::string told = testsupport::readFile(errorLog).substr(logged);  // as the user saw it, in one line
+    EXPECT_NE(told.find("is niet afgemaakt en is teruggedraaid"), std::string::npos) << told;
+    EXPECT_NE(told.find(who), std::string::npos) << who << "\n" << told;
+}
 TEST_P(ExhibitorSaveRuns, AFailedWriteTakesTheExhibitorBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
 INSTANTIATE_TEST_SUITE_P(Saves, ExhibitorSaveRuns, ::testing::ValuesIn(kExhibitorSaves),

@@ -226,8 +226,9 @@ protected:
             const Image actual = reopened();
             if (actual != e.after) {
                 EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
-                expectCutBackToTheirRecords();
             }
+            // Undone or finished, every table ends at its records: also one the run cut short.
+            expectCutBackToTheirRecords();
             afterDeath(actual == e.after);
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;

@@ -604,16 +604,96 @@ TEST_F(JournalShared, AJournalWithoutAValidHeaderIsRemovedUnread) {
     EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
 }
 
-TEST_F(JournalShared, PackingDuringARunIsRefused) {
+// A run that deletes two records and packs the table (the records moved down and the rest cut
+// off inside the run), on `io`; what finish() said.
+Status deleteAndPack(Database& db, const std::string& folder) {
+    TableRun run(db, folder, "Proef inpakken");
+    if (!run) return run.began();
+    WorkArea& a = db.area(1);
+    Status s;
+    for (std::uint32_t r : {2u, 4u}) {
+        if (s) s = a.goTo(r);
+        if (s) s = a.deleteRecord();
+    }
+    if (s) s = a.pack();
+    return run.finish(s);
+}
+
+TEST_F(JournalShared, APackInARunKilledAtAnyCallLeavesTheTableBeforeOrPacked) {
+    exclusive_ = true;
+    JournalRows packed = rowsBeforeTheRun();
+    packed.erase(packed.begin() + 3);
+    packed.erase(packed.begin() + 1);
+    std::uint64_t calls = 0;
+    {
+        prepare();
+        FaultyIo counting;
+        counting.skipSyncs();
+        Database db(counting);
+        ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
+        ASSERT_TRUE(db.area(1).setOrderList(indexes()).ok());
+        const std::uint64_t before = counting.calls();
+        const Status done = deleteAndPack(db, dir.string());
+        ASSERT_TRUE(done.ok()) << done.message();
+        calls = counting.calls() - before;
+    }
+    EXPECT_EQ(checkedTable(), packed);
+    for (Death death : kDeaths) {
+        for (std::uint64_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(calls) + ", death " +
+                         std::to_string(static_cast<int>(death)));
+            prepare();
+            {
+                CrashIo io;
+                Database db(io);
+                ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
+                ASSERT_TRUE(db.area(1).setOrderList(indexes()).ok());
+                io.failAt(io.calls() + n);
+                (void)deleteAndPack(db, dir.string());
+                die(io, death, n);
+            }
+            reopen();
+            const JournalRows actual = checkedTable();
+            if (actual != packed) {
+                EXPECT_EQ(actual, rowsBeforeTheRun());
+            }
+            EXPECT_EQ(bytesPastTheRecords(), 0u);
+            EXPECT_FALSE(journalLeft());
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(JournalShared, ARunThatCutsATableAppendsNothingAfterItAndIsPutBackWhole) {
     prepare();
     Database db(disk);
     ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
-    TableRun run(db, dir.string(), "Proef");
-    ASSERT_TRUE(run.began().ok());
-    ASSERT_TRUE(db.area(1).goTo(1).ok());
-    ASSERT_TRUE(db.area(1).deleteRecord().ok());
-    EXPECT_EQ(db.area(1).pack().code(), TableErrc::badStructure);
-    EXPECT_TRUE(run.finish(Status()).ok());
+    WorkArea& a = db.area(1);
+    {
+        // Its own record cut off with the others: the rollback leaves none of the run's.
+        TableRun run(db, dir.string(), "Proef");
+        ASSERT_TRUE(run.began().ok());
+        ASSERT_TRUE(a.appendBlank().ok());
+        ASSERT_TRUE(a.putText("CODE", "B1").ok());
+        ASSERT_TRUE(a.zap().ok());
+        EXPECT_FALSE(run.finish(Status(TableErrc::ioFailed, "schijf vol")).ok());
+        EXPECT_TRUE(run.undone());
+    }
+    {
+        // Appended after a cut, a record would take the place of one the rollback puts back.
+        TableRun run(db, dir.string(), "Proef");
+        ASSERT_TRUE(run.began().ok());
+        ASSERT_TRUE(a.zap().ok());
+        Status appended = a.appendBlank();  // exclusive: written when the area is flushed
+        if (appended) appended = a.commit();
+        EXPECT_EQ(appended.code(), TableErrc::badStructure);
+        EXPECT_FALSE(run.finish(appended).ok());
+        EXPECT_TRUE(run.undone());
+    }
+    (void)db.closeAll();
+    EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
+    EXPECT_EQ(bytesPastTheRecords(), 0u);
+    EXPECT_FALSE(journalLeft());
 }
 
 }  // namespace

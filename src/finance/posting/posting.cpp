@@ -61,9 +61,10 @@ Status copyDaybookRecord(WorkArea& daybook, std::uint32_t from, std::uint32_t to
 }
 
 // The run over one daybook: every line marked (posted or rejected), the VAT accounts made, the
-// valid lines posted and taken out, and the lines that stay moved to the front of the table so
-// that taking the rest away afterwards moves no line. Returns the outcome for ShowRun::finish;
-// `stopped` when the user broke it off.
+// valid lines posted and taken out, the lines that stay moved to the front of the table, and
+// the rest cut off, all in the run: a posting killed anywhere leaves the daybook and its
+// indexes from before it or after it. Returns the outcome for ShowRun::finish; `stopped` when
+// the user broke it off.
 class DaybookPosting {
 public:
     DaybookPosting(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, std::string verwnr)
@@ -78,6 +79,7 @@ public:
         if (st.ok()) st = markRejected();
         if (st.ok()) st = postValid(stopped);
         if (st.ok() && !stopped) st = keepRejectedInFront();
+        if (st.ok() && !stopped) st = removePostedLines();
         if (st.ok() && !stopped) st = mut.commit();
         if (st.ok() && !stopped) st = mut.rebuildHeldOrders();
         if (st.ok() && !stopped) st = commitWrites(app_);
@@ -137,32 +139,20 @@ private:
         return st;
     }
 
+    // Takes the posted lines, now behind those that stay, out of the table; its indexes are
+    // built anew. While another workstation has the daybook open they stay, hidden as deleted,
+    // until the next posting takes them away.
+    Status removePostedLines() {
+        const Result<bool> dropped = daybook_.dropDeletedTail();
+        return dropped ? Status() : dropped.status();
+    }
+
     App& app_;
     int d_;
     WorkArea& daybook_;
     const posting::DaybookCheck& check_;
     std::string verwnr_;
 };
-
-// Takes the posted lines out of daybook d's table: opened again exclusively, its orders marked
-// for a rebuild while the table is cut, so that a crash half-way leaves them to be built anew.
-// The lines that stay are at the front, so no line moves. Left open (the menu closes it). When
-// another workstation has the daybook open meanwhile, the posted lines stay hidden until the
-// next posting takes them away.
-void removePostedLines(App& app, int d) {
-    const int n = booking::daybookArea(d);
-    if (const Status closed = app.db.closeArea(n); !closed.ok()) return reportShowTableFailure(app, n, closed);
-    if (!openShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias).ok()) return;
-    WorkArea& daybook = app.db.area(n);
-    Status st = daybook.setOrder(kRecordOrder);
-    if (st.ok()) st = daybook.holdAllOrders();
-    if (st.ok()) st = daybook.pack();
-    if (st.ok()) st = daybook.rebuildHeldOrders();
-    if (st.ok()) return;
-    reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", st);
-    // The posting stands; the indexes of the daybook are built anew from what the table holds.
-    HERINDEXEREN(app, n);  // a failure is told there
-}
 
 // The VAT accounts that are missing, made as a run of their own before the lines are posted:
 // they belong to the chart whether or not the posting goes through. False (told) when they
@@ -228,7 +218,6 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
         MEDEDELING(app, kNothingPosted);
         return false;
     }
-    removePostedLines(app, d);
     return true;
 }
 

@@ -580,7 +580,7 @@ bool Sy_TestMap(const std::string& cRoot, const std::string& cPath) {
 }
 
 bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
-                  const std::string& cMapTemp) {
+                  const std::string& cMapTemp, const UnzipProgress& progress) {
     std::string target = withSeparator(cTargetDir);
     std::error_code ec;
     std::string temp = fs::absolute(withSeparator(cMapTemp) + "Unzip.tmp", ec).string();
@@ -601,7 +601,9 @@ bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
         }
     }
     bool result = true;
+    std::size_t done = 0;
     for (const auto& row : *items) {
+        if (progress) progress(++done, items->size());
         std::string path = target + bareName(row.name);
         if (row.attributes & ZIPENTRY::kFolder) {
             Sy_TestMap(path);

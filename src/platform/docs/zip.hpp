@@ -184,8 +184,11 @@ bool Tl_ZipCreate(const std::string& cZipFile, const std::vector<std::string>& a
 // through the temporary file cMapTemp + "Unzip.tmp"; each file keeps the item's time. A file
 // that cannot be put in place makes the result false; the unpacking goes on. An archive with
 // any name that would leave the folder is refused as a whole: nothing is unpacked.
+// `progress`, when given, hears before each item its number (from 1) and how many there are,
+// so that a long unpacking can show how far it is.
+using UnzipProgress = std::function<void(std::size_t item, std::size_t total)>;
 bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
-                  const std::string& cMapTemp);
+                  const std::string& cMapTemp, const UnzipProgress& progress = {});
 // Copies a file, replacing the target (through a temporary file). False when the source
 // does not exist or the copy failed.
 bool Sy_Fcopy(const std::string& cSource, const std::string& cTarget);

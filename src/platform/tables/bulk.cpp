@@ -5,17 +5,9 @@
 
 namespace zandor {
 
-namespace {
-// J8 of journal.hpp: records cut off by a pack or zap could not be put back by a rollback.
-Status refusedInRun(const std::string& path) {
-    return tableError(TableErrc::badStructure, path, "inpakken of leegmaken tijdens een lopende bewerking");
-}
-}  // namespace
-
 Status WorkArea::pack() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
-    if (table_->journal()) return fail(refusedInRun(table_->path()));
     if (Status s = flush(); !s) return s;
     // Live records move down over the deleted ones; every live record stays in the file at
     // every moment, and the count is lowered only at the end.
@@ -37,11 +29,24 @@ Status WorkArea::pack() {
 Status WorkArea::zap() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
-    if (table_->journal()) return fail(refusedInRun(table_->path()));
     if (Status s = flush(); !s) return s;
     if (Status s = table_->truncateTo(0); !s) return fail(s);
     if (Status s = reindex(); !s) return s;
     return goTop();
+}
+
+Result<bool> WorkArea::dropDeletedTail() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    std::uint32_t kept = table_->count();
+    std::string record;
+    for (; kept > 0; --kept) {
+        if (Status s = table_->read(kept, record); !s) return fail(s);
+        if (record[0] != '*') break;
+    }
+    if (kept == table_->count()) return true;
+    return cutTo(kept);
 }
 
 Status WorkArea::copyTo(const std::string& path, CopyScope scope) {

@@ -729,9 +729,11 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_ && !alone_) return tableError(TableErrc::notExclusive, path_);
     if (count > count_) return tableError(TableErrc::noRecord, path_);
-    // J8: records cut off could not be put back.
-    if (journal_) return tableError(TableErrc::badStructure, path_, "inpakken of leegmaken tijdens een lopende bewerking");
     if (Status s = flushWrites(); !s) return s;
+    // J8: in a run the records cut off go to the journal first, and the cut with them.
+    if (journal_) {
+        if (Status s = journal_->beforeCut(*this, count); !s) return s;
+    }
     count_ = count;
     dropCache();
     if (marksKnown_) marks_.resize(count);

@@ -124,7 +124,8 @@ public:
     // and its index keys, or a rebuilt index, were written. Errors: ioFailed, handleFailed.
     Status announceChange();
     // Keeps the first `count` records (pack, zap, a rollback). Needs exclusive use, or the
-    // table held alone. Errors: notExclusive, badStructure (during a run), ioFailed.
+    // table held alone; in a run the records cut off are journaled first (J8 of journal.hpp).
+    // Errors: notExclusive, badStructure (a table the run appended to and cut before), ioFailed.
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
     // open, so that its record count may fall (a rollback removes the records a run appended);

@@ -9,6 +9,7 @@ bool FaultyIo::nextCallFails(std::string_view call, const std::string& path) {
 }
 
 namespace {
+// What a failed call says.
 Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte meer op de schijf"); }
 }  // namespace
 
@@ -37,7 +38,7 @@ Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buf
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails("write", pathOf(h))) return injected();
+    if (nextCallFails("write", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
     return PosixIo::write(h, offset, buffer, size);
 }
 
@@ -47,7 +48,7 @@ Status FaultyIo::sync(FileHandle h) {
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails("truncate", pathOf(h))) return injected();
+    if (nextCallFails("truncate", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
     return PosixIo::truncate(h, size);
 }
 

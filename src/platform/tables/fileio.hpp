@@ -113,6 +113,9 @@ public:
     // calls and the folder sync of a rename succeed without asking the system.
     void skipSyncs() { syncs_ = false; }
 
+    // What a write says when the disk is full (ENOSPC, EDQUOT).
+    static Status fullDisk();
+
 private:
     bool syncs_ = true;
 };
@@ -129,6 +132,9 @@ public:
     void failAt(std::uint64_t n) { failAt_ = n; }
     void onCall(Hook hook) { hook_ = std::move(hook); }
     void disarm() { failAt_ = 0; }
+    // The writes and truncates that fail say so as on a full disk (diskFull), not as a share
+    // that drops out for a moment.
+    void failAsFullDisk() { fullDisk_ = true; }
     std::uint64_t calls() const { return calls_; }
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
 
@@ -157,6 +163,7 @@ private:
     Hook hook_;
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;
+    bool fullDisk_ = false;
     std::chrono::steady_clock::duration pretendTime_{};
 };
 

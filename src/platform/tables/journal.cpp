@@ -258,6 +258,9 @@ Status RunJournal::parse(const std::string& bytes) {
             Table& table = tables_[number - 1];
             if (kind == 'D') {
                 table.done = true;
+            } else if (kind == 'C') {
+                if (length != 6) return damagedJournal(path_, where + ": lengte");
+                table.cutFrom = std::max(table.cutFrom, le32(bytesAt(bytes, p + 2)));
             } else if (kind == 'I' || kind == 'A') {
                 if (length < 6) return damagedJournal(path_, where + ": te kort");
                 const std::uint32_t recno = le32(bytesAt(bytes, p + 2));
@@ -415,10 +418,34 @@ void RunJournal::expectImages(DbfFile& file, std::size_t n) {
     }
 }
 
+Status RunJournal::beforeCut(DbfFile& file, std::uint32_t count) {
+    Status status;
+    Table* table = tableOf(file, status);
+    if (!table) return status;
+    const std::uint32_t before = file.count();
+    // A rollback puts the records cut off back behind the count as it finds it, those from
+    // before the run from their images (and nothing is appended after a cut, below).
+    for (std::uint32_t recno = count + 1; recno <= before; ++recno) {
+        if (Status s = beforeChange(file, recno); !s) return s;  // an appended record needs none
+        if (Status s = spillEntries(); !s) return s;
+    }
+    if (before > table->cutFrom) {
+        table->cutFrom = before;
+        std::string payload;
+        append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
+        append32(payload, before);
+        addEntry('C', payload);
+    }
+    table->waiting = true;
+    return writeEntries();
+}
+
 Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
     Status status;
     Table* table = tableOf(file, status);
     if (!table) return status;
+    if (table->cutFrom != 0)
+        return tableError(TableErrc::badStructure, file.path(), "toevoegen na inkorten tijdens een lopende bewerking");
     if (!table->appendedSet.insert(recno).second) return {};
     table->appended.push_back(recno);
     std::string payload;
@@ -513,6 +540,14 @@ Status RunJournal::markDone(std::size_t i) {
     return writeEntries();
 }
 
+Status RunJournal::discard() {
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    waiting_.clear();
+    const Status removed = io_.remove(path_);
+    close();
+    return removed;
+}
+
 Status RunJournal::finish() {
     if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
     waiting_.clear();
@@ -547,6 +582,7 @@ public:
     // Every table of `journal` not yet done; with `ownAreas` those the run still has open
     // are put back through its own work areas (it holds their locks, J5).
     static Status rollBack(Database& db, RunJournal& journal, UndoneRun& report, bool ownAreas) {
+        Status unmarked;  // a D entry that a full disk did not take
         for (std::size_t i = 0; i < journal.tables().size(); ++i) {
             RunJournal::Table& table = journal.tables()[i];
             if (table.done) continue;
@@ -558,11 +594,20 @@ public:
             } else {
                 s = restoreAlone(db, undone.path, table, undone);
             }
-            if (s) s = journal.markDone(i);
             if (!s) return s;
+            if (Status marked = journal.markDone(i); !marked) {
+                if (!ownAreas || marked.code() != TableErrc::diskFull) return marked;
+                unmarked = marked;
+            }
             report.tables.push_back(std::move(undone));
         }
-        return journal.finish();
+        if (unmarked.ok()) {
+            const Status finished = journal.finish();
+            if (finished.ok() || !ownAreas || finished.code() != TableErrc::diskFull) return finished;
+        }
+        // A running run on a full disk: every table is back and synced, but the journal takes
+        // no more bytes to say so. It goes whole, as a cleared journal would (J7).
+        return journal.discard();
     }
 
 private:
@@ -578,7 +623,8 @@ private:
         DbfFile& file = *area.table_;
         bool failed = file.refused();
         for (const auto& order : area.orders_) failed = failed || order->index->refused();
-        const bool rebuild = file.lostHeldWrites() || failed;
+        // Records put back behind the count of a table the run cut take their keys anew too.
+        const bool rebuild = file.lostHeldWrites() || failed || table.cutFrom != 0;
         const int controlling = area.order();
         if (failed && !file.recover()) return tableError(TableErrc::handleFailed, file.path());
         if (rebuild) {
@@ -621,12 +667,41 @@ private:
         return s.ok() ? closed : s;
     }
 
+    // The records a cut of the run took off (a C entry) appended again up to the count before
+    // the cut: those from before the run from their images, those the run had appended
+    // emptied and marked deleted (they go with the run's other appends). The loop of
+    // restore() then finds them as they were.
+    static Status restoreCut(DbfFile& file, const RunJournal::Table& table, UndoneTable& undone) {
+        const std::uint32_t count = file.count();
+        if (table.cutFrom <= count) return {};
+        const std::size_t none = table.imageRecnos.size();
+        std::vector<std::size_t> at(table.cutFrom - count, none);
+        for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {
+            const std::uint32_t recno = table.imageRecnos[i];
+            if (recno > count && recno <= table.cutFrom) at[recno - count - 1] = i;
+        }
+        std::string emptied(static_cast<std::size_t>(table.recordLength), ' ');
+        emptied[0] = '*';
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const std::uint32_t recno = count + 1 + static_cast<std::uint32_t>(k);
+            const bool own = at[k] == none && table.appendedSet.count(recno) > 0;
+            if (at[k] == none && !own)
+                return tableError(TableErrc::damaged, file.path(),
+                                  "het journaal mist record " + std::to_string(recno) + " dat werd ingekort");
+            auto appended = file.append(own ? emptied : table.images.substr(at[k] * table.recordLength, table.recordLength));
+            if (!appended) return appended.status();
+            if (!own) ++undone.restored;
+        }
+        return file.flushWrites();
+    }
+
     static Status restore(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
         DbfFile& file = *area.table_;
         if (file.recordLength() != table.recordLength)
             return tableError(TableErrc::damaged, file.path(), "het journaal van de bewerking past niet bij de tabel");
         area.discardChanges();
         if (Status s = file.refreshCount(); !s) return s;
+        if (Status s = restoreCut(file, table, undone); !s) return s;
         const std::uint32_t count = file.count();
         std::string image;
         for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {

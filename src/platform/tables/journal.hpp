@@ -28,8 +28,8 @@
 // Entries follow, each:
 //
 //   offset  size  meaning
-//   0       1     kind: 'T' a table, 'I' an old image, 'A' an appended record, 'D' a table
-//                 rolled back
+//   0       1     kind: 'T' a table, 'I' an old image, 'A' an appended record, 'C' a table
+//                 cut short, 'D' a table rolled back
 //   1       4     length L of the payload (at most 1 MiB)
 //   5       L     payload (below)
 //   5+L     8     checksum of the nonce and bytes 0 .. 4+L
@@ -38,6 +38,7 @@
 //      then the table's file name in the journal's folder (no folder part)
 //   I: 2 table number, 4 record number, the record as it was (record length bytes)
 //   A: 2 table number, 4 record number the run appended
+//   C: 2 table number, 4 the table's count before the run cut it (pack, zap)
 //   D: 2 table number (written by a rollback when that table is back and synced)
 //
 // Invariants (the code refers to them by number):
@@ -78,9 +79,16 @@
 //      index a run held is marked as well). When every table is done, the journal is cleared
 //      and removed as at J6. A rollback interrupted anywhere is run again from the start: an
 //      image written back twice is the same record, and tables with a D entry are passed.
+//      A running run that puts its tables back on a full disk, which refuses the D entries or
+//      the cleared header, removes the journal once every table is back and synced.
 //  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
-//      are not part of the show and are not undone. Packing or emptying a journaled table
-//      during a run is refused.
+//      are not part of the show and are not undone. A run that packs or empties a table (or
+//      cuts it short) journals first the image of every record it cuts off and a C entry with
+//      the count before, synced: its rollback appends those records again (from their images;
+//      one the run had appended emptied, to go with its other appends) before it puts the
+//      others back, and builds the table's indexes anew. An append after a cut is refused: it
+//      would take the place of a record the rollback puts back. So no step of a run changes a
+//      table outside its journal, and a run that cuts a table short finishes or leaves nothing.
 //  J9. A run made for a killed program only (Durability::killedProgram: the save of one form)
 //      keeps J2 to J8 but syncs nothing: its journal is made under its ".jnl" name at once
 //      (write-locked before its header is written; when another workstation took the empty

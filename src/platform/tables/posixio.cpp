@@ -14,11 +14,25 @@ namespace zandor {
 
 namespace {
 
+// The code of a failed call by its errno: a full disk and a folder that cannot be written
+// have their own, so that the user is told the cause in his words.
+TableErrc codeOf(int error) {
+    switch (error) {
+        case ENOSPC: case EDQUOT: return TableErrc::diskFull;
+        case EROFS: case EACCES: case EPERM: return TableErrc::readOnly;
+        default: return TableErrc::ioFailed;
+    }
+}
+
 Status systemError(const char* what) {
-    return Status(TableErrc::ioFailed, std::string(what) + ": " + std::strerror(errno));
+    const int error = errno;
+    if (codeOf(error) == TableErrc::diskFull) return PosixIo::fullDisk();
+    return Status(codeOf(error), std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
+
+Status PosixIo::fullDisk() { return Status(TableErrc::diskFull, "schrijven: geen ruimte meer op de schijf"); }
 
 Result<FileHandle> PosixIo::open(const std::string& path, bool writable, bool create) {
     int flags = O_CLOEXEC | (writable || create ? O_RDWR : O_RDONLY);
@@ -26,7 +40,7 @@ Result<FileHandle> PosixIo::open(const std::string& path, bool writable, bool cr
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
         if (errno == ENOENT) return tableError(TableErrc::notFound, path);
-        return tableError(TableErrc::ioFailed, path, std::strerror(errno));
+        return tableError(codeOf(errno), path, std::strerror(errno));
     }
     return fd;
 }

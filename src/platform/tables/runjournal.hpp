@@ -48,6 +48,9 @@ public:
         }
         bool isImaged(std::uint32_t recno) const { return recno < imaged.size() && imaged[recno]; }
         std::unordered_set<std::uint32_t> appendedSet;
+        // The count before the run's first cut of the table (a C entry), 0 when it cut none:
+        // a rollback puts the records up to it back from their images.
+        std::uint32_t cutFrom = 0;
         bool done = false;                // a D entry: rolled back already
         bool unlockWanted = false;        // J5: an unlock waits for the end of the run
         bool waiting = false;             // entries of this table wait to be written
@@ -94,6 +97,10 @@ public:
     void expectImages(DbfFile& file, std::size_t n);
     // Record `recno` is about to be appended to `file`.
     Status beforeAppend(DbfFile& file, std::uint32_t recno);
+    // `file` is about to be cut to its first `count` records: every record cut off that was
+    // there before the run is imaged first, and the cut is an entry, written and synced.
+    // Errors: those of reading the table and writing the journal.
+    Status beforeCut(DbfFile& file, std::uint32_t count);
     // Bytes of `file` are about to be written: when entries of it wait, every waiting entry is
     // written and synced (the entries of other tables need not be on the disk before it).
     Status beforeWrite(const DbfFile& file);
@@ -115,6 +122,9 @@ public:
     Status markDone(std::size_t i);
     // The run is done or undone: the header is cleared and synced, the file removed (J6).
     Status finish();
+    // The run is undone, every table put back and synced, but a full disk refuses the
+    // journal's last bytes: the file is removed without them (J7). Errors: those of removing.
+    Status discard();
     // Why the run cannot commit (a table closed during the run whose writes failed).
     const Status& spoiled() const { return spoiled_; }
 

@@ -7,6 +7,8 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::ok: return "gelukt";
     case TableErrc::notFound: return "bestand niet gevonden";
     case TableErrc::ioFailed: return "lezen of schrijven mislukt";
+    case TableErrc::diskFull: return "de schijf is vol";
+    case TableErrc::readOnly: return "alleen lezen (schrijfbeveiligd)";
     case TableErrc::damaged: return "beschadigd bestand";
     case TableErrc::locked: return "vergrendeld door een ander werkstation";
     case TableErrc::inUse: return "bestand in gebruik";

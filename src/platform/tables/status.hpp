@@ -11,7 +11,10 @@ namespace zandor {
 enum class TableErrc {
     ok = 0,
     notFound,      // the file does not exist
-    ioFailed,      // a read, write, sync, truncate or lock call of the system failed (disk full too)
+    ioFailed,      // a read, write, sync, truncate or lock call of the system failed
+    diskFull,      // a write found no room left on the disk (or the user's quota spent)
+    readOnly,      // the file or its folder cannot be written: a write-protected stick, a
+                   // read-only share, no right to write
     damaged,       // the file is not a valid table or index: a count, offset or page is out of range
     locked,        // another workstation holds the record or file lock and the wait ran out
     inUse,         // opening refused: another workstation has the table exclusively, or we asked

@@ -314,10 +314,16 @@ public:
     Status share();
 
     // ---- whole-table operations ----
-    // Drops the deleted records; needs exclusive use and no run (journal.hpp, J8).
-    // Errors: notExclusive, badStructure (during a run), ioFailed
+    // Drops the deleted records; needs exclusive use. In a run every record moved or cut off
+    // is journaled, so that a rollback puts them back (journal.hpp, J8).
+    // Errors: notExclusive, badStructure (a table the run cut before), ioFailed
     Status pack();
     Status zap();    // removes all records; as pack
+    // Drops the deleted records at the end of the table, in a run too (as pack), when the
+    // table is this area's alone (exclusive, or no other workstation has it open): false, and
+    // nothing dropped, while another has it open. The indexes are built anew. Errors: those
+    // of pack, locked.
+    Result<bool> dropDeletedTail();
     // Creates `path` with this table's structure and copies records into it.
     Status copyTo(const std::string& path, CopyScope scope);
     // Appends the records of the table at `path`, fields matched by name (missing fields

@@ -36,7 +36,9 @@ public:
         // journal, begun before the locks: when a write fails or the program is killed, the
         // run takes all of them back, the entry's number too, and counts never disagree with
         // the entries they count.
-        ShowRun run(app_, "Inschrijving bewaren", ShowRun::Kind::formSave);
+        // Named after the entry as the clerk typed it, so that a save killed half-way tells
+        // the next start which form to type again.
+        ShowRun run(app_, "Inschrijving " + entryNamed() + " bewaren", ShowRun::Kind::formSave);
         if (!report(run.began(), "Inschrijvingen")) return back();
         if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
         if (!cageStillFree()) {
@@ -172,10 +174,21 @@ private:
     }
 
     // Tells the user what was not stored, naming the table; true for a good status.
-    bool report(const Status& s, const std::string& table, const std::string& what = "De inschrijving is niet bewaard.") {
+    bool report(const Status& s, const std::string& table) {
         if (s.ok()) return true;
-        reportFault(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed + what);
+        reportFault(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed +
+                              "De inschrijving " + entryNamed() + " is niet bewaard.");
         return false;
+    }
+
+    // The entry as its row shows it: "van inzender 12 (ras 0601, kleur 12, klasse 3, kooi 15)".
+    std::string entryNamed() const {
+        std::string text = "van inzender " + AllTrim(row_.exhibitor) + " (ras " + AllTrim(row_.breed);
+        if (!Empty(row_.variety)) text += "/" + AllTrim(row_.variety);
+        text += ", kleur " + AllTrim(row_.colour) + ", klasse " + AllTrim(row_.klass);
+        if (!Empty(row_.kooi)) text += ", kooi " + AllTrim(row_.kooi) + AllTrim(row_.kooiLetter);
+        if (!Empty(row_.mark)) text += ", " + AllTrim(row_.mark);
+        return text + ")";
     }
 
     bool back() {

@@ -16,7 +16,7 @@ using testsupport::RunCase;
 
 const int kKilledDaybook = booking::daybookArea(0);
 
-void fillPostingShow(App& app) {
+void fillPostingShowWith(App& app, bool lineThatStays) {
     for (int n : {int(kInzArea), int(kFinArea), int(kRekArea), kKilledDaybook}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
     appendRecord(app, kRekArea, {{"REKNR", "1000"}, {"NAAM", "Kas"}, {"BEDRAGLJ", "100.00"}});
     appendRecord(app, kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders"}});
@@ -32,25 +32,35 @@ void fillPostingShow(App& app) {
                                            {"INZCD", code}, {"JOURNAAL", "0"}, {"STUKNR", voucher}});
     };
     line("8000", "121.00", "", "2", "21.00", "001");
-    line("8123", "7.00", "", "", "0", "001");  // stays: moved to the front of the table
+    if (lineThatStays) line("8123", "7.00", "", "", "0", "001");  // stays: moved to the front of the table
     line("1100", "50.00", "   12", "", "0", "002");
+}
+
+// The keys of the posting of daybook 0 with no report.
+void postDaybookZero(App& app, RecordingConsole& con) {
+    con.keysOnlyForWaits();
+    con.keys({Key::Enter});  // the backup
+    con.type("0");
+    con.type("N");
+    con.keys({Key::Enter});
+    con.type("J");
+    con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    GRBc(app);
 }
 
 const RunCase kPostingCases[] = {
     {"PostingADaybook",
      {kRekArea, kFinArea, kMutArea, kKilledDaybook},
-     fillPostingShow,
+     [](App& app) { fillPostingShowWith(app, true); },
      [](App&) {},
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});  // the backup
-         con.type("0");
-         con.type("N");
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
-         GRBc(app);
-     },
+     postDaybookZero,
+     "De verwerking van het dagboek is niet opgeslagen in het bestand"},
+    // Every line posted: the daybook is emptied, its indexes with it.
+    {"PostingEveryLine",
+     {kRekArea, kFinArea, kMutArea, kKilledDaybook},
+     [](App& app) { fillPostingShowWith(app, false); },
+     [](App&) {},
+     postDaybookZero,
      "De verwerking van het dagboek is niet opgeslagen in het bestand"},
 };
 
@@ -66,6 +76,43 @@ protected:
 
 TEST_P(PostingRuns, KilledAtAnyCallTheBooksAreAsBeforeOrPosted) { killedAtEveryCall(); }
 TEST_P(PostingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+// Regression: a full disk during the posting named the journal's file and the machine's paths,
+// and said that the changes "konden nu niet worden teruggedraaid" when nothing had changed. A
+// disk that fills up at any write of the posting is told in the user's words, with the room
+// the posting needs; the books stay as they were.
+TEST_P(PostingRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) {
+    const Ends e = ends();
+    for (std::uint64_t k = 1; k <= e.writes; ++k) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(k) + " of " + std::to_string(e.writes));
+        restoreShow();
+        FaultyIo io;
+        io.skipSyncs();
+        io.failAsFullDisk();
+        bool started = false;
+        std::uint64_t writes = 0;
+        io.onCall([&](std::string_view call, const std::string&) {
+            const bool writing = call == "write" || call == "truncate";
+            if (io.failing() && !writing) io.disarm();  // reads, locks and removals go on
+            if (started && writing && ++writes >= k) io.failAt(io.calls() + 1);
+        });
+        std::string shown;
+        bool left = false;
+        (void)runOn(io, [&started] { started = true; }, [&](Station& ws) {
+            for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
+            left = journalLeft();
+        });
+        EXPECT_NE(shown.find("De schijf van de show is vol"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("nodig is ten minste"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(".jnl"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(".jnn"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("/showT/"), std::string::npos) << shown;
+        // Put back later only where the run left its journal for it.
+        EXPECT_EQ(shown.find("teruggedraaid zodra") != std::string::npos, left) << shown;
+        EXPECT_EQ(reopened(), e.before);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Runs, PostingRuns, ::testing::ValuesIn(kPostingCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -56,7 +56,7 @@ const RunCase kEntrySaves[] = {
      [](App& app, RecordingConsole& con) {
          startSave(con, [&app] { (void)saveNewEntry(app, false); });
      },
-     "De inschrijving is niet bewaard."},
+     "De inschrijving van inzender 1 (ras "},
     {"NewEntryForSale",
      {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
      [](App& app) {
@@ -65,7 +65,7 @@ const RunCase kEntrySaves[] = {
      },
      openForEntries,
      [](App& app, RecordingConsole& con) { startSave(con, [&app] { (void)saveNewEntry(app, true); }); },
-     "De inschrijving is niet bewaard."},
+     "De inschrijving van inzender 1 (ras "},
     {"AnimalGroupChanged",
      {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
      [](App& app) {
@@ -84,7 +84,7 @@ const RunCase kEntrySaves[] = {
              (void)saveEntry(app, row, sales, EntrySave{EntryMode::wijzigen, 1, oldGroup});
          });
      },
-     "De inschrijving is niet bewaard."},
+     "De inschrijving van inzender 1 (ras "},
     {"NoLongerForSale",
      {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
      [](App& app) {
@@ -103,7 +103,7 @@ const RunCase kEntrySaves[] = {
              (void)saveEntry(app, row, sales, EntrySave{EntryMode::wijzigen, 1, row.animalGroup});
          });
      },
-     "De inschrijving is niet bewaard."},
+     "De inschrijving van inzender 1 (ras "},
 };
 
 // The fee record of the entry screen's fee panel, a record of its own added with more than

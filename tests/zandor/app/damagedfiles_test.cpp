@@ -82,6 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A door whose every open for writing is refused as on a write-protected stick.
+class WriteProtectedDisk : public PosixIo {
+public:
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
+        if (writable || create) return tableError(TableErrc::readOnly, path, "Read-only file system");
+        return PosixIo::open(path, writable, create);
+    }
+};
+
+using ReadOnlyFolder = coretest::ShowFolder;
+
+// Regression: a program folder on a write-protected stick or a read-only share was told as a
+// list of shows that "is beschadigd of niet leesbaar", with the advice to put the list back
+// from the last backup: over a list that was sound.
+TEST_F(ReadOnlyFolder, IsToldAsAFolderThatCannotBeWrittenNeverAsADamagedList) {
+    WriteProtectedDisk disk;
+    FixedClock clock;
+    ScriptedConsole con;
+    App app(one.app.folders.cMapMain, clock, con, PasswordHashCost::minimum(), &disk);
+    try {
+        (void)LOADSHOW(app);
+        ADD_FAILURE() << "no message was shown";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_THAT(e.what(), HasSubstr("schrijfbeveiligd"));
+        EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("beschadigd of niet leesbaar")));
+        EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("backup")));
+    }
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("kan niet worden beschreven"));
+}
+
 class DamagedSettings : public coretest::ShowFolder, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSettings, OpeningTheShowSaysWhichStoreAndLogsIt) {

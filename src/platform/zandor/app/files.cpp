@@ -177,6 +177,10 @@ std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to)
     return failed;
 }
 
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) / (1u << 20)) + " MB";
+}
+
 std::optional<std::uint64_t> DISKFREE(const std::string& folder) {
     if (diskFreeProbe()) return diskFreeProbe()(folder);
     struct statvfs info {};

@@ -57,6 +57,8 @@ std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to)
 // DISKFREE(folder): the bytes the program may still write in the file system of `folder`;
 // nothing when that cannot be told (the folder does not exist or cannot be examined).
 std::optional<std::uint64_t> DISKFREE(const std::string& folder);
+// A size for the user, in whole megabytes rounded up ("3 MB").
+std::string megabytes(std::uint64_t bytes);
 
 // For tests: while it lives, DISKFREE answers with `probe` (a stick that is nearly full).
 class DiskFreeOverride {

@@ -36,6 +36,16 @@ std::string showListFault(App& app, const std::string& why) {
            "Zet de lijst terug uit de laatste backup van de programmamap en start het programma opnieuw.";
 }
 
+// The message for a program folder that cannot be written (a write-protected stick, a
+// read-only share): the list is sound, so nothing is to be put back from a backup.
+std::string readOnlyFolderText(App& app) {
+    const std::string& lf = Session::cLineFeed;
+    return "De programmamap (" + app.folders.cMapMain + ") kan niet worden beschreven: de stick of schijf is "
+           "schrijfbeveiligd, of u heeft geen schrijfrechten op de map in het netwerk." + lf +
+           "Het programma slaat alles op in die map. Zet de schrijfbeveiliging uit of vraag schrijfrechten op de map, "
+           "en start het programma opnieuw.";
+}
+
 bool listedShow(App& app, char letter) {
     const std::vector<ShowEntry> shows = readShows(app);
     return std::any_of(shows.begin(), shows.end(), [&](const ShowEntry& s) { return s.code == std::string(1, letter); });
@@ -93,8 +103,13 @@ bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
 ShowChoice chooseShow(App& app) {
     auto read = readShowList(app);
     if (!read.ok()) {
-        reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
-                                                read.status().message()));
+        if (read.status().code() == TableErrc::readOnly) {
+            logError(app, read.status().message());
+            reportFault(app, readOnlyFolderText(app));
+        } else {
+            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
+                                                    read.status().message()));
+        }
         return ShowChoice::unusable;
     }
     std::vector<ShowEntry>& shows = read.value();

@@ -6,6 +6,7 @@
 
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -90,7 +91,28 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
                                            left.failure.message());
 }
 
-ShowRun::ShowRun(App& app, std::string_view title, Kind kind) {
+namespace {
+// What the journal adds to each record it keeps, and to the run as a whole.
+constexpr std::uint64_t kJournalEntry = 32;
+constexpr std::uint64_t kJournalOwn = 64u << 10;
+
+std::uint64_t recordBytes(const WorkArea& area) {
+    std::uint64_t bytes = 1;  // the deletion mark
+    for (const FieldDef& f : area.structure()) bytes += static_cast<std::uint64_t>(f.length);
+    return bytes;
+}
+}  // namespace
+
+std::string ShowRun::fullDiskText(const std::string& what, const std::string& end) const {
+    const std::string& lf = Session::cLineFeed;
+    const std::uint64_t needed = journalBytes_ + kJournalOwn;
+    const auto free = DISKFREE(app_.folders.cMapDataShow);
+    return std::string(kFullShowDisk) + ": " + what + lf + "Maak ruimte vrij op die schijf (nodig is ten minste " +
+           megabytes(needed) + (free ? ", vrij is " + megabytes(*free) : std::string()) + ") en probeer het opnieuw." +
+           lf + end;
+}
+
+ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title_(title) {
     const std::string& lf = Session::cLineFeed;
     knowShowIndexes(app);
     if (Status left = rollBackLeftRuns(app); !left.ok()) {
@@ -104,14 +126,17 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) {
     run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")",
                  synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
     if (const Status& s = run_->began(); !s.ok()) {
-        began_ = Status(s.code(), "De bewerking \"" + std::string(title) + "\" kan niet beginnen." + lf + s.message() + lf +
-                                      "Er is niets gewijzigd.");
+        began_ = s.code() == TableErrc::diskFull
+                     ? Status(s.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."))
+                     : Status(s.code(), "De bewerking \"" + title_ + "\" kan niet beginnen." + lf + s.message() + lf +
+                                            "Er is niets gewijzigd.");
         run_.reset();
     }
 }
 
 Status ShowRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos) {
     if (!run_) return began_;
+    journalBytes_ += recnos.size() * (recordBytes(area) + kJournalEntry);
     return run_->preserve(area, recnos);
 }
 
@@ -123,7 +148,13 @@ Status ShowRun::preserveAll(WorkArea& area) {
 
 Status ShowRun::finish(const Status& outcome) {
     if (!run_) return outcome;
-    return run_->finish(outcome);
+    const Status finished = run_->finish(outcome);
+    if (finished.ok() || finished.code() != TableErrc::diskFull) return finished;
+    return Status(finished.code(),
+                  fullDiskText("\"" + title_ + "\" is niet opgeslagen.",
+                               run_->undone() ? "Er is niets gewijzigd: wat de bewerking al had gedaan, is teruggedraaid."
+                                              : "Wat de bewerking al had gedaan, wordt teruggedraaid zodra de tabellen "
+                                                "weer worden geopend."));
 }
 
 }  // namespace zandor

@@ -23,6 +23,9 @@ namespace zandor {
 
 class App;
 
+// How the message of a run that found the show's disk full begins (ShowRun::finish).
+inline constexpr std::string_view kFullShowDisk = "De schijf van de show is vol";
+
 // Rolls back the runs left in the active show's folder and tells the user what was undone.
 // A run that could not be rolled back stays for the next time; its failure (naming the run)
 // is returned when it names the table `table` (a path; any table when empty), which must then
@@ -48,11 +51,19 @@ public:
     Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
     Status preserveAll(WorkArea& area);
     // TableRun::finish: ok when committed; otherwise the cause and what became of the changes
-    // (for the caller's message).
+    // (for the caller's message). On a full disk (diskFull) both say it in the user's words,
+    // without the run's own files: what was not stored, whether anything changed, and the
+    // room the run needs beside what is free.
     Status finish(const Status& outcome);
     bool undone() const { return run_ && run_->undone(); }
 
 private:
+    // The text of a full disk: the first line `what`, then the room, then `end`.
+    std::string fullDiskText(const std::string& what, const std::string& end) const;
+
+    App& app_;
+    std::string title_;
+    std::uint64_t journalBytes_ = 0;  // what the run's journal holds for the records preserved
     std::optional<TableRun> run_;
     Status began_;
 };

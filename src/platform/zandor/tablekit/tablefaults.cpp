@@ -6,6 +6,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -79,6 +80,14 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
         case TableErrc::countBehind:
             reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf + adviceFor(failure));
             return;
+        case TableErrc::diskFull:
+            // A run left half done that the full disk does not let be put back yet, or the
+            // open's own writes: the files the system named go to the error log only.
+            logError(app, failure.message());
+            reportFault(app, "Het bestand " + name + " kan nu niet worden geopend: de schijf van de show is vol." + lf +
+                                 "Maak ruimte vrij op die schijf en probeer het opnieuw; wat een afgebroken bewerking "
+                                 "nog had gewijzigd, wordt dan teruggedraaid.");
+            return;
         default:
             reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
                              "Controleer of het bestand bestaat en of u het mag lezen en schrijven; zet anders de "
@@ -89,6 +98,19 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
 
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
     const std::string& lf = Session::cLineFeed;
+    if (cause.code() == TableErrc::diskFull) {
+        // In the user's words: a run says what it needs itself (ShowRun); the files the
+        // system named go to the error log only.
+        const std::string table = area.used() ? tableCaption(area.number()) : "de tabel";
+        if (cause.message().starts_with(kFullShowDisk)) {
+            reportFault(app, what + " is niet opgeslagen." + lf + cause.message());
+            return;
+        }
+        logError(app, cause.message());
+        reportFault(app, what + " is niet opgeslagen in " + table + ": de schijf van de show is vol." + lf +
+                             "Maak ruimte vrij op die schijf en probeer het opnieuw.");
+        return;
+    }
     const std::string table =
         area.used() ? tableCaption(area.number()) + " (" + area.fileName() + ")" : "de tabel";
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;

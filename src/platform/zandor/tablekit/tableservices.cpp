@@ -257,6 +257,18 @@ namespace {
 
 void reportPendingNotWritten(App& app, const Status& failure) {
     if (failure.ok()) return;
+    // A table that refuses writes after one failed: that failure was told when it happened
+    // (and a run put its records back), so the refusal is only logged.
+    if (failure.code() == TableErrc::handleFailed) {
+        logError(app, failure.message());
+        return;
+    }
+    if (failure.code() == TableErrc::diskFull) {
+        logError(app, failure.message());
+        reportFault(app, "De laatste wijziging is niet opgeslagen: de schijf van de show is vol." + Session::cLineFeed +
+                             "Maak ruimte vrij op die schijf en probeer het opnieuw.");
+        return;
+    }
     reportFault(app, "De laatste wijziging is niet opgeslagen." + Session::cLineFeed + failure.message());
 }
 
