@@ -29,7 +29,7 @@ constexpr int kStampSize = 8;
 // fetch this much ahead; the records read are kept up to kCacheBytes.
 constexpr std::size_t kTailBytes = 256u << 10;
 constexpr std::size_t kReadAheadBytes = 64u << 10;
-constexpr std::size_t kCacheBytes = 256u << 10;
+constexpr std::size_t kCacheBytes = 4u << 20;
 
 std::uint64_t le64(const unsigned char* p) {
     return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
