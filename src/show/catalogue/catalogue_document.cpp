@@ -255,7 +255,22 @@ std::string CatalogueRun::related(int area, const char* name) const {
     const WorkArea& child = app.db.area(area);
     return child.eof() ? std::string() : child.text(name);
 }
-std::string CatalogueRun::exhibitorName() const { return RTFCONVERT(AllTrim(NAAMNORMAAL(related(kInzArea, "NAAM")))); }
+void CatalogueRun::nameExhibitor() const {
+    std::string naam = related(kInzArea, "NAAM");
+    if (named_ && naam == namedFrom_) return;
+    readingName_ = NAAMNORMAAL(naam);
+    exhibitorName_ = RTFCONVERT(AllTrim(readingName_));
+    namedFrom_ = std::move(naam);
+    named_ = true;
+}
+const std::string& CatalogueRun::readingName() const {
+    nameExhibitor();
+    return readingName_;
+}
+const std::string& CatalogueRun::exhibitorName() const {
+    nameExhibitor();
+    return exhibitorName_;
+}
 
 void TTgba(App& app, int model) {
     BEELDSCHERM(app, "Catalogus/inzendingen", "Catalogus");

@@ -71,7 +71,7 @@ private:
     }
     std::string cage() const { return RTFCONVERT(AllTrim(run_.field("KOOI"))); }
     std::string cageAndName() const {
-        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
+        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + run_.readingName()));
     }
     bool pointsFirst() const { return Left(run_.app.show.mm_PuntenOpmaak, 1) != "V"; }
     // [rtf_tab] where the animal group shows points.
