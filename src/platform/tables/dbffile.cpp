@@ -26,10 +26,11 @@ constexpr int kCountAt = 4;
 constexpr int kStampAt = 16;
 constexpr int kStampSize = 8;
 // Exclusive use: appended records wait in memory up to this size. Reads in record order
-// fetch this much ahead; the records read are kept up to kCacheBytes.
+// fetch this much ahead; the records read are kept up to kCacheBytes: room for every exhibitor
+// of the biggest show (5,000 of 570 bytes), whom a list in cage order reads in no order at all.
 constexpr std::size_t kTailBytes = 256u << 10;
 constexpr std::size_t kReadAheadBytes = 64u << 10;
-constexpr std::size_t kCacheBytes = 256u << 10;
+constexpr std::size_t kCacheBytes = 3u << 20;
 
 std::uint64_t le64(const unsigned char* p) {
     return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;

@@ -84,15 +84,30 @@ Status WorkArea::close() {
 
 int WorkArea::fieldCount() const { return table_ ? static_cast<int>(table_->fields().size()) : 0; }
 
+namespace {
+// The slots where fieldIndex looks for a name: its own and the three after it.
+constexpr std::size_t kFieldSlotProbes = 4;
+}  // namespace
+
 int WorkArea::fieldIndex(std::string_view name) const {
     if (!table_) return -1;
     const auto& fields = table_->fields();
-    FieldSlot& slot = fieldSlots_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % fieldSlots_.size()];
-    if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
-        static_cast<std::size_t>(slot.index) < fields.size() && fields[static_cast<std::size_t>(slot.index)].name == name)
-        return slot.index;
+    // The name may lie in one of four neighbouring slots, so that two names whose characters
+    // happen to share a slot do not push each other out at every record.
+    const std::size_t home = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % fieldSlots_.size();
+    FieldSlot* free = nullptr;
+    for (std::size_t probe = 0; probe < kFieldSlotProbes; ++probe) {
+        FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
+        if (slot.name == nullptr) {
+            if (free == nullptr) free = &slot;
+            continue;
+        }
+        if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
+            static_cast<std::size_t>(slot.index) < fields.size() && fields[static_cast<std::size_t>(slot.index)].name == name)
+            return slot.index;
+    }
     const int found = scanFields(name);
-    if (found >= 0) slot = {name.data(), name.size(), found};
+    if (found >= 0) *(free != nullptr ? free : &fieldSlots_[home]) = {name.data(), name.size(), found};
     return found;
 }
 

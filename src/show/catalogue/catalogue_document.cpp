@@ -77,6 +77,14 @@ std::string judgeLine(CatalogueRun& run, std::string_view level) {
 
 // The totals line of a group of four, after its fourth entry.
 std::string groupOfFourTotal(CatalogueRun& run) {
+    // An entry of no group of four ends none and counts in none; the entry of a group after it
+    // begins counting afresh, as its key differs from this one's.
+    if (Empty(run.field("VIERTAL"))) {
+        run.cEEViertalEigenschap = kNoCode;
+        run.nEEAantal = 1;
+        run.nEEPuntenTotaal = 0;
+        return {};
+    }
     const std::string key = run.field("SUBSHOWCD") + run.field("RASCD") + run.field("SUBRASCD") +
                             run.field("KLEURCD") + run.field("KLASCD") + run.field("INZCD") + run.field("VIERTAL");
     const double points = scoresOf(run.field("PUNTEN")).front();
@@ -84,7 +92,7 @@ std::string groupOfFourTotal(CatalogueRun& run) {
         run.cEEViertalEigenschap = key;
         run.nEEAantal = 1;
         run.nEEPuntenTotaal = points;
-    } else if (!Empty(run.field("VIERTAL"))) {
+    } else {
         ++run.nEEAantal;
         run.nEEPuntenTotaal += points;
     }
@@ -138,22 +146,32 @@ private:
         readError = s;
         return false;
     }
-    bool judgeTest(std::string_view level) {
-        const std::string judge = run_.field("KEURMCD");
-        if (judge == run_.cKeurmCd || Empty(judge)) return true;
-        run_.cKeurmCd = judge;
+    // The keys of the current entry's levels, read once for the entry: its show group, animal
+    // group, breed with variety, colour, class, and its judge.
+    struct LevelKeys {
+        std::string showGroup, group, breed, colour, klass, judge;
+    };
+    LevelKeys levelKeys() const {
+        LevelKeys keys{run_.field("SUBSHOWCD"), {}, run_.field("RASCD"), run_.field("KLEURCD"), run_.field("KLASCD"),
+                       run_.field("KEURMCD")};
+        keys.group = Left(keys.breed, 2);
+        keys.breed += run_.field("SUBRASCD");
+        return keys;
+    }
+
+    bool judgeTest(const LevelKeys& keys, std::string_view level) {
+        if (keys.judge == run_.cKeurmCd || Empty(keys.judge)) return true;
+        run_.cKeurmCd = keys.judge;
         return write(judgeLine(run_, level));
     }
 
     // The first level whose key differs from the last heading written: 1 show group ...
     // 5 class, 6 none.
-    int changedLevel() const {
-        const std::string keys[] = {run_.field("SUBSHOWCD"), Left(run_.field("RASCD"), 2),
-                                    run_.field("RASCD") + run_.field("SUBRASCD"), run_.field("KLEURCD"),
-                                    run_.field("KLASCD")};
+    int changedLevel(const LevelKeys& keys) const {
+        const std::string* now[] = {&keys.showGroup, &keys.group, &keys.breed, &keys.colour, &keys.klass};
         const std::string* last[] = {&run_.cShowGroep, &run_.cGroep, &run_.cRasCd, &run_.cKleurCd, &run_.cKlasCd};
         for (int level = 0; level < 5; ++level) {
-            if (keys[level] != *last[level]) return level + 1;
+            if (*now[level] != *last[level]) return level + 1;
         }
         return 6;
     }
@@ -161,15 +179,16 @@ private:
     // One entry: the breaks from the level above the one that changed (as the nested loops of
     // the levels do), the judge line, the entry line and a total of a group of four.
     bool entry() {
-        const int changed = changedLevel();
+        const LevelKeys keys = levelKeys();
+        const int changed = changedLevel(keys);
         for (int level = std::max(1, changed - 1); changed <= 5 && level <= 5; ++level) {
-            if (!levelTop(level)) return false;
+            if (!levelTop(keys, level)) return false;
         }
         if (progress_.stopRequested()) {
             brokenOff = true;
             return false;
         }
-        if (!judgeTest("5")) return false;
+        if (!judgeTest(keys, "5")) return false;
         run_.lNieuwRas = false;
         progress_.line([this] {
             return GROEP(app(), Left(run_.field("RASCD"), 2), 3) + run_.field("KOOI") + " " + run_.related(kRasArea, "RAS");
@@ -178,34 +197,35 @@ private:
         return write(groupOfFourTotal(run_));
     }
 
-    bool levelTop(int level) {
+    // The heading of `level` where its key changed; the headings set the run's keys.
+    bool levelTop(const LevelKeys& keys, int level) {
         switch (level) {
             case 1:
-                if (run_.field("SUBSHOWCD") == run_.cShowGroep) return true;
+                if (keys.showGroup == run_.cShowGroep) return true;
                 run_.lNieuwShowGroep = true;
                 return write(showGroupTitle(run_));
             case 2:
-                if (Left(run_.field("RASCD"), 2) == run_.cGroep) return true;
+                if (keys.group == run_.cGroep) return true;
                 if (!write(animalGroupHeading(run_))) return false;
                 run_.lNieuwShowGroep = false;
                 run_.lNieuwDierGroep = true;
                 return true;
             case 3:
-                if (run_.field("RASCD") + run_.field("SUBRASCD") != run_.cRasCd) {
+                if (keys.breed != run_.cRasCd) {
                     if (!write(breedHeading(run_))) return false;
                     run_.lNieuwDierGroep = false;
                     run_.lNieuwRas = true;
                 }
-                return judgeTest("");
+                return judgeTest(keys, "");
             case 4:
-                if (!judgeTest("3")) return false;
-                if (run_.field("KLEURCD") == run_.cKleurCd) return true;
+                if (!judgeTest(keys, "3")) return false;
+                if (keys.colour == run_.cKleurCd) return true;
                 if (!write(colourHeading(run_))) return false;
                 run_.lNieuwRas = false;
                 return true;
             default:
-                if (!judgeTest("4")) return false;
-                if (run_.field("KLASCD") == run_.cKlasCd) return true;
+                if (!judgeTest(keys, "4")) return false;
+                if (keys.klass == run_.cKlasCd) return true;
                 return write(classHeading(run_));
         }
     }
@@ -235,7 +255,22 @@ std::string CatalogueRun::related(int area, const char* name) const {
     const WorkArea& child = app.db.area(area);
     return child.eof() ? std::string() : child.text(name);
 }
-std::string CatalogueRun::exhibitorName() const { return RTFCONVERT(AllTrim(NAAMNORMAAL(related(kInzArea, "NAAM")))); }
+void CatalogueRun::nameExhibitor() const {
+    std::string naam = related(kInzArea, "NAAM");
+    if (named_ && naam == namedFrom_) return;
+    readingName_ = NAAMNORMAAL(naam);
+    exhibitorName_ = RTFCONVERT(AllTrim(readingName_));
+    namedFrom_ = std::move(naam);
+    named_ = true;
+}
+const std::string& CatalogueRun::readingName() const {
+    nameExhibitor();
+    return readingName_;
+}
+const std::string& CatalogueRun::exhibitorName() const {
+    nameExhibitor();
+    return exhibitorName_;
+}
 
 void TTgba(App& app, int model) {
     BEELDSCHERM(app, "Catalogus/inzendingen", "Catalogus");

@@ -71,7 +71,7 @@ private:
     }
     std::string cage() const { return RTFCONVERT(AllTrim(run_.field("KOOI"))); }
     std::string cageAndName() const {
-        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
+        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + run_.readingName()));
     }
     bool pointsFirst() const { return Left(run_.app.show.mm_PuntenOpmaak, 1) != "V"; }
     // [rtf_tab] where the animal group shows points.
@@ -79,7 +79,6 @@ private:
 
     std::string columns() const {
         const std::string& tab = p_.rtf_tab;
-        const std::string name = run_.exhibitorName();
         switch (model().columns) {
         case CatalogueModel::Columns::scoresThenCageAndName: {
             const std::string prefix = model().collectionMark ? RTFCONVERT(run_.field("MARKCOLL") + ")") : std::string();
@@ -90,15 +89,17 @@ private:
         case CatalogueModel::Columns::cageScoresName:
             return cage() + (pointsFirst() ? ifPoints(tab + points_) + tab + predicate_
                                            : tab + predicate_ + ifPoints(tab + points_)) +
-                   tab + name;
+                   tab + run_.exhibitorName();
         case CatalogueModel::Columns::wide:
-            return cage() + tab + (pointsFirst() ? points_ + tab + predicate_ : predicate_ + tab + points_) + tab + name;
+            return cage() + tab + (pointsFirst() ? points_ + tab + predicate_ : predicate_ + tab + points_) + tab +
+                   run_.exhibitorName();
         case CatalogueModel::Columns::cageAndName:
             return cageAndName();
         case CatalogueModel::Columns::cageClassPointsName:
             break;
         }
-        return cage() + tab + RTFCONVERT(AllTrim(run_.related(kKlasArea, "KLAS2"))) + tab + points_ + tab + name;
+        return cage() + tab + RTFCONVERT(AllTrim(run_.related(kKlasArea, "KLAS2"))) + tab + points_ + tab +
+               run_.exhibitorName();
     }
 
     bool forSale() const { return run_.field("KOOP") == Session::ja; }

@@ -131,8 +131,19 @@ struct CatalogueRun {
     // A field of the current entry, and of a related table on its record.
     std::string field(const char* name) const;
     std::string related(int area, const char* name) const;
-    // The exhibitor's name in reading order, trimmed and converted.
-    std::string exhibitorName() const;
+    // The exhibitor's name in reading order ("Vries, J. de" as "J. de Vries"), and the same
+    // trimmed and converted.
+    const std::string& readingName() const;
+    const std::string& exhibitorName() const;
+
+private:
+    // The name of the exhibitor last asked for, as INZ holds it, in both forms: an exhibitor's
+    // entries mostly follow one another, and the name is turned once for them.
+    void nameExhibitor() const;
+    mutable bool named_ = false;
+    mutable std::string namedFrom_;
+    mutable std::string readingName_;
+    mutable std::string exhibitorName_;
 };
 
 // A style's last flag asks for capitals.

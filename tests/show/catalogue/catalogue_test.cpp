@@ -194,6 +194,19 @@ TEST_F(Catalogue, GroupsOfFourGetTheirTotalAfterTheFourth) {
     EXPECT_EQ(doc.find("Tot."), doc.rfind("Tot."));  // the fifth starts a new count
 }
 
+TEST_F(Catalogue, AnEntryOutsideAGroupOfFourStartsItsCountAgain) {
+    // Two of the group, one entry of none, then four of the group: only the last four count
+    // (cages 4 to 7, 94 + 95 + 96 + 97 points), not the first two with the next two.
+    const char* const groups[] = {"A", "A", " ", "A", "A", "A", "A"};
+    for (int cage = 1; cage <= 7; ++cage)
+        add(std::to_string(cage), {{"PUNTEN", std::to_string(90 + cage)}, {"VIERTAL", groups[cage - 1]}});
+    const std::string doc = runModel(3);
+    const std::string total = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "*" + p().rtf_tab + "382.0" +
+                              p().rtf_tab + "Tot." + p().rtf_tab + "P. Jansen" + p().rtf_eind;
+    EXPECT_THAT(doc, HasSubstr(total));
+    EXPECT_EQ(doc.find("Tot."), doc.rfind("Tot."));
+}
+
 TEST_F(Catalogue, AnEmptySelectionGivesHeaderAndEndOnly) {
     const std::string doc = runModel(1);
     EXPECT_EQ(doc.substr(doc.find("\\endnhere") + 9), p().rtf_enddoc);
