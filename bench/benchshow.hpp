@@ -27,11 +27,13 @@
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/console/terminal_backend.hpp"
+#include "platform/tables/fileio.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "show/tables/showtables.hpp"
+#include "support/workcount.hpp"
 
 namespace zandor::bench {
 
@@ -50,7 +52,7 @@ inline int iterations(int usual) {
 // keys do not fit the screens stops instead of hanging. Counts how often the screen was shown,
 // and keeps what the program took for each key it read: from the moment its byte arrives to
 // the next read that waits for a key (or to keysDone(), when the screen function has
-// returned). An Esc goes through the terminal's key decoder, which waits for the rest of a
+// returned), and the work it did meanwhile. An Esc goes through the terminal's key decoder, which waits for the rest of a
 // sequence that does not come, as it does for a lone Esc on a terminal: that wait is part of
 // the key's time.
 class QueuedKeysBackend final : public Backend {
@@ -59,6 +61,7 @@ public:
     struct KeyTime {
         int key = 0;
         double seconds = 0;
+        Work work;
     };
     std::deque<int> keys;
     long presents = 0;
@@ -73,6 +76,8 @@ public:
     void keysDone() { closePending(); }
     // The time of the `n`th key read (0-based) since timeKeys(); 0 when there was none.
     double secondsOfKey(std::size_t n) const { return n < keyTimes.size() ? keyTimes[n].seconds : 0; }
+    // Its work.
+    Work workOfKey(std::size_t n) const { return n < keyTimes.size() ? keyTimes[n].work : Work{}; }
 
     // On: the screen is drawn on the terminal as well, and the terminal's keyboard is looked at
     // where the program looks for a waiting key, so that a run pays what it pays in a real
@@ -106,6 +111,7 @@ public:
         keys.pop_front();
         pending_ = true;
         pendingKey_ = key;
+        workBefore_ = workSoFar();
         pendingSince_ = Clock::now();  // the key's bytes arrive
         shownAt_ = {};
         if (key == Key::Esc) return loneEsc_.decode(Key::Esc);
@@ -121,7 +127,8 @@ private:
         if (!pending_) return;
         pending_ = false;
         const Clock::time_point end = shownAt_ > pendingSince_ ? shownAt_ : Clock::now();
-        keyTimes.push_back({pendingKey_, std::chrono::duration<double>(end - pendingSince_).count()});
+        const double seconds = std::chrono::duration<double>(end - pendingSince_).count();
+        keyTimes.push_back({pendingKey_, seconds, workSoFar() - workBefore_});
     }
 
     static std::int64_t milliseconds() {
@@ -138,6 +145,7 @@ private:
     int pendingKey_ = 0;
     Clock::time_point pendingSince_{};
     Clock::time_point shownAt_{};
+    Work workBefore_;
     const Screen* last_ = nullptr;
     std::unique_ptr<TerminalBackend> terminal_;
 };
@@ -176,11 +184,26 @@ void appendRecords(App& app, int n, int count, Fill fill) {
     (void)app.db.closeArea(n);
 }
 
+// The real disk, counting the bytes read and written (support/workcount.hpp).
+class CountingIo final : public PosixIo {
+public:
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer, std::size_t size) override {
+        Result<std::size_t> read = PosixIo::read(h, offset, buffer, size);
+        if (read.ok()) countDiskBytes(read.value());
+        return read;
+    }
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) override {
+        countDiskBytes(size);
+        return PosixIo::write(h, offset, buffer, size);
+    }
+};
+
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
 struct BasicBenchShow {
     FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
     ConsoleType con;
+    CountingIo io;  // the show's files
     std::unique_ptr<App> app;
     std::filesystem::path folder;  // the program folder
 
@@ -192,7 +215,7 @@ struct BasicBenchShow {
         folder = std::filesystem::temp_directory_path() / folderName;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        app = std::make_unique<App>(folder.string(), clock, con, hashCost);
+        app = std::make_unique<App>(folder.string(), clock, con, hashCost, &io);
         app->session.cActiveShowLetter = "T";
         app->folders.cMapDataShow = app->folders.showFolder('T');
         std::filesystem::create_directories(app->folders.cMapDataShow);

@@ -3,9 +3,13 @@
 // measurement (the share by which a pass on a busy machine may come out slower than the
 // program's own cost). A case times each pass and hands the times to its GoalTimes; the
 // fastest pass is what it reports against the goal, since other work on the machine only ever
-// makes a pass slower. With ZANDOR_BENCH_GOALS=1 (as CI's benchmark run sets it, running the
-// cases with goals one at a time) a fastest pass above the goal and its noise is an error of
-// the case, so that a goal missed fails the run like a failing test.
+// makes a pass slower. With ZANDOR_BENCH_GOALS=1 (on a quiet machine: tools/run-benchmarks-once
+// passes it on) a fastest pass above the goal and its noise is an error of the case, so that a
+// goal missed fails the run like a failing test.
+//
+// Each pass also counts its work (support/workcount.hpp): the case reports the most work of
+// a pass ("allocations", "disk bytes"), which a busy machine does not change; CI holds it to
+// the case's budget (bench/work-budgets).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +19,8 @@
 #include <cstring>
 #include <limits>
 #include <string>
+
+#include "support/workcount.hpp"
 
 namespace zandor::bench {
 
@@ -33,9 +39,13 @@ class GoalTimes {
 public:
     explicit GoalTimes(Goal goal) : goal_(goal) {}
 
-    void pass(double seconds) { fastest_ = std::min(fastest_, seconds); }
+    void pass(double seconds, Work work) {
+        fastest_ = std::min(fastest_, seconds);
+        most_.allocations = std::max(most_.allocations, work.allocations);
+        most_.diskBytes = std::max(most_.diskBytes, work.diskBytes);
+    }
 
-    // The clock of one pass: from now to done() (or to the end of the scope).
+    // The clock and the work of one pass: from now to done() (or to the end of the scope).
     class Pass {
     public:
         explicit Pass(GoalTimes& times) : times_(times) {}
@@ -45,11 +55,13 @@ public:
         void done() {
             if (done_) return;
             done_ = true;
-            times_.pass(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+            const Work work = workSoFar() - workBefore_;
+            times_.pass(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(), work);
         }
 
     private:
         GoalTimes& times_;
+        Work workBefore_ = workSoFar();
         std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
         bool done_ = false;
     };
@@ -60,6 +72,8 @@ public:
         if (state.error_occurred() || fastest_ == std::numeric_limits<double>::infinity()) return;
         state.counters["goal ms"] = goal_.seconds * 1000;
         state.counters["fastest ms"] = fastest_ * 1000;
+        state.counters["allocations"] = static_cast<double>(most_.allocations);
+        state.counters["disk bytes"] = static_cast<double>(most_.diskBytes);
         if (!goalsChecked() || fastest_ <= goal_.seconds * (1 + goal_.noise)) return;
         char why[160];
         std::snprintf(why, sizeof why, "goal missed: the fastest pass took %.1f ms, the goal is %.1f ms (noise %.0f %%)",
@@ -70,6 +84,7 @@ public:
 private:
     Goal goal_;
     double fastest_ = std::numeric_limits<double>::infinity();
+    Work most_;  // of a pass
 };
 
 }  // namespace zandor::bench

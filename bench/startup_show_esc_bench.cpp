@@ -57,7 +57,7 @@ void escThrough(benchmark::State& state, std::initializer_list<int> keys, std::s
             break;
         }
         state.SetIterationTime(user.secondsOfKey(measured));
-        times.pass(user.secondsOfKey(measured));
+        times.pass(user.secondsOfKey(measured), user.workOfKey(measured));
     }
     state.counters["entries"] = kEntries;
     times.report(state);

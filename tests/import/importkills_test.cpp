@@ -2,6 +2,9 @@
 // tables, exhibitors, fee records, entries and sales as before the import or as imported,
 // never a mix, every index agreeing with its table; a write that fails puts everything back
 // at once and says so, naming the table.
+#include <cstdint>
+#include <iterator>
+
 #include "importrun_fixture.hpp"
 #include "support/records.hpp"
 #include "support/runtrial.hpp"
@@ -41,15 +44,14 @@ void startImport(App& app, RecordingConsole& con) {
     IMPortAOc(app);
 }
 
-const RunCase kImportRunCases[] = {
-    {"Import",
+const RunCase kImport = {
+    "Import",
      {kSubshowArea, kVarieteitArea, kGroepArea, kKlasArea, kLandArea, kKleurArea, kRasArea, kInzArea, kFinArea,
       kCatArea, kVrkArea, kCatCodeArea, kKeurmArea, kEpvArea, kSpcArea},
      fillShowAndDelivery,
      [](App&) {},
      startImport,
-     "Importeren van uit Animal Office "},
-};
+     "Importeren van uit Animal Office "};
 
 class ImportKills : public testsupport::RunTrial {};
 
@@ -59,7 +61,10 @@ TEST_P(ImportKills, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndo
 // The message of a failed import names the table whose write failed, also for the tables the
 // entries step goes on to after its own: the entry counter, the sales, the exhibitors' counts.
 TEST_P(ImportKills, AFailedWriteNamesTheTableItWasWriting) {
-    for (const int n : {kSubshowArea, kCatCodeArea, kVrkArea, kCatArea, kSpcArea}) {
+    const int tables[] = {kSubshowArea, kCatCodeArea, kVrkArea, kCatArea, kSpcArea};
+    for (std::uint64_t t = 0; t < std::size(tables); ++t) {
+        if (!ours(t)) continue;
+        const int n = tables[t];
         SCOPED_TRACE(tableCaption(n));
         restoreShow();
         FaultyIo io;
@@ -81,8 +86,15 @@ TEST_P(ImportKills, AFailedWriteNamesTheTableItWasWriting) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ImportKills, ::testing::ValuesIn(kImportRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The import's trials, spread over four suites: a minute on one core, a quarter of it on four.
+#define IMPORT_KILLS_SHARE(n)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Runs##n, ImportKills, ::testing::Values(testsupport::shareOf(kImport, n - 1, 4)), \
+                             [](const auto& info) { return std::string(info.param.name); })
+IMPORT_KILLS_SHARE(1);
+IMPORT_KILLS_SHARE(2);
+IMPORT_KILLS_SHARE(3);
+IMPORT_KILLS_SHARE(4);
+#undef IMPORT_KILLS_SHARE
 
 }  // namespace
 }  // namespace zandor::testing

@@ -55,7 +55,19 @@ struct RunCase {
     // What the message of a run that failed says (the table it names included), as the error
     // log holds it.
     std::string notStored;
+    // The trials of a run whose kill points are many may be spread over several suites, which
+    // ctest runs on several cores at once: this suite tries every `shares`th of them, from
+    // number `share` (0-based) on. The trials tried together are the same as in one suite.
+    int share = 0;
+    int shares = 1;
 };
+
+// The run `c` as `shares` cases, one for each share of its trials.
+inline RunCase shareOf(RunCase c, int share, int shares) {
+    c.share = share;
+    c.shares = shares;
+    return c;
+}
 
 // A failing case shows its name.
 inline void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
@@ -201,6 +213,7 @@ protected:
         }
         bool tried[3] = {false, false, false};  // the ways of dying tried on the disk as it is
         const std::uint64_t most = std::max(byDeath[0].calls, byDeath[1].calls);
+        std::uint64_t trials = 0;  // of every share
         for (std::uint64_t n = 1; n <= most; ++n) {
             // In turn: the program killed (the system keeps what was written); a power cut
             // losing every unsynced write; one losing only the journal's (the tables written
@@ -212,6 +225,7 @@ protected:
             if (n > 1 && e.changes[n - 2]) tried[0] = tried[1] = tried[2] = false;
             if (tried[death]) continue;
             tried[death] = true;
+            if (!ours(trials++)) continue;
             SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(e.calls) + ", death " +
                          std::to_string(death));
             restoreShow();
@@ -247,10 +261,17 @@ protected:
     virtual void beforeEachRun() {}
     virtual void afterDeath(bool /*recordsAfter*/) {}
 
+    // Whether trial `n` (0-based) of the run is this suite's to try.
+    bool ours(std::uint64_t n) const {
+        const RunCase& c = GetParam();
+        return static_cast<int>(n % static_cast<std::uint64_t>(c.shares)) == c.share;
+    }
+
     void failedWriteIsUndoneAndTold() {
         const Ends e = ends();
         ASSERT_GT(e.writes, 0u);
         for (std::uint64_t k = 1; k <= e.writes; ++k) {
+            if (!ours(k - 1)) continue;
             SCOPED_TRACE("failing write " + std::to_string(k) + " of " + std::to_string(e.writes));
             restoreShow();
             FaultyIo io;

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# tools/run-benchmarks-once on a build folder of stand-in benchmark programs, which report what
+# a benchmark program reports (its console lines, its cases in JSON) and do what the trial
+# plants (FAKE_PLANT): the check passes however slow the machine makes the cases, and fails on
+# each kind of regression it checks: a case's error, the peak memory, the work of a pass (its
+# allocations, its disk bytes), the syncs and renames of a save, a case gone; and, asked for
+# with ZANDOR_BENCH_GOALS=1, a time goal missed in three runs.
+set -euo pipefail
+script="${1:?usage: run_benchmarks_once_test.sh <source folder>}/tools/run-benchmarks-once"
+fake="$(mktemp -d)"
+trap 'rm -rf -- "$fake"' EXIT
+mkdir "$fake/build"
+
+# bench_<name>_bench: its cases as "<case> <counter>=<value> ..." in FAKE_CASES_<name>.
+# FAKE_PLANT: "error" (a case reports one), "memory" (60 MB), "slow" (every pass slow, as on a
+# busy machine), "slow-once" (the first run of the program slow), or "<counter>=<value>" (that
+# count changed).
+cat >"$fake/standin" <<'STANDIN'
+#!/usr/bin/env bash
+name="$(basename "$0")"; out=""
+for a in "$@"; do case "$a" in --benchmark_out=*) out="${a#*=}" ;; esac; done
+runs="$FAKE_DIR/$name.runs"; echo run >>"$runs"
+slow=no
+[ "${FAKE_PLANT:-}" = slow ] && slow=yes
+[ "${FAKE_PLANT:-}" = slow-once ] && [ "$(wc -l <"$runs")" -le 2 ] && slow=yes  # its run once, its first usual run
+[ "${FAKE_PLANT:-}" = memory ] && python3 -c 'x = b"\1" * (60 << 20)'
+json='{"benchmarks": ['; sep=""
+while read -r case counters; do
+  [ -n "$case" ] || continue
+  fastest=400; [ "$slow" = yes ] && fastest=900
+  fields="\"goal ms\": 600, \"fastest ms\": $fastest"
+  for c in $counters; do
+    key="${c%%=*}"; value="${c#*=}"
+    [ "${FAKE_PLANT:-}" = "$c" ] || case "${FAKE_PLANT:-}" in "$key="*) value="${FAKE_PLANT#*=}" ;; esac
+    fields="$fields, \"${key//_/ }\": $value"
+    [ "$key" != "${key//_/ }" ] && fields="$fields, \"$key\": $value"
+  done
+  error=""
+  [ "${FAKE_PLANT:-}" = error ] && error="the screens did not take the keys as meant"
+  [ "$slow" = yes ] && [ "${ZANDOR_BENCH_GOALS:-}" = 1 ] && error="goal missed: the fastest pass took $fastest ms, the goal is 600 ms (noise 20 %)"
+  if [ -n "$error" ]; then
+    echo "$case/iterations:3 ERROR OCCURRED: '$error'"
+    fields="$fields, \"error_occurred\": true, \"error_message\": \"$error\""
+  else
+    echo "$case/iterations:3 $fastest ms $counters"
+  fi
+  json="$json$sep{\"name\": \"$case/iterations:3\", $fields}"; sep=", "
+done <<<"$(eval echo "\"\${FAKE_CASES_${name//[^a-z]/_}}\"" | tr ';' '\n')"
+[ -n "$out" ] && echo "$json]}" >"$out"
+exit 0
+STANDIN
+chmod +x "$fake/standin"
+for program in bench_numbering_bench bench_saves_bench bench_other_bench; do
+  ln -s "$fake/standin" "$fake/build/$program"
+done
+export FAKE_CASES_bench_numbering_bench="BM_Numbering allocations=1000 disk_bytes=100;BM_Esc allocations=50 disk_bytes=0"
+export FAKE_CASES_bench_saves_bench="BM_Save syncs_per_save=1 renames_per_save=1"
+export FAKE_CASES_bench_other_bench="BM_Other"
+cat >"$fake/budgets" <<'BUDGETS'
+# program               case          counter           most
+bench_numbering_bench   BM_Numbering  allocations       1200
+bench_numbering_bench   BM_Numbering  disk bytes        120
+bench_numbering_bench   BM_Esc        allocations       60
+bench_saves_bench       BM_Save       syncs_per_save    1
+bench_saves_bench       BM_Save       renames_per_save  1
+BUDGETS
+
+failures=0
+# trial <expected exit status> <what the output says> <plant> [<name>=<value> ...]: one run of
+# the check with FAKE_PLANT=<plant> and the further settings given.
+trial() {
+  local expected="$1" says="$2" plant="$3" status=0
+  shift 3
+  rm -f "$fake"/*.runs
+  env FAKE_DIR="$fake" FAKE_PLANT="$plant" ZANDOR_BENCH_BUDGETS="$fake/budgets" "$@" \
+    "$script" "$fake/build" >"$fake/out" 2>&1 || status=$?
+  if [ "$status" -ne "$expected" ] || ! grep -q -- "$says" "$fake/out"; then
+    echo "FAILED: plant \"$plant\" $*: exit status $status (expected $expected), output without \"$says\":"
+    cat "$fake/out"
+    failures=$((failures + 1))
+  else
+    echo "ok: plant \"$plant\" $*: $says"
+  fi
+}
+
+trial 0 "every budget kept" ""
+trial 0 "BM_Numbering .*fastest 900.0 ms, goal 600 ms; allocations 1,000 of 1,200; disk bytes 100 of 120" slow
+trial 1 "FAILED bench_numbering_bench: a case reported an error" error
+trial 1 "peak memory [0-9]* MB, more than 48 MB" memory
+trial 1 "FAILED BM_Numbering: allocations 2,000, more than its budget of 1,200" allocations=2000
+trial 1 "FAILED BM_Numbering: disk bytes 200, more than its budget of 120" disk_bytes=200
+trial 1 "FAILED BM_Esc: allocations 100, more than its budget of 60" allocations=100
+trial 1 "FAILED BM_Save: syncs_per_save 2, more than its budget of 1" syncs_per_save=2
+trial 1 "FAILED BM_Save: renames_per_save 2, more than its budget of 1" renames_per_save=2
+trial 1 "FAILED bench_numbering_bench BM_Esc: the case is not there" "" \
+  FAKE_CASES_bench_numbering_bench="BM_Numbering allocations=1000 disk_bytes=100"
+trial 1 "FAILED bench_numbering_bench: a goal was missed in every run" slow ZANDOR_BENCH_GOALS=1
+trial 0 "every goal met" slow-once ZANDOR_BENCH_GOALS=1
+trial 0 "every goal met" "" ZANDOR_BENCH_GOALS=1
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "all passed"
