@@ -359,9 +359,14 @@ void menuAndModel(benchmark::State& state, int model) {
             break;
         }
         double seconds = 0;
-        for (std::size_t k = kFirstMeasured; k <= kLastMeasured; ++k) seconds += user.secondsOfKey(k);
+        bench::Work work;
+        for (std::size_t k = kFirstMeasured; k <= kLastMeasured; ++k) {
+            seconds += user.secondsOfKey(k);
+            work.allocations += user.workOfKey(k).allocations;
+            work.diskBytes += user.workOfKey(k).diskBytes;
+        }
         state.SetIterationTime(seconds);
-        times.pass(seconds);
+        times.pass(seconds, work);
     }
     state.counters["entries"] = kEntries;
     state.counters["screens shown"] =
