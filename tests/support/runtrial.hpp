@@ -16,6 +16,10 @@
 //   - failedWriteIsUndoneAndTold(): the Nth write of the run fails, once, for every N: the run
 //     puts every record back at once, and the user is told what was not stored, naming the
 //     table; or the run finished all the same.
+//   - fullDiskIsToldInTheUsersWords(): the disk is full from the Nth write of the run on, for
+//     every N: the user is told so with the room the run needs, never the run's own files or
+//     the machine's paths, and that the tables will be put back later only where the run left
+//     its journal for it; the tables are as before the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -303,6 +307,43 @@ protected:
                 expectCutBackToTheirRecords();
                 EXPECT_TRUE(said) << "the user was not told what was not stored:\n" << shown;
                 EXPECT_TRUE(undone) << "the user was not told that the records are as they were";
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+    void fullDiskIsToldInTheUsersWords() {
+        const Ends e = ends();
+        ASSERT_GT(e.writes, 0u);
+        for (std::uint64_t k = 1; k <= e.writes; ++k) {
+            SCOPED_TRACE("the disk full from write " + std::to_string(k) + " of " + std::to_string(e.writes));
+            restoreShow();
+            FaultyIo io;
+            io.skipSyncs();
+            io.failAsFullDisk();
+            bool started = false;
+            std::uint64_t writes = 0;
+            io.onCall([&](std::string_view call, const std::string&) {
+                const bool writing = call == "write" || call == "truncate";
+                if (io.failing() && !writing) io.disarm();  // reads, locks and removals go on
+                if (started && writing && ++writes >= k) io.failAt(io.calls() + 1);
+            });
+            std::string shown;
+            bool left = false;
+            (void)runOn(io, [&started] { started = true; }, [&](Station& ws) {
+                for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
+                left = journalLeft();
+            });
+            EXPECT_NE(shown.find("chijf van de show is vol"), std::string::npos) << shown;
+            for (const char* machine : {".jnl", ".jnn", "/show"}) EXPECT_EQ(shown.find(machine), std::string::npos) << shown;
+            // Put back later only where the run left its journal for it.
+            EXPECT_EQ(shown.find("teruggedraaid zodra") != std::string::npos, left) << shown;
+            // Stored all the same when only what follows the run's end (a change stamp) found
+            // the disk full; otherwise nothing is, and the room the run needs is told.
+            const Image actual = reopened();
+            if (actual != e.after) {
+                EXPECT_EQ(actual, e.before);
+                EXPECT_NE(shown.find("nodig is ten minste"), std::string::npos) << shown;
             }
             if (::testing::Test::HasFailure()) return;
         }

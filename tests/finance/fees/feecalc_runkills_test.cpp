@@ -24,6 +24,8 @@ class FeeCalcRuns : public testsupport::RunTrial {};
 
 TEST_P(FeeCalcRuns, KilledAtAnyCallTheFeeRecordsAreAllOldOrAllNew) { killedAtEveryCall(); }
 TEST_P(FeeCalcRuns, AFailedWritePutsEveryFeeRecordBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+// Regression: a full disk named the journal's file and the machine's paths.
+TEST_P(FeeCalcRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) { fullDiskIsToldInTheUsersWords(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FeeCalcRuns, ::testing::ValuesIn(kCalculation),
                          [](const auto& info) { return std::string(info.param.name); });

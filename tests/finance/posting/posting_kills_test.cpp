@@ -78,41 +78,8 @@ TEST_P(PostingRuns, KilledAtAnyCallTheBooksAreAsBeforeOrPosted) { killedAtEveryC
 TEST_P(PostingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
 // Regression: a full disk during the posting named the journal's file and the machine's paths,
-// and said that the changes "konden nu niet worden teruggedraaid" when nothing had changed. A
-// disk that fills up at any write of the posting is told in the user's words, with the room
-// the posting needs; the books stay as they were.
-TEST_P(PostingRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) {
-    const Ends e = ends();
-    for (std::uint64_t k = 1; k <= e.writes; ++k) {
-        SCOPED_TRACE("the disk full from write " + std::to_string(k) + " of " + std::to_string(e.writes));
-        restoreShow();
-        FaultyIo io;
-        io.skipSyncs();
-        io.failAsFullDisk();
-        bool started = false;
-        std::uint64_t writes = 0;
-        io.onCall([&](std::string_view call, const std::string&) {
-            const bool writing = call == "write" || call == "truncate";
-            if (io.failing() && !writing) io.disarm();  // reads, locks and removals go on
-            if (started && writing && ++writes >= k) io.failAt(io.calls() + 1);
-        });
-        std::string shown;
-        bool left = false;
-        (void)runOn(io, [&started] { started = true; }, [&](Station& ws) {
-            for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
-            left = journalLeft();
-        });
-        EXPECT_NE(shown.find("De schijf van de show is vol"), std::string::npos) << shown;
-        EXPECT_NE(shown.find("nodig is ten minste"), std::string::npos) << shown;
-        EXPECT_EQ(shown.find(".jnl"), std::string::npos) << shown;
-        EXPECT_EQ(shown.find(".jnn"), std::string::npos) << shown;
-        EXPECT_EQ(shown.find("/showT/"), std::string::npos) << shown;
-        // Put back later only where the run left its journal for it.
-        EXPECT_EQ(shown.find("teruggedraaid zodra") != std::string::npos, left) << shown;
-        EXPECT_EQ(reopened(), e.before);
-        if (::testing::Test::HasFailure()) return;
-    }
-}
+// and said that the changes "konden nu niet worden teruggedraaid" when nothing had changed.
+TEST_P(PostingRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) { fullDiskIsToldInTheUsersWords(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PostingRuns, ::testing::ValuesIn(kPostingCases),
                          [](const auto& info) { return std::string(info.param.name); });
