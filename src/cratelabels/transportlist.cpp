@@ -90,17 +90,20 @@ std::string transporterHeader(App& app, const Transporter& t, const TransportCho
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const std::string tab = p.rtf_tab;
+    // A line of the transporter's data only where it holds something: no label before nothing.
+    const auto labelled = [&](const std::string& label, const std::string& value) {
+        const std::string text = AllTrim(value);
+        return text.empty() ? std::string() : transportLine(p, r.r_tekst, label + tab + RTFCONVERT(text), p.rtf_eind);
+    };
     return paragraphFormat({.tabs = {leftTab(1408)}}) +
            transportLine(p, r.r_kop, RTFCONVERT("Vervoerderslijst " + showNameWithYear(app.show)),
                          p.rtf_eind) +
            p.rtf_regel +
            transportLine(p, r.r_tekst, RTFCONVERT("Inkooien op: " + AllTrim(choice.cagingIn)), p.rtf_eind) + p.rtf_regel +
            transportLine(p, r.r_tekst + "JNNN", "Vervoerder:" + tab + RTFCONVERT(AllTrim(t.naam)), p.rtf_eind) +
-           transportLine(p, r.r_tekst, "Adres:" + tab + RTFCONVERT(AllTrim(t.adres)), p.rtf_eind) +
-           transportLine(p, r.r_tekst,
-                         "Plaats:" + tab + RTFCONVERT(AllTrim(AllTrim(t.postcd) + "  " + AllTrim(t.plaats) + " " + t.land)),
-                         p.rtf_eind) +
-           transportLine(p, r.r_tekst, "Tel:" + tab + RTFCONVERT(AllTrim(t.telefoon)), p.rtf_eind) + p.rtf_regel +
+           labelled("Adres:", t.adres) +
+           labelled("Plaats:", AllTrim(t.postcd) + "  " + AllTrim(t.plaats) + " " + t.land) +
+           labelled("Tel:", t.telefoon) + p.rtf_regel +
            transportLine(p, r.r_tekst + "NNJN", "Inzenders die zich hebben aangemeld:", p.rtf_eind) +
            transportLine(p, r.r_tekst + "NJNN", "Code" + tab + "Gegevens", p.rtf_eind) + p.rtf_regel;
 }

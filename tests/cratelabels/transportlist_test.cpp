@@ -53,6 +53,10 @@ TEST_F(TransportList, EveryTransporterOnPagesOfItsOwn) {
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;
     ASSERT_EQ(docs[0].pages.size(), 2u);
     for (const std::string& page : docs[0].pages) EXPECT_THAT(page, HasSubstr("Pagina 1"));
+    // Of a transporter, only the data he has: Ede for the first, nothing more for the second.
+    EXPECT_THAT(docs[0].pages[0], HasSubstr("Ede"));
+    EXPECT_THAT(docs[0].pages[0], Not(HasSubstr("Adres:")));
+    for (const char* label : {"Adres:", "Plaats:", "Tel:"}) EXPECT_THAT(docs[0].pages[1], Not(HasSubstr(label)));
 }
 
 TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {

@@ -130,8 +130,9 @@ private:
         if (markPrinted) {
             saleApart = forSale();
             // A mark held together (no-break spaces and hyphens) and kept apart from a long name
-            // by a space stands whole at the right of its line, or whole on the next.
-            const std::string mark = (model().spaceBeforeMark ? " " : "") + tab + markText(model().pairSignInMark) +
+            // by a space stands whole at the right of its line, or whole on the next: without the
+            // space, a name that passes the tab stop ran into the mark ("WijngaardenNL-2026").
+            const std::string mark = " " + tab + markText(model().pairSignInMark) +
                                      (model().plainAfterMark ? p_.rtf_normal : std::string());
             text = start() + columns() + mark + (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
         } else if (forSale() && !coupled()) {

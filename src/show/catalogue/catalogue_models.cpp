@@ -23,19 +23,19 @@ const CatalogueModel kModels[] = {
      .groupOfFour = M::GroupOfFour::totalFirst},
     // 3: cage, scores, name; the class after a right tab on the colour line.
     {.columns = M::Columns::cageScoresName, .tabs = M::Tabs::cageFirst, .emphasis = M::Emphasis::byGroup,
-     .spaceBeforeMark = true, .pairSignInMark = true, .saleLineTabs = 3,
+     .pairSignInMark = true, .saleLineTabs = 3,
      .breedLine = M::BreedLine::ownParagraph, .colourParagraph = M::ColourParagraph::rightTabStop,
      .colourLine = M::ColourLine::classAfterRightTab, .judgeLine = M::JudgeLine::atStart,
      .groupOfFour = M::GroupOfFour::starsFirst},
     // 4: as 3, with the breed, colour and class in the second language too.
     {.columns = M::Columns::cageScoresName, .tabs = M::Tabs::cageFirst, .emphasis = M::Emphasis::byGroup,
-     .spaceBeforeMark = true, .pairSignInMark = true, .saleLineTabs = 3,
+     .pairSignInMark = true, .saleLineTabs = 3,
      .breedLine = M::BreedLine::ownParagraph, .secondLanguage = true,
      .colourParagraph = M::ColourParagraph::rightTabStop, .colourLine = M::ColourLine::classAfterRightTab,
      .judgeLine = M::JudgeLine::afterTab, .groupOfFour = M::GroupOfFour::starsFirst},
     // 5: as 3, with "colour, class" on one line, again at every class.
     {.columns = M::Columns::cageScoresName, .tabs = M::Tabs::cageFirst, .emphasis = M::Emphasis::byGroup,
-     .spaceBeforeMark = true, .pairSignInMark = true, .saleLineTabs = 3,
+     .pairSignInMark = true, .saleLineTabs = 3,
      .breedLine = M::BreedLine::ownParagraph, .colourParagraph = M::ColourParagraph::leftTabStop,
      .colourLine = M::ColourLine::withClassAfterComma, .judgeLine = M::JudgeLine::atStart,
      .groupOfFour = M::GroupOfFour::starsFirst},
@@ -51,7 +51,7 @@ const CatalogueModel kModels[] = {
      .groupOfFour = M::GroupOfFour::none},
     // 8: the proof: the exhibitor's code before each line, every mark, no scores.
     {.pageNumbers = true, .columns = M::Columns::cageAndName, .tabs = M::Tabs::proof, .exhibitorCodeFirst = true,
-     .emphasis = M::Emphasis::none, .marksOfEveryGroup = true, .spaceBeforeMark = true, .pairSignInMark = true,
+     .emphasis = M::Emphasis::none, .marksOfEveryGroup = true, .pairSignInMark = true,
      .plainAfterMark = true, .saleLinePointsTab = false, .plainAfterSaleLine = true, .saleLineTabs = 2,
      .headingPointsTab = false, .breedLine = M::BreedLine::afterTab,
      .colourLine = M::ColourLine::withClassAfterTab, .judgeLine = M::JudgeLine::nameOnly,
@@ -59,7 +59,7 @@ const CatalogueModel kModels[] = {
     // 9: cage, second-language class, points, name; the colour alone, no class lines. The mark
     // is held together as in models 3 to 5: after a long name it broke at its hyphens.
     {.columns = M::Columns::cageClassPointsName, .tabs = M::Tabs::cageFirst,
-     .emphasis = M::Emphasis::highPoints, .spaceBeforeMark = true, .pairSignInMark = true, .saleLineTabs = 3,
+     .emphasis = M::Emphasis::highPoints, .pairSignInMark = true, .saleLineTabs = 3,
      .breedLine = M::BreedLine::ownParagraph,
      .colourParagraph = M::ColourParagraph::rightTabStop, .colourLine = M::ColourLine::colourOnly,
      .judgeLine = M::JudgeLine::atStart, .groupOfFour = M::GroupOfFour::totAfterStars},

@@ -61,7 +61,6 @@ struct CatalogueModel {
     Emphasis emphasis;
     bool plainAfterColumns = false;   // plain text after the columns of a line without a mark
     bool marksOfEveryGroup = false;   // the mark of every entry, not only of the groups chosen
-    bool spaceBeforeMark = false;
     bool pairSignInMark = false;      // hyphens in the mark as non-breaking hyphens
     bool plainAfterMark = false;
     int priceWidth = 9;               // places of the price on the entry line

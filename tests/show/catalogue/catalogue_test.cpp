@@ -3,6 +3,9 @@
 // run, the selection screen, and the temporary orders of the menus.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "catalogue_fixture.hpp"
 #include "show/show.hpp"
 #include "support/libreoffice.hpp"
@@ -296,25 +299,36 @@ TEST_F(Catalogue, ShowMenuOpensBothCatalogueMenus) {
     EXPECT_FALSE(app().db.area(kCatArea).used());
 }
 
-// Symptom: in the Belgian model a mark after a long name broke at its hyphens ("NL-" at the
-// end of the line, "2026-123456" on the next). Fix: the mark is held together and kept apart
-// from the name, as in models 3 to 5: whole at the right of its line, or whole on the next.
-TEST_F(Catalogue, BelgianModelKeepsAMarkWholeAfterALongName) {
+// Symptoms: in the Belgian model a mark after a long name broke at its hyphens ("NL-" at the
+// end of the line, "2026-123456" on the next); in models 1, 2 and 6 a name that passed the tab
+// stop ran into the mark ("WijngaardenNL-2026-123456"). Fix: the mark is held together and kept
+// apart from the name by a space in every model: whole at the right of its line, or whole on
+// the next.
+TEST_F(Catalogue, EveryModelKeepsAMarkWholeAndApartAfterALongName) {
     exhibitor("30", "Oosterhuis-van der Wijngaarden", {{"PLAATS", "Ede"}});
     add("7", {{"INZCD", "30"}, {"RASCD", "05   1"}, {"KLEURCD", "05   1"}, {"MERK", "NL-2026-123456"}, {"PUNTEN", "96"}});
-    (void)runModel(9);
-    const auto docs = testsupport::readDocuments({tekst + "T_" + catalogueTitle(9) + ".rtf"});
-    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
-    bool whole = false;
-    for (const auto& page : docs[0].lines) {
-        for (const auto& line : page) {
-            const std::string text = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
-            EXPECT_FALSE(text.size() >= 3 && text.compare(text.size() - 3, 3, "NL-") == 0) << text;
-            whole = whole || text.find("NL-2026-123456") != std::string::npos ||
-                    text.find("NL\u20112026\u2011123456") != std::string::npos;
-        }
+    const int models[] = {1, 2, 3, 5, 6, 9};
+    std::vector<std::string> documents;
+    for (int model : models) {
+        (void)runModel(model);
+        documents.push_back(tekst + "T_" + catalogueTitle(model) + ".rtf");
     }
-    EXPECT_TRUE(whole);
+    const auto docs = testsupport::readDocuments(documents);
+    for (std::size_t m = 0; m < docs.size(); ++m) {
+        SCOPED_TRACE("model " + std::to_string(models[m]));
+        ASSERT_TRUE(docs[m].opened) << docs[m].problem;
+        bool whole = false;
+        for (const auto& page : docs[m].lines) {
+            for (const auto& line : page) {
+                const std::string text = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
+                EXPECT_FALSE(text.size() >= 3 && text.compare(text.size() - 3, 3, "NL-") == 0) << text;
+                EXPECT_EQ(text.find("WijngaardenNL"), std::string::npos) << text;
+                whole = whole || text.find("NL-2026-123456") != std::string::npos ||
+                        text.find("NL\u20112026\u2011123456") != std::string::npos;
+            }
+        }
+        EXPECT_TRUE(whole);
+    }
 }
 
 }  // namespace
