@@ -55,9 +55,9 @@ class FreePages : public TableTest {
 protected:
     std::vector<IndexDef> orders() const { return {codeIndex(dir), nameIndex(dir), dayOrder(dir)}; }
     std::vector<ToolIndex> toolIndexes() const {
-        return {{file("code.i"), [](const std::string& r, const ToolRecordLayout& l) { return l.field(r, "CODE"); }},
-                {file("naam.i"), [](const std::string& r, const ToolRecordLayout& l) { return Upper(l.field(r, "NAAM")); }},
-                {file("dag.i"), [](const std::string& r, const ToolRecordLayout& l) { return l.field(r, "DATUM"); }}};
+        return {{file("code.i"), [](const std::string& r, const XbaseTableLayout& l) { return l.field(r, "CODE"); }},
+                {file("naam.i"), [](const std::string& r, const XbaseTableLayout& l) { return Upper(l.field(r, "NAAM")); }},
+                {file("dag.i"), [](const std::string& r, const XbaseTableLayout& l) { return l.field(r, "DATUM"); }}};
     }
 
     // show.dat with its records appended one by one, codes B0001 and on: each page of the code

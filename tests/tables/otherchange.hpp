@@ -25,58 +25,6 @@
 
 namespace zandor::testing {
 
-// The record lock bytes, the append byte and an index's update byte of the xBase programs.
-constexpr off_t kXbaseLockBase = 1'000'000'000;
-
-inline bool lockXbaseByte(int fd, off_t at, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = at;
-    fl.l_len = 1;
-    return fcntl(fd, type == F_UNLCK ? F_SETLK : F_SETLKW, &fl) == 0;
-}
-
-// Where the records and their fields lie, from the table's header and field descriptors.
-struct XbaseTableLayout {
-    unsigned headerLength = 0, recordLength = 0;
-    std::map<std::string, std::pair<unsigned, unsigned>> fields;  // name -> offset, length
-
-    static unsigned number(const unsigned char* at, int bytes) {
-        unsigned v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | at[i];
-        return v;
-    }
-    bool read(int fd) {
-        unsigned char head[32];
-        if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
-        headerLength = number(head + 8, 2);
-        recordLength = number(head + 10, 2);
-        unsigned offset = 1;
-        for (unsigned at = 32; at + 32 <= headerLength; at += 32) {
-            unsigned char field[32];
-            if (pread(fd, field, sizeof field, at) != static_cast<ssize_t>(sizeof field) || field[0] == 0x0D) break;
-            const std::string name(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), 11));
-            fields[name] = {offset, field[16]};
-            offset += field[16];
-        }
-        return true;
-    }
-    off_t at(unsigned recno) const {
-        return static_cast<off_t>(headerLength) + static_cast<off_t>(recno - 1) * recordLength;
-    }
-    std::string field(const std::string& record, const std::string& name) const {
-        const auto [offset, length] = fields.at(name);
-        return record.substr(offset, length);
-    }
-    void put(std::string& record, const std::string& name, const std::string& text) const {
-        const auto [offset, length] = fields.at(name);
-        std::string value = text.substr(0, length);
-        value.resize(length, ' ');
-        record.replace(offset, length, value);
-    }
-};
-
 // Takes a key out of an NTX file as the other program does (see above).
 class OtherNtxRemoval {
 public:

@@ -267,57 +267,6 @@ inline std::string ntxPageFault(const std::string& file, std::vector<std::pair<s
     return {};
 }
 
-// The other tool's lock bytes: its append byte of a table, record n at base + n, an index's
-// update byte.
-constexpr off_t kToolLockBase = 1'000'000'000;
-
-inline bool toolLock(int fd, off_t at, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = at;
-    fl.l_len = 1;
-    return fcntl(fd, type == F_UNLCK ? F_SETLK : F_SETLKW, &fl) == 0;
-}
-
-// Where a table's records and fields lie, from its header and field descriptors.
-struct ToolRecordLayout {
-    unsigned headerLength = 0, recordLength = 0;
-    std::map<std::string, std::pair<unsigned, unsigned>> fields;  // name -> offset, length
-
-    static unsigned number(const unsigned char* at, int bytes) {
-        unsigned v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | at[i];
-        return v;
-    }
-    bool read(int fd) {
-        unsigned char head[32];
-        if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
-        headerLength = number(head + 8, 2);
-        recordLength = number(head + 10, 2);
-        unsigned offset = 1;
-        for (unsigned at = 32; at + 32 <= headerLength; at += 32) {
-            unsigned char field[32];
-            if (pread(fd, field, sizeof field, at) != static_cast<ssize_t>(sizeof field) || field[0] == 0x0D) break;
-            const std::string name(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), 11));
-            fields[name] = {offset, field[16]};
-            offset += field[16];
-        }
-        return true;
-    }
-    off_t at(unsigned recno) const { return static_cast<off_t>(headerLength) + static_cast<off_t>(recno - 1) * recordLength; }
-    std::string field(const std::string& record, const std::string& name) const {
-        const auto [offset, length] = fields.at(name);
-        return record.substr(offset, length);
-    }
-    void put(std::string& record, const std::string& name, const std::string& text) const {
-        const auto [offset, length] = fields.at(name);
-        std::string value = text.substr(0, length);
-        value.resize(length, ' ');
-        record.replace(offset, length, value);
-    }
-};
-
 // One step of the other tool: an append (recno 0) or a change of record `recno`, giving the
 // fields their texts.
 struct ToolStep {
@@ -327,7 +276,7 @@ struct ToolStep {
 
 struct ToolIndex {
     std::string path;
-    std::function<std::string(const std::string& record, const ToolRecordLayout& layout)> key;
+    std::function<std::string(const std::string& record, const XbaseTableLayout& layout)> key;
 };
 
 // The other tool in a process of its own, with the table open shared (its flock()): the steps
@@ -341,7 +290,7 @@ struct ToolIndex {
                                  const std::vector<ToolStep>& steps, unsigned seconds) {
     alarm(seconds);
     const int fd = open(table.c_str(), O_RDWR);
-    ToolRecordLayout layout;
+    XbaseTableLayout layout;
     if (fd < 0 || flock(fd, LOCK_SH) != 0 || !layout.read(fd)) _exit(2);
     std::vector<int> indexFds;
     for (const ToolIndex& index : indexes) {
@@ -352,17 +301,17 @@ struct ToolIndex {
         unsigned recno = step.recno;
         std::string before(layout.recordLength, ' ');
         if (recno == 0) {
-            if (!toolLock(fd, kToolLockBase, F_WRLCK)) _exit(3);
+            if (!lockXbaseByte(fd, kXbaseLockBase, F_WRLCK)) _exit(3);
             unsigned char head[8];
             if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) _exit(4);
-            recno = ToolRecordLayout::number(head + 4, 4) + 1;
-            if (!toolLock(fd, kToolLockBase + recno, F_WRLCK)) _exit(3);
+            recno = XbaseTableLayout::number(head + 4, 4) + 1;
+            if (!lockXbaseByte(fd, kXbaseLockBase + recno, F_WRLCK)) _exit(3);
             const unsigned char count[4] = {static_cast<unsigned char>(recno), static_cast<unsigned char>(recno >> 8),
                                             static_cast<unsigned char>(recno >> 16), static_cast<unsigned char>(recno >> 24)};
             if (pwrite(fd, count, 4, 4) != 4) _exit(5);
-            toolLock(fd, kToolLockBase, F_UNLCK);
+            lockXbaseByte(fd, kXbaseLockBase, F_UNLCK);
         } else {
-            if (!toolLock(fd, kToolLockBase + recno, F_WRLCK)) _exit(3);
+            if (!lockXbaseByte(fd, kXbaseLockBase + recno, F_WRLCK)) _exit(3);
             if (pread(fd, before.data(), before.size(), layout.at(recno)) != static_cast<ssize_t>(before.size())) _exit(4);
         }
         std::string record = before;
@@ -372,12 +321,12 @@ struct ToolIndex {
         for (std::size_t n = 0; n < indexes.size(); ++n) {
             const std::string oldKey = indexes[n].key(before, layout), newKey = indexes[n].key(record, layout);
             if (step.recno != 0 && oldKey == newKey) continue;
-            if (!toolLock(indexFds[n], kToolLockBase, F_WRLCK)) _exit(6);
+            if (!lockXbaseByte(indexFds[n], kXbaseLockBase, F_WRLCK)) _exit(6);
             if (step.recno != 0 && !OtherNtxRemover(indexFds[n]).remove(oldKey, recno)) _exit(10);
             if (!OtherNtx(indexFds[n]).insert(newKey, recno)) _exit(10);
-            toolLock(indexFds[n], kToolLockBase, F_UNLCK);
+            lockXbaseByte(indexFds[n], kXbaseLockBase, F_UNLCK);
         }
-        toolLock(fd, kToolLockBase + recno, F_UNLCK);
+        lockXbaseByte(fd, kXbaseLockBase + recno, F_UNLCK);
     }
     _exit(0);
 }
