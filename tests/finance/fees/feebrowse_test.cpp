@@ -20,6 +20,16 @@ protected:
                    {"TOTAAL", "26.50"}, {"BETAALD", "5.00"}, {"ONVERWERK", "1.50"}, {"CHECK", STAMP(app())}});
         fee("3", {{"BEDRAG1", "4.00"}, {"TOTAAL", "4.00"}});
     }
+    // The menu path of the browse on the bottom row: 4 > 1 > 2, as the menus leave it.
+    void enteredThroughTheMenus() {
+        const char* levels[][2] = {{"4", "Financiele administratie"}, {"1", "Inschrijfgelden en contributies"},
+                                   {"2", "Bladeren"}};
+        for (const auto& level : levels) {
+            app().session.aMkHistorieNummer.push_back(level[0]);
+            app().session.aMkHistorieOmschrijving.push_back(level[1]);
+            ++app().session.nMKHistorieAantal;
+        }
+    }
     // Runs `screen` until the queued keys run out: the screen then stands as the user sees it.
     void untilKeysRunOut(const std::function<void()>& screen) {
         try {
@@ -57,13 +67,7 @@ TEST_F(FeeBrowse, TheColumnSetsAndTheDetailPaneShowTheFeesOfTheExhibitor) {
 // The browse wrote "Verwijderd" or ten blanks over the end of the menu path on the bottom row:
 // the path stays whole beside a live record.
 TEST_F(FeeBrowse, TheMenuPathOnTheBottomRowStaysWholeBesideALiveRecord) {
-    const char* levels[][2] = {{"4", "Financiele administratie"}, {"1", "Inschrijfgelden en contributies"},
-                               {"2", "Bladeren"}};
-    for (const auto& level : levels) {
-        app().session.aMkHistorieNummer.push_back(level[0]);
-        app().session.aMkHistorieOmschrijving.push_back(level[1]);
-        ++app().session.nMKHistorieAantal;
-    }
+    enteredThroughTheMenus();
     app().user.m_BladerschermType = 2;
     con().keys({'1', Key::Enter});
     untilKeysRunOut([&] { GRBaab(app()); });
@@ -74,13 +78,7 @@ TEST_F(FeeBrowse, TheMenuPathOnTheBottomRowStaysWholeBesideALiveRecord) {
 // Beside a deleted record "Verwijderd" stood over the end of the path: the path gives up its
 // first levels to end before the mark, and comes back whole beside the next live record.
 TEST_F(FeeBrowse, TheDeletedMarkLeavesTheMenuPathWhole) {
-    const char* levels[][2] = {{"4", "Financiele administratie"}, {"1", "Inschrijfgelden en contributies"},
-                               {"2", "Bladeren"}};
-    for (const auto& level : levels) {
-        app().session.aMkHistorieNummer.push_back(level[0]);
-        app().session.aMkHistorieOmschrijving.push_back(level[1]);
-        ++app().session.nMKHistorieAantal;
-    }
+    enteredThroughTheMenus();
     app().user.m_BladerschermType = 2;
     // Code order, the search as proposed: Aarts, deleted with Del; then the next record.
     con().keys({'1', Key::Enter, Key::Del, 'J', Key::Down});
