@@ -192,20 +192,26 @@ bool endLineRun(App& app, ShowRun& run, WorkArea& daybook, Status outcome, const
     return outcome.ok();
 }
 
-const std::string kLineWhat = "De boekingsregel";
+// The line as a clerk finds it in his pile of vouchers: "boekstuk 002 in dagboek 2 (04-11-26,
+// rekening 1100, 40.00)".
+std::string lineNamed(const BookingLine& line) {
+    return "boekstuk " + AllTrim(line.stuknr) + " in dagboek " + AllTrim(line.journaal) + " (" +
+           DTOC(line.datum) + ", rekening " + AllTrim(line.reknr) + ", " + AllTrim(ESTR(line.bedrag, 12, 2)) + ")";
+}
 
 }  // namespace
 
 bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, const BookingLine& line,
                      std::uint32_t recno, const std::optional<BookingLine>& stored) {
-    ShowRun run(app, "Boekingsregel opslaan", ShowRun::Kind::formSave);
+    const std::string what = "De boekingsregel van " + lineNamed(line);
+    ShowRun run(app, "Boekingsregel van " + lineNamed(line) + " opslaan", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
-        reportNotStored(app, daybook, kLineWhat, run.began());
+        reportNotStored(app, daybook, what, run.began());
         return false;
     }
     WorkArea& fin = app.db.area(kFinArea);
     if (!LOCKFILE(app, fin, 5))  // told by the lock, naming the table
-        return endLineRun(app, run, daybook, Status(), kLineWhat), false;
+        return endLineRun(app, run, daybook, Status(), what), false;
     Status st;
     // The fee records first: no line is stored without its effect on them.
     if (stored && !onverwerkEffect(*stored).isZero())
@@ -221,7 +227,7 @@ bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, con
     if (st.ok()) st = line.write(daybook);
     if (st.ok()) st = daybook.putText("CHECK", STAMP(app));
     const std::uint32_t saved = daybook.recNo();
-    if (!endLineRun(app, run, daybook, st, kLineWhat)) return false;
+    if (!endLineRun(app, run, daybook, st, what)) return false;
     reportReadFailure(app, daybook.goTo(saved));
     if (stored) counters.remove(*stored);
     counters.add(line);

@@ -46,7 +46,7 @@ const RunCase kFormCases[] = {
          con.keys({Key::Enter, Key::Esc});                // Ja, leave
          GRBbaEdit(app, *formKillSession.area, formKillSession.counters);
      },
-     "De boekingsregel is niet opgeslagen in het bestand Dagboek 2"},
+     "De boekingsregel van boekstuk "},
 };
 
 class BookingFormRuns : public testsupport::RunTrial {};

@@ -80,7 +80,8 @@ std::vector<RunCase> lineCases(bool shared) {
          con.keys({Key::Enter, Key::Enter, Key::Enter});
          (void)booking::saveBookingLine(app, *lineKillSession.area, lineKillSession.counters, receiptOf123());
      },
-     "De boekingsregel is niet opgeslagen in het bestand Dagboek 2"},
+     "De boekingsregel van boekstuk 002 in dagboek 2 (04-11-26, rekening 1100, 40.00) is niet opgeslagen in het "
+     "bestand Dagboek 2"},
     {"Change",
      {kFinArea, kLineDaybookTable},
      [](App& app) { fillOneLine(app, true, false); },
@@ -91,7 +92,8 @@ std::vector<RunCase> lineCases(bool shared) {
          const booking::BookingLine stored = booking::BookingLine::read(daybook);
          (void)booking::saveBookingLine(app, daybook, lineKillSession.counters, receiptOf123(), daybook.recNo(), stored);
      },
-     "De boekingsregel is niet opgeslagen in het bestand Dagboek 2"},
+     "De boekingsregel van boekstuk 002 in dagboek 2 (04-11-26, rekening 1100, 40.00) is niet opgeslagen in het "
+     "bestand Dagboek 2"},
     {"Delete",
      {kFinArea, kLineDaybookTable},
      [](App& app) { fillOneLine(app, true, false); },
