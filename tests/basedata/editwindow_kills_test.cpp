@@ -31,7 +31,7 @@ const RunCase kWindowSaves[] = {
          con.keys({Key::PgDn, 'J', Key::Esc, Key::Esc});
          (void)OHinVenster(app, app.db.area(kRasArea), editwindow::codeTableWindows);
      },
-     "is niet opgeslagen in het bestand"},
+     "De code 01  12 is niet opgeslagen in het bestand"},
 };
 
 class WindowSaveRuns : public testsupport::RunTrial {};

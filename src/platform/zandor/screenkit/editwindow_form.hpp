@@ -61,6 +61,9 @@ private:
 
     // --- checks and saving (editwindow_save.cpp) ---
     std::string storedKey() override;
+    // The record as the user finds it on his form: "De gegevens van inzender 12 Jansen, J.",
+    // "De code 0150".
+    std::string savedWhat() override;
     std::string codeInputs();   // the code inputs as they stand
     bool codeRetyped();         // changed since the record was loaded
     std::string cleanName(int k, int width);

@@ -151,6 +151,14 @@ Status RecordEditWindow::writeValues(Placed placed) {
     return st;
 }
 
+std::string RecordEditWindow::savedWhat() {
+    if (isExhibitor()) {
+        const int name = layout_.elementOfField(area_.fieldPos("NAAM"));  // as typed
+        return "De gegevens van inzender " + AllTrim(storedKey()) + (name > 0 ? " " + AllTrim(text(name)) : "");
+    }
+    return "De code " + AllTrim(storedKey());
+}
+
 bool RecordEditWindow::save() {
     if (isExhibitor()) return saveExhibitor();
     // The code of a loaded record typed over without being looked up again (Up, then PgDn):
@@ -188,7 +196,7 @@ bool RecordEditWindow::saveExhibitor() {
     Status st = applyDebitRules();
     if (st.ok()) st = writeValues(Placed::changed);
     if (st.ok() && Empty(area_.text("CHECKIN"))) st = area_.putText("CHECKIN", DATUMTOCODE(app_));
-    return stampAndCommit(app_, area_, st);
+    return stampAndCommit(app_, area_, st, savedWhat());
 }
 
 }  // namespace zandor
