@@ -579,6 +579,41 @@ inline void appendUtf8(std::string& out, unsigned long u) {
     }
 }
 
+// An RTF control word at `i` (a backslash, letters, an optional number and an optional space):
+// the word and its number; `i` moves past it.
+struct RtfWord {
+    std::string word;
+    long parameter = 0;
+};
+inline RtfWord readRtfWord(const std::string& rtf, std::size_t& i) {
+    std::size_t j = i + 1;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    RtfWord read{rtf.substr(i + 1, j - i - 1)};
+    std::size_t k = j;
+    if (k < rtf.size() && rtf[k] == '-') ++k;
+    while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+    read.parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
+    if (k < rtf.size() && rtf[k] == ' ') ++k;
+    i = k;
+    return read;
+}
+
+// An RTF control symbol at `i` (\'hh, \\, \{, \}, \~, \_ or another) added to `text` as printed;
+// `i` moves past it.
+inline void readRtfSymbol(const std::string& rtf, std::size_t& i, std::string& text) {
+    const char n = rtf[i + 1];
+    if (n == '\'' && i + 3 < rtf.size()) {
+        const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
+        appendUtf8(text, b == 0x80 ? 0x20AC : b);  // Windows-1252; its letters are Latin-1's
+        i += 4;
+        return;
+    }
+    if (n == '\\' || n == '{' || n == '}') text += n;
+    else if (n == '~') text += ' ';
+    else if (n == '_') text += '-';
+    i += 2;
+}
+
 // The paragraphs of every page header ({\header ...}) of an RTF text, as printed: UTF-8,
 // tabs kept, field results in place of the fields.
 inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
@@ -614,30 +649,15 @@ inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
             } else if (c == '\\' && i + 1 < rtf.size()) {
                 const char n = rtf[i + 1];
                 if (std::isalpha(static_cast<unsigned char>(n))) {
-                    std::size_t j = i + 1;
-                    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
-                    const std::string word = rtf.substr(i + 1, j - i - 1);
-                    std::size_t k = j;
-                    if (k < rtf.size() && rtf[k] == '-') ++k;
-                    while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
-                    const long parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
-                    if (k < rtf.size() && rtf[k] == ' ') ++k;
-                    i = k;
+                    const auto [word, parameter] = readRtfWord(rtf, i);
                     if (word == "par" || word == "line" || word == "sect" || word == "page") endParagraph();
                     else if (word == "tab") current += '\t';
                     else if (word == "u") {
                         appendUtf8(current, static_cast<unsigned long>(parameter < 0 ? parameter + 65536 : parameter));
                         if (i < rtf.size()) ++i;  // the stand-in for readers without Unicode
                     }
-                } else if (n == '\'' && i + 3 < rtf.size()) {
-                    const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
-                    appendUtf8(current, b == 0x80 ? 0x20AC : b);  // Windows-1252; its letters are Latin-1's
-                    i += 4;
                 } else {
-                    if (n == '\\' || n == '{' || n == '}') current += n;
-                    else if (n == '~') current += ' ';
-                    else if (n == '_') current += '-';
-                    i += 2;
+                    readRtfSymbol(rtf, i, current);
                 }
             } else {
                 if (c != '\r' && c != '\n') current += c;
@@ -692,15 +712,7 @@ inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
         } else if (c == '\\' && i + 1 < rtf.size()) {
             const char n = rtf[i + 1];
             if (std::isalpha(static_cast<unsigned char>(n))) {
-                std::size_t j = i + 1;
-                while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
-                const std::string word = rtf.substr(i + 1, j - i - 1);
-                std::size_t k = j;
-                if (k < rtf.size() && rtf[k] == '-') ++k;
-                while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
-                const long parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
-                if (k < rtf.size() && rtf[k] == ' ') ++k;
-                i = k;
+                const auto [word, parameter] = readRtfWord(rtf, i);
                 if (word == "pard") bordered.back() = false;
                 else if (word == "box" || word == "brdrt" || word == "brdrb" || word == "brdrl" || word == "brdrr")
                     bordered.back() = true;
@@ -716,15 +728,8 @@ inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
                     appendUtf8(current, static_cast<unsigned long>(parameter < 0 ? parameter + 65536 : parameter));
                     if (i < rtf.size()) ++i;
                 }
-            } else if (n == '\'' && i + 3 < rtf.size()) {
-                const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
-                appendUtf8(current, b == 0x80 ? 0x20AC : b);
-                i += 4;
             } else {
-                if (n == '\\' || n == '{' || n == '}') current += n;
-                else if (n == '~') current += ' ';
-                else if (n == '_') current += '-';
-                i += 2;
+                readRtfSymbol(rtf, i, current);
             }
         } else {
             if (c != '\r' && c != '\n') current += c;

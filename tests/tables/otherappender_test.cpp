@@ -18,17 +18,6 @@
 namespace zandor::testing {
 namespace {
 
-constexpr off_t kOtherLockBase = 1'000'000'000;  // its append byte, and record n at base + n
-
-bool otherLock(int fd, off_t at, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = at;
-    fl.l_len = 1;
-    return fcntl(fd, type == F_UNLCK ? F_SETLK : F_SETLKW, &fl) == 0;
-}
-
 unsigned le(const unsigned char* at, int bytes) {
     unsigned v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | at[i];
@@ -77,16 +66,16 @@ std::string dayText(int i) { return i % 5 == 0 ? "20261218" : "20261219"; }
         if (indexFds.back() < 0) _exit(2);
     }
     for (int i = 0; i < count; ++i) {
-        if (!otherLock(fd, kOtherLockBase, F_WRLCK)) _exit(3);
+        if (!lockXbaseByte(fd, kXbaseLockBase, F_WRLCK)) _exit(3);
         unsigned char head[8];
         if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) _exit(4);
         const unsigned recno = le(head + 4, 4) + 1;
-        if (!otherLock(fd, kOtherLockBase + recno, F_WRLCK)) _exit(5);
+        if (!lockXbaseByte(fd, kXbaseLockBase + recno, F_WRLCK)) _exit(5);
         const unsigned char countBytes[4] = {static_cast<unsigned char>(recno), static_cast<unsigned char>(recno >> 8),
                                              static_cast<unsigned char>(recno >> 16),
                                              static_cast<unsigned char>(recno >> 24)};
         if (pwrite(fd, countBytes, 4, 4) != 4) _exit(6);
-        otherLock(fd, kOtherLockBase, F_UNLCK);
+        lockXbaseByte(fd, kXbaseLockBase, F_UNLCK);
 
         const std::string code = prefix + std::to_string(100000 + i).substr(1);
         const std::string name = kNames[i % 4];
@@ -104,11 +93,11 @@ std::string dayText(int i) { return i % 5 == 0 ? "20261218" : "20261219"; }
 
         const std::string keys[] = {code, Upper(name), dayText(i)};
         for (std::size_t n = 0; n < indexFds.size(); ++n) {
-            if (!otherLock(indexFds[n], kOtherLockBase, F_WRLCK)) _exit(8);
+            if (!lockXbaseByte(indexFds[n], kXbaseLockBase, F_WRLCK)) _exit(8);
             if (!OtherNtx(indexFds[n]).insert(keys[n], recno)) _exit(9);
-            otherLock(indexFds[n], kOtherLockBase, F_UNLCK);
+            lockXbaseByte(indexFds[n], kXbaseLockBase, F_UNLCK);
         }
-        otherLock(fd, kOtherLockBase + recno, F_UNLCK);
+        lockXbaseByte(fd, kXbaseLockBase + recno, F_UNLCK);
     }
     _exit(0);
 }
@@ -211,7 +200,7 @@ TEST_F(OtherAppender, ARecordAnotherProgramHasStillToWriteIsNotKeptAsWritten) {
     }
     const int fd = open(file("show.dat").c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
-    ASSERT_TRUE(otherLock(fd, kOtherLockBase + 4, F_WRLCK));
+    ASSERT_TRUE(lockXbaseByte(fd, kXbaseLockBase + 4, F_WRLCK));
     unsigned char head[12];
     ASSERT_EQ(pread(fd, head, sizeof head, 0), static_cast<ssize_t>(sizeof head));
     const unsigned headerLength = le(head + 8, 2), recordLength = le(head + 10, 2);
@@ -232,7 +221,7 @@ TEST_F(OtherAppender, ARecordAnotherProgramHasStillToWriteIsNotKeptAsWritten) {
     ASSERT_TRUE(a.goTop().ok());
     EXPECT_EQ(Trim(a.text("CODE")), "A1");  // read with the records after it
     ASSERT_TRUE(recordAt(4, "B4", false));
-    otherLock(fd, kOtherLockBase + 4, F_UNLCK);
+    lockXbaseByte(fd, kXbaseLockBase + 4, F_UNLCK);
     close(fd);
     ASSERT_TRUE(a.goTo(4).ok());
     EXPECT_EQ(Trim(a.text("CODE")), "B4");
