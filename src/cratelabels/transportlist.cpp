@@ -86,6 +86,19 @@ Transporter transporterOf(App& app, const std::string& code) {
     return t;
 }
 
+// "6711 AA  Ede", with the country of a place abroad ("... B"); empty when nothing is known.
+std::string placeLine(const App& app, const std::string& postcd, const std::string& plaats, const std::string& land) {
+    const std::string abroad = countryInBrackets(app.show, land).empty() ? std::string() : AllTrim(land);
+    return AllTrim(AllTrim(postcd) + "  " + AllTrim(plaats) + " " + abroad);
+}
+
+// The street and the place on one line, each only where it is there.
+std::string addressLine(const App& app, const std::string& adres, const std::string& postcd, const std::string& plaats,
+                        const std::string& land) {
+    const std::string street = AllTrim(adres), place = placeLine(app, postcd, plaats, land);
+    return street.empty() || place.empty() ? street + place : street + ", " + place;
+}
+
 std::string transporterHeader(App& app, const Transporter& t, const TransportChoice& choice) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
@@ -101,8 +114,7 @@ std::string transporterHeader(App& app, const Transporter& t, const TransportCho
            p.rtf_regel +
            transportLine(p, r.r_tekst, RTFCONVERT("Inkooien op: " + AllTrim(choice.cagingIn)), p.rtf_eind) + p.rtf_regel +
            transportLine(p, r.r_tekst + "JNNN", "Vervoerder:" + tab + RTFCONVERT(AllTrim(t.naam)), p.rtf_eind) +
-           labelled("Adres:", t.adres) +
-           labelled("Plaats:", AllTrim(t.postcd) + "  " + AllTrim(t.plaats) + " " + t.land) +
+           labelled("Adres:", t.adres) + labelled("Plaats:", placeLine(app, t.postcd, t.plaats, t.land)) +
            labelled("Tel:", t.telefoon) + p.rtf_regel +
            transportLine(p, r.r_tekst + "NNJN", "Inzenders die zich hebben aangemeld:", p.rtf_eind) +
            transportLine(p, r.r_tekst + "NJNN", "Code" + tab + "Gegevens", p.rtf_eind) + p.rtf_regel;
@@ -115,11 +127,8 @@ std::string exhibitorBlock(App& app, const WorkArea& inz) {
     std::string name = AllTrim(inz.text("NAAM"));
     if (inz.text("JEUGD") == Session::ja) name += " (Jeugdlid)";
     std::string s = transportLine(p, style, RTFCONVERT(AllTrim(inz.text("INZCD"))) + tab + RTFCONVERT(name), p.rtf_eindkp);
-    s += transportLine(p, style,
-                       tab + RTFCONVERT(AllTrim(inz.text("ADRES")) + ", " +
-                                        AllTrim(AllTrim(inz.text("POSTCD")) + "  " + AllTrim(inz.text("PLAATS"))) + " " +
-                                        inz.text("LAND")),
-                       p.rtf_eindkp);
+    const std::string address = addressLine(app, inz.text("ADRES"), inz.text("POSTCD"), inz.text("PLAATS"), inz.text("LAND"));
+    if (!address.empty()) s += transportLine(p, style, tab + RTFCONVERT(address), p.rtf_eindkp);
     const std::string phone = AllTrim(inz.text("TELEFOON"));
     const std::string mobile = AllTrim(inz.text("MOBIEL"));
     if (!phone.empty() || !mobile.empty()) {

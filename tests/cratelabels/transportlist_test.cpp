@@ -57,6 +57,8 @@ TEST_F(TransportList, EveryTransporterOnPagesOfItsOwn) {
     EXPECT_THAT(docs[0].pages[0], HasSubstr("Ede"));
     EXPECT_THAT(docs[0].pages[0], Not(HasSubstr("Adres:")));
     for (const char* label : {"Adres:", "Plaats:", "Tel:"}) EXPECT_THAT(docs[0].pages[1], Not(HasSubstr(label)));
+    // Nor an address line of an exhibitor without an address (Claes): no comma alone.
+    for (const auto& line : docs[0].lines[1]) EXPECT_NE(line.text.substr(0, line.text.find_last_not_of(" ") + 1), ",");
 }
 
 TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {
