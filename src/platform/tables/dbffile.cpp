@@ -26,11 +26,31 @@ constexpr int kCountAt = 4;
 constexpr int kStampAt = 16;
 constexpr int kStampSize = 8;
 // Exclusive use: appended records wait in memory up to this size. Reads in record order
-// fetch this much ahead; the records read are kept up to kCacheBytes: room for every exhibitor
-// of the biggest show (5,000 of 570 bytes), whom a list in cage order reads in no order at all.
+// fetch this much ahead.
 constexpr std::size_t kTailBytes = 256u << 10;
 constexpr std::size_t kReadAheadBytes = 64u << 10;
-constexpr std::size_t kCacheBytes = 3u << 20;
+// The records read are kept in memory: every table up to kOwnCacheBytes of them, and a table
+// that reads its records again holds them all when they fit in what is left of the program's
+// kSharedCacheBytes (the exhibitors of the biggest show, 5,000 of 570 bytes, whom a list in
+// cage order reads in no order at all). A table larger than that gains nothing from more room:
+// each pass over it would push out what the last one kept. What a table took of the shared
+// room goes back when it closes, so the program holds at most kSharedCacheBytes more than its
+// tables' own room, however many tables it opens.
+constexpr std::size_t kOwnCacheBytes = 256u << 10;
+constexpr std::size_t kSharedCacheBytes = 4u << 20;
+std::atomic<std::size_t> sharedCacheLeft{kSharedCacheBytes};
+
+bool takeSharedCache(std::size_t bytes) {
+    std::size_t left = sharedCacheLeft.load();
+    while (left >= bytes) {
+        if (sharedCacheLeft.compare_exchange_weak(left, left - bytes)) return true;
+    }
+    return false;
+}
+
+void giveBackSharedCache(std::size_t bytes) {
+    if (bytes > 0) sharedCacheLeft.fetch_add(bytes);
+}
 
 std::uint64_t le64(const unsigned char* p) {
     return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
@@ -202,6 +222,7 @@ DbfFile::~DbfFile() {
         (void)unlockAll();   // writes the stamp owed (invariant 11), then lets go of the locks
         io_.close(handle_);  // lets go of the open byte and the flock(), and of any lock left
     }
+    giveBackSharedCache(shared_);
 }
 
 Status DbfFile::readHeader() {
@@ -378,10 +399,20 @@ Status DbfFile::announceChange() {
 // ---- records held in memory ----
 
 void DbfFile::fitCache() {
-    // Room for every record of a small table, up to kCacheBytes; growing empties it.
+    // Room for every record of a small table, up to kOwnCacheBytes; growing empties it.
     const std::size_t length = static_cast<std::size_t>(recordLength_);
-    const auto most = static_cast<std::uint32_t>(std::max<std::size_t>(kCacheBytes / length, 1));
-    const std::uint32_t wanted = std::min(most, std::bit_ceil(std::max<std::uint32_t>(count_ + 1, 64)));
+    const auto most = static_cast<std::uint32_t>(std::max<std::size_t>(kOwnCacheBytes / length, 1));
+    std::uint32_t wanted = std::min(most, std::bit_ceil(std::max<std::uint32_t>(count_ + 1, 64)));
+    // A table that has read more records from the disk than it holds reads them again: room
+    // for all of them (and a few appends) from the shared room, when it has that much left.
+    const std::uint32_t all = count_ + count_ / 16 + 64;
+    if (wanted < all && fetched_ > count_ && all > slots_) {
+        const std::size_t bytes = static_cast<std::size_t>(all) * length;
+        if (takeSharedCache(bytes - shared_)) {
+            shared_ = bytes;
+            wanted = all;
+        }
+    }
     if (wanted <= slots_) return;
     slots_ = wanted;
     cache_.assign(static_cast<std::size_t>(slots_) * length, '\0');
@@ -468,6 +499,7 @@ Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
         n = std::min({ahead, slots_ - slot, recordsInFile() - recno + 1});
     }
     std::fill_n(tags_.begin() + slot, n, 0);
+    fetched_ += n;
     char* at = cache_.data() + static_cast<std::size_t>(slot) * length;
     // A record the header counts that is not there yet, or still a gap of zero bytes or the
     // end-of-file mark the append before it left (no record starts with either), while

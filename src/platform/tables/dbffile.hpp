@@ -257,6 +257,8 @@ private:
     std::vector<std::uint32_t> tags_;
     std::uint32_t slots_ = 0;
     std::uint32_t lastRead_ = 0;      // the next record after it is read with a block ahead
+    std::uint64_t fetched_ = 0;       // records read from the disk since the open
+    std::size_t shared_ = 0;          // bytes of the cache taken from the program's shared room
     // Exclusive use: the deletion marks of all records, once asked for often enough.
     std::vector<bool> marks_;
     bool marksKnown_ = false;
