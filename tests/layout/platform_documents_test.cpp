@@ -304,6 +304,9 @@ const DocumentRow kPlatformDocuments[] = {
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
 TEST(PlatformDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kPlatformDocuments, ShowKind::asItComes); }
+TEST(PlatformDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kPlatformDocuments, {"Beoordelingskaarten liggend"}), ShowKind::afterTheYearEnd);
+}
 
 }  // namespace
 }  // namespace zandor::layouttest

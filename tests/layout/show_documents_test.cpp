@@ -527,6 +527,10 @@ const DocumentRow kShowDocuments[] = {
 
 TEST(ShowDocuments, ReadRightAsPrinted) { checkDocumentRows(kShowDocuments); }
 TEST(ShowDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kShowDocuments, ShowKind::asItComes); }
+TEST(ShowDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kShowDocuments, {"Kwitanties keurmeesters", "Brieven keurmeesters", "Verkoopformulieren"}),
+                      ShowKind::afterTheYearEnd);
+}
 
 }  // namespace
 }  // namespace zandor::layouttest

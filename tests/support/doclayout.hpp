@@ -56,8 +56,8 @@
 // - kOnePageWide: every page shows the last of `headings` (a sheet printed one page wide
 //   repeats its row of titles whole on every page; one printed across pages lacks the last
 //   title on the pages of its left part).
-// Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
-// fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
+// Always: the document prints every text of `printed` and none of `notPrinted`, in fonts of
+// the widths of those it names (fonts-liberation2, fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
 // paragraphs: the checks of words on pages apply to it.
 // A fault names the document, the page and the word out of place.
 #include <algorithm>
@@ -129,6 +129,11 @@ struct DocumentLayout {
     // Texts the last page must not show: the header of the pages before above a summary or a
     // total that stands on a page of its own.
     std::vector<std::string> lastPageWithout;
+    // Texts the document prints somewhere, and texts it prints nowhere (capitals and small
+    // letters alike, words one blank apart): after the year-end the show's name with its new
+    // year, and not with the year the name was typed with.
+    std::vector<std::string> printed;
+    std::vector<std::string> notPrinted;
 };
 
 // A word as printed, its box in millimetres from the page's top left corner.
@@ -1144,6 +1149,42 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
     return docs;
 }
 
+// Each page's words one blank apart, in capitals (ASCII letters).
+inline std::vector<std::string> pageTexts(const LaidOutDocument& laid) {
+    std::vector<std::string> pages;
+    for (const LayoutPage& page : laid.pages) {
+        std::string text;
+        for (const LayoutWord& w : page.words) text += (text.empty() ? "" : " ") + w.text;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        pages.push_back(" " + text + " ");
+    }
+    return pages;
+}
+
+inline void checkPrintedTexts(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
+    const std::vector<std::string> pages = pageTexts(laid);
+    const auto wanted = [](const std::string& text) {
+        std::string upper = " ";
+        std::istringstream words(text);
+        for (std::string w; words >> w;) upper += w + " ";
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+    };
+    for (const std::string& text : doc.printed) {
+        const std::string w = wanted(text);
+        if (std::none_of(pages.begin(), pages.end(), [&](const std::string& p) { return p.find(w) != std::string::npos; }))
+            faults.push_back(doc.name + ": prints nowhere " + inQuotes(text));
+    }
+    for (const std::string& text : doc.notPrinted) {
+        const std::string w = wanted(text);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (pages[p].find(w) == std::string::npos) continue;
+            faults.push_back(where(doc, p) + "prints " + inQuotes(text));
+            break;
+        }
+    }
+}
+
 }  // namespace doclayout_detail
 
 // The fonts of the widths of those the documents name (Times New Roman, Arial, Courier New;
@@ -1173,6 +1214,7 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
     if (doc.checks & kNoEmptyLastPage) d::checkLastPage(doc, laid, faults);
     if (doc.checks & kNoWrappedTitle) d::checkTitles(doc, laid, faults);
     if (doc.checks & kNothingLeftOut) d::checkNothingLeftOut(doc, laid, faults);
+    d::checkPrintedTexts(doc, laid, faults);
     if ((doc.checks & kOnePageWide) && !doc.headings.empty()) {
         for (std::size_t p = 0; p < laid.pages.size(); ++p) {
             const std::vector<d::Row> rows = d::rowsOf(laid.pages[p]);

@@ -60,7 +60,7 @@ public:
         const std::string heading =
             paragraphFormat({.tabs = tabs()}) +
             line(r.r_kop, RTFCONVERT("Lijst aantallen met verkoopinfo d.d. " + DTOC(app_.clock.today(), true))) +
-            line(r.r_tekst + "NJNN", RTFCONVERT(showNameAndPlace(app_.show, true))) +
+            line(r.r_tekst + "NJNN", RTFCONVERT(showNameAndPlace(app_.show))) +
             p.rtf_regel + line(r.r_TekstSmall + "JNNN", "Ras/kleur" + tab + "Aantal" + tab + "Totaal" + tab + "Aantal te koop") +
             p.rtf_regel;
         return documentHeader(p, r, page, true) + pageHeader(heading) + paragraphFormat({.tabs = tabs()});
