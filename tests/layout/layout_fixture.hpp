@@ -12,7 +12,7 @@
 //
 // The same tables also come in a show as it comes (ShowKind::asItComes): the settings of a new
 // show ("Nieuwe show", this year, no place, no secretary, no bank, the default predicate
-// tables and animal groups) and the installation's stand-in logos, as a club prints its
+// tables and animal groups, show group " 1" without a name) and the installation's stand-in logos, as a club prints its
 // documents before it has filled in its show's data. And in the fixture show named with its
 // year after the year-end (ShowKind::afterTheYearEnd: "Kleindierenshow De Kooi 2026", its
 // year changed to 2027): every document of such a row must print the name with the new year
@@ -181,7 +181,8 @@ inline void LayoutShow::fill(ShowKind kind) {
     fillTable(kLandArea, {{{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}},
                           {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}},
                           {{"LANDCD", "B"}, {"LAND", "België"_cp}, {"TAAL", "N"}}});
-    fillTable(kSubshowArea, {{{"SUBSHOWCD", " 1"}, {"NAAM", "Standaardshow"}},
+    // A new show's first show group has no name yet.
+    fillTable(kSubshowArea, {{{"SUBSHOWCD", " 1"}, {"NAAM", kind == ShowKind::asItComes ? "" : "Standaardshow"}},
                              {{"SUBSHOWCD", " 5"}, {"NAAM", "Jeugdshow"}}});
     fillTable(kKeurmArea,
               {{{"KEURMCD", "  12"}, {"NAAM", "Wijngaarden-Vermeulen, A.B.C."}, {"ADRES", "Burgemeester Van Rijnstraat 123"},

@@ -49,13 +49,15 @@
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
 //   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
 //   or two labels with nothing between ("Tel:  E-mail:"), or two years in a row (a show
-//   named with its year, "De Kooi 2026 2026"); no paragraph announces a value it
-//   does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
+//   named with its year, "De Kooi 2026 2026"); no frame holds nothing (a show group without
+//   its name); no paragraph announces a value it does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
 //   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
 // - kOnePageWide: every page shows the last of `headings` (a sheet printed one page wide
 //   repeats its row of titles whole on every page; one printed across pages lacks the last
 //   title on the pages of its left part).
+// - kReadableType: no word printed smaller than about 8 points (a sheet shrunk to fit the
+//   page's width prints its words too small to read).
 // Always: the document prints every text of `printed` and none of `notPrinted`, in fonts of
 // the widths of those it names (fonts-liberation2, fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
 // paragraphs: the checks of words on pages apply to it.
@@ -87,7 +89,13 @@ enum LayoutCheck : unsigned {
     kNothingLeftOut = 1u << 7,
     kOnePage = 1u << 8,
     kOnePageWide = 1u << 9,
+    kReadableType = 1u << 10,
 };
+// The smallest type a printed word may have, in points, and the height of its box that
+// pdftotext gives at that size (the box of a word of Carlito or Liberation Sans stands 1.1 to
+// 1.2 times its size).
+inline constexpr double kSmallestReadablePoints = 8.0;
+inline constexpr double kSmallestReadableBoxPoints = 8.9;
 // Lists: rows, columns, margins, the last page.
 inline constexpr unsigned kListChecks =
     kNoWrap | kUnderHeadings | kMargins | kNoOverlap | kNoEmptyLastPage | kNoWrappedTitle | kNothingLeftOut;
@@ -162,6 +170,7 @@ struct LaidOutDocument {
     std::vector<std::string> paragraphs;  // the text of every paragraph, tabs kept (UTF-8)
     std::vector<std::string> headerParagraphs;  // those of the page headers (RTF documents)
     std::vector<std::string> boxedParagraphs;   // those in a border of the body: framed titles (RTF)
+    std::size_t emptyBoxes = 0;                 // paragraphs in a border that hold nothing (RTF)
     std::vector<std::string> fonts;       // the fonts the PDF holds ("LiberationSerif-Bold")
 };
 
@@ -525,6 +534,9 @@ inline std::string emptyValueIn(const std::string& paragraph) {
 
 inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument& laid,
                                 std::vector<std::string>& faults) {
+    if (laid.emptyBoxes > 0)
+        faults.push_back(doc.name + ": prints " + std::to_string(laid.emptyBoxes) +
+                         " empty framed title(s), a frame around a name the show has not given");
     std::vector<std::string> all = laid.headerParagraphs;
     all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
     const PrintedText text = printedText(laid);
@@ -677,7 +689,8 @@ inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
 // The paragraphs of the body of an RTF text that stand in a border (\\box, \\brdrt ...): the
 // framed titles, as printed (UTF-8, tabs kept); each text once. The page headers and footers,
 // the tables of fonts, colours and styles, pictures and field instructions are skipped.
-inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
+// `emptyBoxes` counts the bordered paragraphs that hold nothing: a frame around no title.
+inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf, std::size_t* emptyBoxes = nullptr) {
     std::vector<std::string> paragraphs;
     std::vector<bool> bordered{false};  // per open group: its paragraphs have a border
     std::string current;
@@ -723,6 +736,8 @@ inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
                     bordered.back() = true;
                 else if (word == "par" || word == "sect" || word == "page" || word == "column" || word == "cell" ||
                          word == "row") {
+                    if (emptyBoxes != nullptr && word == "par" && bordered.back() && trimmedPiece(current).empty())
+                        ++*emptyBoxes;
                     if (bordered.back() && !trimmedPiece(current).empty() &&
                         std::find(paragraphs.begin(), paragraphs.end(), current) == paragraphs.end())
                         paragraphs.push_back(current);
@@ -1142,7 +1157,7 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
         if (std::filesystem::path(paths[i]).extension() == ".rtf") {
             const std::string rtf = readFile(paths[i]);
             doc.headerParagraphs = rtfHeaderParagraphs(rtf);
-            doc.boxedParagraphs = rtfBoxedParagraphs(rtf);
+            doc.boxedParagraphs = rtfBoxedParagraphs(rtf, &doc.emptyBoxes);
         }
         doc.opened = true;
     }
@@ -1224,6 +1239,20 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
             if (shown) continue;
             faults.push_back(d::where(doc, p) + "the page lacks the title " + d::inQuotes(doc.headings.back()) +
                              ": the sheet prints more than one page wide");
+            break;
+        }
+    }
+    if (doc.checks & kReadableType) {
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            const auto small = std::find_if(laid.pages[p].words.begin(), laid.pages[p].words.end(), [](const LayoutWord& w) {
+                return w.box.height / d::kMmPerPoint < kSmallestReadableBoxPoints;
+            });
+            if (small == laid.pages[p].words.end()) continue;
+            std::ostringstream size;
+            size.precision(1);
+            size << std::fixed << small->box.height / d::kMmPerPoint * kSmallestReadablePoints / kSmallestReadableBoxPoints;
+            faults.push_back(d::where(doc, p) + "the word " + d::inQuotes(small->text) + " prints at about " + size.str() +
+                             " points, smaller than 8: too small to read");
             break;
         }
     }

@@ -116,6 +116,7 @@ private:
     std::string showGroupHeading(const std::string& code) const {
         const std::string name = Empty(code) ? std::string("ONBEKENDE SHOW")
                                              : Upper(AllTrim(relatedText(app_, kSubshowArea, "NAAM")));
+        if (name.empty()) return {};  // a show group without a name yet: no empty frame
         return app_.rtf.rtf_omlijningkop + RTFOPMAAK(app_.user.r.r_show) + RTFCONVERT(name) + app_.rtf.rtf_eindkp +
                app_.rtf.rtf_enddoc;
     }

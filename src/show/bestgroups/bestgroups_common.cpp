@@ -87,6 +87,7 @@ std::string showGroupHeading(App& app) {
     const std::string name = Empty(app.db.area(kCatArea).text("SUBSHOWCD"))
                                  ? std::string("ONBEKENDE SHOW")
                                  : Upper(AllTrim(relatedText(app, kSubshowArea, "NAAM")));
+    if (name.empty()) return {};  // a show group without a name yet: no empty frame
     return p.rtf_regel + p.rtf_omlijningkop + RTFOPMAAK(app.user.r.r_tekst + "JNNN") + RTFCONVERT(name) +
            p.rtf_eindkp + p.rtf_enddoc;
 }
