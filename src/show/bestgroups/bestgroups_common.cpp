@@ -4,6 +4,7 @@
 
 #include "platform/docs/rtf_run.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/docs/rtf.hpp"
@@ -80,6 +81,12 @@ std::string exhibitorText(App& app) {
     std::string text = RTFCONVERT(AllTrim(NAAMNORMAAL(relatedText(app, kInzArea, "NAAM"))));
     if (relatedText(app, kInzArea, "JEUGD") == Session::ja) text += " (jeugdlid)";
     return text + RTFCONVERT(" (" + AllTrim(app.db.area(kCatArea).text("INZCD")) + ")");
+}
+
+std::string listShowLine(App& app) {
+    const std::string show = showNameAndPlace(app.show);
+    if (show.empty()) return {};
+    return app.rtf.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(show) + app.rtf.rtf_eind;
 }
 
 std::string showGroupHeading(App& app) {
