@@ -160,7 +160,7 @@ private:
         };
         text += piece(tekst + "JNNN", RTFCONVERT(trimmed("NAAM")));
         text += lineOf(trimmed("ADRES"));
-        text += lineOf(AllTrim(LTrim(inz.text("POSTCD")) + " " + trimmed("PLAATS")) +
+        text += lineOf(AllTrim(trimmed("POSTCD") + " " + trimmed("PLAATS")) +
                        countryInBrackets(app_.show, trimmed("LAND")));
         const std::string phone = trimmed("TELEFOON");
         const std::string mobile = trimmed("MOBIEL");
