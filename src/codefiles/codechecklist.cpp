@@ -31,7 +31,7 @@ std::string checkListHead(App& app) {
     return pageHeader(tabs +
                       p.rtf_begin + RTFOPMAAK(r.r_kop) + RTFCONVERT("Controlelijst groepscodes voor de puntenkaart d.d. ") +
                       RTFCONVERTKOPPELTEKEN(RTFCONVERT(DTOC(app.clock.today()))) + p.rtf_eind +  // the date whole
-                      paragraphOf(p, r.r_tekst + "NJNN", showNameAndPlace(app.show, true)) +
+                      paragraphOf(p, r.r_tekst + "NJNN", showNameAndPlace(app.show)) +
                       p.rtf_regelkp + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
                       tabbed(p, {"Rascode", "Ras", "Groep puntenkaart"}) + p.rtf_eind + p.rtf_regel) +
            tabs;

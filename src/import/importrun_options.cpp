@@ -52,8 +52,7 @@ bool askImportOptions(App& app, ImportOptions& options) {
         for (std::size_t i = 0; i < answers.size(); ++i)
             options.*optionQuestions()[i].answer = answers[i]->trimmed() == Session::ja;
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
-        const std::string sure = "Zeker weten (importeren in " + AllTrim(app.show.mm_cShowNaam) + " " +
-                                 app.show.mm_cShowJaar + ")";
+        const std::string sure = "Zeker weten (importeren in " + showNameWithYear(app.show) + ")";
         if (ANTWOORDJANEE(app, sure, 2)) return true;
         if (closeRequested(app)) return false;
     }

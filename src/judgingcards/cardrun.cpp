@@ -17,7 +17,7 @@ namespace zandor {
 
 CardMenuState cardMenuState(const App& app) {
     CardMenuState menu;
-    menu.cBeoordelingsKaartShowNaam = PADRIGHT(app.show.mm_cShowNaam, 30);
+    menu.cBeoordelingsKaartShowNaam = PADRIGHT(showNameWithYear(app.show), 30);
     menu.cBeoordelingsKaartDatum = PADRIGHT("1 t/m 3 januari " + app.show.mm_cShowJaar, 25);
     menu.cBeoordelingsKaartPlaats = PADRIGHT(app.show.mm_cShowPlaats, 25);
     return menu;

@@ -131,7 +131,7 @@ void showCardInformation(App& app) {
 
 bool readCardForm(App& app, CardAnswers& a) {
     const ShowSettings& s = app.show;
-    a.clubName = PadR(s.mm_cShowNaam, 70);
+    a.clubName = PadR(showNameWithYear(s), 70);
     // Proposed from the show's data; what the show has not filled in is left out.
     a.clubSeat = PadR(Empty(s.mm_cShowPlaats) ? std::string() : "Gevestigd te " + AllTrim(s.mm_cShowPlaats), 70);
     std::string secretariat;

@@ -288,7 +288,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
             return;
         }
-        if (mails.send(email, "Afhaalkaart van " + app.show.mm_cShowNaam, body, attachment.path)) {
+        if (mails.send(email, "Afhaalkaart van " + showNameWithYear(app.show), body, attachment.path)) {
             const std::uint32_t entryRecord = cat.recNo();
             markProcessed(app, exhibitorRecord, code);
             if (!cat.eof()) moved = cat.goTo(entryRecord);  // the exhibitor of the entry related again

@@ -82,7 +82,7 @@ TEST_F(CardSelectionTest, TheOfferedAnswersStartARunOnPartOne) {
     EXPECT_EQ(s.firstCage, "    1 ");
     EXPECT_EQ(s.lastCage, "99999 ");
     EXPECT_FALSE(s.oneJudge);
-    EXPECT_EQ(s.showName, PADRIGHT("Kleindierenshow Ede", 31));
+    EXPECT_EQ(s.showName, PADRIGHT("Kleindierenshow Ede 2027", 31));
     EXPECT_EQ(s.showDate, PADRIGHT("1 t/m 3 januari 2027", 25));
     EXPECT_FALSE(s.pairsTwice);
     EXPECT_EQ(s.showKind, "T");
@@ -92,7 +92,7 @@ TEST_F(CardSelectionTest, TheOfferedAnswersStartARunOnPartOne) {
     EXPECT_EQ(s.pagesPerPart, 150);
     EXPECT_EQ(s.blankCards, 25);
     EXPECT_EQ(AllTrim(s.documentName), "Kaart");
-    EXPECT_EQ(menu.cBeoordelingsKaartShowNaam, PADRIGHT("Kleindierenshow Ede", 30));
+    EXPECT_EQ(menu.cBeoordelingsKaartShowNaam, PADRIGHT("Kleindierenshow Ede 2027", 30));
     EXPECT_EQ(run.cKeurmCd, "~");
     EXPECT_EQ(run.nKaartAantalNaastElkaar, 3);
     EXPECT_EQ(run.nKaartMaxInBestand, 450);

@@ -52,7 +52,7 @@ TEST(CardMenuTexts, TheShowsNameDateAndPlacePaddedOrCut) {
         const char* cardDate;
         const char* cardPlace;
     } cases[] = {
-        {"Ede", "2027", "Ede", "Ede                           ", "1 t/m 3 januari 2027     ", "Ede                      "},
+        {"Ede", "2027", "Ede", "Ede 2027                      ", "1 t/m 3 januari 2027     ", "Ede                      "},
         {"Kleindierententoonstelling Noord-Veluwe", "2027", "Nieuwerkerk aan den IJssel-Oost",
          "Kleindierententoonstelling Noo", "1 t/m 3 januari 2027     ", "Nieuwerkerk aan den IJsse"},
     };

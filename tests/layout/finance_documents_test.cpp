@@ -337,6 +337,12 @@ const DocumentRow kFinanceDocuments[] = {
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
 TEST(FinanceDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kFinanceDocuments, ShowKind::asItComes); }
+// The reports' titles name the show with its new year after the year-end.
+TEST(FinanceDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kFinanceDocuments, {"Verwerkingsverslag kas", "Historisch journaal bank", "Grootboekkaarten",
+                                                    "Saldibalans", "Financieel verslag", "Aanmaningen"}),
+                      ShowKind::afterTheYearEnd);
+}
 
 // Members of long names and places with mandates of both kinds, Dutch, Belgian and a long
 // foreign account, and their fee records with debit items in `statuses` (in a file of a kind,
@@ -467,6 +473,10 @@ const DocumentRow kDebitDocuments[] = {
 
 TEST(DebitDocuments, ReadRightAsPrinted) { checkDocumentRows(kDebitDocuments); }
 TEST(DebitDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kDebitDocuments, ShowKind::asItComes); }
+TEST(DebitDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kDebitDocuments, {"Controlelijst incasso", "Brief aankondiging incasso"}),
+                      ShowKind::afterTheYearEnd);
+}
 
 const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Keurmeesters codelijst",
@@ -550,6 +560,10 @@ const DocumentRow kCodeAndMemberDocuments[] = {
 
 TEST(CodeAndMemberDocuments, ReadRightAsPrinted) { checkDocumentRows(kCodeAndMemberDocuments); }
 TEST(CodeAndMemberDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kCodeAndMemberDocuments, ShowKind::asItComes); }
+TEST(CodeAndMemberDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kCodeAndMemberDocuments, {"Keurmeesters codelijst", "Contributiekaarten"}),
+                      ShowKind::afterTheYearEnd);
+}
 
 }  // namespace
 }  // namespace zandor::layouttest

@@ -12,8 +12,11 @@
 //
 // The same tables also come in a show as it comes (ShowKind::asItComes): the settings of a new
 // show ("Nieuwe show", this year, no place, no secretary, no bank, the default predicate
-// tables and animal groups) and the installation's stand-in logos, as a club prints its
-// documents before it has filled in its show's data.
+// tables and animal groups, show group " 1" without a name) and the installation's stand-in logos, as a club prints its
+// documents before it has filled in its show's data. And in the fixture show named with its
+// year after the year-end (ShowKind::afterTheYearEnd: "Kleindierenshow De Kooi 2026", its
+// year changed to 2027): every document of such a row must print the name with the new year
+// ("Kleindierenshow De Kooi 2027") and nowhere the old one.
 //
 // A table of documents:
 //
@@ -30,8 +33,10 @@
 // with the last screen. All documents of a table are printed in one converter start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -72,8 +77,15 @@ using testsupport::RecordingConsole;
 
 inline constexpr const char* kAdminPassword = "geheim";
 
-// The fixture show with every setting filled in, or a show as it comes.
-enum class ShowKind { filledIn, asItComes };
+// The fixture show with every setting filled in, a show as it comes, or the fixture show named
+// with its year after the year-end.
+enum class ShowKind { filledIn, asItComes, afterTheYearEnd };
+
+// The show of ShowKind::afterTheYearEnd: its name as typed, its year, and its name as every
+// document prints it then.
+inline constexpr const char* kNameWithOldYear = "Kleindierenshow De Kooi 2026";
+inline constexpr const char* kYearAfterTheYearEnd = "2027";
+inline constexpr const char* kNameWithNewYear = "Kleindierenshow De Kooi 2027";
 
 class LayoutShow {
 public:
@@ -150,7 +162,11 @@ inline void LayoutShow::fill(ShowKind kind) {
     ASSERT_TRUE(saveUsers(a, [](UsersFile& f) { f.setPassword(9, kAdminPassword, PasswordHashCost::minimum()); }));
     a.user.m_map_tekst = tekst;
     a.user.m_DefaultGroepen = "01,03,10,11";
-    if (kind == ShowKind::filledIn) {
+    if (kind == ShowKind::afterTheYearEnd) {
+        fillInSettings();
+        a.show.mm_cShowNaam = kNameWithOldYear;
+        a.show.mm_cShowJaar = kYearAfterTheYearEnd;
+    } else if (kind == ShowKind::filledIn) {
         fillInSettings();
     } else {
         a.show = loadShowSettings(a.folders.showFolder('T'));
@@ -165,7 +181,8 @@ inline void LayoutShow::fill(ShowKind kind) {
     fillTable(kLandArea, {{{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}},
                           {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}},
                           {{"LANDCD", "B"}, {"LAND", "België"_cp}, {"TAAL", "N"}}});
-    fillTable(kSubshowArea, {{{"SUBSHOWCD", " 1"}, {"NAAM", "Standaardshow"}},
+    // A new show's first show group has no name yet.
+    fillTable(kSubshowArea, {{{"SUBSHOWCD", " 1"}, {"NAAM", kind == ShowKind::asItComes ? "" : "Standaardshow"}},
                              {{"SUBSHOWCD", " 5"}, {"NAAM", "Jeugdshow"}}});
     fillTable(kKeurmArea,
               {{{"KEURMCD", "  12"}, {"NAAM", "Wijngaarden-Vermeulen, A.B.C."}, {"ADRES", "Burgemeester Van Rijnstraat 123"},
@@ -271,6 +288,27 @@ struct DocumentRow {
     std::vector<std::string> lastPageWithout;  // a header above a summary on a page of its own
 };
 
+// The rows of a table with these names, in their order; a name the table lacks fails the test.
+inline std::vector<DocumentRow> rowsNamed(std::span<const DocumentRow> table, std::initializer_list<const char*> names) {
+    std::vector<DocumentRow> rows;
+    for (const char* name : names) {
+        const auto row = std::find_if(table.begin(), table.end(), [name](const DocumentRow& r) { return r.name == name; });
+        if (row == table.end()) ADD_FAILURE() << "no row " << name;
+        else rows.push_back(*row);
+    }
+    return rows;
+}
+
+// How a fault names the document of a row over a show of this kind.
+inline std::string rowName(const DocumentRow& row, ShowKind kind) {
+    switch (kind) {
+    case ShowKind::asItComes: return row.name + " (show as it comes)";
+    case ShowKind::afterTheYearEnd: return row.name + " (after the year-end)";
+    case ShowKind::filledIn: break;
+    }
+    return row.name;
+}
+
 // Makes every document of the table, each from a show of its own, prints them in one start
 // and fails the test with every fault found.
 inline void checkDocumentRows(std::span<const DocumentRow> rows, ShowKind kind = ShowKind::filledIn) {
@@ -286,16 +324,20 @@ inline void checkDocumentRows(std::span<const DocumentRow> rows, ShowKind kind =
         try {
             path = row.make(*show);
         } catch (const ScriptExhausted& e) {
-            faults.push_back(row.name + (kind == ShowKind::filledIn ? "" : " (show as it comes)") + ": the keys ran out while it was made: " + e.what());
+            faults.push_back(rowName(row, kind) + ": the keys ran out while it was made: " + e.what());
             continue;
         }
         if (path.empty() || !std::filesystem::exists(path)) {
-            faults.push_back(row.name + ": no document was made (" + path + ")" +
+            faults.push_back(rowName(row, kind) + ": no document was made (" + path + ")" +
                              (show->con().shown().empty() ? "" : "; last screen:\n" + show->con().shown().back()));
             continue;
         }
-        const std::string name = kind == ShowKind::filledIn ? row.name : row.name + " (show as it comes)";
-        made.push_back({DocumentLayout{name, row.headings, row.checks, row.cards, row.placements, row.lastPageWithout}, path});
+        DocumentLayout layout{rowName(row, kind), row.headings, row.checks, row.cards, row.placements, row.lastPageWithout};
+        if (kind == ShowKind::afterTheYearEnd) {
+            layout.printed = {kNameWithNewYear};
+            layout.notPrinted = {kNameWithOldYear};
+        }
+        made.push_back({std::move(layout), path});
     }
     for (std::string& f : testsupport::checkLayouts(made)) faults.push_back(std::move(f));
     EXPECT_TRUE(faults.empty()) << testsupport::joinedFaults(faults);

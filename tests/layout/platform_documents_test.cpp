@@ -290,9 +290,9 @@ const DocumentRow kPlatformDocuments[] = {
              cardsMenu(s, {'2', '3', Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, "");
              return s.document("Keuring Export etiketten voor kistlabels", ".xlsx");
          },
-     // ten lines of a label a row, one page wide, each value apart from the next
+     // ten lines of a label a row, one page wide at a size that reads, each value apart from the next
      .headings = {"VELD1", "VELD2", "VELD3", "VELD4", "VELD5", "VELD6", "VELD7", "VELD8", "VELD9", "VELD10"},
-     .checks = kMargins | kNoOverlap | testsupport::kNothingLeftOut | testsupport::kOnePageWide},
+     .checks = kMargins | kNoOverlap | testsupport::kNothingLeftOut | testsupport::kOnePageWide | testsupport::kReadableType},
     {.name = "Vervoerslijst met inzenders",
      .make = [](LayoutShow& s) { return transportMenu(s, '1', "Keuring Vervoerslijst met inzenders"); },
      .headings = {"Code", "Gegevens"},
@@ -304,6 +304,9 @@ const DocumentRow kPlatformDocuments[] = {
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
 TEST(PlatformDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kPlatformDocuments, ShowKind::asItComes); }
+TEST(PlatformDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kPlatformDocuments, {"Beoordelingskaarten liggend"}), ShowKind::afterTheYearEnd);
+}
 
 }  // namespace
 }  // namespace zandor::layouttest

@@ -10,7 +10,9 @@
 #include "sales/manual/manualsales.hpp"
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
+#include "show/bestgroups/bestgroups.hpp"
 #include "show/catalogue/catalogue.hpp"
+#include "show/collections/collections.hpp"
 #include "show/countlists/countlists.hpp"
 #include "show/exhibitorlists/exhibitorlists.hpp"
 #include "show/judges/judges.hpp"
@@ -132,6 +134,16 @@ std::string catalogue(LayoutShow& s, int model) {
     s.con().keys({'0' + model, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
     TTgb(s.app());
     return s.document(catalogueTitle(model));
+}
+
+// A list of a menu of the catalogue menu (the collections, the best quartets, the X-tals): the
+// menu's item and its form answered by `keys`, confirmed, the file name as offered.
+std::string catalogueMenuList(LayoutShow& s, void (*menu)(App&), std::initializer_list<int> keys, const std::string& title) {
+    EXPECT_TRUE(TTgOpenDbf(s.app()));
+    s.con().keys(keys);
+    s.con().keys({'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+    menu(s.app());
+    return s.document(title);
 }
 
 // The exhibitor list of `model` of the catalogue, with the selection's defaults.
@@ -304,6 +316,18 @@ const DocumentRow kShowDocuments[] = {
     {.name = "Catalogus model 6", .make = [](LayoutShow& s) { return catalogue(s, 6); }, .checks = kCatalogueChecks},
     {.name = "Proefcatalogus", .make = [](LayoutShow& s) { return catalogue(s, 8); }, .checks = kCatalogueChecks},
     {.name = "Catalogus model Belgie", .make = [](LayoutShow& s) { return catalogue(s, 9); }, .checks = kCatalogueChecks},
+    {.name = "Collecties teloverzicht",
+     .make = [](LayoutShow& s) { return catalogueMenuList(s, TTgj, {'3', Key::PgDn}, "Collectie Teloverzicht uitgebreid"); },
+     .checks = kSpannedListChecks},
+    {.name = "Beste kwartet per ras",
+     .make = [](LayoutShow& s) { return catalogueMenuList(s, TTgk, {'1', Key::PgDn}, "Catalogus Kwartet overzicht per ras"); },
+     .checks = kSpannedListChecks},
+    {.name = "Beste 5tal per diergroep",
+     .make = [](LayoutShow& s) {
+         return catalogueMenuList(s, TTgt, {'1', Key::Enter, '0', '0', '0', '1', Key::Enter, '0', '5', Key::PgDn},
+                                  "Catalogus 5tal per diergroep");
+     },
+     .checks = kSpannedListChecks},
     {.name = "Inzenderslijst model 1",
      .make = [](LayoutShow& s) { return exhibitorList(s, 1); },
      .checks = kCatalogueChecks},
@@ -527,6 +551,12 @@ const DocumentRow kShowDocuments[] = {
 
 TEST(ShowDocuments, ReadRightAsPrinted) { checkDocumentRows(kShowDocuments); }
 TEST(ShowDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kShowDocuments, ShowKind::asItComes); }
+TEST(ShowDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
+    checkDocumentRows(rowsNamed(kShowDocuments, {"Kwitanties keurmeesters", "Brieven keurmeesters", "Verkoopformulieren",
+                                                 "Collecties teloverzicht", "Beste kwartet per ras",
+                                                 "Beste 5tal per diergroep"}),
+                      ShowKind::afterTheYearEnd);
+}
 
 }  // namespace
 }  // namespace zandor::layouttest

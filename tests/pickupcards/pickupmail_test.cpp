@@ -92,7 +92,7 @@ TEST_F(PickupMail, TheMailOfAShowWithoutAPlaceNamesTheShowAlone) {
     con().keys({Key::Enter, Key::Enter});
     TTdam(app(), messages, hooks);
     const std::string body = testsupport::mailPartAfter(contentOf(bin + "sent.txt"), "Content-Transfer-Encoding: base64");
-    EXPECT_THAT(body, HasSubstr("de afhaalkaart van Kleindierenshow Ede. Bij vragen")) << body;
+    EXPECT_THAT(body, HasSubstr("de afhaalkaart van Kleindierenshow Ede 2027. Bij vragen")) << body;
 }
 
 TEST_F(PickupMail, AMailedExhibitorWhoseRecordIsHeldIsToldAndGetsHisCardOnPaper) {

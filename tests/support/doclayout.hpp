@@ -49,15 +49,17 @@
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
 //   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
 //   or two labels with nothing between ("Tel:  E-mail:"), or two years in a row (a show
-//   named with its year, "De Kooi 2026 2026"); no paragraph announces a value it
-//   does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
+//   named with its year, "De Kooi 2026 2026"); no frame holds nothing (a show group without
+//   its name); no paragraph announces a value it does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
 //   ("(NL)": the shows of the layout tables are Dutch).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
 // - kOnePageWide: every page shows the last of `headings` (a sheet printed one page wide
 //   repeats its row of titles whole on every page; one printed across pages lacks the last
 //   title on the pages of its left part).
-// Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
-// fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
+// - kReadableType: no word printed smaller than about 8 points (a sheet shrunk to fit the
+//   page's width prints its words too small to read).
+// Always: the document prints every text of `printed` and none of `notPrinted`, in fonts of
+// the widths of those it names (fonts-liberation2, fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
 // paragraphs: the checks of words on pages apply to it.
 // A fault names the document, the page and the word out of place.
 #include <algorithm>
@@ -87,7 +89,13 @@ enum LayoutCheck : unsigned {
     kNothingLeftOut = 1u << 7,
     kOnePage = 1u << 8,
     kOnePageWide = 1u << 9,
+    kReadableType = 1u << 10,
 };
+// The smallest type a printed word may have, in points, and the height of its box that
+// pdftotext gives at that size (the box of a word of Carlito or Liberation Sans stands 1.1 to
+// 1.2 times its size).
+inline constexpr double kSmallestReadablePoints = 8.0;
+inline constexpr double kSmallestReadableBoxPoints = 8.9;
 // Lists: rows, columns, margins, the last page.
 inline constexpr unsigned kListChecks =
     kNoWrap | kUnderHeadings | kMargins | kNoOverlap | kNoEmptyLastPage | kNoWrappedTitle | kNothingLeftOut;
@@ -129,6 +137,11 @@ struct DocumentLayout {
     // Texts the last page must not show: the header of the pages before above a summary or a
     // total that stands on a page of its own.
     std::vector<std::string> lastPageWithout;
+    // Texts the document prints somewhere, and texts it prints nowhere (capitals and small
+    // letters alike, words one blank apart): after the year-end the show's name with its new
+    // year, and not with the year the name was typed with.
+    std::vector<std::string> printed;
+    std::vector<std::string> notPrinted;
 };
 
 // A word as printed, its box in millimetres from the page's top left corner.
@@ -157,6 +170,7 @@ struct LaidOutDocument {
     std::vector<std::string> paragraphs;  // the text of every paragraph, tabs kept (UTF-8)
     std::vector<std::string> headerParagraphs;  // those of the page headers (RTF documents)
     std::vector<std::string> boxedParagraphs;   // those in a border of the body: framed titles (RTF)
+    std::size_t emptyBoxes = 0;                 // paragraphs in a border that hold nothing (RTF)
     std::vector<std::string> fonts;       // the fonts the PDF holds ("LiberationSerif-Bold")
 };
 
@@ -520,6 +534,9 @@ inline std::string emptyValueIn(const std::string& paragraph) {
 
 inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument& laid,
                                 std::vector<std::string>& faults) {
+    if (laid.emptyBoxes > 0)
+        faults.push_back(doc.name + ": prints " + std::to_string(laid.emptyBoxes) +
+                         " empty framed title(s), a frame around a name the show has not given");
     std::vector<std::string> all = laid.headerParagraphs;
     all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
     const PrintedText text = printedText(laid);
@@ -672,7 +689,8 @@ inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
 // The paragraphs of the body of an RTF text that stand in a border (\\box, \\brdrt ...): the
 // framed titles, as printed (UTF-8, tabs kept); each text once. The page headers and footers,
 // the tables of fonts, colours and styles, pictures and field instructions are skipped.
-inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
+// `emptyBoxes` counts the bordered paragraphs that hold nothing: a frame around no title.
+inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf, std::size_t* emptyBoxes = nullptr) {
     std::vector<std::string> paragraphs;
     std::vector<bool> bordered{false};  // per open group: its paragraphs have a border
     std::string current;
@@ -718,6 +736,8 @@ inline std::vector<std::string> rtfBoxedParagraphs(const std::string& rtf) {
                     bordered.back() = true;
                 else if (word == "par" || word == "sect" || word == "page" || word == "column" || word == "cell" ||
                          word == "row") {
+                    if (emptyBoxes != nullptr && word == "par" && bordered.back() && trimmedPiece(current).empty())
+                        ++*emptyBoxes;
                     if (bordered.back() && !trimmedPiece(current).empty() &&
                         std::find(paragraphs.begin(), paragraphs.end(), current) == paragraphs.end())
                         paragraphs.push_back(current);
@@ -1137,11 +1157,47 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
         if (std::filesystem::path(paths[i]).extension() == ".rtf") {
             const std::string rtf = readFile(paths[i]);
             doc.headerParagraphs = rtfHeaderParagraphs(rtf);
-            doc.boxedParagraphs = rtfBoxedParagraphs(rtf);
+            doc.boxedParagraphs = rtfBoxedParagraphs(rtf, &doc.emptyBoxes);
         }
         doc.opened = true;
     }
     return docs;
+}
+
+// Each page's words one blank apart, in capitals (ASCII letters).
+inline std::vector<std::string> pageTexts(const LaidOutDocument& laid) {
+    std::vector<std::string> pages;
+    for (const LayoutPage& page : laid.pages) {
+        std::string text;
+        for (const LayoutWord& w : page.words) text += (text.empty() ? "" : " ") + w.text;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        pages.push_back(" " + text + " ");
+    }
+    return pages;
+}
+
+inline void checkPrintedTexts(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
+    const std::vector<std::string> pages = pageTexts(laid);
+    const auto wanted = [](const std::string& text) {
+        std::string upper = " ";
+        std::istringstream words(text);
+        for (std::string w; words >> w;) upper += w + " ";
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+    };
+    for (const std::string& text : doc.printed) {
+        const std::string w = wanted(text);
+        if (std::none_of(pages.begin(), pages.end(), [&](const std::string& p) { return p.find(w) != std::string::npos; }))
+            faults.push_back(doc.name + ": prints nowhere " + inQuotes(text));
+    }
+    for (const std::string& text : doc.notPrinted) {
+        const std::string w = wanted(text);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (pages[p].find(w) == std::string::npos) continue;
+            faults.push_back(where(doc, p) + "prints " + inQuotes(text));
+            break;
+        }
+    }
 }
 
 }  // namespace doclayout_detail
@@ -1173,6 +1229,7 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
     if (doc.checks & kNoEmptyLastPage) d::checkLastPage(doc, laid, faults);
     if (doc.checks & kNoWrappedTitle) d::checkTitles(doc, laid, faults);
     if (doc.checks & kNothingLeftOut) d::checkNothingLeftOut(doc, laid, faults);
+    d::checkPrintedTexts(doc, laid, faults);
     if ((doc.checks & kOnePageWide) && !doc.headings.empty()) {
         for (std::size_t p = 0; p < laid.pages.size(); ++p) {
             const std::vector<d::Row> rows = d::rowsOf(laid.pages[p]);
@@ -1182,6 +1239,20 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
             if (shown) continue;
             faults.push_back(d::where(doc, p) + "the page lacks the title " + d::inQuotes(doc.headings.back()) +
                              ": the sheet prints more than one page wide");
+            break;
+        }
+    }
+    if (doc.checks & kReadableType) {
+        for (std::size_t p = 0; p < laid.pages.size(); ++p) {
+            const auto small = std::find_if(laid.pages[p].words.begin(), laid.pages[p].words.end(), [](const LayoutWord& w) {
+                return w.box.height / d::kMmPerPoint < kSmallestReadableBoxPoints;
+            });
+            if (small == laid.pages[p].words.end()) continue;
+            std::ostringstream size;
+            size.precision(1);
+            size << std::fixed << small->box.height / d::kMmPerPoint * kSmallestReadablePoints / kSmallestReadableBoxPoints;
+            faults.push_back(d::where(doc, p) + "the word " + d::inQuotes(small->text) + " prints at about " + size.str() +
+                             " points, smaller than 8: too small to read");
             break;
         }
     }

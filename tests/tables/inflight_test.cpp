@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 
+#include "indexwalk.hpp"
 #include "otherchange.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "tablefixture.hpp"
@@ -32,39 +33,6 @@ std::vector<OtherProgramIndex> otherProgramIndexes(const std::filesystem::path& 
             {(dir / "datum.i").string(), [](const std::string& r, const XbaseTableLayout& l) {
                  return l.field(r, "DATUM") + l.field(r, "CODE");
              }}};
-}
-
-// Each index file as it lies on the disk, walked on its own: every record of the table once,
-// in key order, under the key its record has now.
-void expectEveryRecordOnceInOrder(const std::string& table, const std::vector<IndexDef>& orders) {
-    Database db;
-    ASSERT_TRUE(db.use(1, table, "", {.exclusive = true}).ok());
-    WorkArea& a = db.area(1);
-    const std::uint32_t total = a.lastRec();
-    for (const IndexDef& order : orders) {
-        SCOPED_TRACE(order.fileName);
-        PosixIo io;
-        auto index = NtxIndex::open(io, order.fileName, nullptr);
-        ASSERT_TRUE(index.ok());
-        EXPECT_TRUE(index.value()->checkOrder().ok());
-        std::multiset<std::uint32_t> recnos;
-        auto at = index.value()->first();
-        ASSERT_TRUE(at.ok());
-        ASSERT_TRUE(at.value().has_value());
-        IndexEntry entry = *at.value();
-        for (bool more = true; more;) {
-            recnos.insert(entry.recno);
-            ASSERT_TRUE(a.goTo(entry.recno).ok());
-            std::string key = order.key(a);
-            key.resize(static_cast<std::size_t>(order.keyLength), ' ');
-            ASSERT_EQ(entry.key, key) << "record " << entry.recno;
-            auto moved = index.value()->step(entry, +1);
-            ASSERT_TRUE(moved.ok());
-            more = moved.value();
-        }
-        EXPECT_EQ(recnos.size(), total);
-        for (std::uint32_t r = 1; r <= total; ++r) ASSERT_EQ(recnos.count(r), 1u) << "record " << r;
-    }
 }
 
 class InFlight : public TableTest {};
@@ -149,13 +117,7 @@ TEST_F(InFlight, ARecordWhoseKeysAreOnTheirWayIsNoDamageAndNothingIsRebuilt) {
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0) << "the other program stopped";
 
-        expectEveryRecordOnceInOrder(file("show.dat"), orders);
-        // Opened again, the indexes agree with the table: none is rebuilt.
-        Database again;
-        ASSERT_TRUE(again.use(1, file("show.dat")).ok());
-        ASSERT_TRUE(again.area(1).setOrderList(orders).ok());
-        const std::vector<std::string> reopened = again.takeNotices();
-        EXPECT_TRUE(reopened.empty()) << reopened[0];
+        expectEveryRecordOnceInEveryIndex(file("show.dat"), orders);
     }
 }
 
@@ -249,7 +211,7 @@ TEST_F(InFlight, AnIndexThatDisagreesWhileAnotherProgramHasTheTableOpenIsToldAnd
         for (const char* code : {"A", "X", "C", "D"}) EXPECT_TRUE(a.seek(code)) << code;
         EXPECT_FALSE(a.seek("B"));
         ASSERT_TRUE(alone.closeAll().ok());
-        expectEveryRecordOnceInOrder(file("show.dat"), {codeIndex(dir)});
+        expectEveryRecordOnceInEveryIndex(file("show.dat"), {codeIndex(dir)});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "indexwalk.hpp"
 #include "otherntx.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "tablefixture.hpp"
@@ -156,36 +157,9 @@ TEST_F(OtherAppender, EveryKeyOfBothEndsUpInEveryIndexAndTheTableIsNeverCalledDa
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0) << "the other program stopped";
 
-        // Each index file as it lies on the disk, walked on its own: every record once, in
-        // key order.
         const unsigned total = 3 + 2 * kEach;
         EXPECT_EQ(get32(readFile(file("show.dat")), 4), total);
-        for (const IndexDef& order : orders) {
-            SCOPED_TRACE(order.fileName);
-            PosixIo io;
-            auto index = NtxIndex::open(io, order.fileName, nullptr);
-            ASSERT_TRUE(index.ok());
-            EXPECT_TRUE(index.value()->checkOrder().ok());
-            std::multiset<std::uint32_t> recnos;
-            auto at = index.value()->first();
-            ASSERT_TRUE(at.ok());
-            ASSERT_TRUE(at.value().has_value());
-            IndexEntry entry = *at.value();
-            for (bool more = true; more;) {
-                recnos.insert(entry.recno);
-                auto moved = index.value()->step(entry, +1);
-                ASSERT_TRUE(moved.ok());
-                more = moved.value();
-            }
-            EXPECT_EQ(recnos.size(), total);
-            for (std::uint32_t r = 1; r <= total; ++r) ASSERT_EQ(recnos.count(r), 1u) << "record " << r;
-        }
-        // Opened again, the indexes agree with the table: none is rebuilt.
-        Database again;
-        ASSERT_TRUE(again.use(1, file("show.dat")).ok());
-        ASSERT_TRUE(again.area(1).setOrderList(orders).ok());
-        const std::vector<std::string> notices = again.takeNotices();
-        EXPECT_TRUE(notices.empty()) << notices[0];
+        expectEveryRecordOnceInEveryIndex(file("show.dat"), orders);
     }
 }
 

@@ -65,7 +65,7 @@ std::string controlPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat(controlLineTabs()) + paragraphOf(p, app.user.r.r_kop, "Controle-overzicht incasso") +
-                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true)) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Machtiging"}) + p.rtf_eind +
                       p.rtf_regel) +

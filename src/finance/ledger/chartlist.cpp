@@ -28,7 +28,7 @@ std::string chartPageHeader(App& app) {
                                                 leftTab(7225), leftTab(7792)}}) +
                       paragraphOf(p, r.r_kop, "Rekeningschema grootboek") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  showNameAndPlace(show, true)) +
+                                  showNameAndPlace(show)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Reknr", "Naam", "Rubriek", "B/R", "D/C", "Btwcode en omschrijving"}) + p.rtf_eind +
                       p.rtf_regel) +

@@ -35,7 +35,7 @@ std::string groupListHead(App& app) {
            pageHeader(paragraphFormat({.tabs = {leftTab(kGroupNameTab)}}) +
                       paragraphOf(p, r.r_kop, "Overzicht rubrieken") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  showNameAndPlace(show, true)) +
+                                  showNameAndPlace(show)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Nummer", "Rubriek"}) + p.rtf_eind + p.rtf_regel) +
            paragraphFormat({.tabs = {leftTab(kGroupNameTab)}});

@@ -127,7 +127,7 @@ std::string ReminderLetter::head() const {
     std::string out;
     if (a_.sender == Session::ja) {
         out += paragraphFormat({.tabs = {rightTab(9066)}});
-        out += line(r.r_tekst + "JNNN", side() + RTFCONVERT(show.mm_cShowNaam));
+        out += line(r.r_tekst + "JNNN", side() + RTFCONVERT(showNameWithYear(show)));
         for (const std::string& part : {NAAMNORMAAL(AllTrim(show.mm_cShowSecretaris)), AllTrim(show.mm_cShowAdres),
                                         secretaryPostcodeAndPlace(show)})
             if (!part.empty()) out += line(r.r_TekstSmall + "JJNN", side() + RTFCONVERT(part));

@@ -193,7 +193,7 @@ private:
     std::string pageHeaderText() const {
         const ShowSettings& s = app_.show;
         std::string text = paragraphFormat({.tabs = {leftTab(1700)}}) +
-                           paragraphOf(p_, "26JJNN", "Verwerkingsverslag " + s.mm_cShowNaam) +
+                           paragraphOf(p_, "26JJNN", "Verwerkingsverslag " + showNameWithYear(s)) +
                            paragraphOf(p_, "15NNNN", "Boekjaar: " + s.mm_cShowJaar + " / " + name_ + " (" +
                                                          AllTrim(FINJOURNAAL(app_, daybook_)) + ") / Nummer: " +
                                                          c_.from + " t/m " + c_.to);

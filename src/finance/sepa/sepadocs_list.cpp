@@ -72,7 +72,7 @@ std::string debitListHeader(const App& app, const ParagraphFormat& tabs, std::st
                             const std::vector<std::string>& heads) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& show = app.show;
-    const std::string showLine = showNameAndPlace(show, true);
+    const std::string showLine = showNameAndPlace(show);
     return pageHeader(paragraphFormat(tabs) + paragraphOf(p, app.user.r.r_kop, title) +
                       paragraphOf(p, "18NJNN", showLine + std::string(selection)) + p.rtf_begin +
                       RTFOPMAAK(headStyle) + tabbed(p, heads) + p.rtf_eind + p.rtf_regel) +

@@ -77,7 +77,7 @@ std::string LetterWriter::head() const {
     std::string out;
     if (c_.letterhead) {
         out += paragraphFormat({.tabs = {rightTab(9066)}});
-        out += text(side() + RTFCONVERT(show.mm_cShowNaam));
+        out += text(side() + RTFCONVERT(showNameWithYear(show)));
         for (const std::string& part : {NAAMNORMAAL(AllTrim(show.mm_cShowSecretaris)), AllTrim(show.mm_cShowAdres),
                                         secretaryPostcodeAndPlace(show)})
             if (!part.empty()) out += small(side() + RTFCONVERT(part));

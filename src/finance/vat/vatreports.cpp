@@ -90,7 +90,7 @@ std::string rateHeading(const Rate& rate) { return AllTrim(rate.isWhole() ? rate
 
 std::string showLine(const App& app) {
     const ShowSettings& s = app.show;
-    return showNameAndPlace(s, true);
+    return showNameAndPlace(s);
 }
 
 ComputedVat::ComputedVat(Money base, const Rate& rate)

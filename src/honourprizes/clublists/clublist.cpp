@@ -42,6 +42,9 @@ void EPedb(App& app) {
     if (!Empty(choice.club)) title += " - " + AllTrim(relatedFieldText(app, kSpcArea, kCodeOrder, "SPECCD", choice.club, "NAAM"));
     AwardedListRun run(app, title);
     if (!run.open(kEpiTempByClubGroupCode, clubFilter(choice))) return;
+    if (run.nothingToList("Er zijn geen toegekende prijzen van verenigingen die aan de keuze voldoen; er is geen "
+                          "lijst gemaakt."))
+        return;
     ClubWriter writer(app, choice, app.rtf.rtf_regel, true);
     if (!run.write(writer.documentStart())) return;
     const ClubWalk walk{[&run](std::string_view text) { return run.write(text); },

@@ -141,7 +141,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     EPeClose(app, none);  // EPI released before the mails and their pauses
 
     MailRun run(app, wait, mailTo, hooks.sleep);
-    const std::string subject = "Opgave ereprijzen " + app.show.mm_cShowNaam;
+    const std::string subject = "Opgave ereprijzen " + showNameWithYear(app.show);
     for (const ClubMail& mail : mails) {
         run.beforeMail();
         // A mail that is refused is remembered by the run and told in its report below.

@@ -203,7 +203,7 @@ bool ClubWriter::club(const ClubWalk& walk) {
                                                     AllTrim(ESTR(clubTotal, 12, 2))) +
                       spacer_ +
                       piece(r.r_tekst + "NJNN", RTFCONVERT("Uitbetalen op bank : " + showAccount(app_.show.mm_cShowBank) +
-                                                           " ten name van " + AllTrim(app_.show.mm_cShowNaam))));
+                                                           " ten name van " + showNameWithYear(app_.show))));
 }
 
 }  // namespace zandor

@@ -178,6 +178,14 @@ void AwardedListRun::finish(std::string_view last) {
     close();
 }
 
+bool AwardedListRun::nothingToList(std::string_view nothing) {
+    if (!open_ || !read_.ok() || !epi().eof()) return false;
+    run_.abandon();
+    close();
+    MEDEDELING(app_, std::string(nothing), "Attentie");
+    return true;
+}
+
 void AwardedListRun::close() {
     if (!open_) return;
     open_ = false;

@@ -207,6 +207,9 @@ public:
     bool next();
     // The normal end: `last` written, the document closed and shown.
     void finish(std::string_view last);
+    // True when the selection holds no row: the document is dropped (an earlier one of its
+    // name stays as it was) and the user told `nothing`. Called right after open().
+    bool nothingToList(std::string_view nothing);
 
 private:
     void close();

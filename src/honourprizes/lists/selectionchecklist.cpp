@@ -32,7 +32,7 @@ public:
         return documentHeader(p_, r_, pageSetupString({.footnotes = false}), true) +
                pageHeader(checkListFormat() + paragraphOf(p_, r_.r_kop, title) +
                           paragraphOf(p_, r_.r_tekst + "NJNN",
-                                      showNameAndPlace(show, true)) +
+                                      showNameAndPlace(show)) +
                           p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") +
                           tabbed(p_, {"Code", "", "Omschrijving", "Prijs", "Uitreiken", "Selectie"}) + p_.rtf_eind +
                           p_.rtf_regel) +

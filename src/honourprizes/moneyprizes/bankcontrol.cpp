@@ -55,7 +55,7 @@ std::string controlPageHeader(App& app, char which) {
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat({.tabs = controlTabs()}) +
                       paragraphOf(p, app.user.r.r_kop, "Lijst uitbetaling geldprijzen per bank") +
-                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true) + " / " + controlTitle(which)) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s) + " / " + controlTitle(which)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Inzender", "Kooi", "EP", "Waarde", "Bedrag", "Totaal", "Opmerkingen"}) + p.rtf_eind +
                       p.rtf_regel) +

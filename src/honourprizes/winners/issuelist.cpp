@@ -153,11 +153,15 @@ private:
         text += paragraphFormat({.firstLineIndent = -8358, .leftIndent = 8358,
                                  .tabs = {leftTab(0), leftTab(708), leftTab(3400), leftTab(7508), leftTab(8358),
                                           rightTab(14733)}});
+        // A line of the address only where the exhibitor has it: no empty line for a street
+        // or a place not filled in.
+        const auto lineOf = [&](const std::string& value) {
+            return AllTrim(value).empty() ? std::string() : piece(tekst, RTFCONVERT(AllTrim(value)));
+        };
         text += piece(tekst + "JNNN", RTFCONVERT(trimmed("NAAM")));
-        text += piece(tekst, RTFCONVERT(trimmed("ADRES")));
-        std::string place = LTrim(inz.text("POSTCD")) + " " + trimmed("PLAATS");
-        place += countryInBrackets(app_.show, trimmed("LAND"));
-        text += piece(tekst, RTFCONVERT(place));
+        text += lineOf(trimmed("ADRES"));
+        text += lineOf(AllTrim(trimmed("POSTCD") + " " + trimmed("PLAATS")) +
+                       countryInBrackets(app_.show, trimmed("LAND")));
         const std::string phone = trimmed("TELEFOON");
         const std::string mobile = trimmed("MOBIEL");
         if (!phone.empty() || !mobile.empty()) {
@@ -168,7 +172,7 @@ private:
         if (!Empty(inz.text("BONDSNR1"))) breeder = AllTrim(FKNRNAAM(1)) + ": " + inz.text("BONDSNR1");
         if (!Empty(inz.text("BONDSNR2")))
             breeder += (breeder.empty() ? "" : " ") + AllTrim(FKNRNAAM(2)) + ": " + inz.text("BONDSNR2");
-        text += piece(tekst, RTFCONVERT(breeder));
+        text += lineOf(breeder);
         text += kSmallEmptyLine;
         if (!Empty(a_.notice1) || !Empty(a_.notice2)) {
             text += piece(tekst + "NNJN", RTFCONVERT(t.notices));

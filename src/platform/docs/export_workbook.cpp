@@ -29,14 +29,16 @@ std::string numberFormat(int decimals) {
 }
 
 // The workbook as printed: A4 landscape with margins printers reach, the titles and the first
-// column on every page, and the columns shrunk to the page's width (to no less than about half
-// their size; a wider sheet first wraps its widest texts in narrower columns, and only then goes
-// over as few pages across as it needs at that size), instead of split at full size over many. Only the page set-up: the cells stay as other programs read them.
-constexpr double kPrintedCharactersAcross = 300;  // widths in characters on one page at about half size
+// column on every page, and the columns shrunk to the page's width, but never below about three
+// quarters of their size, so that the words stay readable (8 points or more of the 11 the
+// workbook is written in): a wider sheet first wraps its widest texts in narrower columns, and
+// only then goes over as many pages across as it needs at that size, instead of shrinking
+// further. Only the page set-up: the cells stay as other programs read them.
+constexpr double kPrintedCharactersAcross = 190;  // widths in characters on one page at about three quarters size
 // A sheet wider than that first narrows its widest text columns, their texts wrapping within
 // their cells, to no fewer characters than this; only a sheet that is still too wide then goes
 // over more pages across.
-constexpr double kNarrowestWrappedColumn = 20;
+constexpr double kNarrowestWrappedColumn = 16;
 
 // The widest a text column may be for the columns of `widths` (texts marked in `text`) to fit
 // one page across: no cap (0) when they fit as they are, or when they do not fit even at

@@ -440,6 +440,8 @@ std::string fittedStyle(std::string_view style, std::string_view shown, int widt
 
 
 std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
+    // No empty frame for a name not given yet (a show group without its name).
+    if (shown.find_first_not_of(' ') == std::string_view::npos) return {};
     // The framed heading opens its own paragraph group, closed by rtf_eindkp and rtf_enddoc. Its
     // border and the space inside it take some 150 twips of the column on either side.
     return rtf.rtf_omlijningkop + fittedStyle(style, shown, width - 300, HeadingFit::oneLine) + RTFCONVERT(shown) +

@@ -106,7 +106,7 @@ std::string fittedStyle(std::string_view style, std::string_view shown, int widt
                         HeadingFit fit = HeadingFit::everyWord);
 // A framed heading of `shown` (code page 850, converted here): one balanced group holding a
 // paragraph in a border, in `style` at a size at which it stands on one line of a column of
-// `width` twips.
+// `width` twips. Nothing for a `shown` of blanks only: no empty frame.
 std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width);
 // Back to plain formatting inside a paragraph.
 std::string RTFPLAIN();

@@ -228,7 +228,7 @@ public:
     Result<OrderName> addOrder(const IndexDef& index, bool temporary = false);
     Status clearOrders();
     // ORDSETFOCUS by name. A name the area lacks is an error naming the table and the order
-    // (badStructure): setOrder returns it, useOrder tells it and has it logged
+    // (noSuchOrder): setOrder returns it, useOrder tells it and has it logged
     // (Database::fault) and returns false; the order stays as it was, but until an order is
     // set again every seek fails with that refusal (it would look in the wrong order).
     Status setOrder(OrderName name);
@@ -245,7 +245,7 @@ public:
     // The place of the named order in the order list, 0 for record order; -1 when it lacks it.
     int orderNumber(OrderName name) const;
     // ORDSETFOCUS by place (0 = record order) and the place of the controlling order: for the
-    // engine itself and its tests; the program names its orders. Errors: badStructure (no
+    // engine itself and its tests; the program names its orders. Errors: noSuchOrder (no
     // such order).
     Status setOrderAt(int place);
     int order() const { return order_; }
@@ -259,8 +259,8 @@ public:
     // rebuildHeldOrders() builds them anew from the records, so that each changed record is
     // written once and each index page once (invariant 13 of locks.hpp). Meanwhile a held
     // order must not control the area; other workstations see its keys from before the run.
-    // Errors: notOpen, notLocked (the table is not held whole), badStructure (no such order,
-    // or the controlling one), ioFailed, handleFailed.
+    // Errors: notOpen, notLocked (the table is not held whole), noSuchOrder, badStructure (the
+    // controlling one), ioFailed, handleFailed.
     Status holdOrders(const std::vector<OrderName>& orders);
     // holdOrders of every order of the area, which stands in record order.
     Status holdAllOrders();

@@ -60,7 +60,7 @@ public:
         const std::string heading =
             paragraphFormat({.tabs = tabs()}) +
             line(r.r_kop, RTFCONVERT("Lijst aantallen met verkoopinfo d.d. " + DTOC(app_.clock.today(), true))) +
-            line(r.r_tekst + "NJNN", RTFCONVERT(showNameAndPlace(app_.show, true))) +
+            line(r.r_tekst + "NJNN", RTFCONVERT(showNameAndPlace(app_.show))) +
             p.rtf_regel + line(r.r_TekstSmall + "JNNN", "Ras/kleur" + tab + "Aantal" + tab + "Totaal" + tab + "Aantal te koop") +
             p.rtf_regel;
         return documentHeader(p, r, page, true) + pageHeader(heading) + paragraphFormat({.tabs = tabs()});
@@ -116,6 +116,7 @@ private:
     std::string showGroupHeading(const std::string& code) const {
         const std::string name = Empty(code) ? std::string("ONBEKENDE SHOW")
                                              : Upper(AllTrim(relatedText(app_, kSubshowArea, "NAAM")));
+        if (name.empty()) return {};  // a show group without a name yet: no empty frame
         return app_.rtf.rtf_omlijningkop + RTFOPMAAK(app_.user.r.r_show) + RTFCONVERT(name) + app_.rtf.rtf_eindkp +
                app_.rtf.rtf_enddoc;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/docs/rtf_run.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/docs/rtf.hpp"
@@ -82,11 +83,18 @@ std::string exhibitorText(App& app) {
     return text + RTFCONVERT(" (" + AllTrim(app.db.area(kCatArea).text("INZCD")) + ")");
 }
 
+std::string listShowLine(App& app) {
+    const std::string show = showNameAndPlace(app.show);
+    if (show.empty()) return {};
+    return app.rtf.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(show) + app.rtf.rtf_eind;
+}
+
 std::string showGroupHeading(App& app) {
     const RtfPieces& p = app.rtf;
     const std::string name = Empty(app.db.area(kCatArea).text("SUBSHOWCD"))
                                  ? std::string("ONBEKENDE SHOW")
                                  : Upper(AllTrim(relatedText(app, kSubshowArea, "NAAM")));
+    if (name.empty()) return {};  // a show group without a name yet: no empty frame
     return p.rtf_regel + p.rtf_omlijningkop + RTFOPMAAK(app.user.r.r_tekst + "JNNN") + RTFCONVERT(name) +
            p.rtf_eindkp + p.rtf_enddoc;
 }

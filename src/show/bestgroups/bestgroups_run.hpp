@@ -154,8 +154,12 @@ bool askQuartet(App& app, QuartetForm form, QuartetChoice& choice);
 std::string exhibitorText(App& app);
 // The heading of animal group `group`, bold, underlined, in capitals, in the size of `sizeStyle`.
 std::string animalGroupHeading(App& app, const std::string& group, const std::string& sizeStyle);
-// The framed heading of the current entry's show group ("ONBEKENDE SHOW" without one).
+// The framed heading of the current entry's show group ("ONBEKENDE SHOW" without one);
+// nothing for a show group without a name.
 std::string showGroupHeading(App& app);
+// The show's line under a list's title, on a paragraph of its own (with the title a long name
+// and place would wrap); nothing for a show without a name.
+std::string listShowLine(App& app);
 
 // The end of every run over CAT: its filter lifted, its own orders back (the temporary order
 // and its file go), the locks released.

@@ -37,7 +37,7 @@ bool askCardHead(App& app, CardHead& head) {
     screen.prompt(14, 5, "Code van de diergroep", 42);
     screen.prompt(15, 5, "Naam van de diergroep", 30);
     screen.status(Session::cTekstPagedown);
-    Field& show = screen.field(7, 50, PADRIGHT(app.show.mm_cShowNaam, 23), words, notEmpty());
+    Field& show = screen.field(7, 50, PADRIGHT(showNameWithYear(app.show), 23), words, notEmpty());
     Field& date = screen.field(8, 50, PADRIGHT("  -  -   t/m   -  -  ", 23), std::string(23, 'X'), notEmpty());
     Field& place = screen.field(9, 50, PADRIGHT(app.show.mm_cShowPlaats, 23), words, notEmpty());
     Field& title = screen.field(12, 50, PADRIGHT("Europaklasse", 23), "@K !" + std::string(28, 'X'), notEmpty());

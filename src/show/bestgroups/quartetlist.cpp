@@ -95,16 +95,15 @@ private:
     bool write(const std::string& text) { return out_.RTFWRITE(text); }
 
     std::string pageHead() const {
-        const std::string heading = kind_ == QuartetKind::perGroup    ? "Overzicht beste kwartet per diergroep "
-                                    : kind_ == QuartetKind::perColour ? "Overzicht beste kwartet per ras en één kleur "_cp
-                                                                      : "Overzicht beste kwartet per ras ";
+        const std::string heading = kind_ == QuartetKind::perGroup    ? "Overzicht beste kwartet per diergroep"
+                                    : kind_ == QuartetKind::perColour ? "Overzicht beste kwartet per ras en één kleur"_cp
+                                                                      : "Overzicht beste kwartet per ras";
         const std::string columnsStyle =
             sizeOf(kind_ == QuartetKind::perGroup ? r_.r_TekstVerrySmall : r_.r_TekstSmall) + "NJNN";
         const std::string& tab = p_.rtf_tab;
         const ParagraphFormat format{.tabs = quartetTabs(kind_)};
-        return pageHeader(paragraphFormat(format) + p_.rtf_begin + RTFOPMAAK(r_.r_kop) +
-                          RTFCONVERT(heading + showNameAndPlace(app_.show)) +
-                          p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(columnsStyle) + "Punten" + tab +
+        return pageHeader(paragraphFormat(format) + p_.rtf_begin + RTFOPMAAK(r_.r_kop) + RTFCONVERT(heading) +
+                          p_.rtf_eind + listShowLine(app_) + p_.rtf_begin + RTFOPMAAK(columnsStyle) + "Punten" + tab +
                           "Inzender/Ras en kleur" + tab + "Kooi" + tab + "Klasse" + tab + "Punten" + tab + "Predikaat" +
                           p_.rtf_eind + p_.rtf_regel) +
                paragraphFormat(format);

@@ -130,15 +130,15 @@ private:
 
     std::string pageHead() const {
         const std::string count = std::to_string(choice_.x);
-        const std::string heading = kind_ == XtalKind::perGroup    ? "tallen per diergroep "
-                                    : kind_ == XtalKind::perColour ? "tallen per ras /kleur "
-                                                                   : "tallen per ras ";
+        const std::string heading = kind_ == XtalKind::perGroup    ? "tallen per diergroep"
+                                    : kind_ == XtalKind::perColour ? "tallen per ras /kleur"
+                                                                   : "tallen per ras";
         const std::string& tab = p_.rtf_tab;
         const ParagraphFormat format{.tabs = {leftTab(709), leftTab(1134), rightTab(6800), rightTab(7933),
                                               rightTab(9067), rightTab(10200)}};
         return pageHeader(paragraphFormat(format) + p_.rtf_begin + RTFOPMAAK(r_.r_kop) +
-                          RTFCONVERT("Overzicht beste " + count + heading + showNameAndPlace(app_.show)) +
-                          p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(Left(r_.r_TekstSmall, 2) + "NJNN") + "Punten" + tab +
+                          RTFCONVERT("Overzicht beste " + count + heading) + p_.rtf_eind + listShowLine(app_) +
+                          p_.rtf_begin + RTFOPMAAK(Left(r_.r_TekstSmall, 2) + "NJNN") + "Punten" + tab +
                           "Inzender/Ras en kleur" + tab + "Kooi" + tab + "Klasse" + tab + "Punten" + tab +
                           "Predikaat" + p_.rtf_eind + p_.rtf_regel) +
                paragraphFormat(format);

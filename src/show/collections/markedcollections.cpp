@@ -87,7 +87,11 @@ std::string markedHeader(App& app, const TotalsAnswers& a) {
         if (!club.empty()) selection = "Vereniging: " + AllTrim(club);
     }
     if (a.exhibitors.youthOnly) selection += (selection.empty() ? "" : "/") + std::string("Alleen jeugd");
-    std::string header = paragraphOf(p, r.r_kop, "Overzicht collecties " + showNameAndPlace(app.show));
+    // The show's line under the title (a long name and place would make the title wrap), when
+    // the show has a name.
+    const std::string show = showNameAndPlace(app.show);
+    std::string header = paragraphOf(p, r.r_kop, "Overzicht collecties") +
+                         (show.empty() ? std::string() : paragraphOf(p, r.r_tekst + "NJNN", show));
     if (!selection.empty()) header += paragraphOf(p, r.r_TekstSmall, selection);
     return header + p.rtf_regel + p.rtf_begin + RTFOPMAAK(Left(r.r_TekstSmall, 2) + "NJNN") +
            tabbed(p, {"Punten", "Coll.", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Predikaat"}) +

@@ -165,10 +165,14 @@ private:
 std::string pointTotalsHeader(App& app, const TotalsAnswers& a) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
-    std::string title = "Overzicht punten alle nummers ";
-    if (a.maximum < 300) title += " (max. " + AllTrim(Str(a.maximum, 3)) + " dieren) ";
-    title += showNameAndPlace(app.show);
-    std::string header = paragraphOf(p, r.r_kop, title) + p.rtf_regel + p.rtf_begin +
+    std::string title = "Overzicht punten alle nummers";
+    if (a.maximum < 300) title += "  (max. " + AllTrim(Str(a.maximum, 3)) + " dieren)";
+    // The show's line under the title (a long name and place would make the title wrap), when
+    // the show has a name.
+    const std::string show = showNameAndPlace(app.show);
+    std::string header = paragraphOf(p, r.r_kop, title) +
+                         (show.empty() ? std::string() : paragraphOf(p, r.r_tekst + "NJNN", show)) + p.rtf_regel +
+                         p.rtf_begin +
                          RTFOPMAAK(Left(r.r_TekstSmall, 2) + "NJNN") +
                          tabbed(p, {"Punten", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Pred.", "Coll."}) +
                          p.rtf_eind;

@@ -14,7 +14,7 @@ namespace zandor {
 
 std::string showLine(App& app) {
     const RtfPieces& p = app.rtf;
-    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(showNameAndPlace(app.show, true)) +
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(showNameAndPlace(app.show)) +
            p.rtf_eind;
 }
 

@@ -130,7 +130,7 @@ DocStatus writeStatisticsWorkbook(App& app, const std::string& path, const Entry
     const std::string& year = app.show.mm_cShowJaar;
     book.text("A1", "Statistiek d.d. " + DTOC(app.clock.today()));
     book.bold("A1");
-    book.text("A2", showNameAndPlace(app.show, true));
+    book.text("A2", showNameAndPlace(app.show));
     book.text("A4", "Inschrijvingen:");
     book.text("B4", "Inzenders met dit aantal inschrijvingen:");
     book.bold("A4:B4");

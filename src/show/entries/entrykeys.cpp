@@ -179,7 +179,7 @@ void EntryScreen::mailExhibitor() {
     const std::string address = AllTrim(app.db.area(kInzArea).text("EMAIL"));
     if (address.empty()) return;
     SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
-                        AllTrim(app.show.mm_cShowNaam) + ":", "");
+                        showNameWithYear(app.show) + ":", "");
 }
 
 bool EntryScreen::cageNumberFree(const std::string& cage) {

@@ -175,7 +175,7 @@ std::string Letters::windowHead(const LetterTexts& texts) const {
             addressLine(townLine(app_.show, keurm_));
     head += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + paragraphFormat({.tabs = {leftTab(0), leftTab(1133)}});
     head += p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JNN") + RTFCONVERT(texts.subject) + p_.rtf_tab +
-            RTFCONVERT(texts.title + app_.show.mm_cShowNaam) + p_.rtf_eind;
+            RTFCONVERT(texts.title + showNameWithYear(app_.show)) + p_.rtf_eind;
     if (!Empty(keurm_.text("EMAIL")) && c_.email)
         head += p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_) + RTFCONVERT(texts.yourMail) + p_.rtf_tab +
                 RTFCONVERT(AllTrim(keurm_.text("EMAIL"))) + p_.rtf_eind;
@@ -273,7 +273,7 @@ std::string letterHead(App& app, const LetterTexts& texts, bool address, bool em
     const RtfSettings& r = app.user.r;
     const WorkArea& keurm = app.db.area(kKeurmArea);
     const auto line = [&](const std::string& text) { return p.rtf_begin + RTFOPMAAK(r) + RTFCONVERT(text) + p.rtf_eind; };
-    std::string head = p.rtf_begin + RTFOPMAAK("26JJNN") + RTFCONVERT(texts.title + app.show.mm_cShowNaam) + p.rtf_eind +
+    std::string head = p.rtf_begin + RTFOPMAAK("26JJNN") + RTFCONVERT(texts.title + showNameWithYear(app.show)) + p.rtf_eind +
                        p.rtf_regel + p.rtf_regel + line(AllTrim(NAAMNORMAAL(keurm.text("NAAM"))));
     if (address) head += line(AllTrim(keurm.text("ADRES"))) + line(townLine(app.show, keurm));
     if (email && !Empty(keurm.text("EMAIL"))) head += p.rtf_regel + line(AllTrim(keurm.text("EMAIL")));

@@ -196,7 +196,7 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
             brokenOff = true;
             break;
         }
-        if (!mails.send(address, "Opgave te keuren dieren van " + app.show.mm_cShowNaam, body, attachment)) onPaper(name);
+        if (!mails.send(address, "Opgave te keuren dieren van " + showNameWithYear(app.show), body, attachment)) onPaper(name);
         mails.afterMail();
     }
     if (brokenOff) MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");

@@ -127,7 +127,7 @@ std::string Receipts::receipt(int number) const {
                       line(text, RTFCONVERT("Kwitantie keurvergoeding en reiskosten " + app_.show.mm_cShowJaar + " nr:" +
                                             Str(number, 3)));
     out += format({leftTab(0), leftTab(9630, TabLeader::underline)}) + p_.rtf_begin + p_.rtf_tab + p_.rtf_eind;
-    out += amounts + line(text, Upper(RTFCONVERT("Ontvangen van " + app_.show.mm_cShowNaam)));
+    out += amounts + line(text, Upper(RTFCONVERT("Ontvangen van " + showNameWithYear(app_.show))));
     for (const char* label : {"Keurvergoeding", "Reiskosten eigen vervoer", "Reiskosten openbaar vervoer", "Overig:",
                               "Overig:", "Overig:"})
         out += amount(label);

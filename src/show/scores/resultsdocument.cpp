@@ -5,6 +5,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -113,8 +114,8 @@ private:
     }
 
     std::string exhibitorBlock() const {
-        std::string place = LTrim(inz_.text("POSTCD") + " ") + AllTrim(inz_.text("PLAATS"));
-        if (!Empty(inz_.text("LAND"))) place += " (" + AllTrim(inz_.text("LAND")) + ")";
+        std::string place = AllTrim(AllTrim(inz_.text("POSTCD")) + " " + AllTrim(inz_.text("PLAATS")));
+        place += countryInBrackets(app_.show, inz_.text("LAND"));
         std::string b = paragraphOf(p_, r_.r_tekst + "JNNN", AllTrim(NAAMNORMAAL(inz_.text("NAAM")))) +
                         plain(AllTrim(inz_.text("ADRES"))) + plain(place) + kSmallLine + kSmallLine + kSmallLine +
                         paragraphFormat({.tabs = leftTabs({2267})}) +

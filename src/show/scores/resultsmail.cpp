@@ -231,7 +231,7 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
     MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200, mailTo), mailTo, hooks.sleep);
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken resultaten");
-    const std::string subject = "Behaalde predikaten/punten van " + app.show.mm_cShowNaam;
+    const std::string subject = "Behaalde predikaten/punten van " + showNameWithYear(app.show);
     while (moved.ok() && !cat.eof()) {
         const std::string code = cat.text("INZCD");
         const std::string email = AllTrim(inz.text("EMAIL"));

@@ -66,7 +66,7 @@ TEST_F(PrintedCards, TotalsAndBalancesPerCardAndTheGrandTotalOverTheCards) {
                              "Rekening: 8000 Entreegelden", "Saldo rek. 8000 Entreegelden", "121.00",
                              "Totaal generaal", "155.50", "191.50"})
         EXPECT_THAT(flat(doc.text), HasSubstr(text)) << text;
-    EXPECT_THAT(doc.pages[0], HasSubstr("Grootboekkaarten Nieuwe show\n"));  // no "te" without a place
+    EXPECT_THAT(doc.pages[0], HasSubstr("Grootboekkaarten Nieuwe show 2026\n"));  // no "te" without a place
     EXPECT_THAT(doc.text, Not(HasSubstr("na boeken")));
     EXPECT_THAT(doc.text, Not(HasSubstr("nog niet verwerkte")));
     // One card a page, the grand total on a page of its own.

@@ -65,6 +65,16 @@ TEST_F(ClubList, AFederationGetsItsMoneyCountedPerPrizeCode) {
     EXPECT_THAT(doc.substr(0, second), Not(HasSubstr("Totaal 0 prijzen")));
 }
 
+// No awarded prize names a club: the user is told, and no empty document is written.
+TEST_F(ClubList, NoPrizeOfAClubIsToldAndMakesNoDocument) {
+    club("  12", "Twaalf");
+    clubPrize("    1 ", "    ", "   12", "   101");
+    clubPrize("    2 ", "  12", "   12", "NT    ");  // not awarded
+    run("", "", {'J', Key::Enter, Key::Enter});  // confirmed, the file name, the message
+    EXPECT_TRUE(con().showed("Er zijn geen toegekende prijzen van verenigingen die aan de keuze voldoen"));
+    EXPECT_FALSE(documentMade("EP Opgave voor verenigingen"));
+}
+
 TEST_F(ClubList, BothFederationsNeedTheShowsAccount) {
     app().show.mm_cShowBank = "";
     club("1398", "Bond KLN");

@@ -127,7 +127,7 @@ TEST_F(ClubMail, TheExtraMessageStandsBetweenTheTextAndTheGreeting) {
         ASSERT_EQ(sentMails.size(), 1u);
         const std::string body = testsupport::mailPartAfter(sentMails[0], "Content-Transfer-Encoding: base64");
         EXPECT_THAT(body, HasSubstr("Beste Secretaris Twaalf,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van "
-                                    "Kleindiershow voor uw vereniging."));  // a show without a place: no " te "
+                                    "Kleindiershow 2026 voor uw vereniging."));  // a show without a place: no " te "
         EXPECT_THAT(body, HasSubstr("voor uw vereniging. Bij vragen kunt u contact opnemen met de (diergroep)secretaris "
                                     "van de show (zie vraagprogramma) of met ondergetekende." +
                                     std::string(c.between) + "Met vriendelijke groet,"));
@@ -148,7 +148,7 @@ TEST_F(ClubMail, LeavesOutTheNamesAndPlaceThatAreNotThere) {
     const std::vector<std::string> sentMails = mails();
     ASSERT_EQ(sentMails.size(), 1u);
     const std::string body = testsupport::mailPartAfter(sentMails[0], "Content-Transfer-Encoding: base64");
-    EXPECT_THAT(body, HasSubstr("Beste,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van " + show.mm_cShowNaam +
+    EXPECT_THAT(body, HasSubstr("Beste,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van " + showNameWithYear(show) +
                                 " voor uw vereniging."));
     for (const char* dangling : {"Beste ,", " te ", "Telefoon", "groet,\r\n\r\n"}) EXPECT_THAT(body, Not(HasSubstr(dangling)));
 }

@@ -21,7 +21,7 @@ protected:
         exhibitor("   12", "Schulz, Hans", "D", {{"BGNR", "NL91ABNA0417164300"}});
         exhibitor("   13", "Smith, John", "GB", {{"BGNR", "DE89370400440532013000"}});
         exhibitor("   14", "Jansen, Piet", "NL");
-        exhibitor("   15", "Vries, Anna de", "NL");
+        exhibitor("   15", "Vries, Anna de", "NL", {{"ADRES", ""}});  // no street
         prize("    1 ", "   12", "   101", {{"GELD", "J"}, {"BEDRAG", "12.50"}, {"WAARDE", "Geldprijs"}});
         prize("    2 ", "   13", "   102", {{"GELD", "J"}, {"BEDRAG", "5.00"}});
         prize("    3 ", "   14", "   103");
@@ -154,6 +154,8 @@ TEST_F(IssueList, OpensInAWordProcessorAsTyped) {
     EXPECT_THAT(docs[0].pages[0], HasSubstr("Käfig"));
     EXPECT_THAT(docs[0].pages[0], HasSubstr("€ 12.50"));
     EXPECT_THAT(docs[0].pages[0], HasSubstr("Geldprijzen worden na afloop van de show per bank overgemaakt."));
+    // No empty line for the street not filled in.
+    EXPECT_THAT(docs[0].text, HasSubstr("Vries, Anna de\n1234 AB Ede\n"));
 }
 
 }  // namespace

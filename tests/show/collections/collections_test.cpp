@@ -52,7 +52,7 @@ TEST_F(PointTotals, CountsAtMostNNumbersTheBestFirstOrAllOfThem) {
     // With N 2 the 90 is not printed.
     const std::string limited = pointTotals({"", "", "", "2", "", "", "", ""});
     EXPECT_THAT(limited, Not(HasSubstr(p().rtf_tab + "90" + p().rtf_tab)));
-    EXPECT_THAT(limited, HasSubstr(" (max. 2 dieren) "));
+    EXPECT_THAT(limited, HasSubstr("  (max. 2 dieren)"));
 }
 
 TEST_F(PointTotals, PairCountsBothAnimalsOrIsPrintedForInformation) {

@@ -112,7 +112,8 @@ protected:
 TEST_F(ResultsMail, OnlyWillingExhibitorsAreMailedTheirOwnResultsAndTheRefusedAreListed) {
     exhibitor("1", "Nee, Mail", {{"EMAIL", "nee@club.nl"}, {"MAILJN", "N"}});
     exhibitor("2", "Weiger, Mail", {{"EMAIL", "weiger@club.nl"}});
-    exhibitor("3", "Goed, Mail", {{"EMAIL", "goed@club.nl"}, {"TELEFOON", "0318-123456"}});
+    exhibitor("3", "Goed, Mail", {{"EMAIL", "goed@club.nl"}, {"TELEFOON", "0318-123456"}, {"POSTCD", "1111 AA"},
+                                  {"PLAATS", "Ede"}, {"LAND", "NL"}});
     results("1", "   10 ", {{"PUNTEN", "93"}, {"PRED", "ZG"}});
     results("2", "   20 ", {{"PUNTEN", "94"}, {"PRED", "F"}});
     results("3", "   30 ", {{"PUNTEN", "95"}, {"PRED", "F"}});
@@ -136,6 +137,8 @@ TEST_F(ResultsMail, OnlyWillingExhibitorsAreMailedTheirOwnResultsAndTheRefusedAr
     EXPECT_THAT(rtf, HasSubstr("90.5"));
     EXPECT_THAT(rtf, HasSubstr("Prijsuitreiking om 16 uur"));
     EXPECT_THAT(rtf, HasSubstr("0318-123456"));
+    EXPECT_THAT(rtf, HasSubstr("1111 AA Ede"));
+    EXPECT_THAT(rtf, Not(HasSubstr("(NL)")));  // a Dutch address in a Dutch show: no country
     for (const char* other : {"Weiger", "Nee", "ZG 93", "F 94"}) EXPECT_THAT(rtf, Not(HasSubstr(other))) << other;
     EXPECT_TRUE(con().showed("1 mail is door het mailprogramma geweigerd en niet verzonden:"));
     EXPECT_TRUE(con().showed("2 Weiger, Mail <weiger@club.nl>"));

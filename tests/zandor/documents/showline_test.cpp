@@ -7,25 +7,22 @@
 namespace zandor {
 namespace {
 
-// A show without a place: its line ends with its name (or year), not with a dangling "te".
+// A show without a place: its line ends with its name and year, not with a dangling "te".
 TEST(ShowLine, NameYearAndPlaceOnlyWhenTheShowHasAPlace) {
     const struct {
         const char* place;
-        bool withYear;
         const char* line;
     } cases[] = {
-        {"Ede", false, "Kleindierenshow Ede te Ede"},
-        {"Ede", true, "Kleindierenshow Ede 2026 te Ede"},
-        {"", false, "Kleindierenshow Ede"},
-        {"", true, "Kleindierenshow Ede 2026"},
-        {"      ", true, "Kleindierenshow Ede 2026"},
+        {"Ede", "Kleindierenshow Ede 2026 te Ede"},
+        {"", "Kleindierenshow Ede 2026"},
+        {"      ", "Kleindierenshow Ede 2026"},
     };
     for (const auto& c : cases) {
         ShowSettings show;
         show.mm_cShowNaam = "Kleindierenshow Ede";
         show.mm_cShowJaar = "2026";
         show.mm_cShowPlaats = c.place;
-        EXPECT_EQ(showNameAndPlace(show, c.withYear), c.line) << '"' << c.place << '"' << c.withYear;
+        EXPECT_EQ(showNameAndPlace(show), c.line) << '"' << c.place << '"';
     }
 }
 
@@ -52,7 +49,7 @@ TEST(ShowLine, TheYearAfterTheNameOnce) {
         show.mm_cShowJaar = c.year;
         show.mm_cShowPlaats = "Ede";
         EXPECT_EQ(showNameWithYear(show), c.printed) << c.name << " " << c.year;
-        EXPECT_EQ(showNameAndPlace(show, true), std::string(c.printed) + " te Ede") << c.name;
+        EXPECT_EQ(showNameAndPlace(show), std::string(c.printed) + " te Ede") << c.name;
     }
 }
 

@@ -86,7 +86,7 @@ void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
     const std::string address = AllTrim(area.text("EMAIL"));
     if (address.empty()) return;
     SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
-                  AllTrim(app.show.mm_cShowNaam) + ":", "", searchPath);
+                  showNameWithYear(app.show) + ":", "", searchPath);
 }
 
 MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)

@@ -44,7 +44,7 @@ std::string columnHeads(App& app, const SepaBatchReport& report) {
 std::string batchReportPageHeader(App& app, const SepaBatchReport& report) {
     const RtfPieces& p = app.rtf;
     const std::string title = paragraphFormat({.tabs = report.tabs}) + paragraphOf(p, app.user.r.r_kop, report.title) +
-                              paragraphOf(p, "18NJNN", showNameAndPlace(app.show, true)) + p.rtf_regel;
+                              paragraphOf(p, "18NJNN", showNameAndPlace(app.show)) + p.rtf_regel;
     return firstPageHeader(title) + pageHeader(title + columnHeads(app, report) + p.rtf_regel);
 }
 

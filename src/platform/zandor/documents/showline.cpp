@@ -7,8 +7,8 @@
 
 namespace zandor {
 
-std::string showNameAndPlace(const ShowSettings& show, bool withYear) {
-    std::string line = withYear ? showNameWithYear(show) : show.mm_cShowNaam;
+std::string showNameAndPlace(const ShowSettings& show) {
+    std::string line = showNameWithYear(show);
     if (!AllTrim(show.mm_cShowPlaats).empty()) line += " te " + AllTrim(show.mm_cShowPlaats);
     return line;
 }

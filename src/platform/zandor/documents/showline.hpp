@@ -10,9 +10,9 @@ namespace zandor {
 class App;
 struct ShowSettings;
 
-// The show's name, its year when asked, and " te " and its place; a show without a place
-// gives its name (and year) alone, without a "te" that leads nowhere.
-std::string showNameAndPlace(const ShowSettings& show, bool withYear = false);
+// The show's name with its year (showNameWithYear), " te " and its place; a show without a
+// place gives its name and year alone, without a "te" that leads nowhere.
+std::string showNameAndPlace(const ShowSettings& show);
 
 // "Ede, 19-12-2026": the show's place and a date; the date alone when the show has no place.
 std::string placeAndDate(const ShowSettings& show, const std::string& date);
