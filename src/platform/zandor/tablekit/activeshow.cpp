@@ -20,6 +20,7 @@
 #include "platform/zandor/app/shows.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -63,6 +64,43 @@ bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
     return ANTWOORDJANEE(app, "Verder werken met de standaardinstellingen", 2);
 }
 
+// The settings file of the show is not whole: told and logged. The user chooses to mend it,
+// writing it whole from what it still holds, or to work on with the settings only read (saved
+// nowhere, no SEPA file made) and be asked again at the next opening.
+void mendOrOnlyRead(App& app, const std::string& folder) {
+    const std::string fault = showSettingsFault(folder);
+    if (fault.empty()) return;
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, fault + lf +
+                         "Wat er niet leesbaar in staat, zoals de naam van de show, de bankgegevens, de bedragen of de "
+                         "volgnummers van de SEPA-bestanden, staat op de standaardwaarde." + lf +
+                         "Zolang het bestand zo is, worden de showinstellingen alleen gelezen: er wordt niets in "
+                         "bewaard en er worden geen SEPA-bestanden gemaakt." + lf +
+                         "Herstellen schrijft het bestand opnieuw met wat er nog in staat; loop daarna de "
+                         "instellingen na.");
+    if (!ANTWOORDJANEE(app, "Het instellingenbestand nu herstellen", 2)) return;
+    bool sepaDayClosed = false;
+    const SettingsSaved mended = takeDamagedShowSettings(app, folder, [&](ShowSettings& s, const SettingsMap& held) {
+        if (held.contains("mm_nSepaBestanden") && held.contains("mm_cSepaDag") && held.contains("mm_nSepaDagBestanden"))
+            return;
+        // The numbers today's SEPA files took are lost: no further file today, so that no name
+        // comes back; a file of a later day has a name and a MsgId of that day.
+        s.mm_cSepaDag = DTOS(app.clock.today());
+        s.mm_nSepaDagBestanden = kSepaLastNumberOfDay;
+        sepaDayClosed = true;
+    });
+    if (!mended) {
+        reportFault(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is niet hersteld." + lf + mended.failure);
+        return;
+    }
+    MEDEDELING(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
+                    "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." +
+                        (sepaDayClosed ? lf + "Welke volgnummers de SEPA-bestanden vandaag hadden, is verloren: vandaag "
+                                              "wordt geen SEPA-bestand meer gemaakt, vanaf morgen weer."
+                                       : std::string()),
+               "Attentie");
+}
+
 }  // namespace
 
 bool activateShow(App& app, char letter) {
@@ -77,7 +115,8 @@ bool activateShow(App& app, char letter) {
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     removeLeftOverTempFiles(app);
     removeDeadOutputTemporaries(app, app.folders.cMapDataShow);
-    loadActiveShowSettings(app, app.folders.cMapDataShow);
+    mendOrOnlyRead(app, app.folders.cMapDataShow);
+    loadActiveShowSettings(app, app.folders.cMapDataShow, false);
     loadShowCountries(app);
     // Runs left half done by a workstation that died are undone before anything reads the
     // tables; what could not be undone now is tried again when a table it names is opened.
