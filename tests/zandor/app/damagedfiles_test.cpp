@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, DamagedSettings,
 // fee amounts and debit limits fell back to their defaults without a word, and the next save
 // made them the show's settings. Now the user is told, naming the file, and chooses: no keeps
 // the show closed with nothing written (the file can be put back), yes works on with the
-// defaults.
+// defaults, written at once.
 class MissingSettings : public coretest::ShowFolder {
 protected:
     App& app = one.app;
@@ -162,12 +162,20 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
     EXPECT_EQ(one.con.pendingKeys(), 0u);
 
-    // Chosen to work on with the defaults: the next save writes the file anew.
+    // Chosen to work on with the defaults: the file is written anew. The SEPA numbers it held
+    // are lost, so no further SEPA file is made that day (a name of the day would come back).
     std::filesystem::remove(store);
     one.con.keys({Key::Enter});
     one.con.type("J");
+    one.con.keys({Key::Enter});  // what was done
     EXPECT_TRUE(activateShow(app, 'A'));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
     EXPECT_EQ(app.show.mm_cShowNaam, ShowSettings::defaults().mm_cShowNaam);
+    EXPECT_TRUE(FILEEXISTS(store));
+    one.con.keys({Key::Enter});  // no number of the day is left
+    EXPECT_FALSE(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }));
+    one.clock.set(app.clock.today() + 1);
+    EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 1);
     ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Opnieuw ingevuld"; }));
     EXPECT_EQ(loadShowSettings(app.folders.showFolder('A')).mm_cShowNaam, "Opnieuw ingevuld");
 }
@@ -241,12 +249,17 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
         SCOPED_TRACE("cut after line " + std::to_string(n) + " of " + std::to_string(lines.size()));
         const std::string cut = firstLines(lines, n);
         std::ofstream(store, std::ios::binary | std::ios::trunc) << cut;  // a copy that stopped there
+        const bool sampled = n % 16 == 1 || n + 1 == lines.size();
+        if (!GetParam() && !sampled) {  // a store of before the count: its keys tell it
+            EXPECT_THAT(showSettingsFault(folder), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+            continue;
+        }
         one.con.keys({Key::Enter, Key::Enter});  // the message; "Nee" (work on, only read) as proposed
         ASSERT_TRUE(activateShow(app, 'A'));
         EXPECT_EQ(one.con.pendingKeys(), 0u) << "nothing was told";
         EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
         std::filesystem::remove(SYSTEMFILE(app, 7));
-        if (n % 16 != 1 && n + 1 != lines.size()) continue;  // the saves at every sixteenth cut and the last
+        if (!sampled) continue;  // the saves at every sixteenth cut and the last
 
         const SettingsSaved saved = saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; });
         EXPECT_FALSE(saved.ok());

@@ -298,13 +298,20 @@ struct StoreLine {
     bool unreadable = false;
 };
 
+// As AllTrim, without a copy.
+std::string_view trimmedView(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 StoreLine readStoreLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::string trimmed = AllTrim(std::string(line));
+    const std::string_view trimmed = trimmedView(line);
     if (trimmed.empty() || trimmed[0] == '#') return {};
     const std::size_t eq = trimmed.find('=');
-    if (eq == std::string::npos) return {.unreadable = true};
-    StoreLine read{AllTrim(trimmed.substr(0, eq)), AllTrim(trimmed.substr(eq + 1))};
+    if (eq == std::string_view::npos) return {.unreadable = true};
+    StoreLine read{std::string(trimmedView(trimmed.substr(0, eq))), std::string(trimmedView(trimmed.substr(eq + 1)))};
     const std::string& v = read.value;
     read.unreadable = read.key.empty() || (!v.empty() && v[0] == '"' && (v.size() < 2 || v.back() != '"'));
     return read;
@@ -378,7 +385,7 @@ SettingsText readSettingsText(std::string_view fileText, const std::vector<std::
         }
         const std::string_view text = fileText.substr(pos, end - pos);
         pos = end + 1;
-        if (lines == 1) counted = headingCount(AllTrim(std::string(text)));
+        if (lines == 1) counted = headingCount(trimmedView(text.ends_with('\r') ? text.substr(0, text.size() - 1) : text));
         StoreLine line = readStoreLine(text);
         if (line.unreadable) {
             read.settings = parseSettings(fileText);

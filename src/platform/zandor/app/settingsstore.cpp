@@ -114,14 +114,14 @@ void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDa
     app.showStoredFolder = showFolder;
 }
 
-SettingsSaved takeDamagedShowSettings(App& app, const std::string& showFolder,
+SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
                                       const std::function<void(ShowSettings&, const SettingsMap& held)>& complete) {
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
     const std::optional<SettingsText> read = readShowStore(file);
     if (!read) return {unreadable(file)};
-    if (read->whole()) return {};  // mended meanwhile (put back, or taken on another workstation)
+    if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
     complete(taken, read->settings);
     taken.rebuildDerived();

@@ -20,7 +20,7 @@
 // defaults over it would lose every setting it holds. So does a show's store that is not whole
 // (cut short, garbled: settingsformat.hpp): the show's settings are then only read, nothing is
 // written over what the store still holds and no SEPA file is made, so that its numbers never
-// go back, until the store is taken as it is (takeDamagedShowSettings, offered when the show
+// go back, until the store is taken as it is (takeShowSettingsAsStored, offered when the show
 // is opened) or put back whole. A personal store that is not whole is told when it is loaded
 // and written whole by the next save.
 //
@@ -85,11 +85,11 @@ std::string showSettingsFault(const std::string& showFolder);
 // showSettingsFault with what it means: no show setting is stored and no SEPA file made, and
 // how the store is mended.
 std::string showSettingsNotStored(const std::string& showFolder);
-// Under the settings lock: writes the store of the show in `showFolder` whole from what it
-// still holds, the rest at the defaults after `complete` (given the settings read and the keys
-// the store held) filled in what must not take its default. Nothing is written when the store
-// is whole by then.
-SettingsSaved takeDamagedShowSettings(App& app, const std::string& showFolder,
+// Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,
+// whole from what it still holds, the rest at the defaults after `complete` (given the settings
+// read and the keys the store held) filled in what must not take its default. Nothing is
+// written when the store is there and whole by then.
+SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
                                       const std::function<void(ShowSettings&, const SettingsMap& held)>& complete);
 // Makes app.user the settings of user n (used at start and when switching user).
 void loadUserSettings(App& app, int user);
