@@ -120,7 +120,7 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
     const std::optional<SettingsText> read = readShowStore(file);
-    if (!read) return {unreadable(file)};
+    if (!read) return {showSettingsFault(showFolder)};
     if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
     complete(taken, read->settings);
