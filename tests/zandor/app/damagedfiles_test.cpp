@@ -245,6 +245,17 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
     ASSERT_TRUE(activateShow(app, 'A'));  // whole: opens without a word
     EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
     EXPECT_EQ(app.show.mm_nSepaBestanden, 41);
+    if (!GetParam()) {
+        // As a version before the SEPA numbers, the show's e-mail address and website wrote it.
+        std::string older;
+        for (const std::string& line : lines)
+            if (!line.starts_with("mm_cWebsiteZandor") && !line.starts_with("mm_cShowEmail") &&
+                !line.starts_with("mm_nSepa") && !line.starts_with("mm_cSepa"))
+                older += line;
+        ASSERT_TRUE(SCHRIJFFILE(store, older));
+        ASSERT_TRUE(activateShow(app, 'A'));
+        EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
+    }
     for (std::size_t n = 1; n < lines.size(); ++n) {
         SCOPED_TRACE("cut after line " + std::to_string(n) + " of " + std::to_string(lines.size()));
         const std::string cut = firstLines(lines, n);
