@@ -406,8 +406,9 @@ SettingsText readSettingsText(std::string_view fileText, const std::vector<std::
 }
 
 const std::vector<std::string>& keysOfEveryShowStore() {
-    static const std::vector<std::string> keys = keysLeavingOut(toSettingsMap(ShowSettings::defaults()),
-                          {"mm_cWebsiteZandor", "mm_nSepaBestanden", "mm_cShowEmail", "mm_cSepaDag", "mm_nSepaDagBestanden"});
+    static const std::vector<std::string> keys =
+        keysLeavingOut(toSettingsMap(ShowSettings::defaults()),
+                       {"mm_cWebsiteZandor", "mm_nSepaBestanden", "mm_cShowEmail", "mm_cSepaDag", "mm_nSepaDagBestanden"});
     return keys;
 }
 
