@@ -5,6 +5,7 @@
 // fails instead of hanging.
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // of the type-ahead drops them, as it drops what a user typed ahead.
     static constexpr int kAheadFrom = -100001;
     static constexpr int kAheadTo = -100002;
+    // In the keys: the next of `actions` is done as soon as the keys before it have been read.
+    static constexpr int kAction = -100003;
+    std::deque<std::function<void()>> actions;
 
     // Keys typed blind at a pace: each stands in `keys` as ScriptedTyping::BlindKey.
     ScriptedTyping typing;
@@ -61,6 +65,7 @@ public:
             const int key = keys.front();
             keys.pop_front();
             typing.answered();
+            doActions();
             return key;
         }
         if (waitSeconds == 0) return 0;
@@ -70,6 +75,15 @@ public:
     std::optional<std::int64_t> clockMs() override { return typing.now(); }
     void beep() override { ++beeps; }
     int beeps = 0;
+
+    void doActions() {
+        while (!keys.empty() && keys.front() == kAction) {
+            keys.pop_front();
+            const std::function<void()> action = std::move(actions.front());
+            actions.pop_front();
+            action();
+        }
+    }
 
 private:
     std::uint64_t lastVersion_ = 0;
@@ -90,13 +104,20 @@ public:
         type(utf8);
         backend_->keys.push_back(RecordingBackend::kAheadTo);
     }
+    // Done as soon as the keys queued before it have been read, before the program goes on: the
+    // world changing while a screen stands (the clock passing midnight while a form is open).
+    void then(std::function<void()> action) {
+        backend_->keys.push_back(RecordingBackend::kAction);
+        backend_->actions.push_back(std::move(action));
+        if (backend_->keys.size() == 1) backend_->doActions();
+    }
     // Keys typed blind at a pace (see ScriptedTyping::typeBlind).
     void typeBlind(int paceMs, std::initializer_list<std::string_view> texts) {
         backend_->keys.insert(backend_->keys.end(), backend_->typing.typeBlind(paceMs, texts), ScriptedTyping::BlindKey);
     }
     std::size_t pendingKeys() const {
         return static_cast<std::size_t>(std::count_if(backend_->keys.begin(), backend_->keys.end(), [](int k) {
-            return k != RecordingBackend::kAheadFrom && k != RecordingBackend::kAheadTo;
+            return k != RecordingBackend::kAheadFrom && k != RecordingBackend::kAheadTo && k != RecordingBackend::kAction;
         }));
     }
     // A run that looks for a waiting key after each record (to offer a break-off) finds none:

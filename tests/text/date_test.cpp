@@ -213,6 +213,33 @@ TEST(Clock, FixedClockCanBeSetAndAdvanced) {
     EXPECT_EQ(clock.time().substr(0, 5), "00:01");
 }
 
+// A clock on which midnight passes after its `reads`-th read of the day or the time.
+class MidnightClock final : public Clock {
+public:
+    explicit MidnightClock(int reads) : reads_(reads) {}
+    Date today() const override { return passed() ? Date::fromYmd(2026, 12, 29) : Date::fromYmd(2026, 12, 28); }
+    int secondsSinceMidnight() const override { return passed() ? 2 : 86399; }
+    std::int64_t milliseconds() const override { return 0; }
+
+private:
+    bool passed() const { return ++read_ > reads_; }
+    int reads_;
+    mutable int read_ = 0;
+};
+
+// The day read before midnight and the time after it gave a moment a day early
+// (2026-12-28 00:00:02); one moment is of one side of midnight.
+TEST(Clock, AMomentIsNeverTheDayBeforeMidnightWithATimeAfterIt) {
+    for (int reads = 0; reads <= 4; ++reads) {
+        SCOPED_TRACE(reads);
+        const MidnightClock clock(reads);
+        const Clock::Moment now = clock.now();
+        const bool before = now.day == Date::fromYmd(2026, 12, 28) && now.seconds == 86399;
+        const bool after = now.day == Date::fromYmd(2026, 12, 29) && now.seconds == 2;
+        EXPECT_TRUE(before || after) << DTOS(now.day) << " " << now.seconds;
+    }
+}
+
 TEST(Clock, SystemClockGivesARealDay) {
     const SystemClock clock;
     EXPECT_FALSE(clock.today().empty());

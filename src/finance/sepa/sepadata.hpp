@@ -20,8 +20,8 @@ std::optional<std::string> missingCreditorField(const ShowSettings& show);
 // Tells the user (title "Melding") which creditor setting is missing; false then.
 bool creditorDataComplete(App& app);
 
-// The collection date proposed for a run made today: two days on, moved to the next day the
-// banks settle on when that is not one.
+// The collection date proposed for a run made today: two days on which the banks settle after
+// today (from a Friday the Tuesday).
 Date proposedCollectionDate(const Date& today);
 // The check of the collection date requested by a file made on `created`: a day the banks
 // settle on, after the file has reached the bank on one of their working days before it (from

@@ -18,7 +18,7 @@ struct ShowSettings;
 // One collection file as the run makes it.
 struct CollectionFile {
     DebitStatus kind = DebitStatus::OneOff;
-    Date runDate;              // today when the run started
+    Date runDate;              // the day the file is written (the form's day until then)
     int startSeconds = 0;      // the clock when the file was begun
     Date processingDate;       // the requested collection date
     std::string description;   // as the file holds it: the bank's characters only, trimmed
@@ -42,7 +42,7 @@ std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int sta
 
 // The pieces of the file, each ending in a line end: the group header, the payment
 // information, one transaction (FIN on the item, INZ on its member), the closing lines.
-std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime);
+std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file);
 std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& file);
 std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, const WorkArea& inz);
 std::string closingPiece();

@@ -30,7 +30,7 @@ bool creditorDataComplete(App& app) {
     return false;
 }
 
-Date proposedCollectionDate(const Date& today) { return sepaNextSettlementDay(today + 2); }
+Date proposedCollectionDate(const Date& today) { return sepaSettlementDaysAfter(today, 2); }
 
 Check collectionDateCheck(App& app, const Date& created) {
     const Date earliest = sepaEarliestCollectionDate(created);

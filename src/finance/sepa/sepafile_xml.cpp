@@ -28,7 +28,7 @@ std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int sta
     return sepaPaymentInfoId(show.mm_cShowBank, runDate, startSeconds);
 }
 
-std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime) {
+std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file) {
     SepaXmlLines x(Session::cLineFeed);
     x.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
         .line("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
@@ -36,7 +36,7 @@ std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& fil
         .open("CstmrDrctDbtInitn")
         .open("GrpHdr")
         .element("MsgId", file.msgId)
-        .element("CreDtTm", sepaDate(file.runDate) + "T" + createdTime)
+        .element("CreDtTm", sepaDateTime(file.runDate, file.startSeconds))
         .element("NbOfTxs", std::to_string(file.items.size()))
         .element("CtrlSum", sepaAmount(file.total))
         .open("InitgPty")

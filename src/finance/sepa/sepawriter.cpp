@@ -163,7 +163,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
     RtfRun out;
     out.cBestand = file.path;
     if (!PREPAIRXMLBESTAND(app, out)) return false;
-    bool ok = out.RTFWRITE(groupHeaderPiece(app.show, file, app.clock.time())) &&
+    bool ok = out.RTFWRITE(groupHeaderPiece(app.show, file)) &&
               out.RTFWRITE(paymentInfoPiece(app.show, file));
     Money total;
     std::size_t count = 0;
@@ -230,11 +230,19 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         MEDEDELING(app, "Geen incasso's aangetroffen.");
         return false;
     }
+    // The day and the time of the writing, for the name, the identifiers and the creation time.
+    const Clock::Moment now = app.clock.now();
+    file.runDate = now.day;
+    file.startSeconds = now.seconds;
+    if (const std::string fault = sepaCollectionDateFault(file.processingDate, sepaEarliestCollectionDate(file.runDate));
+        !fault.empty()) {
+        MEDEDELING(app, sepaDateRefusedWhenWritten(file.runDate, fault), "Verwerkingsdatum");
+        return false;
+    }
     const std::optional<SepaFileNumbers> numbers =
         nextSepaFileNumbers(app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); });
     if (!numbers) return false;
     file.path = app.folders.cMapIncasso + collectionFileName(app.show, file.runDate, numbers->ofDay);
-    file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
     file.msgId = sepaMessageId("Incasso", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;

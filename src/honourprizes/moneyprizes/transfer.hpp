@@ -27,7 +27,7 @@ struct TransferLeftOut {
 
 // One credit-transfer file as the run makes it.
 struct TransferFile {
-    Date runDate;               // today when the run started
+    Date runDate;               // the day the file is written (the form's day until then)
     int startSeconds = 0;       // the clock when the file was begun
     Date processingDate;        // the requested execution date
     std::string debtorName;     // the show's name at the bank, in the bank's characters

@@ -81,7 +81,7 @@ std::optional<TransferRequest> askTransferRequest(App& app, const Date& today) {
                                       f.refuse("Een naam met letters, cijfers of / - ? : ( ) . , ' + s.v.p.");
                            }));
     // A day the banks settle on, as for the collection files.
-    Field& processing = form.add(9, 38, sepaNextSettlementDay(today + 2), "@D", Check([&app, today](Field& f) {
+    Field& processing = form.add(9, 38, sepaSettlementDaysAfter(today, 2), "@D", Check([&app, today](Field& f) {
                                      const std::string fault = sepaCollectionDateFault(f.date(), today);
                                      if (fault.empty()) return true;
                                      MEDEDELING(app, fault, "Verwerkingsdatum");
@@ -236,11 +236,18 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
         tellNothingToPay(app, file);
         return false;
     }
+    // The day and the time of the writing, for the name, the identifiers and the creation time.
+    const Clock::Moment now = app.clock.now();
+    file.runDate = now.day;
+    file.startSeconds = now.seconds;
+    if (const std::string fault = sepaCollectionDateFault(file.processingDate, file.runDate); !fault.empty()) {
+        MEDEDELING(app, sepaDateRefusedWhenWritten(file.runDate, fault), "Verwerkingsdatum");
+        return false;
+    }
     const std::optional<SepaFileNumbers> numbers =
         nextSepaFileNumbers(app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); });
     if (!numbers) return false;
     file.path = app.user.m_map_tekst + transferFileName(app.show, file.runDate, numbers->ofDay);
-    file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = sepaPaymentInfoId(app.show.mm_cShowBank, file.runDate, file.startSeconds);
     file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;

@@ -133,6 +133,12 @@ Date sepaNextSettlementDay(const Date& day) {
     return next;
 }
 
+Date sepaSettlementDaysAfter(const Date& day, int n) {
+    Date next = day;
+    for (int i = 0; i < n && !next.empty(); ++i) next = sepaNextSettlementDay(next + 1);
+    return next;
+}
+
 Date sepaEarliestCollectionDate(const Date& created) { return sepaNextSettlementDay(created + 1); }
 
 std::string sepaCollectionDateFault(const Date& day, const Date& earliest) {
@@ -144,6 +150,11 @@ std::string sepaCollectionDateFault(const Date& day, const Date& earliest) {
     const std::string closed = sepaClosedBecause(day);
     if (closed.empty()) return {};
     return DTOC(day, true) + " is " + closed + ": dan verrekenen de banken niet. " + accepted;
+}
+
+std::string sepaDateRefusedWhenWritten(const Date& written, std::string_view fault) {
+    return "Er is geen bestand gemaakt: het is inmiddels " + DTOC(written, true) + ". " + std::string(fault) +
+           " Maak het bestand opnieuw.";
 }
 
 std::string sepaAmount(Money amount) { return amount.toString(2); }

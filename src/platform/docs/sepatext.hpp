@@ -52,6 +52,8 @@ std::string sepaDateTime(const Date& day, int secondsSinceMidnight);
 bool sepaSettlementDay(const Date& day);
 // The first settlement day on or after `day`.
 Date sepaNextSettlementDay(const Date& day);
+// The `n`-th settlement day after `day`: two on from Friday 08-01-2027 is Tuesday 12-01-2027.
+Date sepaSettlementDaysAfter(const Date& day, int n);
 // The first collection date a direct-debit file made on `created` may ask for: the banks want
 // the file at least one of their working days before, so the first settlement day after it.
 Date sepaEarliestCollectionDate(const Date& created);
@@ -59,6 +61,10 @@ Date sepaEarliestCollectionDate(const Date& created);
 // verrekenen de banken niet. Een werkdag van de banken op of na ..."); empty for a settlement
 // day on or after `earliest`.
 std::string sepaCollectionDateFault(const Date& day, const Date& earliest);
+// A file takes the day and the time when it is written, not those of its form, which may have
+// stood open over midnight. The message when the date the form accepted is refused on that day
+// (`fault` of sepaCollectionDateFault): no file is made.
+std::string sepaDateRefusedWhenWritten(const Date& written, std::string_view fault);
 // The payment-information identifier of a file: the first 18 characters of the account's IBAN,
 // "-", the date as yyyymmdd and the time as hhmmss, in the bank's characters only.
 std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int secondsSinceMidnight);

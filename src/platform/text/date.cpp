@@ -211,6 +211,13 @@ Date EOM(const Date& d) {
     return Date::fromYmd(d.year(), d.month(), daysInMonth(d.year(), d.month()));
 }
 
+Clock::Moment Clock::now() const {
+    const int before = secondsSinceMidnight();
+    Moment moment{today(), secondsSinceMidnight()};
+    if (moment.seconds < before) moment = {today(), secondsSinceMidnight()};  // midnight passed between the reads
+    return moment;
+}
+
 std::string Clock::time() const {
     int s = secondsSinceMidnight() % 86400;
     if (s < 0) s += 86400;

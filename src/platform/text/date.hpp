@@ -75,6 +75,14 @@ public:
     // between two moments of a run.
     virtual std::int64_t milliseconds() const = 0;
     std::string time() const;  // "hh:mm:ss"
+
+    // The day and the time of day of one moment: never the day before midnight with a time
+    // after it, as two separate reads around midnight can give.
+    struct Moment {
+        Date day;
+        int seconds = 0;
+    };
+    Moment now() const;
 };
 
 class SystemClock final : public Clock {

@@ -185,6 +185,70 @@ TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
     EXPECT_EQ(xmlElements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
 }
 
+// The proposal was two days on moved to a bank day: from Friday 08-01-2027 Monday 11-01, one
+// bank day on. It is two days on which the banks settle after the run's day.
+TEST_F(SepaWriter, TheProposedCollectionDateIsTwoBankDaysOn) {
+    struct Case {
+        Date today;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {Date::fromYmd(2027, 1, 8), "12-01-2027"},     // a Friday: the Tuesday
+        {Date::fromYmd(2026, 12, 31), "05-01-2027"},   // New Year's Day and a weekend between
+        {Date::fromYmd(2026, 12, 23), "28-12-2026"},   // Christmas, a Saturday and a Sunday between
+        {Date::fromYmd(2026, 12, 28), "30-12-2026"},   // a Monday
+    };
+    selected("12", "E", 0, "12.50");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        one.clock.set(c.today);
+        con().forget();
+        con().keys({Key::Esc});
+        GRBacia(app(), DebitStatus::OneOff);
+        EXPECT_EQ(con().pendingKeys(), 0u);
+        EXPECT_TRUE(con().showed(c.proposed)) << con().snapshot();
+    }
+}
+
+// A form left open over midnight made a file of the day before: its name, MsgId and creation
+// time (CreDtTm 2026-12-28T00:00:02 for a file written at 00:00:02 on 29-12), and its collection
+// date was checked against that day. The file takes the day and the time when it is written;
+// a date the form accepted that is too early on that day makes no file, saying why.
+TEST_F(SepaWriter, AFormLeftOpenOverMidnightMakesTheFileOfTheDayItIsWritten) {
+    const std::uint32_t first = selected("12", "E", 0, "12.50");
+    one.clock.set(Date::fromYmd(2026, 12, 28), 23 * 3600 + 59 * 60);  // a Monday, a minute to midnight
+    acceptForm();                                                      // 30-12-2026 as proposed
+    con().then([&] { one.clock.set(Date::fromYmd(2026, 12, 29), 2); });
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    ASSERT_EQ(files(), std::vector<std::string>{"Incasso ABNA 2026-12-29 001.xml"});
+    const std::string xml = read(files()[0]);
+    EXPECT_EQ(xmlElements(xml, "CreDtTm"), std::vector<std::string>{"2026-12-29T00:00:02"});
+    EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{"Incasso-20261229-000002-000001"});
+    EXPECT_EQ(xmlElements(xml, "PmtInfId"), std::vector<std::string>{"NL91ABNA0417164300-20261229000002"});
+    EXPECT_EQ(xmlElements(xml, "ReqdColltnDt"), std::vector<std::string>{"2026-12-30"});
+    EXPECT_NE(status(first), "S");
+
+    // 30-12, the first day a file of 29-12 may ask for, is too early for one of 30-12.
+    const std::uint32_t second = selected("13", "E", 0, "12.50");
+    one.clock.set(Date::fromYmd(2026, 12, 29), 23 * 3600 + 59 * 60);
+    con().forget();
+    con().keys({Key::Enter});  // the description as proposed
+    con().type("30122026");
+    con().keys({Key::PgDn});
+    con().type("JJ");
+    con().then([&] { one.clock.set(Date::fromYmd(2026, 12, 30), 2); });
+    con().keys({Key::Enter});  // the message
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    EXPECT_TRUE(con().showed("Er is geen bestand gemaakt: het is inmiddels 30-12-2026."));
+    EXPECT_TRUE(con().showed("voor 31-12-2026. Een werkdag van de banken op of na 31-12-2026"));
+    EXPECT_EQ(files().size(), 1u);
+    EXPECT_EQ(status(second), "S");
+    EXPECT_EQ(loadShowSettings(app().folders.cMapDataShow).mm_nSepaBestanden, 1);  // no number taken
+}
+
 // A file made on 24-12-2026 could ask for collection on 24-12-2026, the day it was made; the banks
 // want it one of their working days before. A date before the first bank day after the file's
 // day is refused, naming that day; that day itself is taken, and the file keeps the bank's rules.

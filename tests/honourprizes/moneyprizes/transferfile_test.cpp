@@ -222,6 +222,43 @@ TEST_F(TransferFileRun, TheExecutionDateIsADayTheBanksSettleOn) {
     EXPECT_EQ(xmlElements(xml, "EndToEndId"), std::vector<std::string>{"2026-12-16/1"});
 }
 
+// As the collection file: the execution date proposed two bank days on (from Friday 08-01-2027
+// the Tuesday, not the Monday), and a form left open over midnight makes the file of the day it
+// is written, its execution date checked against that day.
+TEST_F(TransferFileRun, TheFileIsOfTheDayItIsWrittenAndProposesTwoBankDaysOn) {
+    moneyPrize("    1 ", "    1", "12.50", "   101");
+    fromTheMenu();
+    station->clock.set(Date::fromYmd(2027, 1, 8), 23 * 3600 + 59 * 60);
+    passAndAccept();
+    station->con.then([&] { station->clock.set(Date::fromYmd(2027, 1, 9), 2); });
+    acceptReport();
+    EPecd(app());
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    EXPECT_TRUE(con().showed("12-01-2027"));
+    const std::string name = "Betalingen ABNA 09-01-2027 001.xml";
+    ASSERT_EQ(transferFiles(), std::vector<std::string>{name});
+    const std::string xml = read(name);
+    EXPECT_EQ(xmlElements(xml, "CreDtTm"), std::vector<std::string>{"2027-01-09T00:00:02"});
+    EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{"Betalingen-20270109-000002-000001"});
+    EXPECT_EQ(xmlElements(xml, "ReqdExctnDt"), std::vector<std::string>{"2027-01-12"});
+
+    // The day typed (the form's day) has passed when the file is written: no file.
+    moneyPrize("    2 ", "    2", "7.00", "   102");
+    station->clock.set(Date::fromYmd(2027, 1, 11), 23 * 3600 + 59 * 60);
+    con().forget();
+    enter("geheim");
+    con().keys({Key::Enter});
+    con().type("11012027");
+    con().keys({Key::PgDn});
+    con().type("JJ");
+    station->con.then([&] { station->clock.set(Date::fromYmd(2027, 1, 12), 2); });
+    con().keys({Key::Enter});  // the message
+    EPecd(app());
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    EXPECT_TRUE(con().showed("Er is geen bestand gemaakt: het is inmiddels 12-01-2027."));
+    EXPECT_EQ(transferFiles(), std::vector<std::string>{name});
+}
+
 // Users other than 8 and 9, or a show without its own account, make no file.
 TEST_F(TransferFileRun, RefusedWithoutTheFinanceRightsOrTheShowsAccount) {
     const std::uint32_t prize = moneyPrize("    1 ", "    1", "12.50", "   101");

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <vector>
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "zandor/workstation.hpp"
 
 namespace zandor {
@@ -25,8 +28,7 @@ void cutInHalf(App&, const std::string& file) {
     ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() / 2)));
 }
 
-// A text store cut in the middle of a line, as a copy that stopped leaves it. (A store cut
-// just after a line end reads as a whole one with fewer keys: only a cut line shows the damage.)
+// A text store cut in the middle of a line, as a copy that stopped leaves it.
 void cutInALine(App&, const std::string& file) {
     const std::string text = INLEZENFILE(file);
     const std::size_t lineEnd = text.find('\n', text.size() / 2);
@@ -40,15 +42,15 @@ void garble(App&, const std::string& file) {
     ASSERT_TRUE(SCHRIJFFILE(file, text));
 }
 
-// Runs `step`, expecting it to wait for a key while a message shows `text` and names a
-// backup. (The file's full name may be wrapped on the screen; the error log has it whole.)
-void expectMessage(const std::function<void()>& step, const std::string& text) {
+// Runs `step`, expecting it to wait for a key while a message shows `text` and the way out,
+// `advice`. (The file's full name may be wrapped on the screen; the error log has it whole.)
+void expectMessage(const std::function<void()>& step, const std::string& text, const std::string& advice = "backup") {
     try {
         step();
         ADD_FAILURE() << "no message was shown";
     } catch (const ScriptExhausted& e) {
         EXPECT_THAT(e.what(), HasSubstr(text));
-        EXPECT_THAT(e.what(), HasSubstr("backup"));
+        EXPECT_THAT(e.what(), HasSubstr(advice));
     }
 }
 
@@ -118,7 +120,8 @@ TEST_P(DamagedSettings, OpeningTheShowSaysWhichStoreAndLogsIt) {
     App& app = one.app;
     const std::string store = SHOWSETTINGSFILE(app.folders.showFolder('A'));
     GetParam().apply(app, store);
-    expectMessage([&] { activateShow(app, 'A'); }, "Het instellingenbestand");
+    // The show's backup does not hold the store: the program mends it from what it holds.
+    expectMessage([&] { activateShow(app, 'A'); }, "Het instellingenbestand", "Herstellen schrijft het bestand");
     EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("Showinstellingen.sys"));
 }
 
@@ -133,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, DamagedSettings,
 // fee amounts and debit limits fell back to their defaults without a word, and the next save
 // made them the show's settings. Now the user is told, naming the file, and chooses: no keeps
 // the show closed with nothing written (the file can be put back), yes works on with the
-// defaults.
+// defaults, written at once.
 class MissingSettings : public coretest::ShowFolder {
 protected:
     App& app = one.app;
@@ -159,14 +162,182 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
     EXPECT_EQ(one.con.pendingKeys(), 0u);
 
-    // Chosen to work on with the defaults: the next save writes the file anew.
+    // Chosen to work on with the defaults: the file is written anew. The SEPA numbers it held
+    // are lost, so no further SEPA file is made that day (a name of the day would come back).
     std::filesystem::remove(store);
     one.con.keys({Key::Enter});
     one.con.type("J");
+    one.con.keys({Key::Enter});  // what was done
     EXPECT_TRUE(activateShow(app, 'A'));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
     EXPECT_EQ(app.show.mm_cShowNaam, ShowSettings::defaults().mm_cShowNaam);
+    EXPECT_TRUE(FILEEXISTS(store));
+    one.con.keys({Key::Enter});  // no number of the day is left
+    EXPECT_FALSE(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }));
+    one.clock.set(app.clock.today() + 1);
+    EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 1);
     ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Opnieuw ingevuld"; }));
     EXPECT_EQ(loadShowSettings(app.folders.showFolder('A')).mm_cShowNaam, "Opnieuw ingevuld");
+}
+
+// ---- A store cut short after a whole line ---------------------------------------------
+
+// The store as the program writes it for a show filled in, split after each line end.
+std::vector<std::string> storeLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = text.find('\n', pos);
+        lines.push_back(text.substr(pos, end + 1 - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+std::string firstLines(const std::vector<std::string>& lines, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += lines[i];
+    return text;
+}
+
+// The heading of a store written before the heading counted its settings.
+std::string withoutCount(std::string text) {
+    return text.replace(0, text.find('\n'), "# Zandor showinstellingen");
+}
+
+class CutSettings : public coretest::ShowFolder, public ::testing::WithParamInterface<bool> {
+protected:
+    App& app = one.app;
+    std::string folder = app.folders.showFolder('A');
+    std::string store = SHOWSETTINGSFILE(folder);
+    std::string whole;
+
+    void SetUp() override {
+        coretest::ShowFolder::SetUp();
+        ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) {
+            s.aDiergroep[0] = "Grote hoenders";
+            s.mm_cShowNaam = "Kleindierenshow Zandvoort";
+            s.mm_cShowBank = "NL91ABNA0417164300";
+            s.mm_cShowBic = "ABNANL2A";
+            s.aFinancieelGeld[0].senior = Money::cents(350);
+            s.mm_nShowIncMaxPosten = 250;
+            s.mm_nSepaBestanden = 41;
+            s.mm_cSepaDag = "20261216";
+            s.mm_nSepaDagBestanden = 3;
+        }));
+        whole = GetParam() ? INLEZENFILE(store) : withoutCount(INLEZENFILE(store));
+        ASSERT_TRUE(SCHRIJFFILE(store, whole));
+    }
+    SepaFileNumbers nothingTaken() {
+        const auto numbers = nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; });
+        return numbers.value_or(SepaFileNumbers{});
+    }
+};
+
+// Regression: a show's settings store cut after a whole line (the copy or the disk stopped
+// there) was taken for a whole one: nothing was said, and the show's name, its bank details,
+// its amounts and the SEPA numbers took their defaults, which the next save stored, so that the
+// next SEPA file took a MsgId and a name that the bank had had before. Cut after any line, the
+// store is now told when the show opens; worked on as it is, nothing is written into it and no
+// SEPA file is made. A store written before the heading counted is checked by its keys.
+TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
+    const std::vector<std::string> lines = storeLines(whole);
+    ASSERT_GT(lines.size(), 600u);
+    ASSERT_TRUE(activateShow(app, 'A'));  // whole: opens without a word
+    EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
+    EXPECT_EQ(app.show.mm_nSepaBestanden, 41);
+    if (!GetParam()) {
+        // As a version before the SEPA numbers, the show's e-mail address and website wrote it.
+        std::string older;
+        for (const std::string& line : lines)
+            if (!line.starts_with("mm_cWebsiteZandor") && !line.starts_with("mm_cShowEmail") &&
+                !line.starts_with("mm_nSepa") && !line.starts_with("mm_cSepa"))
+                older += line;
+        ASSERT_TRUE(SCHRIJFFILE(store, older));
+        ASSERT_TRUE(activateShow(app, 'A'));
+        EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
+    }
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        SCOPED_TRACE("cut after line " + std::to_string(n) + " of " + std::to_string(lines.size()));
+        const std::string cut = firstLines(lines, n);
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << cut;  // a copy that stopped there
+        const bool sampled = n % 16 == 1 || n + 1 == lines.size();
+        if (!GetParam() && !sampled) {  // a store of before the count: its keys tell it
+            EXPECT_THAT(showSettingsFault(folder), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+            continue;
+        }
+        one.con.keys({Key::Enter, Key::Enter});  // the message; "Nee" (work on, only read) as proposed
+        ASSERT_TRUE(activateShow(app, 'A'));
+        EXPECT_EQ(one.con.pendingKeys(), 0u) << "nothing was told";
+        EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+        std::filesystem::remove(SYSTEMFILE(app, 7));
+        if (!sampled) continue;  // the saves at every sixteenth cut and the last
+
+        const SettingsSaved saved = saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; });
+        EXPECT_FALSE(saved.ok());
+        EXPECT_THAT(saved.failure, HasSubstr(store));
+        one.con.keys({Key::Enter});  // the SEPA file is refused
+        EXPECT_EQ(nothingTaken().message, 0);
+        EXPECT_EQ(INLEZENFILE(store), cut);
+    }
+}
+
+// Mended when the show opens: the store is written whole from what it still held; when it lost
+// the SEPA numbers, no further SEPA file is made that day, and the next day's file counts on.
+TEST_P(CutSettings, MendedItKeepsWhatItHeldAndTheSepaNumbersNeverComeBack) {
+    const std::vector<std::string> lines = storeLines(whole);
+    struct Case {
+        std::size_t keep;  // lines kept
+        bool numbersKept;
+    };
+    for (const Case c : {Case{lines.size() / 2, false}, Case{lines.size() - 1, true}}) {
+        SCOPED_TRACE(c.keep);
+        ASSERT_TRUE(SCHRIJFFILE(store, firstLines(lines, c.keep)));
+        one.clock.set(Date::fromYmd(2026, 12, 16));
+        one.con.keys({Key::Enter});
+        one.con.type("J");
+        one.con.keys({Key::Enter});  // what was done
+        ASSERT_TRUE(activateShow(app, 'A'));
+        EXPECT_EQ(one.con.pendingKeys(), 0u);
+        ASSERT_TRUE(activateShow(app, 'A'));  // whole again: opens without a word
+        const SettingsMap now = toSettingsMap(app.show);
+        for (const auto& [key, value] : parseSettings(firstLines(lines, c.keep))) EXPECT_EQ(now.at(key), value) << key;
+        if (c.numbersKept) {
+            EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
+            const SepaFileNumbers next = nothingTaken();
+            EXPECT_EQ(next.message, 42);
+            EXPECT_EQ(next.ofDay, 4);
+        } else {
+            one.con.keys({Key::Enter});  // no number of the day is left
+            EXPECT_EQ(nothingTaken().message, 0);
+            one.clock.set(Date::fromYmd(2026, 12, 17));
+            EXPECT_EQ(nothingTaken().ofDay, 1);
+        }
+        ASSERT_TRUE(SCHRIJFFILE(store, whole));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CutSettings, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "counted" : "written_before_the_count"); });
+
+using CutPersonalSettings = coretest::ShowFolder;
+
+// The personal settings share the store's format: one cut after any line is told when the user
+// is loaded (his next save writes it whole).
+TEST_F(CutPersonalSettings, IsToldAfterEveryLineWhenTheUserIsLoaded) {
+    App& app = one.app;
+    switchUser(app, 3);
+    ASSERT_TRUE(savePersonalSettings(app, [](PersonalSettings& p) { p.m_Email = "kees@example.nl"; }));
+    const std::string file = SYSTEMFILE(app, 13);
+    const std::vector<std::string> lines = storeLines(INLEZENFILE(file));
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        SCOPED_TRACE("cut after line " + std::to_string(n));
+        ASSERT_TRUE(SCHRIJFFILE(file, firstLines(lines, n)));
+        one.con.keys({Key::Enter});
+        loadUserSettings(app, 3);
+        EXPECT_EQ(one.con.pendingKeys(), 0u) << "nothing was told";
+        EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+        std::filesystem::remove(SYSTEMFILE(app, 7));
+    }
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ struct Shows : ::testing::Test {
     // A show added as the program adds one: its settings file, then its row in the list.
     void addShow(const std::string& code, const std::string& naam) {
         ASSERT_EQ(DIRMAKE(app.folders.showFolder(code[0])), 0);
-        ASSERT_TRUE(SCHRIJFFILE(SHOWSETTINGSFILE(app.folders.showFolder(code[0])), "mm_cShowNaam = \"" + naam + "\"\n"));
+        ShowSettings settings = ShowSettings::defaults();
+        settings.mm_cShowNaam = naam;
+        ASSERT_TRUE(SCHRIJFFILE(SHOWSETTINGSFILE(app.folders.showFolder(code[0])),
+                                formatSettings(toSettingsMap(settings), "Zandor showinstellingen")));
         Database& db = app.db;
         ASSERT_TRUE(db.use(50, SYSTEMFILE(app, 3), "SHOWS").ok());
         WorkArea& t = db.area(50);

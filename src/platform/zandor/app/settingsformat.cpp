@@ -1,7 +1,9 @@
 #include "platform/zandor/app/settingsformat.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "platform/text/xbase.hpp"
 
@@ -287,30 +289,132 @@ struct ConstWriter {
 
 // ---- File text ---------------------------------------------------------------------------
 
+namespace {
+
+// One line of a store: a comment or blank (no key), "key = value", or a line that cannot be read.
+struct StoreLine {
+    std::string key;
+    std::string value;
+    bool unreadable = false;
+};
+
+// As AllTrim, without a copy.
+std::string_view trimmedView(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+StoreLine readStoreLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view trimmed = trimmedView(line);
+    if (trimmed.empty() || trimmed[0] == '#') return {};
+    const std::size_t eq = trimmed.find('=');
+    if (eq == std::string_view::npos) return {.unreadable = true};
+    StoreLine read{std::string(trimmedView(trimmed.substr(0, eq))), std::string(trimmedView(trimmed.substr(eq + 1)))};
+    const std::string& v = read.value;
+    read.unreadable = read.key.empty() || (!v.empty() && v[0] == '"' && (v.size() < 2 || v.back() != '"'));
+    return read;
+}
+
+}  // namespace
+
 SettingsMap parseSettings(std::string_view fileText) {
     SettingsMap map;
     std::size_t pos = 0;
     while (pos < fileText.size()) {
         std::size_t end = fileText.find('\n', pos);
         if (end == std::string_view::npos) end = fileText.size();
-        std::string line(fileText.substr(pos, end - pos));
+        StoreLine line = readStoreLine(fileText.substr(pos, end - pos));
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string trimmed = AllTrim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        std::size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string key = AllTrim(line.substr(0, eq));
-        std::string value = AllTrim(line.substr(eq + 1));
-        if (!key.empty()) map[key] = value;
+        if (!line.key.empty()) map[std::move(line.key)] = std::move(line.value);
     }
     return map;
 }
 
+namespace {
+
+constexpr std::string_view kCountTail = " instellingen";
+
+// The count of a heading "# Zandor showinstellingen: 636 instellingen"; none in a heading of a
+// store written before the heading counted.
+std::optional<std::size_t> headingCount(std::string_view line) {
+    if (!line.starts_with("#") || !line.ends_with(kCountTail)) return std::nullopt;
+    line.remove_suffix(kCountTail.size());
+    const std::size_t colon = line.rfind(": ");
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = line.substr(colon + 2);
+    std::size_t count = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return count;
+}
+
+std::vector<std::string> keysLeavingOut(const SettingsMap& map, std::initializer_list<std::string_view> later) {
+    std::vector<std::string> keys;
+    for (const auto& entry : map)
+        if (std::find(later.begin(), later.end(), entry.first) == later.end()) keys.push_back(entry.first);
+    return keys;
+}
+
+}  // namespace
+
 std::string formatSettings(const SettingsMap& settings, std::string_view heading) {
-    std::string text = "# " + std::string(heading) + "\n";
+    std::string text = "# " + std::string(heading) + ": " + std::to_string(settings.size()) + std::string(kCountTail) + "\n";
     for (const auto& [key, value] : settings) text += key + " = " + value + "\n";
     return text;
+}
+
+SettingsText readSettingsText(std::string_view fileText, const std::vector<std::string>& keysOfUncountedStores) {
+    SettingsText read;
+    const auto damaged = [&read](std::string why) {
+        read.damage = std::move(why);
+        return read;
+    };
+    if (fileText.empty()) return damaged("is leeg");
+    if (fileText.find('\0') != std::string_view::npos) return damaged("bevat tekens die er niet in horen");
+    std::optional<std::size_t> counted;
+    std::size_t settings = 0;
+    std::size_t lines = 0;
+    for (std::size_t pos = 0; pos < fileText.size();) {
+        const std::size_t end = fileText.find('\n', pos);
+        ++lines;
+        if (end == std::string_view::npos) {
+            read.settings = parseSettings(fileText);
+            return damaged("is midden in regel " + std::to_string(lines) + " afgebroken");
+        }
+        const std::string_view text = fileText.substr(pos, end - pos);
+        pos = end + 1;
+        if (lines == 1) counted = headingCount(trimmedView(text.ends_with('\r') ? text.substr(0, text.size() - 1) : text));
+        StoreLine line = readStoreLine(text);
+        if (line.unreadable) {
+            read.settings = parseSettings(fileText);
+            return damaged("heeft een onleesbare regel (regel " + std::to_string(lines) + ")");
+        }
+        if (line.key.empty()) continue;
+        read.settings[std::move(line.key)] = std::move(line.value);
+        ++settings;
+    }
+    const std::string cut = "is afgebroken na regel " + std::to_string(lines);
+    if (counted && settings < *counted)
+        return damaged(cut + ": er staan " + std::to_string(settings) + " van de " + std::to_string(*counted) +
+                       " instellingen in");
+    if (!counted)
+        for (const std::string& key : keysOfUncountedStores)
+            if (!read.settings.contains(key)) return damaged(cut + ": de instelling " + key + " en wat erna kwam ontbreken");
+    return read;
+}
+
+const std::vector<std::string>& keysOfEveryShowStore() {
+    static const std::vector<std::string> keys =
+        keysLeavingOut(toSettingsMap(ShowSettings::defaults()),
+                       {"mm_cWebsiteZandor", "mm_nSepaBestanden", "mm_cShowEmail", "mm_cSepaDag", "mm_nSepaDagBestanden"});
+    return keys;
+}
+
+const std::vector<std::string>& keysOfEveryPersonalStore() {
+    static const std::vector<std::string> keys = keysLeavingOut(toSettingsMap(PersonalSettings{}), {"m_Email"});
+    return keys;
 }
 
 // ---- Structs and maps --------------------------------------------------------------------

@@ -12,9 +12,15 @@
 // equal to 127; all other bytes (code page 850) stand as they are. A line that cannot be read
 // is skipped; a key the program does not know is ignored; a setting missing from the file
 // keeps its default. So the store stays readable across versions.
+//
+// The first line, the heading, counts the settings that follow ("# Zandor showinstellingen:
+// 636 instellingen"), so that a store cut short after a whole line is never taken for a whole
+// one. A store written before the heading counted (no count in it) is checked by the keys
+// that every store of its kind has held.
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/zandor/app/personalsettings.hpp"
 #include "platform/zandor/app/showsettings.hpp"
@@ -28,7 +34,26 @@ std::string quoteSettingText(std::string_view text);
 // The text of a stored value: a quoted text unescaped, a bare value as it stands.
 std::string unquoteSettingText(std::string_view value);
 SettingsMap parseSettings(std::string_view fileText);
+// The heading with the count of the settings, then every setting, in the order of their keys.
 std::string formatSettings(const SettingsMap& settings, std::string_view heading);
+
+// A store's text as read: its settings, and why it cannot be taken for whole.
+struct SettingsText {
+    SettingsMap settings;
+    // "" when whole; else how it is damaged, to follow the file's name ("is afgebroken na
+    // regel 600: er staan 599 van de 636 instellingen in").
+    std::string damage;
+    bool whole() const { return damage.empty(); }
+};
+// Reads a store's text and checks that it is whole: every line ends, is a comment or
+// "key = value" with its quotes closed, and as many settings follow as the heading counts; a
+// store without a count holds every key of `keysOfUncountedStores`.
+SettingsText readSettingsText(std::string_view fileText, const std::vector<std::string>& keysOfUncountedStores = {});
+
+// The keys that every show store and every personal store has held, also those written before
+// the heading counted (the settings added since are left out).
+const std::vector<std::string>& keysOfEveryShowStore();
+const std::vector<std::string>& keysOfEveryPersonalStore();
 
 SettingsMap toSettingsMap(const ShowSettings& s);
 // Starts from `base` and takes every known key of the map; derived arrays are rebuilt.

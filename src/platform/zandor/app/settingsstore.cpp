@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -20,22 +21,42 @@ namespace {
 constexpr const char* kShowHeading = "Zandor showinstellingen";
 constexpr const char* kUserHeading = "Zandor persoonlijke instellingen";
 
-// A store that does not exist is empty (the defaults); one that exists but cannot be read
-// is nullopt.
-std::optional<SettingsMap> readStoreChecked(const std::string& file) {
+// A store that does not exist reads as empty and whole (the defaults); one that exists but
+// cannot be read is nullopt.
+std::optional<SettingsText> readStoreText(const std::string& file, const std::vector<std::string>& keysOfUncounted) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) return SettingsMap{};
+    if (!std::filesystem::exists(file, ec) && !ec) return SettingsText{};
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, ec)) return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return parseSettings(content.str());
+    return readSettingsText(content.str(), keysOfUncounted);
+}
+
+std::optional<SettingsText> readShowStore(const std::string& file) { return readStoreText(file, keysOfEveryShowStore()); }
+std::optional<SettingsText> readPersonalStore(const std::string& file) {
+    return readStoreText(file, keysOfEveryPersonalStore());
+}
+
+// What a save starts from: nullopt when the store cannot be read, and for the show's store
+// also when it is not whole (a save would make the defaults of what it lost the show's
+// settings, the SEPA numbers among them). A damaged personal store is told at the load and
+// written whole by the next save.
+std::optional<SettingsMap> showStoreToSaveOnto(const std::string& file) {
+    std::optional<SettingsText> read = readShowStore(file);
+    if (!read || !read->whole()) return std::nullopt;
+    return std::move(read->settings);
+}
+std::optional<SettingsMap> personalStoreToSaveOnto(const std::string& file) {
+    std::optional<SettingsText> read = readPersonalStore(file);
+    if (!read) return std::nullopt;
+    return std::move(read->settings);
 }
 
 // For loading at start and on a switch: what cannot be read gives the defaults (a save will
 // refuse to write over it).
-SettingsMap readStore(const std::string& file) { return readStoreChecked(file).value_or(SettingsMap{}); }
+SettingsMap settingsOf(std::optional<SettingsText> read) { return read ? std::move(read->settings) : SettingsMap{}; }
 
 bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
     return SCHRIJFFILE(file, formatSettings(map, heading));
@@ -48,34 +69,13 @@ std::string unwritable(const std::string& file) { return "Het bestand " + file +
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
-// A store is written whole (SCHRIJFFILE), so every line of it is a comment or "key = value"
-// with a closed quote; a store that is empty, cut or garbled is damaged.
-bool damagedStore(const std::string& file) {
-    if (!FILEEXISTS(file)) return false;
-    const std::string text = INLEZENFILE(file);
-    if (text.empty() || text.find('\0') != std::string::npos) return true;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) return true;  // the last line was cut
-        const std::string line = AllTrim(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (line.empty() || line[0] == '#') continue;
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) return true;
-        const std::string value = AllTrim(line.substr(eq + 1));
-        if (!value.empty() && value[0] == '"' && (value.size() < 2 || value.back() != '"')) return true;
-    }
-    return false;
-}
-
-// Tells the user (and the error log) that a store could not be read whole.
-void reportDamagedStore(App& app, const std::string& file) {
+// Tells the user (and the error log) that a personal store could not be read whole.
+void reportDamagedPersonalStore(App& app, const std::string& file, const std::string& damage) {
     const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het instellingenbestand " + file + " is beschadigd of niet leesbaar." + lf +
+    reportFault(app, "Het instellingenbestand " + file + " " + damage + "." + lf +
                          "Wat niet gelezen kon worden, staat op de standaardwaarde." + lf +
-                         "Zet het bestand terug uit de laatste backup, of loop de instellingen na en bewaar ze "
-                         "opnieuw.");
+                         "Loop uw persoonlijke instellingen na en bewaar ze opnieuw: dan wordt het bestand weer "
+                         "helemaal geschreven.");
 }
 
 // Only users 1-9 have a settings file (10 + n would otherwise name the users file itself).
@@ -84,25 +84,57 @@ bool validUserSlot(int n) { return n >= 1 && n <= 9; }
 }  // namespace
 
 ShowSettings loadShowSettings(const std::string& showFolder) {
-    return showSettingsFromMap(readStore(SHOWSETTINGSFILE(showFolder)));
+    return showSettingsFromMap(settingsOf(readShowStore(SHOWSETTINGSFILE(showFolder))));
 }
 
 PersonalSettings loadPersonalSettings(const App& app, int user) {
     if (!validUserSlot(user)) return PersonalSettings::defaults(app.folders);
-    return personalSettingsFromMap(readStore(SYSTEMFILE(app, 10 + user)),
+    return personalSettingsFromMap(settingsOf(readPersonalStore(SYSTEMFILE(app, 10 + user))),
                                    PersonalSettings::defaults(app.folders));
 }
 
-void loadActiveShowSettings(App& app, const std::string& showFolder) {
-    if (damagedStore(SHOWSETTINGSFILE(showFolder))) reportDamagedStore(app, SHOWSETTINGSFILE(showFolder));
-    SettingsMap stored = readStore(SHOWSETTINGSFILE(showFolder));
-    app.show = showSettingsFromMap(stored);
+std::string showSettingsFault(const std::string& showFolder) {
+    const std::string file = SHOWSETTINGSFILE(showFolder);
+    const std::optional<SettingsText> read = readShowStore(file);
+    if (!read) return "Het instellingenbestand " + file + " kan niet worden gelezen.";
+    if (!read->whole()) return "Het instellingenbestand " + file + " " + read->damage + ".";
+    return {};
+}
+
+std::string showSettingsNotStored(const std::string& showFolder) {
+    return showSettingsFault(showFolder) + Session::cLineFeed +
+           "Zolang het zo is, worden de showinstellingen niet bewaard en worden geen SEPA-bestanden gemaakt. Kies "
+           "de show opnieuw (Einde in het hoofdmenu) om het bestand te herstellen.";
+}
+
+void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage) {
+    if (tellDamage && !showSettingsFault(showFolder).empty()) reportFault(app, showSettingsNotStored(showFolder));
+    app.show = loadShowSettings(showFolder);
     app.showStored = toSettingsMap(app.show);
     app.showStoredFolder = showFolder;
 }
 
+SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
+                                      const std::function<void(ShowSettings&, const SettingsMap& held)>& complete) {
+    SettingsLock lock(app);
+    if (!lock) return {kSettingsLockedElsewhere};
+    const std::string file = SHOWSETTINGSFILE(showFolder);
+    const std::optional<SettingsText> read = readShowStore(file);
+    if (!read) return {showSettingsFault(showFolder)};
+    if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
+    ShowSettings taken = showSettingsFromMap(read->settings);
+    complete(taken, read->settings);
+    taken.rebuildDerived();
+    if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return {unwritable(file)};
+    return {};
+}
+
 void loadUserSettings(App& app, int user) {
-    if (validUserSlot(user) && damagedStore(SYSTEMFILE(app, 10 + user))) reportDamagedStore(app, SYSTEMFILE(app, 10 + user));
+    if (validUserSlot(user)) {
+        const std::string file = SYSTEMFILE(app, 10 + user);
+        if (const std::optional<SettingsText> read = readPersonalStore(file); !read || !read->whole())
+            reportDamagedPersonalStore(app, file, read ? read->damage : std::string("kan niet worden gelezen"));
+    }
     app.user = loadPersonalSettings(app, user);
     app.userStored = toSettingsMap(app.user);
     app.userStoredFor = user;
@@ -114,8 +146,8 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string folder = activeShowFolder(app);
     const std::string file = SHOWSETTINGSFILE(folder);
-    const std::optional<SettingsMap> before = readStoreChecked(file);
-    if (!before) return {unreadable(file)};
+    const std::optional<SettingsMap> before = showStoreToSaveOnto(file);
+    if (!before) return {showSettingsNotStored(folder)};
     ShowSettings stored = showSettingsFromMap(*before);
     change(stored);
     stored.rebuildDerived();
@@ -133,7 +165,7 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
-    const std::optional<SettingsMap> before = readStoreChecked(file);
+    const std::optional<SettingsMap> before = personalStoreToSaveOnto(file);
     if (!before) return {unreadable(file)};
     PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
@@ -151,7 +183,7 @@ bool INSTELLINGENSHOWBEWAREN(App& app) {
     const std::string file = SHOWSETTINGSFILE(folder);
     app.show.rebuildDerived();
     SettingsMap current = toSettingsMap(app.show);
-    const std::optional<SettingsMap> onDisk = readStoreChecked(file);
+    const std::optional<SettingsMap> onDisk = showStoreToSaveOnto(file);
     if (!onDisk) return false;
     SettingsMap merged = app.showStoredFolder == folder && FILEEXISTS(file)
                              ? applyChanges(app.showStored, current, *onDisk)
@@ -179,7 +211,7 @@ bool INSTELLINGENUSERBEWAREN(App& app) {
     if (!validUserSlot(user)) return false;
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
-    const std::optional<SettingsMap> onDisk = readStoreChecked(file);
+    const std::optional<SettingsMap> onDisk = personalStoreToSaveOnto(file);
     if (!onDisk) return false;
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
     SettingsMap merged = sameStore ? applyChanges(app.userStored, current, *onDisk) : current;

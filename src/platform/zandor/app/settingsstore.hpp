@@ -17,7 +17,12 @@
 //
 // (storeShowSettings in screenkit.hpp does the message too.) A store that does not exist
 // reads as the defaults; a store that exists but cannot be read stops the save: writing the
-// defaults over it would lose every setting it holds.
+// defaults over it would lose every setting it holds. So does a show's store that is not whole
+// (cut short, garbled: settingsformat.hpp): the show's settings are then only read, nothing is
+// written over what the store still holds and no SEPA file is made, so that its numbers never
+// go back, until the store is taken as it is (takeShowSettingsAsStored, offered when the show
+// is opened) or put back whole. A personal store that is not whole is told when it is loaded
+// and written whole by the next save.
 //
 // INSTELLINGENSHOWBEWAREN / INSTELLINGENUSERBEWAREN serve code that holds the lock itself
 // and changed app.show / app.user in memory: they write what differs from the store as it was
@@ -26,6 +31,7 @@
 #include <string>
 
 #include "platform/zandor/app/personalsettings.hpp"
+#include "platform/zandor/app/settingsformat.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 
 namespace zandor {
@@ -69,8 +75,22 @@ bool INSTELLINGENUSERBEWAREN(App& app);
 // Every show setting back to its default; a following INSTELLINGENSHOWBEWAREN writes them all.
 void VULSHOWGEBONDENINSTELLINGEN(App& app);
 
-// Makes app.show the settings of the show in `showFolder` (used by LOADSHOW).
-void loadActiveShowSettings(App& app, const std::string& showFolder);
+// Makes app.show the settings of the show in `showFolder` (used by LOADSHOW); a store that is
+// not whole is told (unless `tellDamage` is false: the caller told it).
+void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage = true);
+
+// Why the store of the show in `showFolder` cannot be taken for whole, naming the file; "" when
+// it is whole or missing.
+std::string showSettingsFault(const std::string& showFolder);
+// showSettingsFault with what it means: no show setting is stored and no SEPA file made, and
+// how the store is mended.
+std::string showSettingsNotStored(const std::string& showFolder);
+// Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,
+// whole from what it still holds, the rest at the defaults after `complete` (given the settings
+// read and the keys the store held) filled in what must not take its default. Nothing is
+// written when the store is there and whole by then.
+SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
+                                      const std::function<void(ShowSettings&, const SettingsMap& held)>& complete);
 // Makes app.user the settings of user n (used at start and when switching user).
 void loadUserSettings(App& app, int user);
 

@@ -106,8 +106,9 @@ UsersFile UsersFile::load(const App& app) {
         file.state = shows || anyPasswordMarked(app) ? UsersFileState::missing : UsersFileState::firstStart;
         return file;
     }
-    SettingsMap map = parseSettings(INLEZENFILE(name));
-    if (!complete(map)) file.state = UsersFileState::damaged;
+    const SettingsText read = readSettingsText(INLEZENFILE(name));
+    const SettingsMap& map = read.settings;
+    if (!read.whole() || !complete(map)) file.state = UsersFileState::damaged;
     for (int n = 1; n <= 9; ++n) {
         file.setName(n, valueOf(map, key("naam", n)));
         // A damaged hash still counts as a password (one that never verifies): reading it as

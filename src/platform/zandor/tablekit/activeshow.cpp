@@ -20,6 +20,7 @@
 #include "platform/zandor/app/shows.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -52,22 +53,67 @@ bool listedShow(App& app, char letter) {
 }
 
 // The settings file of a listed show is gone: told and logged; true when the user chooses to
-// work on with the defaults (the next save then writes the file anew).
+// work on with the defaults (the file is then written anew). The show's backup does not hold
+// the file: only a copy of it kept otherwise can be put back.
 bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
     const std::string& lf = Session::cLineFeed;
     reportFault(app, "Het instellingenbestand " + file + " van show " + std::string(1, letter) + " ontbreekt." + lf +
                          "De naam van de show, de bankgegevens, de bedragen en de incassogrenzen" + lf +
-                         "staan daardoor op de standaardwaarde. Zet het bestand terug uit de" + lf +
-                         "laatste backup en kies de show opnieuw, of werk verder en vul de" + lf +
-                         "instellingen opnieuw in.");
+                         "staan daardoor op de standaardwaarde. Zet het bestand terug als u er een" + lf +
+                         "kopie van heeft (de backup van de show bevat het niet) en kies de show" + lf +
+                         "opnieuw, of werk verder en vul de instellingen opnieuw in.");
     return ANTWOORDJANEE(app, "Verder werken met de standaardinstellingen", 2);
+}
+
+// Writes the store of the show whole from what it still holds (nothing when it is missing), the
+// rest at the defaults, and tells what was done. When the SEPA numbers were lost, no further
+// SEPA file is made that day, so that no name comes back; a file of a later day has a name and
+// a MsgId of that day.
+void storeWhatIsLeft(App& app, const std::string& folder) {
+    const std::string& lf = Session::cLineFeed;
+    bool sepaDayClosed = false;
+    const SettingsSaved mended = takeShowSettingsAsStored(app, folder, [&](ShowSettings& s, const SettingsMap& held) {
+        if (held.contains("mm_nSepaBestanden") && held.contains("mm_cSepaDag") && held.contains("mm_nSepaDagBestanden"))
+            return;
+        s.mm_cSepaDag = DTOS(app.clock.today());
+        s.mm_nSepaDagBestanden = kSepaLastNumberOfDay;
+        sepaDayClosed = true;
+    });
+    if (!mended) {
+        reportFault(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is niet hersteld." + lf + mended.failure);
+        return;
+    }
+    MEDEDELING(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
+                    "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." +
+                        (sepaDayClosed ? lf + "Welke volgnummers de SEPA-bestanden vandaag hadden, is verloren: vandaag "
+                                              "wordt geen SEPA-bestand meer gemaakt, vanaf morgen weer."
+                                       : std::string()),
+               "Attentie");
+}
+
+// The settings file of the show is not whole: told and logged. The user chooses to mend it,
+// writing it whole from what it still holds, or to work on with the settings only read (saved
+// nowhere, no SEPA file made) and be asked again at the next opening.
+void mendOrOnlyRead(App& app, const std::string& folder) {
+    const std::string fault = showSettingsFault(folder);
+    if (fault.empty()) return;
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, fault + lf +
+                         "Wat er niet leesbaar in staat, zoals de naam van de show, de bankgegevens, de bedragen of de "
+                         "volgnummers van de SEPA-bestanden, staat op de standaardwaarde." + lf +
+                         "Zolang het bestand zo is, worden de showinstellingen alleen gelezen: er wordt niets in "
+                         "bewaard en er worden geen SEPA-bestanden gemaakt." + lf +
+                         "Herstellen schrijft het bestand opnieuw met wat er nog in staat; loop daarna de "
+                         "instellingen na.");
+    if (ANTWOORDJANEE(app, "Het instellingenbestand nu herstellen", 2)) storeWhatIsLeft(app, folder);
 }
 
 }  // namespace
 
 bool activateShow(App& app, char letter) {
     const std::string settings = SHOWSETTINGSFILE(app.folders.showFolder(letter));
-    if (!FILEEXISTS(settings) && listedShow(app, letter) && !workOnWithoutSettings(app, letter, settings)) {
+    const bool settingsLost = !FILEEXISTS(settings) && listedShow(app, letter);
+    if (settingsLost && !workOnWithoutSettings(app, letter, settings)) {
         logError(app, "Show " + std::string(1, letter) + " is niet geopend: " + settings + " ontbreekt.");
         return false;
     }
@@ -77,7 +123,9 @@ bool activateShow(App& app, char letter) {
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     removeLeftOverTempFiles(app);
     removeDeadOutputTemporaries(app, app.folders.cMapDataShow);
-    loadActiveShowSettings(app, app.folders.cMapDataShow);
+    if (settingsLost) storeWhatIsLeft(app, app.folders.cMapDataShow);
+    else mendOrOnlyRead(app, app.folders.cMapDataShow);
+    loadActiveShowSettings(app, app.folders.cMapDataShow, false);
     loadShowCountries(app);
     // Runs left half done by a workstation that died are undone before anything reads the
     // tables; what could not be undone now is tried again when a table it names is opened.
