@@ -348,7 +348,7 @@ void menuAndModel(benchmark::State& state, int model) {
     DBCLOSEALL(*s.app);  // as the main menu leaves them
     const long shownBefore = user.presents;
     bench::GoalTimes times({.seconds = 1.5});
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         std::filesystem::remove(document);
         s.con.keys(keys);
         user.timeKeys();
@@ -362,8 +362,7 @@ void menuAndModel(benchmark::State& state, int model) {
         bench::Work work;
         for (std::size_t k = kFirstMeasured; k <= kLastMeasured; ++k) {
             seconds += user.secondsOfKey(k);
-            work.allocations += user.workOfKey(k).allocations;
-            work.diskBytes += user.workOfKey(k).diskBytes;
+            work += user.workOfKey(k);
         }
         state.SetIterationTime(seconds);
         times.pass(seconds, work);
@@ -386,7 +385,7 @@ BENCHMARK(BM_CatalogueMenuAndModel3ThroughTheScreens)->UseManualTime()->Unit(ben
 void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
     if (!show().con.script().onTerminal(true)) {
         state.SkipWithError("the terminal could not be used");
-        for (auto _ : state) {}
+        for (auto _ : bench::passes(state)) {}
         return;
     }
     menuAndModel1(state);
@@ -405,7 +404,7 @@ const bool inATerminal = [] {
 // it and left again with Esc. Goal: each under 50 ms, as every other key.
 void browseKeys(benchmark::State& state, std::initializer_list<int> keys) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.con.keys(keys);
         state.ResumeTiming();
@@ -420,7 +419,7 @@ void BM_CatalogueBrowseByCageOpenedAndLeft(benchmark::State& state) {
 }
 void BM_CatalogueMenuOpenedAndLeft(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.con.keys({Key::Esc});
         state.ResumeTiming();
@@ -436,7 +435,7 @@ BENCHMARK(BM_CatalogueBrowseByCageOpenedAndLeft)->Unit(benchmark::kMillisecond)-
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         if (!s.showGroupOrder()) state.SkipWithError("the show-group order was not made");
     }
     resetCatOrders(*s.app);
@@ -453,7 +452,7 @@ void writeModel(benchmark::State& state, int model) {
     selection.judgeNames = "J";
     selection.qualifications = "J";
     const std::string document = (s.folder / "catalogus.rtf").string();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         RtfRun out;
         if (!out.PREPAIRPRINTFILE(document)) state.SkipWithError("the document cannot be made");
         CatalogueRun run(*s.app, model, selection);
