@@ -8,6 +8,7 @@
 // back), which is the same in every run.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "support/workcount.hpp"
