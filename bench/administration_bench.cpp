@@ -9,6 +9,7 @@
 
 #include "administration/administration.hpp"
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -73,7 +74,7 @@ RepairShow& entriesShow() {
 // One repair through its screens: `answers` are its questions, the gate and its closing
 // message ("\r" for Enter).
 void runRepairBench(benchmark::State& state, RepairShow& show, const std::string& answers, void (*repair)(App&)) {
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         show.typed(answers);
         state.ResumeTiming();

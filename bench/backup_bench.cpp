@@ -8,6 +8,7 @@
 #include "backup/backup.hpp"
 #include "backup/backupscreens.hpp"
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -65,7 +66,7 @@ constexpr int E = Key::Enter;
 
 void BM_BackupOfAShowWith99999Entries(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.type(s.stick);
         s.con.keys({E, 'H', E, E, 'J', E});  // the current show; the advice; confirmed; the reminder
         Backupa(*s.app);
@@ -80,7 +81,7 @@ void BM_RestoreOfAShowWith99999Entries(benchmark::State& state) {
         s.con.keys({E, 'H', E, E, 'J', E});
         Backupa(*s.app);
     }
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.type(s.stick);
         s.con.keys({E, 'J', 'J', 'J'});
         s.type("geheim");

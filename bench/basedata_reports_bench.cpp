@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "basedata/reports/basedatareports.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
@@ -42,7 +43,7 @@ Show& show() {
 
 void runReport(benchmark::State& state, std::initializer_list<int> keys, void (*report)(App&, WorkArea&)) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         report(*s.app, s.app->db.area(kRasArea));
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");

@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "codefiles/codefiles.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -59,7 +60,7 @@ void BM_BreedCodeFileOfFiveThousandCodesReadAndReindexed(benchmark::State& state
     CodeFolderShow show;
     if (!show.fileWritten) state.SkipWithError("the code file could not be written");
     const GroupList skip = GroupList::parse("3");
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         const CodeImportOutcome outcome = OHUpdateRas(*show.app, skip);
         if (!outcome.done) state.SkipWithError(outcome.failure.c_str());
         // Every group but 03 from the file; group 03 the show's own hundred.

@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "codefiles/spreadsheets/spreadsheets.hpp"
+#include "passes.hpp"
 #include "platform/docs/export_workbook.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -63,7 +64,7 @@ Show& show() {
 
 void BM_BreedsCodeFileFrom5000Rows(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         if (s.workbook.empty()) state.SkipWithError("no workbook");
         const WorkbookRebuild outcome = rebuildFromWorkbook(*s.app, WorkbookFile::breeds, s.workbook);
         if (!outcome.done || outcome.records != static_cast<std::size_t>(kBreeds))

@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "cratelabels/cratelabelruns.hpp"
+#include "passes.hpp"
 #include "platform/console/backend.hpp"
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
@@ -53,14 +54,14 @@ LabelsShow& labelsShow() {
 
 void BM_CrateLabelSheets(benchmark::State& state) {
     LabelsShow& s = labelsShow();
-    for (auto _ : state) TTdba(*s.app);
+    for (auto _ : bench::passes(state)) TTdba(*s.app);
     state.counters["labels"] = kEntries;
 }
 BENCHMARK(BM_CrateLabelSheets)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CrateLabelExport(benchmark::State& state) {
     LabelsShow& s = labelsShow();
-    for (auto _ : state) TtDbc(*s.app);
+    for (auto _ : bench::passes(state)) TtDbc(*s.app);
     state.counters["labels"] = kEntries;
 }
 BENCHMARK(BM_CrateLabelExport)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));

@@ -12,6 +12,7 @@
 
 #include "benchshow.hpp"
 #include "finance/balance/balance.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -73,7 +74,7 @@ constexpr int E = Key::Enter;
 
 void run(benchmark::State& state, std::initializer_list<int> keys) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         GRBe(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the report did not take every key");

@@ -13,6 +13,7 @@
 #include "benchshow.hpp"
 #include "finance/bookings/bookingrules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -62,7 +63,7 @@ constexpr int E = Key::Enter;
 
 void BM_InformationOver20000Lines(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E});
         GRBbe(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the screen did not take its key");
@@ -74,7 +75,7 @@ BENCHMARK(BM_InformationOver20000Lines)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_FeeBookingOver5000Records(benchmark::State& state) {
     Show& s = show();
     int pass = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         DBCLOSEALL(*s.app);
         (void)openShowTable(*s.app, kFinArea, false, 0);
@@ -97,7 +98,7 @@ BENCHMARK(BM_FeeBookingOver5000Records)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_BrowseOf20000Lines(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // Daybook 1, no automatic search, by voucher number; voucher 500 sought; Esc leaves the
         // browse for the search window and that for the order menu; both menus left.
         s.con.keys({'1', '3', '3', '5', '0', '0', E, Key::Esc, Key::Esc, '0', 'E'});

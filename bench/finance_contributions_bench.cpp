@@ -12,6 +12,7 @@
 #include "benchshow.hpp"
 #include "finance/contributions/contribscreens.hpp"
 #include "finance/finance.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/users.hpp"
 
@@ -55,7 +56,7 @@ Show& show() {
 void runScreen(benchmark::State& state, std::initializer_list<int> keys, void (*screen)(App&),
                bool (*done)(App&)) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         screen(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");

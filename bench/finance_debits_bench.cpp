@@ -12,6 +12,7 @@
 #include "benchshow.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "finance/finance.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/users.hpp"
 
@@ -61,7 +62,7 @@ constexpr int E = Key::Enter;
 // Item 1; everything open, every member, every club; "Ja", the password, "Klaar!"; leaving.
 void BM_SelectionOf2000Items(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'1', 'A', E, 'A', E, 'A', E, 'J', 'g', 'e', 'h', 'e', 'i', 'm', E, E, Key::Esc});
         GRBaca(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
@@ -96,7 +97,7 @@ bool processedItems(Show& s) {
 // The date, "Ja", "Klaar!".
 void BM_BookingOf2000Items(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         if (!processedItems(s)) state.SkipWithError("the items could not be made processed");
         state.ResumeTiming();

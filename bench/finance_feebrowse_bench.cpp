@@ -11,6 +11,7 @@
 
 #include "benchshow.hpp"
 #include "finance/fees/feebrowse.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -48,7 +49,7 @@ FeeShow& feeShow(int fees) {
 
 void BM_AVisitOfTheFeeBrowse(benchmark::State& state) {
     FeeShow& s = feeShow(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'1', '5', '0', '0', Key::Enter, Key::PgDn, Key::PgDn, Key::End, Key::Home, Key::F10, Key::Down,
                     Key::Down, Key::Down, Key::Esc, '9', '9', '9', '9', '9', Key::Enter, Key::Enter, Key::Esc, Key::Esc,
                     '0'});

@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "finance/fees/feecalc.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
@@ -88,7 +89,7 @@ Show& show() {
 void BM_FeeCalculationOf1000ExhibitorsAnd10000Entries(benchmark::State& state) {
     Show& s = show();
     const FeeCalcSettings calc = settings();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         const Result<FeeCalcRun> run = calculateFees(*s.app, calc);
         if (!run.ok()) {
             state.SkipWithError(run.status().message().c_str());

@@ -9,6 +9,7 @@
 
 #include "benchshow.hpp"
 #include "finance/fees/feelist_run.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
@@ -57,7 +58,7 @@ Show& show() {
 // Runs `list` once a pass with the keys a user types for it.
 void runList(benchmark::State& state, std::initializer_list<int> keys, void (*list)(App&)) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         list(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");

@@ -8,6 +8,7 @@
 
 #include "benchshow.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/users.hpp"
 
@@ -83,7 +84,7 @@ constexpr int E = Key::Enter;
 
 void BM_NewChartOver20000Lines(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.putShowTablesBack();
         state.ResumeTiming();

@@ -14,6 +14,7 @@
 #include "benchshow.hpp"
 #include "finance/ledger/ledgerrules.hpp"
 #include "finance/reports/reports.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -74,7 +75,7 @@ constexpr int E = Key::Enter;
 
 void BM_PrintedCardsOfEveryAccount(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // The form as proposed, confirmed, the file name as offered, where it went; Einde.
         s.con.keys({'2', E, E, E, E, E, 'J', E, E, '0'});
         GRBd(*s.app);
@@ -86,7 +87,7 @@ BENCHMARK(BM_PrintedCardsOfEveryAccount)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_HistoricalJournalOfADaybook(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'4', E, E, E, E, 'J', E, E, '0'});
         GRBd(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the report did not take every key");
@@ -97,7 +98,7 @@ BENCHMARK(BM_HistoricalJournalOfADaybook)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_ExportOfEveryMutation(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'5', E, E, '0'});
         GRBd(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the export did not take every key");
@@ -108,7 +109,7 @@ BENCHMARK(BM_ExportOfEveryMutation)->Unit(benchmark::kMillisecond)->Iterations(b
 
 void BM_LedgerCardOnScreen(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // Account 1000, the standard card, a page on, left; the form left; Einde.
         s.con.keys({'1', '1', '0', '0', '0', E, E, Key::PgDn, Key::Esc, Key::Esc, '0'});
         GRBd(*s.app);

@@ -9,6 +9,7 @@
 #include "benchshow.hpp"
 #include "finance/bookings/bookings.hpp"
 #include "finance/posting/posting.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -77,7 +78,7 @@ constexpr int E = Key::Enter;
 
 void BM_PostingOf20000LinesWithReport(benchmark::State& state) {
     PostingShow& s = postingShow();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.restore();
         state.ResumeTiming();

@@ -12,6 +12,7 @@
 #include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/receivables/receivables.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
@@ -74,7 +75,7 @@ Show& show() {
 // to INZ, as the reminders menu leaves it.
 void runOnFees(benchmark::State& state, std::initializer_list<int> keys, void (*run)(App&)) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         WorkArea& fin = s.app->db.area(kFinArea);
         (void)fin.setOrder(kFinByExhibitor);
         (void)fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");

@@ -14,6 +14,7 @@
 #include "finance/bookings/bookings.hpp"
 #include "finance/posting/posting.hpp"
 #include "finance/posting/semiposting.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -85,7 +86,7 @@ constexpr int E = Key::Enter;
 
 void BM_SemiPostingOf20000Lines(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, '0'});  // "Druk op OK om door te gaan.", Einde
         GRBv(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the preparation did not reach the menu");
@@ -100,7 +101,7 @@ void BM_TrialBalanceBrowse(benchmark::State& state) {
     s.con.keys({E, E, E, E, E, E, E, E, E, E});  // any message of the preparation
     if (!copies.make() || !semipost::semiPostDaybooks(*s.app)) state.SkipWithError("the copies were not made");
     s.con.script().keys.clear();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // Account 8200 sought, a page down and back, the other screen type, left.
         s.con.keys({'8', '2', '0', '0', E, Key::PgDn, Key::PgUp, Key::Down, Key::F10, Key::Esc, Key::Esc});
         semipost::GRBvBladerenBalans(*s.app, {});

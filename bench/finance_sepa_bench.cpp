@@ -9,6 +9,7 @@
 #include "benchshow.hpp"
 #include "finance/finance.hpp"
 #include "finance/sepa/sepa.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -85,7 +86,7 @@ constexpr int E = Key::Enter;
 // Item 1; the form as proposed (PgDn), "Ja" twice; the report's name, where it went, "Klaar!"; leaving.
 void BM_CollectionFileOf2000Items(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.selectAgain();
         state.ResumeTiming();

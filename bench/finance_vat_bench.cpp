@@ -11,6 +11,7 @@
 
 #include "benchshow.hpp"
 #include "finance/vat/vat.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -78,7 +79,7 @@ constexpr int E = Key::Enter;
 // it went; Einde.
 void runReport(benchmark::State& state, int item) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({item, E, E, E, E, 'J', E, E, '0'});
         GRBg(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the report did not take every key");

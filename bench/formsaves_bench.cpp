@@ -13,6 +13,7 @@
 #include "basedata/screens.hpp"
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
+#include "passes.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -83,7 +84,7 @@ void BM_SaveOfANewEntryForSale(benchmark::State& state) {
     s.startCounting();
     long saves = 0;
     bool stored = true;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         EntryRow r;
         r.showGroup = "10";
         r.animalGroup = "03";
@@ -109,7 +110,7 @@ void BM_SaveOfANewExhibitor(benchmark::State& state) {
     s.startCounting();
     long saves = 0;
     bool stored = true;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         const std::string code = std::to_string(++next);
         ExhibitorSave save{emptyExhibitor(*s.app, code), true, 0, 0, {}};
         save.values[kInzcd - 1] = exhibitorKey(code);
@@ -130,7 +131,7 @@ void BM_SaveOfANewJudgeOnTheCodeForm(benchmark::State& state) {
     s.startCounting();
     long saves = 0;
     bool stored = true;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.type(std::to_string(++next));
         s.con.keys({Key::Enter});
         s.con.type("Jansen");

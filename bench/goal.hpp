@@ -8,8 +8,9 @@
 // goal missed fails the run like a failing test.
 //
 // Each pass also counts its work (support/workcount.hpp): the case reports the most work of
-// a pass ("allocations", "disk bytes"), which a busy machine does not change; CI holds it to
-// the case's budget (bench/work-budgets).
+// a pass ("allocations", "disk bytes", the records of each table) as passes.hpp does, but of
+// the part it times (a key's work, where the pass runs a whole menu), which a busy machine
+// does not change; CI holds it to the case's budget (bench/work-budgets).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <string>
 
+#include "passes.hpp"
 #include "support/workcount.hpp"
 
 namespace zandor::bench {
@@ -39,10 +41,9 @@ class GoalTimes {
 public:
     explicit GoalTimes(Goal goal) : goal_(goal) {}
 
-    void pass(double seconds, Work work) {
+    void pass(double seconds, const Work& work) {
         fastest_ = std::min(fastest_, seconds);
-        most_.allocations = std::max(most_.allocations, work.allocations);
-        most_.diskBytes = std::max(most_.diskBytes, work.diskBytes);
+        most_.keepMost(work);
     }
 
     // The clock and the work of one pass: from now to done() (or to the end of the scope).
@@ -72,8 +73,7 @@ public:
         if (state.error_occurred() || fastest_ == std::numeric_limits<double>::infinity()) return;
         state.counters["goal ms"] = goal_.seconds * 1000;
         state.counters["fastest ms"] = fastest_ * 1000;
-        state.counters["allocations"] = static_cast<double>(most_.allocations);
-        state.counters["disk bytes"] = static_cast<double>(most_.diskBytes);
+        reportWork(state, most_);
         if (!goalsChecked() || fastest_ <= goal_.seconds * (1 + goal_.noise)) return;
         char why[160];
         std::snprintf(why, sizeof why, "goal missed: the fastest pass took %.1f ms, the goal is %.1f ms (noise %.0f %%)",

@@ -9,6 +9,7 @@
 #include "benchshow.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/clublists/clublists.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -81,7 +82,7 @@ constexpr int E = Key::Enter;
 
 void BM_ClubListOfAllClubs(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, E, 'J', E, E});  // all clubs and groups, "Ja", the file name, the message
         EPedb(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the list did not take every key");
@@ -93,7 +94,7 @@ BENCHMARK(BM_ClubListOfAllClubs)->Unit(benchmark::kMillisecond)->Iterations(benc
 void BM_ClubListsMailedToTheOutbox(benchmark::State& state) {
     Show& s = show();
     const ClubMailHooks hooks{.sleep = [](double) {}, .sendmail = "/nonexistent/sendmail"};
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // All clubs and groups, no message, "Ja", the message about the outbox (no pause is
         // asked without a mail program).
         s.con.keys({E, E, E, 'J', E});

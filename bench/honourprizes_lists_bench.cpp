@@ -10,6 +10,7 @@
 #include "benchshow.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/prizelists.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -84,7 +85,7 @@ constexpr int E = Key::Enter;
 // Runs `list` with `keys` for its form, then "Ja", the file name and the message.
 void measure(benchmark::State& state, void (*list)(App&), std::initializer_list<int> keys) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         s.con.keys({'J', E, E});
         list(*s.app);

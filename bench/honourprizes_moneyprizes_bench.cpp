@@ -9,6 +9,7 @@
 #include "benchshow.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/moneyprizes/moneyprizes.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/users.hpp"
@@ -84,7 +85,7 @@ constexpr int E = Key::Enter;
 // Order by name, every prize; "Ja", the file name and where it went.
 void BM_BankControlListByName(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, E, 'J', E, E});
         EPecb(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the list did not take every key");
@@ -96,7 +97,7 @@ BENCHMARK(BM_BankControlListByName)->Unit(benchmark::kMillisecond)->Iterations(b
 // The password, the form as proposed, "Ja" twice; the report's name, where it went, "Klaar!".
 void BM_TransferFileOf2000Payments(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.unpaid();
         state.ResumeTiming();

@@ -9,6 +9,7 @@
 #include "benchshow.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/winners/winners.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -75,7 +76,7 @@ constexpr int E = Key::Enter;
 // Runs `run` with `keys`; every key must be taken.
 void measure(benchmark::State& state, void (*run)(App&), std::initializer_list<int> keys) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         run(*s.app);
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");

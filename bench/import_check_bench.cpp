@@ -13,6 +13,7 @@
 #include "../tests/import/import_fixture.hpp"
 #include "benchshow.hpp"
 #include "import/checkrun.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 
 namespace {
@@ -75,7 +76,7 @@ DeliveryShow& delivery() {
 
 void BM_CheckOfADeliveryOf1000ExhibitorsAnd10000Entries(benchmark::State& state) {
     DeliveryShow& d = delivery();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         d.putBack();
         d.con.script().keys.clear();

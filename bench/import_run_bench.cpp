@@ -9,6 +9,7 @@
 #include "../tests/import/import_fixture.hpp"
 #include "benchshow.hpp"
 #include "import/importrun.hpp"
+#include "passes.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -77,7 +78,7 @@ void BM_ImportOfAThousandExhibitorsAndTenThousandEntries(benchmark::State& state
     if (!show.written.empty()) state.SkipWithError(show.written.c_str());
     show.importKeys();
     IMPortAOc(*show.app);  // the first import, so that every pass replaces one
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         show.importKeys();
         IMPortAOc(*show.app);
         if (!show.con.script().keys.empty()) state.SkipWithError("the import did not run to its end");

@@ -17,6 +17,7 @@
 #include "benchshow.hpp"
 #include "judgingcards/cardrun.hpp"
 #include "judgingcards/cardruns.hpp"
+#include "passes.hpp"
 #include "platform/console/backend.hpp"
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
@@ -89,14 +90,14 @@ Show& show() {
 
 void BM_CardsInRunOrder(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) writeCardsInRunOrder(*s.started(), kStandardRules);
+    for (auto _ : bench::passes(state)) writeCardsInRunOrder(*s.started(), kStandardRules);
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CardsStacked(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) writeStackedCards(*s.started(), kStandardRules);
+    for (auto _ : bench::passes(state)) writeStackedCards(*s.started(), kStandardRules);
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
@@ -154,7 +155,7 @@ SevenPosShow& sevenPosShow() {
 
 void BM_SevenPositionCards(benchmark::State& state) {
     SevenPosShow& s = sevenPosShow();
-    for (auto _ : state) writeCardsInRunOrder(*startedRun(*s.app, s.menu, "01"), kSevenPositionRules);
+    for (auto _ : bench::passes(state)) writeCardsInRunOrder(*startedRun(*s.app, s.menu, "01"), kSevenPositionRules);
     state.counters["cards"] = kRabbits;
 }
 BENCHMARK(BM_SevenPositionCards)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));

@@ -10,6 +10,7 @@
 #include "benchshow.hpp"
 #include "members/bulk/bulk.hpp"
 #include "members/members.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -64,7 +65,7 @@ BulkShow& show() {
 
 void BM_AutomaticRemovalSelectionOf5000Members(benchmark::State& state) {
     BulkShow& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, 'N', E, 'J', 'J'});  // the proposed date, club members too; right, sure
         s.password();
         s.con.keys({E});                    // "Klaar!"
@@ -76,7 +77,7 @@ BENCHMARK(BM_AutomaticRemovalSelectionOf5000Members)->Unit(benchmark::kMilliseco
 
 void BM_RemovalRunOf2500Of5000Members(benchmark::State& state) {
     BulkShow& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'J', 'J'});
         s.password();
         s.con.keys({E});  // "Klaar!"
@@ -94,7 +95,7 @@ BENCHMARK(BM_RemovalRunOf2500Of5000Members)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_ExchangeExportOf5000Members(benchmark::State& state) {
     BulkShow& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'A', E, 'A', E, 'J', E, E});  // all, of all clubs; right; the file name; where it went
         SYSe_dc(*s.app);
     }
@@ -110,7 +111,7 @@ void BM_ExchangeImportOf5000Members(benchmark::State& state) {
     std::filesystem::copy_file(s.app->user.m_map_tekst + "T_Export inzenders.xlsx",
                                s.app->folders.cMapImportExcel + "leden.xlsx",
                                std::filesystem::copy_options::overwrite_existing);
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.type("leden.xlsx");
         s.con.keys({E});
         s.type("10000");

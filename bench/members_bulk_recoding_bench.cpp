@@ -8,6 +8,7 @@
 
 #include "benchshow.hpp"
 #include "members/bulk/bulk.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -47,7 +48,7 @@ constexpr int kEnter = Key::Enter;
 
 void BM_RandomRecodingOf5000Members(benchmark::State& state) {
     RecodeShow& s = recodeShow();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.type("1000");
         s.con.keys({kEnter});
         s.type("JJgeheim");
@@ -61,7 +62,7 @@ BENCHMARK(BM_RandomRecodingOf5000Members)->Unit(benchmark::kMillisecond)->Iterat
 void BM_FederationRecodingOf5000Members(benchmark::State& state) {
     RecodeShow& s = recodeShow();
     bool klnFirst = true;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.type(klnFirst ? "12" : "21");
         s.con.keys({kEnter});
         s.type("Jgeheim");

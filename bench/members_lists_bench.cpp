@@ -7,6 +7,7 @@
 #include "benchshow.hpp"
 #include "members/memberlists.hpp"
 #include "members/members.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -46,7 +47,7 @@ constexpr int E = Key::Enter;
 
 void BM_AddressListOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});  // confirmed; the file name; where the document went
         VPda(*s.app);
     }
@@ -56,7 +57,7 @@ BENCHMARK(BM_AddressListOf5000Members)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_ShortListOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdb(*s.app);
     }
@@ -66,7 +67,7 @@ BENCHMARK(BM_ShortListOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_DatesListOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdd(*s.app);
     }
@@ -76,7 +77,7 @@ BENCHMARK(BM_DatesListOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_LabelsOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdw(*s.app);
     }
@@ -86,7 +87,7 @@ BENCHMARK(BM_LabelsOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(ben
 
 void BM_MailAddressDocumentOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, E, 'W', E, E, 'J', E, E});
         VPdg(*s.app);
     }
@@ -96,7 +97,7 @@ BENCHMARK(BM_MailAddressDocumentOf5000Members)->Unit(benchmark::kMillisecond)->I
 
 void BM_MailAddressWorkbookOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdg(*s.app);
     }
@@ -106,7 +107,7 @@ BENCHMARK(BM_MailAddressWorkbookOf5000Members)->Unit(benchmark::kMillisecond)->I
 
 void BM_HistoryListOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdc(*s.app);
     }
@@ -116,7 +117,7 @@ BENCHMARK(BM_HistoryListOf5000Members)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_ContributionCardsOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({E, Key::PgDn, 'J', E, E});  // the information read first
         VPde(*s.app);
     }
@@ -126,7 +127,7 @@ BENCHMARK(BM_ContributionCardsOf5000Members)->Unit(benchmark::kMillisecond)->Ite
 
 void BM_MemberDataWorkbookOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});
         VPdx(*s.app);
     }

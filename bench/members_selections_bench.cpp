@@ -8,6 +8,7 @@
 #include "benchshow.hpp"
 #include "members/members.hpp"
 #include "members/selectionruns.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -50,7 +51,7 @@ constexpr int E = Key::Enter;
 void BM_ScheduleSelectionByEntryHistoryOf5000Members(benchmark::State& state) {
     Show& s = show();
     bool current = true;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // This show year only, then the year before: every other member changes each pass.
         s.con.keys({current ? 'J' : 'N', E, current ? 'N' : 'J', E, E, E, E, E, 'O', E});
         s.con.keys({'J', 'J', 'g', 'e', 'h', 'e', 'i', 'm', E});
@@ -63,7 +64,7 @@ BENCHMARK(BM_ScheduleSelectionByEntryHistoryOf5000Members)->Unit(benchmark::kMil
 
 void BM_SelectionListOf5000Members(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::PgDn, 'J', E, E});  // confirmed; the file name; where the document went
         vpcae_f(*s.app, 2);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "pickupcards/pickupruns.hpp"
 #include "platform/console/backend.hpp"
 #include "platform/console/console.hpp"
@@ -70,7 +71,7 @@ Show& show() {
 
 void BM_PrintedPickupCards(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) TTdaa(*s.app, s.messages);
+    for (auto _ : bench::passes(state)) TTdaa(*s.app, s.messages);
     state.counters["cards"] = kExhibitors;
 }
 BENCHMARK(BM_PrintedPickupCards)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -85,7 +86,7 @@ Show& show() {
 
 void BM_SaleCardRun(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.setBack();
         state.ResumeTiming();

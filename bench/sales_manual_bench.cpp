@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/manual/manualsales.hpp"
@@ -104,7 +105,7 @@ constexpr int kEsc = 27;
 // message where the document went; the message of the menu after the item, and out.
 void BM_SaleForms(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.keys({kEnter, '1', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEsc});
         TTha(*s.app);
     }
@@ -114,7 +115,7 @@ BENCHMARK(BM_SaleForms)->Unit(benchmark::kMillisecond)->Iterations(bench::iterat
 
 void BM_SaleLabels(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.keys({kEnter, '2', '1', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEsc, kEnter, kEsc});
         TTha(*s.app);
     }
@@ -124,7 +125,7 @@ BENCHMARK(BM_SaleLabels)->Unit(benchmark::kMillisecond)->Iterations(bench::itera
 
 void BM_WebsiteList(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.keys({kEnter, kEnter, kEnter, kEnter, kEnter});
         TThc(*s.app);
     }

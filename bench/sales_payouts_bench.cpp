@@ -9,6 +9,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
@@ -85,7 +86,7 @@ Show& show() {
 void measure(benchmark::State& state, std::initializer_list<int> keys, void (*report)(App&), const std::string& file) {
     Show& s = show();
     const std::filesystem::path made = s.app->user.m_map_tekst + "T_" + file;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         std::filesystem::remove(made);
         s.con.keys(keys);

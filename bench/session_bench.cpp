@@ -12,6 +12,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/numbers.hpp"
 #include "platform/zandor/app/passwords.hpp"
@@ -81,7 +82,7 @@ double peakMegabytes() {
 void BM_SessionOnTheBiggestShow(benchmark::State& state) {
     static Show s;
     state.counters["MB after set-up"] = peakMegabytes();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({'9', Key::Enter});
         s.typePassword();
         if (!chooseUserAtStart(*s.app)) state.SkipWithError("the administrator could not log in");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/bestgroups/bestgroups.hpp"
 #include "show/catalogue/catalogue.hpp"
@@ -73,7 +74,7 @@ Show& show() {
 
 void BM_BestQuartetPerBreed(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         if (!s.run(TTgk, '1', "Catalogus Kwartet overzicht per ras"))
             state.SkipWithError("the list was not written as the keys meant");
     }
@@ -83,7 +84,7 @@ BENCHMARK(BM_BestQuartetPerBreed)->Unit(benchmark::kMillisecond)->Iterations(ben
 
 void BM_BestFourPerAnimalGroup(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // X as proposed is 4: the list of 4-tals per animal group.
         if (!s.run(TTgt, '1', "Catalogus 4tal per diergroep"))
             state.SkipWithError("the list was not written as the keys meant");

@@ -47,7 +47,7 @@ void BM_WholeNumberingOfTheBiggestShow(benchmark::State& state) {
     Show& s = show();
     bool random = true;
     bench::GoalTimes times({.seconds = 0.6});
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         bench::GoalTimes::Pass pass(times);
         const WholeNumbering how{.groups = GroupList::parse("01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18"),
                                  .first = 1, .hundreds = false,

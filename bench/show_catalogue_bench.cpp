@@ -1,11 +1,13 @@
 // The catalogue of the biggest show, as a judged show has it: 99,999 entries of 5,000
-// exhibitors (names, addresses and places as the clubs have them) over the rabbits, cavies,
-// fancy pigeons, large fowl and bantams (animal groups 01, 03, 05, 06 and 07), each group with
-// its many breeds, each breed with several colours, four classes and its judges; points,
-// predicates, rings and animals for sale. The whole run as the user makes it: the show menu,
-// the catalogue menu, the models menu with its temporary show-group order, the model, the
-// selection screen, until the message where the document went, for model 1 and for model 3.
-// Goal: under 1.5 seconds. The document comes out at about 10 MB (its size is a counter).
+// exhibitors (names, addresses and places as the clubs have them) in four show groups, over
+// the rabbits, cavies, fancy pigeons, large fowl and bantams (animal groups 01, 03, 05, 06 and
+// 07), each group with its many breeds, each breed with two to sixteen colours in each show
+// group, four classes and its judges: 30,360 breed/colour/class cells, each a heading of the
+// catalogue; points, predicates, rings and animals for sale. The whole run as the user makes
+// it: the show menu, the catalogue menu, the models menu with its temporary show-group order,
+// the model, the selection screen, until the message where the document went, for model 1 and
+// for model 3. Goal: under 0.8 seconds (the fastest pass 0.66-0.73 s at a load of 25 on 15
+// cores). The document comes out at about 13 MB (its size is a counter).
 // Once more drawn on a real terminal (when the benchmark runs in one). Then its two parts on
 // their own: building the show-group order, and writing the document (model 1 and model 3,
 // A4). And the catalogue browse opened and left.
@@ -122,14 +124,26 @@ std::string breedCode(const AnimalGroup& g, std::size_t b) { return g.code + PAD
 std::string colourCode(const AnimalGroup& g, std::size_t c) { return g.code + PADLEFT(std::to_string(c + 1), 4); }
 std::string classCode(const AnimalGroup& g, int k) { return PADLEFT(std::to_string(g.firstClass + k), 4); }
 
-// The colours breed b of a group is shown in: two to nine of the group's colours, from a place
-// of its own in the list.
-std::vector<std::size_t> coloursOf(const AnimalGroup& g, std::size_t b) {
-    const std::size_t count = 2 + (b * 5 + 3) % 8;
+// The show groups of the show, and their shares of the entries (in per mille): every breed is
+// shown in each of them.
+struct ShowGroup {
+    const char* code;
+    const char* name;
+    int share;
+};
+constexpr std::array<ShowGroup, 4> kShowGroups = {{{" 1", "Noordshow", 400},
+                                                   {" 2", "Jongdierenshow", 250},
+                                                   {" 3", "Clubshow", 200},
+                                                   {" 4", "Fokkersdag", 150}}};
+
+// The colours breed b of a group is shown in, in show group s: two to sixteen of the group's
+// colours, from a place of its own in the list (no list has fewer than twenty colours, none a
+// length that 11 divides: the colours differ).
+std::vector<std::size_t> coloursOf(const AnimalGroup& g, std::size_t b, std::size_t s) {
+    const std::size_t count = 2 + (b * 5 + 4 + 3 * s) % 15;
     std::vector<std::size_t> colours;
-    for (std::size_t i = 0; i < count; ++i) colours.push_back((b * 7 + i * 3) % g.colours.size());
+    for (std::size_t i = 0; i < count; ++i) colours.push_back((b * 7 + i * 11) % g.colours.size());
     std::sort(colours.begin(), colours.end());
-    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     return colours;
 }
 
@@ -172,16 +186,20 @@ Exhibitor exhibitor(int e) {
     return x;
 }
 
-// The show's entries, in catalogue order: each group's share over its breeds (the first
-// breeds of a group are the popular ones), each breed's over its colours and four classes,
-// each class in runs of one to six animals of one exhibitor.
+// The show's entries, in catalogue order: each show group's share over the animal groups,
+// each animal group's over its breeds (the first breeds of a group are the popular ones), each
+// breed's over its colours and four classes: 30,360 breed/colour/class cells, as many headings
+// as the biggest shows print, each with one entry and a share of the rest; each class in runs
+// of one to six animals of one exhibitor.
 struct Entry {
+    const ShowGroup* showGroup;
     const AnimalGroup* group;
     std::string breed, colour, klass;
     int judge;
 };
 std::vector<Entry> catalogueEntries() {
     struct Cell {
+        const ShowGroup* showGroup;
         const AnimalGroup* group;
         std::size_t breed, colour;
         int klass;
@@ -189,24 +207,29 @@ std::vector<Entry> catalogueEntries() {
     };
     std::vector<Cell> cells;
     double total = 0;
-    for (const AnimalGroup& g : animalGroups()) {
-        double groupWeight = 0;
-        std::vector<Cell> ofGroup;
-        for (std::size_t b = 0; b < g.breeds.size(); ++b) {
-            const double breedWeight = 1.0 / (1 + static_cast<double>(b % 17) / 3);
-            const std::vector<std::size_t> colours = coloursOf(g, b);
-            for (std::size_t c = 0; c < colours.size(); ++c) {
-                for (int k = 0; k < 4; ++k) {
-                    const double w = breedWeight / static_cast<double>(1 + c) * (k < 2 ? 0.8 : 1.2);
-                    ofGroup.push_back({&g, b, colours[c], k, w});
-                    groupWeight += w;
+    for (std::size_t s = 0; s < kShowGroups.size(); ++s) {
+        const ShowGroup& sg = kShowGroups[s];
+        for (const AnimalGroup& g : animalGroups()) {
+            double groupWeight = 0;
+            std::vector<Cell> ofGroup;
+            for (std::size_t b = 0; b < g.breeds.size(); ++b) {
+                const double breedWeight = 1.0 / (1 + static_cast<double>(b % 17) / 3);
+                const std::vector<std::size_t> colours = coloursOf(g, b, s);
+                for (std::size_t c = 0; c < colours.size(); ++c) {
+                    for (int k = 0; k < 4; ++k) {
+                        const double w = breedWeight / static_cast<double>(1 + c) * (k < 2 ? 0.8 : 1.2);
+                        ofGroup.push_back({&sg, &g, b, colours[c], k, w});
+                        groupWeight += w;
+                    }
                 }
             }
+            const double share = sg.share * g.share / 1000.0;
+            for (Cell& cell : ofGroup) cell.weight *= share / groupWeight;
+            total += share;
+            cells.insert(cells.end(), ofGroup.begin(), ofGroup.end());
         }
-        for (Cell& cell : ofGroup) cell.weight *= g.share / groupWeight;
-        total += g.share;
-        cells.insert(cells.end(), ofGroup.begin(), ofGroup.end());
     }
+    const double rest = static_cast<double>(kEntries - static_cast<int>(cells.size()));
     std::vector<Entry> entries;
     entries.reserve(kEntries);
     double reached = 0;
@@ -214,12 +237,12 @@ std::vector<Entry> catalogueEntries() {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
         reached += cell.weight;
-        const int upTo = i + 1 == cells.size() ? kEntries : static_cast<int>(reached * kEntries / total);
+        const int upTo = i + 1 == cells.size() ? kEntries : static_cast<int>(i + 1) + static_cast<int>(reached * rest / total);
         if (cell.klass == 0) ++colourBlock;
         const AnimalGroup& g = *cell.group;
         while (static_cast<int>(entries.size()) < upTo)
-            entries.push_back({&g, breedCode(g, cell.breed), colourCode(g, cell.colour), classCode(g, cell.klass),
-                               1 + (colourBlock / 3) % kJudges});
+            entries.push_back({cell.showGroup, &g, breedCode(g, cell.breed), colourCode(g, cell.colour),
+                               classCode(g, cell.klass), 1 + (colourBlock / 3) % kJudges});
     }
     return entries;
 }
@@ -254,7 +277,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
 
     void addCodes() {
         (void)TTgOpenDbf(*app);
-        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Noordshow"}});
+        for (const ShowGroup& sg : kShowGroups) add(kSubshowArea, {{"SUBSHOWCD", sg.code}, {"NAAM", sg.name}});
         for (const AnimalGroup& g : animalGroups()) {
             for (std::size_t b = 0; b < g.breeds.size(); ++b)
                 add(kRasArea, {{"RASCD", breedCode(g, b)}, {"RAS", g.breeds[b]}});
@@ -301,7 +324,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             const std::string year = i % 3 == 0 ? "25" : "26";
             for (const auto& [f, v] : std::initializer_list<std::pair<const char*, std::string>>{
                      {"KOOI", PADLEFT(std::to_string(n), 5) + " "},
-                     {"SUBSHOWCD", " 1"},
+                     {"SUBSHOWCD", e.showGroup->code},
                      {"RASCD", e.breed},
                      {"KLEURCD", e.colour},
                      {"KLASCD", e.klass},
@@ -347,8 +370,8 @@ void menuAndModel(benchmark::State& state, int model) {
     constexpr std::size_t kLastMeasured = 6;  // the file name's Enter: the document is made
     DBCLOSEALL(*s.app);  // as the main menu leaves them
     const long shownBefore = user.presents;
-    bench::GoalTimes times({.seconds = 1.5});
-    for (auto _ : state) {
+    bench::GoalTimes times({.seconds = 0.8});
+    for (auto _ : bench::passes(state)) {
         std::filesystem::remove(document);
         s.con.keys(keys);
         user.timeKeys();
@@ -362,8 +385,7 @@ void menuAndModel(benchmark::State& state, int model) {
         bench::Work work;
         for (std::size_t k = kFirstMeasured; k <= kLastMeasured; ++k) {
             seconds += user.secondsOfKey(k);
-            work.allocations += user.workOfKey(k).allocations;
-            work.diskBytes += user.workOfKey(k).diskBytes;
+            work += user.workOfKey(k);
         }
         state.SetIterationTime(seconds);
         times.pass(seconds, work);
@@ -386,7 +408,7 @@ BENCHMARK(BM_CatalogueMenuAndModel3ThroughTheScreens)->UseManualTime()->Unit(ben
 void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
     if (!show().con.script().onTerminal(true)) {
         state.SkipWithError("the terminal could not be used");
-        for (auto _ : state) {}
+        for (auto _ : bench::passes(state)) {}
         return;
     }
     menuAndModel1(state);
@@ -405,7 +427,7 @@ const bool inATerminal = [] {
 // it and left again with Esc. Goal: each under 50 ms, as every other key.
 void browseKeys(benchmark::State& state, std::initializer_list<int> keys) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.con.keys(keys);
         state.ResumeTiming();
@@ -420,7 +442,7 @@ void BM_CatalogueBrowseByCageOpenedAndLeft(benchmark::State& state) {
 }
 void BM_CatalogueMenuOpenedAndLeft(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.con.keys({Key::Esc});
         state.ResumeTiming();
@@ -436,7 +458,7 @@ BENCHMARK(BM_CatalogueBrowseByCageOpenedAndLeft)->Unit(benchmark::kMillisecond)-
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         if (!s.showGroupOrder()) state.SkipWithError("the show-group order was not made");
     }
     resetCatOrders(*s.app);
@@ -453,7 +475,7 @@ void writeModel(benchmark::State& state, int model) {
     selection.judgeNames = "J";
     selection.qualifications = "J";
     const std::string document = (s.folder / "catalogus.rtf").string();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         RtfRun out;
         if (!out.PREPAIRPRINTFILE(document)) state.SkipWithError("the document cannot be made");
         CatalogueRun run(*s.app, model, selection);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/collections/collections.hpp"
@@ -61,7 +62,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
 
     // Runs the collections menu with `keys` queued, after the files the item makes were removed.
     void measure(benchmark::State& state, const std::vector<std::string>& files, std::initializer_list<int> keys) {
-        for (auto _ : state) {
+        for (auto _ : bench::passes(state)) {
             state.PauseTiming();
             for (const std::string& f : files) std::filesystem::remove(app->user.m_map_tekst + f);
             con.keys(keys);

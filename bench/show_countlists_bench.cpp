@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/countlists/countlists.hpp"
 
@@ -55,7 +56,7 @@ void BM_CountsPerShowGroupAndBreedThroughTheScreens(benchmark::State& state) {
     Show& s = show();
     const std::filesystem::path document =
         s.app->user.m_map_tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf";
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         std::filesystem::remove(document);
         // Item 1; show group, varieties and groups as proposed; right; cage numbers given; the
@@ -76,7 +77,7 @@ void BM_CageList2ThroughTheScreens(benchmark::State& state) {
     Show& s = show();
     const std::filesystem::path document =
         s.app->user.m_map_tekst + "T_Kooienlijst - Kooienlijst 2 per kooimaat en specificatie.rtf";
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         std::filesystem::remove(document);
         s.con.keys({'5', Key::PgDn, 'J', 'J', Key::Enter, Key::Enter, Key::Esc});

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
@@ -61,14 +62,14 @@ Show& show() {
 void BM_ChecksOfAFinishedRow(benchmark::State& state) {
     Show& s = show();
     const EntryRow r = Show::row(250);
-    for (auto _ : state) benchmark::DoNotOptimize(entryFindings(*s.app, r));
+    for (auto _ : bench::passes(state)) benchmark::DoNotOptimize(entryFindings(*s.app, r));
 }
 BENCHMARK(BM_ChecksOfAFinishedRow);
 
 void BM_SaveOfANewEntryForSale(benchmark::State& state) {
     Show& s = show();
     int exhibitor = 0;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         EntryRow r = Show::row(1 + exhibitor++ % kExhibitors);
         r.forSale = "J";
         r.price = Money::euros(20);
@@ -103,7 +104,7 @@ SizedShow& sizedShow(int entries) {
 
 void BM_F2InTheEntryScreen(benchmark::State& state) {
     SizedShow& s = sizedShow(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys({Key::Esc});  // the order menu left at once
         TTbbBrowse(*s.app, EntryBrowseMode::invoeren);
         if (!s.con.script().keys.empty()) state.SkipWithError("the order menu did not read the key");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/exhibitorlists/exhibitorlists.hpp"
@@ -79,7 +80,7 @@ void throughTheScreens(benchmark::State& state, void (*menu)(App&), std::initial
                        const std::string& output) {
     Show& s = show();
     const std::filesystem::path made = s.app->user.m_map_tekst + "T_" + output;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         std::filesystem::remove(made);
         s.con.keys(keys);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/console/backend.hpp"
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
@@ -62,7 +63,7 @@ void BM_JudgingLists(benchmark::State& state) {
     Show& s = show();
     JudgingListChoice choice;
     choice.groups = GroupList::parse("01,02,03,04,05");
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         (void)s.app->db.area(kCatArea).setOrder(kCatByJudge);
         if (!TTedasub(*s.app, choice)) state.SkipWithError("the judging lists were not written");
     }

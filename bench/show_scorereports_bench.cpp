@@ -7,6 +7,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/console/keys.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -66,7 +67,7 @@ Show& show() {
 
 void BM_CheckListDocument(benchmark::State& state) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // The groups as set, W(ord), Ja, the file name as offered, where the document went.
         s.con.keys({Key::Enter, 'W', Key::Enter, Key::Enter, Key::Enter, Key::Enter});
         TTfe(*s.app);
@@ -78,7 +79,7 @@ BENCHMARK(BM_CheckListDocument)->Unit(benchmark::kMillisecond)->Iterations(bench
 
 void statistic(benchmark::State& state, void (*run)(App&)) {
     Show& s = show();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         // A(lles), Ja, the file name as offered, where the workbook went.
         s.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
         run(*s.app);

@@ -47,7 +47,7 @@ void escThrough(benchmark::State& state, std::initializer_list<int> keys, std::s
     EscShow& s = escShow();
     bench::QueuedKeysBackend& user = s.con.script();
     bench::GoalTimes times(*(keys.begin() + measured) == Key::Esc ? kEscGoal : kKeyGoal);
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         s.con.keys(keys);
         user.timeKeys();
         MainBranches::standard().TT(*s.app);  // the show menu as the main menu opens it

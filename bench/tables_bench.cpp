@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "../tests/tables/otherntx.hpp"
+#include "passes.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -145,7 +146,7 @@ public:
 
 void appendAll(benchmark::State& state, const std::string& stem, int records, bool exclusive) {
     CountingIo io;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         Database db(io);
         for (const auto& def : indexes(stem)) std::filesystem::remove(def.fileName);
@@ -225,7 +226,7 @@ bool otherEngineAppend(int table, const std::vector<int>& indexFiles, int i) {
 }
 
 void BM_OtherEngineAppend100kSharedLocked(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         Database db;
         if (!db.create(path("other.dat"), fields()).ok()) {
@@ -273,7 +274,7 @@ void seekCodes(benchmark::State& state, const std::string& stem, bool exclusive)
     std::vector<std::string> keys;
     for (int i = 0; i < kRecords; ++i) keys.push_back(rowAt(static_cast<int>(random() % kRecords)).code);
     t.io.reset();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         int found = 0;
         for (const std::string& key : keys) found += t.a.seek(key) ? 1 : 0;
         if (found != kRecords) state.SkipWithError("a code that exists was not found");
@@ -288,7 +289,7 @@ void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclus
     Opened t(stem, exclusive);
     if (!t.a.setOrderAt(2).ok()) state.SkipWithError("no order 2");
     t.io.reset();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         int n = 0;
         for (Status s = t.a.goTop(); s.ok() && !t.a.eof(); s = t.a.skip(1)) ++n;
         if (n != kRecords) state.SkipWithError("scan incomplete");
@@ -309,7 +310,7 @@ IndexDef temporaryOrder() {
 void BM_BuildOrderShared(benchmark::State& state) {
     Opened t("shared", false);
     CountingIo total;
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         if (!t.a.clearOrders().ok()) state.SkipWithError("clearing the orders failed");
         t.io.reset();
@@ -329,7 +330,7 @@ void readShared(benchmark::State& state, bool temporary) {
         state.SkipWithError("building the order failed");
     if (!temporary && !t.a.setOrderAt(0).ok()) state.SkipWithError("no record order");
     t.io.reset();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         std::size_t n = 0, letters = 0;
         Money sum;
         for (Status s = t.a.goTop(); s.ok() && !t.a.eof(); s = t.a.skip(1)) {
@@ -351,7 +352,7 @@ void BM_ReadSharedRecordOrder(benchmark::State& state) { readShared(state, false
 void reindexThree(benchmark::State& state, const std::string& stem) {
     Opened t(stem, true);
     resetPeakMemory();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         if (!t.a.reindex().ok()) state.SkipWithError("reindex failed");
         if (!t.a.commit().ok()) state.SkipWithError("commit failed");
     }

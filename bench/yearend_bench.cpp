@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -74,7 +75,7 @@ constexpr int E = Key::Enter;
 
 void BM_EmptyingAShowOf5000Exhibitors(benchmark::State& state) {
     YearEndShow& s = yearEndShow();
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.putShowTablesBack();
         state.ResumeTiming();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "passes.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -82,7 +83,7 @@ ClosingShow& closingShow() {
 void BM_ClosingAShowWith50000Mutations(benchmark::State& state) {
     ClosingShow& s = closingShow();
     const ClosingOptions options{.newYear = "2027", .openingDate = Date::fromYmd(2027, 1, 1)};
-    for (auto _ : state) {
+    for (auto _ : bench::passes(state)) {
         state.PauseTiming();
         s.showAsSaved();
         for (char c : std::string("geheim")) s.con.script().keys.push_back(c);

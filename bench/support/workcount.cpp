@@ -2,9 +2,12 @@
 // new counts each allocation before it takes the memory from malloc, as the standard one does.
 #include "workcount.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "platform/zandor/app/files.hpp"
 
 namespace {
 
@@ -21,13 +24,57 @@ void* allocate(std::size_t size) {
     }
 }
 
+// The program's temporary tables (TEMPFILE) count together: their names differ every run.
+const bool temporaryTablesAlike = [] {
+    zandor::countTemporaryTablesAs(zandor::kTempFilePrefix);
+    return true;
+}();
+
 }  // namespace
 
 namespace zandor::bench {
 
 Work workSoFar() {
-    return {allocations.load(std::memory_order_relaxed), diskBytes.load(std::memory_order_relaxed)};
+    Work work;
+    work.allocations = allocations.load(std::memory_order_relaxed);
+    work.diskBytes = diskBytes.load(std::memory_order_relaxed);
+    const std::size_t kept = recordCountsKept();
+    for (std::size_t t = 0; t < kept; ++t) {
+        const RecordCount& count = recordCountAt(t);
+        work.tables[t] = {count.read.load(std::memory_order_relaxed), count.written.load(std::memory_order_relaxed)};
+    }
+    return work;
 }
+
+Work Work::operator-(const Work& since) const {
+    Work work;
+    work.allocations = allocations - since.allocations;
+    work.diskBytes = diskBytes - since.diskBytes;
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        work.tables[t] = {tables[t].read - since.tables[t].read, tables[t].written - since.tables[t].written};
+    return work;
+}
+
+Work& Work::operator+=(const Work& more) {
+    allocations += more.allocations;
+    diskBytes += more.diskBytes;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        tables[t].read += more.tables[t].read;
+        tables[t].written += more.tables[t].written;
+    }
+    return *this;
+}
+
+void Work::keepMost(const Work& other) {
+    allocations = std::max(allocations, other.allocations);
+    diskBytes = std::max(diskBytes, other.diskBytes);
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        tables[t].read = std::max(tables[t].read, other.tables[t].read);
+        tables[t].written = std::max(tables[t].written, other.tables[t].written);
+    }
+}
+
+std::string tableName(std::size_t at) { return at < recordCountsKept() ? recordCountName(at) : std::string(); }
 
 void countDiskBytes(std::uint64_t bytes) { diskBytes.fetch_add(bytes, std::memory_order_relaxed); }
 

@@ -3,8 +3,10 @@
 # a benchmark program reports (its console lines, its cases in JSON) and do what the trial
 # plants (FAKE_PLANT): the check passes however slow the machine makes the cases, and fails on
 # each kind of regression it checks: a case's error, the peak memory, the work of a pass (its
-# allocations, its disk bytes), the syncs and renames of a save, a case gone; and, asked for
-# with ZANDOR_BENCH_GOALS=1, a time goal missed in three runs.
+# allocations, its disk bytes, the records it reads and writes of a table), the syncs and
+# renames of a save, a case gone, a case or a table without a budget; and, asked for with
+# ZANDOR_BENCH_GOALS=1, a time goal missed in three runs. The budgets it writes from a run
+# (--write-budgets) keep that run and fail a table read a twentieth more.
 set -euo pipefail
 script="${1:?usage: run_benchmarks_once_test.sh <source folder>}/tools/run-benchmarks-once"
 fake="$(mktemp -d)"
@@ -53,27 +55,35 @@ chmod +x "$fake/standin"
 for program in bench_numbering_bench bench_saves_bench bench_other_bench; do
   ln -s "$fake/standin" "$fake/build/$program"
 done
-export FAKE_CASES_bench_numbering_bench="BM_Numbering allocations=1000 disk_bytes=100;BM_Esc allocations=50 disk_bytes=0"
+numbering="BM_Numbering allocations=1000 disk_bytes=100 read_CAT=5000 written_CAT=1000 read_KLAS=40"
+export FAKE_CASES_bench_numbering_bench="$numbering;BM_Esc allocations=50 disk_bytes=0"
 export FAKE_CASES_bench_saves_bench="BM_Save syncs_per_save=1 renames_per_save=1"
-export FAKE_CASES_bench_other_bench="BM_Other"
+export FAKE_CASES_bench_other_bench="BM_Other allocations=10"
 cat >"$fake/budgets" <<'BUDGETS'
 # program               case          counter           most
 bench_numbering_bench   BM_Numbering  allocations       1200
 bench_numbering_bench   BM_Numbering  disk bytes        120
+bench_numbering_bench   BM_Numbering  read CAT          5252
+bench_numbering_bench   BM_Numbering  written CAT       1052
+bench_numbering_bench   BM_Numbering  read KLAS         44
+bench_numbering_bench   BM_Numbering  read VRK          100
 bench_numbering_bench   BM_Esc        allocations       60
 bench_saves_bench       BM_Save       syncs_per_save    1
 bench_saves_bench       BM_Save       renames_per_save  1
+bench_other_bench       BM_Other      allocations       20
 BUDGETS
 
 failures=0
-# trial <expected exit status> <what the output says> <plant> [<name>=<value> ...]: one run of
-# the check with FAKE_PLANT=<plant> and the further settings given.
+# trial <expected exit status> <what the output says> <plant> [<name>=<value> | --<flag> ...]:
+# one run of the check with FAKE_PLANT=<plant>, the further settings and the flags given.
 trial() {
   local expected="$1" says="$2" plant="$3" status=0
   shift 3
   rm -f "$fake"/*.runs
-  env FAKE_DIR="$fake" FAKE_PLANT="$plant" ZANDOR_BENCH_BUDGETS="$fake/budgets" "$@" \
-    "$script" "$fake/build" >"$fake/out" 2>&1 || status=$?
+  local settings=() flags=()
+  for a in "$@"; do case "$a" in --*) flags+=("$a") ;; *) settings+=("$a") ;; esac; done
+  env FAKE_DIR="$fake" FAKE_PLANT="$plant" ZANDOR_BENCH_BUDGETS="$fake/budgets" "${settings[@]}" \
+    "$script" "${flags[@]}" "$fake/build" >"$fake/out" 2>&1 || status=$?
   if [ "$status" -ne "$expected" ] || ! grep -q -- "$says" "$fake/out"; then
     echo "FAILED: plant \"$plant\" $*: exit status $status (expected $expected), output without \"$says\":"
     cat "$fake/out"
@@ -84,19 +94,40 @@ trial() {
 }
 
 trial 0 "every budget kept" ""
-trial 0 "BM_Numbering .*fastest 900.0 ms, goal 600 ms; allocations 1,000 of 1,200; disk bytes 100 of 120" slow
+trial 0 "BM_Numbering .*fastest 900.0 ms, goal 600 ms" slow
+trial 0 "bench_numbering_bench .*2 cases, every count within its budget" slow
 trial 1 "FAILED bench_numbering_bench: a case reported an error" error
 trial 1 "peak memory [0-9]* MB, more than 48 MB" memory
-trial 1 "FAILED BM_Numbering: allocations 2,000, more than its budget of 1,200" allocations=2000
-trial 1 "FAILED BM_Numbering: disk bytes 200, more than its budget of 120" disk_bytes=200
-trial 1 "FAILED BM_Esc: allocations 100, more than its budget of 60" allocations=100
-trial 1 "FAILED BM_Save: syncs_per_save 2, more than its budget of 1" syncs_per_save=2
-trial 1 "FAILED BM_Save: renames_per_save 2, more than its budget of 1" renames_per_save=2
+trial 1 "FAILED bench_numbering_bench BM_Numbering: allocations 2,000, more than its budget of 1,200" allocations=2000
+trial 1 "FAILED bench_numbering_bench BM_Numbering: disk bytes 200, more than its budget of 120" disk_bytes=200
+trial 1 "FAILED bench_numbering_bench BM_Esc: allocations 100, more than its budget of 60" allocations=100
+trial 1 "FAILED bench_saves_bench BM_Save: syncs_per_save 2, more than its budget of 1" syncs_per_save=2
+trial 1 "FAILED bench_saves_bench BM_Save: renames_per_save 2, more than its budget of 1" renames_per_save=2
+# A phase that reads CAT once more (a sixth more), and one that writes its records twice.
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252" read_CAT=5800
+trial 1 "FAILED bench_numbering_bench BM_Numbering: written CAT 2,000, more than its budget of 1,052" written_CAT=2000
+trial 0 "every budget kept" read_CAT=5252
+# VRK, which the case may read, not read at all; a table it reads without a budget.
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read ZD\* 3, a table without a budget" "" \
+  FAKE_CASES_bench_numbering_bench="$numbering read_ZD*=3;BM_Esc allocations=50 disk_bytes=0"
 trial 1 "FAILED bench_numbering_bench BM_Esc: the case is not there" "" \
-  FAKE_CASES_bench_numbering_bench="BM_Numbering allocations=1000 disk_bytes=100"
+  FAKE_CASES_bench_numbering_bench="$numbering"
+trial 1 "FAILED bench_other_bench BM_Other/20: the case has no budget" "" \
+  FAKE_CASES_bench_other_bench="BM_Other allocations=10;BM_Other/20 allocations=10 read_INZ=7"
+trial 1 "bench_other_bench *BM_Other/20 *read INZ *10 *# 7" "" \
+  FAKE_CASES_bench_other_bench="BM_Other allocations=10;BM_Other/20 allocations=10 read_INZ=7"
 trial 1 "FAILED bench_numbering_bench: a goal was missed in every run" slow ZANDOR_BENCH_GOALS=1
 trial 0 "every goal met" slow-once ZANDOR_BENCH_GOALS=1
 trial 0 "every goal met" "" ZANDOR_BENCH_GOALS=1
+
+# The budgets written from a run: kept by that run, a CAT read a sixth more fails them.
+cp "$fake/budgets" "$fake/budgets.hand"
+trial 0 "the budgets written to $fake/budgets" "" --write-budgets
+grep -q '^bench_numbering_bench *BM_Numbering *read CAT *5252 *# 5,000$' "$fake/budgets" ||
+  { echo "FAILED: the budgets written:"; cat "$fake/budgets"; failures=$((failures + 1)); }
+trial 0 "every budget kept" ""
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252" read_CAT=5800
+cp "$fake/budgets.hand" "$fake/budgets"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"

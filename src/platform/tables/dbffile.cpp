@@ -473,6 +473,7 @@ Result<bool> DbfFile::deletedMark(std::uint32_t recno) {
 Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
     if (recno < 1 || recno > count_)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
+    RecordCount::add(counted_.read);
     const std::size_t length = static_cast<std::size_t>(recordLength_);
     auto copy = [&](const char* from) {
         if (record.size() == length) {
@@ -575,6 +576,7 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (journal_) {
         if (Status s = journal_->beforeChange(*this, recno); !s) return s;
     }
+    RecordCount::add(counted_.written);
     const std::size_t length = record.size();
     if (!tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
@@ -672,6 +674,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     } release{*this};
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
+    RecordCount::add(counted_.written);
     if (holdsAppends()) {  // invariant 8: written at the next commit, or when the tail is full
         if (journal_) {
             if (Status s = journal_->beforeAppend(*this, recno); !s) return s;

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
+#include "platform/tables/recordcount.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/tables/updatelatch.hpp"
@@ -100,6 +101,7 @@ public:
     // Reads record `recno` (1..count) into `record`, from memory where it is held and still
     // current (invariant 11), else from the disk: a block of records when the reads run in
     // record order, this one otherwise. `fresh`: from the disk in any case (after a lock).
+    // Each read, write and append counts for the table's name (recordcount.hpp).
     // Errors: damaged, ioFailed.
     Status read(std::uint32_t recno, std::string& record, bool fresh = false);
     // Whether record `recno` (1..count) carries the deletion mark. Exclusive use keeps the
@@ -187,7 +189,7 @@ public:
     bool recover();
 
 private:
-    DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
+    DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)), counted_(recordCountOf(path_)) {}
     Status readHeader();
     // readHeader(), read again while another program's append is under way (its raised count
     // written before its record), for up to kOtherProgramWaitSeconds.
@@ -227,6 +229,7 @@ private:
 
     FileIo& io_;
     std::string path_;
+    RecordCount& counted_;  // the records read and written of tables of this name
     FileHandle handle_ = -1;
     bool exclusive_ = false;
     bool readOnly_ = false;
