@@ -306,6 +306,14 @@ public:
     // was told already): there is nothing pending to store, so nothing to report.
     void release();
 
+    // A number this area's open of the table holds for a while, which the other workstations
+    // see as somebody's (invariant 16 of locks.hpp: the code a form proposes for a new record).
+    // One try; re-reserving a number of its own succeeds. It stops no read, write or lock.
+    // Errors: notOpen, locked (another workstation holds it), ioFailed.
+    Status reserve(std::uint32_t number);
+    // Lets it go; nothing when this open does not hold it (the table was closed meanwhile).
+    void releaseReservation(std::uint32_t number);
+
     // Turns exclusive use into shared use without letting go of the table, so that no other
     // workstation can open it between the two (a gate that admits one workstation: open
     // exclusively as the test, then share). Pending changes are committed first. The area

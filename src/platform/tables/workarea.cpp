@@ -424,6 +424,16 @@ Status WorkArea::unlock() {
     return outcome ? unlocked : outcome;
 }
 
+Status WorkArea::reserve(std::uint32_t number) {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = table_->reserveNumber(number); !s) return fail(s);
+    return {};
+}
+
+void WorkArea::releaseReservation(std::uint32_t number) {
+    if (table_) table_->releaseNumber(number);
+}
+
 void WorkArea::release() {
     if (Status s = unlock(); !s.ok()) return;  // nothing was pending; a lock the system kept goes with the close
 }
