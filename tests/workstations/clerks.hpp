@@ -207,7 +207,10 @@ enum class SaveTry { stored, refused, toldThenEmptied, trouble };
 // Enter, J to "... juist?". Stored when the form then came back ready for the next record
 // without a word: what the clerk saw confirmed. Refused when a message came after J (answered)
 // and the record, not stored, still stands in the form.
-inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& ready) {
+// `whileAsked` runs while the question stands, before it is answered (what another clerk does
+// meanwhile).
+inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& ready,
+                       const std::function<void()>& whileAsked = {}) {
     ProgramTerminal& t = clerk.terminal();
     if (!finish.empty()) t.keys(finish);
     for (;;) {
@@ -217,6 +220,7 @@ inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& 
         if (screen.find("juist?") != std::string::npos) break;
         if (!clerk.dismiss(screen)) return SaveTry::trouble;
     }
+    if (whileAsked) whileAsked();
     if (!clerk.answerBox("J")) return SaveTry::trouble;
     bool told = false;
     for (;;) {

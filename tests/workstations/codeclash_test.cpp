@@ -15,11 +15,11 @@ namespace {
 
 // Both empty forms proposed the same code. The clerk who saved second lost the clash and was
 // given the next free code, which the other clerk's emptied form proposed as well; the other
-// saved it first again, and the slower clerk was refused at every try ("Code 22 is zojuist door
-// een ander gebruikt."), his record never stored. Now the code a form proposes is held for it:
-// the other form proposes the next one, and each clerk's record is stored at his first try
-// under the code his form showed.
-TEST(CodeClash, TwoClerksSavingNewExhibitorsInTurnEachHaveEveryRecordStoredUnderTheCodeShown) {
+// saved it first again while the slower clerk read the save's question, and the slower clerk
+// was refused at every try ("Code 22 is zojuist door een ander gebruikt."), his record never
+// stored. Now the code a form proposes is held for it: the other form proposes the next one,
+// and each clerk's record is stored at his first try under the code his form showed.
+TEST(CodeClash, TwoClerksSavingNewExhibitorsAtOnceEachHaveEveryRecordStoredUnderTheCodeShown) {
     if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
     const std::string folder = testsupport::uniqueFolder("codeclash");
     prepareFolder(folder);
@@ -31,7 +31,8 @@ TEST(CodeClash, TwoClerksSavingNewExhibitorsInTurnEachHaveEveryRecordStoredUnder
     }
     std::map<std::string, std::string> shownCode;  // name -> the code its form showed
 
-    // The slow clerk types his exhibitor while the quick one saves one after another.
+    // The slow clerk types his exhibitor; while he reads the save's question, the quick one
+    // saves one.
     const std::string slowName = "Traag, T.";
     shownCode[slowName] = typeExhibitor(slow, slowName, 1);
     ASSERT_FALSE(shownCode[slowName].empty()) << slow.trouble() << slow.terminal().screen();
@@ -39,10 +40,11 @@ TEST(CodeClash, TwoClerksSavingNewExhibitorsInTurnEachHaveEveryRecordStoredUnder
     bool slowStored = false;
     for (int round = 1; round <= 4 && !slowStored; ++round) {
         const std::string quickName = "Snel, " + std::to_string(round) + ".";
-        shownCode[quickName] = typeExhibitor(quick, quickName, round);
+        const SaveTry slowTry = trySave(slow, "PageDown", exhibitorFormEmpty, [&] {
+            shownCode[quickName] = typeExhibitor(quick, quickName, round);
+            EXPECT_EQ(trySave(quick, "PageDown", exhibitorFormEmpty), SaveTry::stored) << quick.trouble();
+        });
         ASSERT_FALSE(shownCode[quickName].empty()) << quick.trouble();
-        ASSERT_EQ(trySave(quick, "PageDown", exhibitorFormEmpty), SaveTry::stored) << quick.trouble();
-        const SaveTry slowTry = trySave(slow, "PageDown", exhibitorFormEmpty);
         ASSERT_NE(slowTry, SaveTry::trouble) << slow.trouble();
         ASSERT_NE(slowTry, SaveTry::toldThenEmptied) << slow.messages().back();
         slowStored = slowTry == SaveTry::stored;
