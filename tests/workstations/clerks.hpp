@@ -87,6 +87,9 @@ public:
         return answerBox("Enter");
     }
     const std::vector<std::string>& messages() const { return seen_; }
+    // The records he saw confirmed.
+    int saves() const { return saves_; }
+    void saved() { ++saves_; }
 
     // The start: user 9 with his password, show A, the main menu.
     bool start() {
@@ -119,6 +122,7 @@ private:
     ProgramTerminal terminal_;
     std::string trouble_;
     std::vector<std::string> seen_;
+    int saves_ = 0;
 };
 
 // The program folder as the clerks find it: show A with its tables, the administrator's
@@ -246,7 +250,7 @@ inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& 
 inline bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& finishAgain, const FormTest& ready) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         switch (trySave(clerk, attempt == 0 ? finish : finishAgain, ready)) {
-        case SaveTry::stored: return true;
+        case SaveTry::stored: clerk.saved(); return true;
         case SaveTry::toldThenEmptied:
         case SaveTry::trouble: return false;
         case SaveTry::refused: break;

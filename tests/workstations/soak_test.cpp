@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -178,6 +179,13 @@ protected:
             EXPECT_EQ(status, 0) << clerk->name() << " did not end well:\n" << clerk->terminal().screen();
             if (!clerk->trouble().empty()) ADD_FAILURE() << clerk->trouble();
         }
+        // Each clerk had his records stored, however fast the others saved theirs.
+        std::string figures;
+        for (auto& clerk : clerks) {
+            figures += " " + clerk->name() + " " + std::to_string(clerk->saves());
+            EXPECT_GT(clerk->saves(), 0) << clerk->name() << " had no record stored";
+        }
+        std::cout << "Records confirmed per clerk:" << figures << std::endl;
     }
 };
 
