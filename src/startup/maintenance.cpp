@@ -41,7 +41,9 @@ void showChoice(App& app, const std::string& caption) {
 }
 
 void reportFailure(App& app, const std::string& what, const Status& status) {
-    MEDEDELING(app, what + Session::cLineFeed + status.message(), "Fout");
+    // A table another workstation has open is no fault.
+    const bool inUse = status.code() == TableErrc::inUse || status.code() == TableErrc::locked;
+    MEDEDELING(app, what + Session::cLineFeed + status.message(), inUse ? "Attentie" : "Fout");
 }
 
 struct PickLayout {

@@ -95,6 +95,9 @@ struct OpenOptions {
     bool exclusive = false;  // keep every other workstation out
     int waitSeconds = 0;     // retry a refused open until this many seconds have passed
     bool readOnly = false;
+    // The name the user knows the table by ("Inzenders"), in the messages that reach him
+    // without a file (an order it was not opened with); its file name when empty.
+    std::string caption;
 };
 
 // What copyTo() writes.
@@ -116,6 +119,8 @@ public:
     bool used() const;                 // a table is open here
     bool exclusive() const;            // opened exclusively
     const std::string& fileName() const;
+    // The open's caption (OpenOptions), else the file name; empty when not used.
+    const std::string& caption() const;
     const Database& database() const { return db_; }
     Database& database() { return db_; }
     // The last error of a call that returns nothing (field reads) or of a walk; cleared by
@@ -439,6 +444,7 @@ private:
     Database& db_;
     int number_;
     std::string alias_;
+    std::string caption_;
     std::unique_ptr<DbfFile> table_;
     std::vector<std::unique_ptr<Order>> orders_;
     int order_ = 0;
