@@ -93,6 +93,9 @@ TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Alle bestanden zijn opnieuw ge\xC3\xAFndexeerd."));
     EXPECT_TRUE(ws.saw("V\xE2\x94\x82"));   // table 30
+    // The list showed "Groepen voor puntenkeuring p", cut at its frame: every name fits.
+    EXPECT_TRUE(ws.saw("T\xE2\x94\x82Puntenkeuring pelsdieren"));
+    EXPECT_FALSE(ws.saw("Groepen voor puntenkeuring p"));
     EXPECT_FALSE(ws.saw("W\xE2\x94\x82"));  // table 31 is not offered alone
 }
 
