@@ -314,6 +314,20 @@ bool anotherEnters(const std::string& folder, const std::string& code) {
     return other.con.pendingKeys() == 0;
 }
 
+// Show T of `base`'s folder with its tables and exhibitor 3000.
+void showWithExhibitor3000(Workstation& base) {
+    ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
+    base.openTables();
+    base.exhibitor("3000", "Bestaand, B.");
+}
+
+// F11 at `app`: the other workstation enters "Tweede, B." meanwhile (anotherEnters).
+void anotherEntersAtF11(App& app, const std::string& folder, const std::string& code) {
+    app.con.keyboard().setKey(Key::F11, [folder, code] {
+        EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEnters(folder, code); }));
+    });
+}
+
 // Regression: a code proposed as free that another workstation took meanwhile (typed there by
 // hand) opened that workstation's new exhibitor for a change, and the typed values replaced his.
 TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) {
@@ -325,16 +339,10 @@ TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) 
         SCOPED_TRACE(c.name);
         const std::string shared = testsupport::uniqueFolder("members");
         Workstation base(shared);
-        ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
-        base.openTables();
-        base.exhibitor("3000", "Bestaand, B.");
-
+        ASSERT_NO_FATAL_FAILURE(showWithExhibitor3000(base));
         BasicWorkstation<testsupport::RecordingConsole> w(shared);
         w.openTables();
-        // F11: the other workstation saves meanwhile.
-        w.app.con.keyboard().setKey(Key::F11, [&] {
-            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEnters(shared, "3001"); }));
-        });
+        anotherEntersAtF11(w.app, shared, "3001");
         if (c.beforeTheCodeIsLeft) w.keys({Key::F11});
         w.keys({Key::Enter});  // the proposed code
         if (c.beforeTheCodeIsLeft) w.keys({Key::Enter});  // told: the code was just taken
@@ -373,16 +381,10 @@ TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) 
 TEST_F(ExhibitorFormTest, TwoFormsOpenAtOnceProposeTwoCodesAndBothAreStoredUnderThem) {
     const std::string shared = testsupport::uniqueFolder("members");
     Workstation base(shared);
-    ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
-    base.openTables();
-    base.exhibitor("3000", "Bestaand, B.");
-
+    ASSERT_NO_FATAL_FAILURE(showWithExhibitor3000(base));
     BasicWorkstation<testsupport::RecordingConsole> w(shared);
     w.openTables();
-    // F11: the other workstation saves the code its form proposes meanwhile.
-    w.app.con.keyboard().setKey(Key::F11, [&] {
-        EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEnters(shared, ""); }));
-    });
+    anotherEntersAtF11(w.app, shared, "");  // under the code his form proposes
     w.keys({Key::Enter});  // the proposed code
     w.enter("Eerste, A.");
     w.keys({Key::F11});
