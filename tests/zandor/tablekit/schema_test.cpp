@@ -180,7 +180,9 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
         const Status refused = area.setOrder(c.name);
         EXPECT_EQ(refused.code(), TableErrc::noSuchOrder);
         EXPECT_NE(refused.message().find(c.told), std::string::npos) << refused.message();
-        EXPECT_NE(refused.message().find(area.fileName()), std::string::npos) << refused.message();
+        // The table by its name, not by the place of its file.
+        EXPECT_NE(refused.message().find(tableCaption(c.table)), std::string::npos) << refused.message();
+        EXPECT_EQ(refused.message().find(area.fileName()), std::string::npos) << refused.message();
         faults.clear();
         area.useOrder(c.name);
         ASSERT_EQ(faults.size(), 1u);
