@@ -83,7 +83,9 @@ bool roomOnStick(App& app, const std::string& drive, const std::vector<SavedShow
 
 // One show zipped while its tables are held; false after telling the user.
 bool saveShow(App& app, const std::string& drive, const SavedShow& show) {
-    app.con.screen().say(24, 0, PADRIGHT("Bezig met backuppen Show" + std::string(1, show.letter), 80));
+    // The line goes with the show's run: its row is put back at the end, and before a box.
+    RunProgress progress(app);
+    progress.line([&] { return "Bezig met backuppen Show" + std::string(1, show.letter); });
     ShowHold hold(app, show.folder);
     if (!hold.held()) {
         const std::string why = hold.inUse() ? "Backuppen wordt afgebroken omdat bestanden in gebruik zijn."
@@ -140,7 +142,7 @@ void Backupa(App& app) {
     for (const SavedShow& show : shows)
         if (!saveShow(app, folder, show)) return;
     if (!stampBackupInfo(app, folder)) return;
-    MEDEDELING(app, "Vergeet niet om ook de essentële bestanden te kopiëren."_cp, "Attentie");
+    MEDEDELING(app, "Vergeet niet om ook de essentiële bestanden te kopiëren."_cp, "Attentie");
 }
 
 }  // namespace zandor

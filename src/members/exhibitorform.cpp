@@ -49,7 +49,7 @@ RecordForm::Purpose purposeOf(ExhibitorFormMode mode, bool startEmpty) {
 
 ExhibitorForm::ExhibitorForm(App& app, ExhibitorFormMode mode, bool startEmpty)
     : RecordForm(app, app.db.area(kInzArea), purposeOf(mode, startEmpty)), inz_(area_), mode_(mode),
-      startEmpty_(startEmpty) {
+      startEmpty_(startEmpty), proposed_(app) {
     fields_ = inz_.fieldCount();
     tail_.assign(static_cast<std::size_t>(std::max(0, fields_ - kFormInputs)), Value(std::string()));
     layout();
@@ -294,11 +294,11 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
     if (!isNew() && key == loadedKey_) return true;
     const CodeLookup found = lookupExhibitorCode(app_, key);
     Screen& screen = app_.con.screen();
-    if (found.live != 0 && isNew() && key == exhibitorKey(proposedCode_)) {
+    if (found.live != 0 && isNew() && key == exhibitorKey(proposed_.text())) {
         // The code this form proposed was taken by another workstation meanwhile: that record
         // is somebody else's new exhibitor, not one to change. Only a code typed opens one.
         proposeNextCode();
-        MEDEDELING(app_, proposedCodeTakenText(key, proposedCode_, false), "Attentie");
+        MEDEDELING(app_, proposedCodeTakenText(key, proposed_.text(), false), "Attentie");
         return true;
     }
     if (found.live != 0) {
@@ -321,8 +321,7 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
 // VPaNewInzNr: the emptied form with the next code.
 void ExhibitorForm::blankValues() {
     kopBalk(false);
-    proposedCode_ = proposeExhibitorCode(app_);
-    setValues(emptyExhibitor(app_, proposedCode_), 64);
+    setValues(emptyExhibitor(app_, proposed_.renew()), 64);
     loadedKey_.clear();
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
@@ -333,12 +332,11 @@ void ExhibitorForm::blankValues() {
 }
 
 void ExhibitorForm::proposeNextCode() {
-    const std::string taken = proposedCode_;
-    proposedCode_ = proposeExhibitorCode(app_);
-    set(kInzcd, proposedCode_);
+    const std::string taken = proposed_.text();
+    set(kInzcd, proposed_.renew());
     // The mandate made of the code goes with it, unless the user typed another.
     if (AllTrim(str(kMandaat)) == AllTrim(defaultMandate(taken, app_.clock.today())))
-        set(kMandaat, defaultMandate(proposedCode_, app_.clock.today()));
+        set(kMandaat, defaultMandate(proposed_.text(), app_.clock.today()));
     makeNew();
     loadedKey_.clear();
     KLEUR(app_, 4);
@@ -429,9 +427,9 @@ bool ExhibitorForm::save() {
         case SaveOutcome::codeTaken:
             // A code the form proposed makes way for the next free one; one the user typed
             // is his to change.
-            if (const std::string taken = storedKey(); taken == exhibitorKey(proposedCode_)) {
+            if (const std::string taken = storedKey(); taken == exhibitorKey(proposed_.text())) {
                 proposeNextCode();
-                MEDEDELING(app_, proposedCodeTakenText(taken, proposedCode_, true), "Attentie");
+                MEDEDELING(app_, proposedCodeTakenText(taken, proposed_.text(), true), "Attentie");
             } else {
                 MEDEDELING(app_, kCodeTakenText, "Attentie");
             }

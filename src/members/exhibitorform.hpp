@@ -38,8 +38,9 @@ private:
     void functionKeyLine();
 
     bool VPaGoodInzNr(const std::string& typed);
-    // The code proposed was taken by another workstation meanwhile: the next free one is
-    // proposed in its place, every other value kept.
+    // The code proposed was taken by another workstation meanwhile (typed there by hand, or
+    // stored by another program): the next free one nobody else holds is proposed in its
+    // place, every other value kept.
     void proposeNextCode();
     void bankWindow();
     void addCode(int table);
@@ -67,7 +68,7 @@ private:
     int fields_ = 0;                  // fields of INZ
     std::vector<Value> tail_;         // elements 32..fields_
     std::string loadedKey_;           // the code of the record loaded
-    std::string proposedCode_;        // the free code the form proposed for a new exhibitor
+    ProposedExhibitorCode proposed_;  // the free code the form proposed for a new exhibitor
 };
 
 }  // namespace zandor

@@ -143,16 +143,52 @@ std::string numberKey(std::string_view typed, int width) {
 
 std::string exhibitorKey(std::string_view typed) { return numberKey(typed, kCodeWidth); }
 
-std::string proposeExhibitorCode(App& app) {
+namespace {
+
+// The highest code of all records, deleted ones included; 0 for an empty table.
+std::uint32_t highestExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     double highest = 0;
-    {
-        KeepView keep(inz);
-        ShowDeleted showDeleted(app.db);
-        inz.clearFilter();
-        if (inz.useOrder(kInzByCode) && inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
+    KeepView keep(inz);
+    ShowDeleted showDeleted(app.db);
+    inz.clearFilter();
+    if (inz.useOrder(kInzByCode) && inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
+    return highest > 0 ? static_cast<std::uint32_t>(highest) : 0;
+}
+
+}  // namespace
+
+const std::string& ProposedExhibitorCode::renew() {
+    WorkArea& inz = app_.db.area(kInzArea);
+    constexpr std::uint32_t kLastCode = 99998;  // 99999 is never given
+    constexpr int kTries = 200;                 // other forms holding codes, records stored meanwhile
+    std::uint32_t code = highestExhibitorCode(app_) + 1;
+    std::uint32_t reserved = 0;
+    for (int tries = 0; tries < kTries && code <= kLastCode; ++tries) {
+        const Status st = inz.reserve(code);
+        if (st.code() == TableErrc::locked) {  // another form proposes it
+            ++code;
+            continue;
+        }
+        if (!st.ok()) break;  // not to be held: proposed all the same, the save looks again
+        // Stored by another between the look and the reservation (he held it no longer).
+        const std::uint32_t highest = highestExhibitorCode(app_);
+        if (highest < code) {
+            reserved = code;
+            break;
+        }
+        if (code != held_) inz.releaseReservation(code);
+        code = highest + 1;
     }
-    return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
+    if (held_ != 0 && held_ != reserved) inz.releaseReservation(held_);
+    held_ = reserved;
+    code_ = PadR(LTrim(Str(code, kCodeWidth, 0)), kCodeWidth);
+    return code_;
+}
+
+void ProposedExhibitorCode::release() {
+    if (held_ != 0) app_.db.area(kInzArea).releaseReservation(held_);
+    held_ = 0;
 }
 
 CodeLookup lookupExhibitorCode(App& app, const std::string& key) {

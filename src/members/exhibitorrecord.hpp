@@ -56,10 +56,34 @@ using ExhibitorValues = std::vector<Value>;  // index i - 1 holds field i
 std::string exhibitorKey(std::string_view typed);
 // The same for the codes of clubs and carriers, right-aligned in `width` (4).
 std::string numberKey(std::string_view typed, int width);
-// The proposal for a new exhibitor: the highest code of all records, deleted ones included,
-// plus 1, left-aligned in 5 ("124  "); "1    " for an empty table. The table keeps its
-// record and order.
-std::string proposeExhibitorCode(App& app);
+// The code a form proposes for a new exhibitor, held for that form (invariant 16 of locks.hpp)
+// so that the form of another workstation proposes another: the highest code of all records,
+// deleted ones included, plus 1, or the first after it that no other form holds; left-aligned
+// in 5 ("124  "), "1    " for an empty table. So two clerks saving new exhibitors at the same
+// time never clash on a code proposed, and a clash with a code typed by hand (or stored by
+// another program) gives the form a code nobody else is offered. The code stays held through
+// the save, until the next proposal or the end of the holder: a proposal made meanwhile finds
+// the record. A code given up (a form left unsaved after a higher one was stored) is not
+// proposed again, as the code of a deleted exhibitor is not. The table keeps its record and
+// order.
+class ProposedExhibitorCode {
+public:
+    explicit ProposedExhibitorCode(App& app) : app_(app) {}
+    ~ProposedExhibitorCode() { release(); }
+    ProposedExhibitorCode(const ProposedExhibitorCode&) = delete;
+    ProposedExhibitorCode& operator=(const ProposedExhibitorCode&) = delete;
+
+    // A new proposal, held when the table lets it (otherwise a clash is found at the save);
+    // the code held before goes, unless it is proposed again.
+    const std::string& renew();
+    const std::string& text() const { return code_; }
+    void release();
+
+private:
+    App& app_;
+    std::string code_;
+    std::uint32_t held_ = 0;
+};
 
 // Where a code is: the live record that has it, and a deleted one that has it (0 = none).
 struct CodeLookup {

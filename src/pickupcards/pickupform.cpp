@@ -51,9 +51,9 @@ void mailExplanation(App& app) {
 // An exhibitor code typed: found in the exhibitors table (his name shown at `nameRow`).
 Check exhibitorCheck(App& app, int nameRow) {
     return {[&app, nameRow](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, 45, 4)) ||
-               f.refuse("een bestaande inzendercode (F4/F6=Zoeken)");
-    }};
+                return !Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, 45, 4);
+            },
+            "een bestaande inzendercode (F4/F6=Zoeken)"};
 }
 
 // The three envelope offsets in their window, which PgDn (or Enter on its last field) ends:
@@ -114,9 +114,8 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     screen.status(Session::cTekstZoek);
     screen.prompt(2, 1, "Showgroep (leeg = alles)", 30);
     Field& showGroup = screen.field(2, 38, std::string(2, ' '), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 2, 42, 4) ||
-               f.refuse("leeg, of een bestaande showgroep");
-    }});
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 2, 42, 4);
+    }, "leeg, of een bestaande showgroep"});
     showGroup.normalise([](const std::string& t) { return numberForm(t, 2); });
     screen.prompt(3, 1, "Overzicht van de volgende diergroepen (zie F1):");
     Field& groups = screen.field(4, 1, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),

@@ -109,17 +109,22 @@ void SYSc_bbc(App& app) {
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Merken afdrukken", kCatalogueSubtitle);
-        screen.say(3, 2, "Groep " + PADRIGHT("Uw benaming", 24) + "Merk in catalogus Merk op keurlijst/beoord.kaart");
+        // The group's own name whole (27 characters, as its screen takes it), the headings over two rows.
+        screen.say(2, 34, "Merk in");
+        screen.say(2, 50, "Merk op keurlijst/");
+        screen.say(3, 0, "Groep Uw benaming");
+        screen.say(3, 34, "catalogus");
+        screen.say(3, 50, "beoord.kaart");
         for (int g = 1; g <= kAnimalGroups; ++g) {
-            screen.say(g + 3, 2, groupCode(g));
-            screen.say(g + 3, 8, PADRIGHT(app.show.aDiergroep[g - 1], 23));
+            screen.say(g + 3, 1, groupCode(g));
+            screen.say(g + 3, 6, PADRIGHT(app.show.aDiergroep[g - 1], 27));
         }
         statusLine(app, Session::cTekstPagedown);
     };
     const GroupList inCatalogue = GroupList::parseMarks(app.show.mm_MerkInCatalogus);
     const GroupList onLists = GroupList::parseMarks(app.show.mm_MerkAfdrukkenOverig);
     for (int g = 1; g <= kAnimalGroups; ++g) {
-        form.add(g + 3, 32, inCatalogue.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
+        form.add(g + 3, 34, inCatalogue.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
     }
     for (int g = 1; g <= kAnimalGroups; ++g) {
         form.add(g + 3, 50, onLists.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));

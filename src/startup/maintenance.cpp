@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/screenparts.hpp"
 #include "startup/startup.hpp"
@@ -19,20 +20,30 @@ namespace {
 constexpr int kReindexTables = Session::nMaxDbfShow - 2;  // CATCODE and table 32 go with "all"
 constexpr int kReorganiseTables = Session::nMaxDbfShow - 1;
 
+// The room of a table's name in the pick list and beside "Uw keuze:".
+constexpr std::size_t kListNameRoom = 25;
+
+// A table by a name that fits the list: its caption; the one caption longer than the room,
+// "Groepen voor puntenkeuring pelsdieren", by its last words.
+std::string listName(const App& app, int n) {
+    if (n == kGroepArea) return "Puntenkeuring pelsdieren";
+    return DBFBESTANDNAAM(app, true, true, n);
+}
+
 // The pick list: one line per table ("1".."9", then "B" for table 10 and on), then "A" for
 // all tables and "0" to leave.
 std::vector<std::string> tableLines(const App& app, int lastTable) {
     std::vector<std::string> lines;
     for (int n = 1; n <= lastTable; ++n) {
         const char key = n <= 9 ? static_cast<char>('0' + n) : static_cast<char>(56 + n);
-        lines.push_back(std::string(1, key) + "\xB3" + DBFBESTANDNAAM(app, true, true, n));
+        lines.push_back(std::string(1, key) + "\xB3" + listName(app, n));
     }
     lines.push_back("A\xB3" "Alle bestanden");
     lines.push_back("0\xB3" "Einde");
     return lines;
 }
 
-std::string captionOf(const std::string& line) { return PADRIGHT(SubStr(line, 3, 26), 25); }
+std::string captionOf(const std::string& line) { return PADRIGHT(SubStr(line, 3, kListNameRoom + 1), kListNameRoom); }
 
 void showChoice(App& app, const std::string& caption) {
     KLEUR(app, 4);
@@ -41,7 +52,9 @@ void showChoice(App& app, const std::string& caption) {
 }
 
 void reportFailure(App& app, const std::string& what, const Status& status) {
-    MEDEDELING(app, what + Session::cLineFeed + status.message(), "Fout");
+    // A table another workstation has open is no fault.
+    const bool inUse = status.code() == TableErrc::inUse || status.code() == TableErrc::locked;
+    MEDEDELING(app, what + Session::cLineFeed + status.message(), inUse ? "Attentie" : "Fout");
 }
 
 struct PickLayout {

@@ -9,6 +9,7 @@
 #include "platform/docs/atomic_output.hpp"
 #include "platform/docs/zip.hpp"
 #include "startup/startup.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -165,6 +166,22 @@ TEST_F(BackupShows, AllShowsIsForTheAdministratorAndMakesAZipPerShowFolder) {
     EXPECT_TRUE(reader->FindItem("showinf.inf").has_value());  // the last table's further file too
     EXPECT_TRUE(reader->FindItem("inz.dat").has_value());
     EXPECT_FALSE(reader->FindItem("inz1.i").has_value());
+}
+
+// The backup of all shows left "Bezig met backuppen ShowA" on the bottom row under its closing
+// box: the progress line stood after its run. It goes with the run.
+TEST_F(BackupShows, TheProgressLineGoesWithTheRunBeforeTheClosingBox) {
+    enter(stick);
+    enter("A");
+    con().type("J");
+    password();
+    con().keys({Key::Enter});  // "Vergeet niet ..."
+    Backupa(app());
+    EXPECT_TRUE(con().showed("Bezig met backuppen ShowA"));
+    const std::string closing = testsupport::firstScreenWith(con().shown(), "Vergeet niet om ook");
+    ASSERT_FALSE(closing.empty());
+    EXPECT_NE(closing.find("Vergeet niet om ook de essenti\u00eble bestanden te kopi\u00ebren."), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("Bezig met backuppen"), std::string::npos) << closing;
 }
 
 TEST_F(BackupShows, ATableInUseStopsTheBackupNamingIt) {

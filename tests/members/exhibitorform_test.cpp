@@ -296,12 +296,13 @@ TEST_F(ExhibitorFormTest, SecondWorkstationSavingTheSameExhibitorIsToldAndSeesTh
     EXPECT_EQ(AllTrim(one().find("12").text("NAAM")), "Eerste, E.");
 }
 
-// Another workstation, a program of its own on the folder, enters "Tweede, B." under the
-// code its form proposes.
-bool anotherEntersTheProposedCode(const std::string& folder) {
+// Another workstation, a program of its own on the folder, enters "Tweede, B." under `code`,
+// typed as a clerk types the code on the exhibitor's paper; "" takes the code its form proposes.
+bool anotherEnters(const std::string& folder, const std::string& code) {
     Workstation other(folder);
     if (!VPOpenDbf(other.app)) return false;
-    other.keys({Key::Enter});  // the proposed code
+    if (code.empty()) other.keys({Key::Enter});  // the proposed code
+    else other.enter(code);
     other.enter("Tweede, B.");
     other.enter("Kerkstraat 2");
     other.keys({Key::Enter});
@@ -313,8 +314,22 @@ bool anotherEntersTheProposedCode(const std::string& folder) {
     return other.con.pendingKeys() == 0;
 }
 
-// Regression: a code proposed as free that another workstation took meanwhile opened that
-// workstation's new exhibitor for a change, and the typed values replaced his.
+// Show T of `base`'s folder with its tables and exhibitor 3000.
+void showWithExhibitor3000(Workstation& base) {
+    ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
+    base.openTables();
+    base.exhibitor("3000", "Bestaand, B.");
+}
+
+// F11 at `app`: the other workstation enters "Tweede, B." meanwhile (anotherEnters).
+void anotherEntersAtF11(App& app, const std::string& folder, const std::string& code) {
+    app.con.keyboard().setKey(Key::F11, [folder, code] {
+        EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEnters(folder, code); }));
+    });
+}
+
+// Regression: a code proposed as free that another workstation took meanwhile (typed there by
+// hand) opened that workstation's new exhibitor for a change, and the typed values replaced his.
 TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) {
     struct Case {
         const char* name;
@@ -324,16 +339,10 @@ TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) 
         SCOPED_TRACE(c.name);
         const std::string shared = testsupport::uniqueFolder("members");
         Workstation base(shared);
-        ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
-        base.openTables();
-        base.exhibitor("3000", "Bestaand, B.");
-
+        ASSERT_NO_FATAL_FAILURE(showWithExhibitor3000(base));
         BasicWorkstation<testsupport::RecordingConsole> w(shared);
         w.openTables();
-        // F11: the other workstation saves meanwhile.
-        w.app.con.keyboard().setKey(Key::F11, [&] {
-            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEntersTheProposedCode(shared); }));
-        });
+        anotherEntersAtF11(w.app, shared, "3001");
         if (c.beforeTheCodeIsLeft) w.keys({Key::F11});
         w.keys({Key::Enter});  // the proposed code
         if (c.beforeTheCodeIsLeft) w.keys({Key::Enter});  // told: the code was just taken
@@ -366,8 +375,36 @@ TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) 
     }
 }
 
+// Two clerks entering new exhibitors at once were both proposed the same code, and the one who
+// saved second was refused ("Code 3001 is zojuist door een ander gebruikt."). The code a form
+// proposes is held for it: the other form proposes the next one, and both are stored as shown.
+TEST_F(ExhibitorFormTest, TwoFormsOpenAtOnceProposeTwoCodesAndBothAreStoredUnderThem) {
+    const std::string shared = testsupport::uniqueFolder("members");
+    Workstation base(shared);
+    ASSERT_NO_FATAL_FAILURE(showWithExhibitor3000(base));
+    BasicWorkstation<testsupport::RecordingConsole> w(shared);
+    w.openTables();
+    anotherEntersAtF11(w.app, shared, "");  // under the code his form proposes
+    w.keys({Key::Enter});  // the proposed code
+    w.enter("Eerste, A.");
+    w.keys({Key::F11});
+    w.enter("Dorpsstraat 1");
+    w.keys({Key::Enter});
+    w.enter("Ede");
+    w.keys({Key::PgDn});
+    w.type("J");
+    w.keys({Key::Esc});
+    VPa(w.app);
+    w.app.con.keyboard().setKey(Key::F11, {});
+    EXPECT_FALSE(w.con.showed("zojuist door een ander gebruikt"));
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+    EXPECT_EQ(AllTrim(base.find("3001").text("NAAM")), "Eerste, A.");
+    EXPECT_EQ(AllTrim(base.find("3002").text("NAAM")), "Tweede, B.");
+    EXPECT_EQ(base.app.db.area(kInzArea).lastRec(), 3u) << "an exhibitor too many or too few";
+}
+
 // A clerk types a new exhibitor from a form without looking at the screen, at any pace, while
-// another workstation takes the code the form proposed: the message that the code was taken
+// another workstation takes the code the form proposed (typed by hand): the message that the code was taken
 // takes none of the keys typed while it stands (the first letter of the name answered it, and
 // "Erste, A." was stored), nor does any of them land in a field; he looks up at the beeps, goes
 // on past the message and types the exhibitor under the next free code.
@@ -384,7 +421,7 @@ TEST_F(ExhibitorFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheCodeTakenMessage) {
         w.openTables();
         // F11: the other workstation saves meanwhile.
         w.app.con.keyboard().setKey(Key::F11, [&] {
-            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEntersTheProposedCode(shared); }));
+            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEnters(shared, "3001"); }));
         });
         w.keys({Key::F11});
         w.con.typeBlind(pace, {"\rEerste, A.\rDorpsstraat 1\r\rEde\r", "\x1b[6~", "J"});

@@ -39,12 +39,46 @@ protected:
 };
 
 TEST_F(ExhibitorRecordTest, ProposalIsTheHighestCodeOfAllRecordsDeletedOnesIncluded) {
-    EXPECT_EQ(proposeExhibitorCode(app()), "1    ");
+    auto propose = [this] { return ProposedExhibitorCode(app()).renew(); };
+    EXPECT_EQ(propose(), "1    ");
     one().exhibitor("123", "Aa, A.");
-    EXPECT_EQ(proposeExhibitorCode(app()), "124  ");
+    EXPECT_EQ(propose(), "124  ");
     // A deleted person's code may still be carried by sales, prizes or bookings: never handed out again.
     one().exhibitor("124", "Bb, B.", {}, true);
-    EXPECT_EQ(proposeExhibitorCode(app()), "125  ");
+    EXPECT_EQ(propose(), "125  ");
+}
+
+// Two clerks saving new exhibitors at once both had the same code proposed; the one who lost
+// the clash was given the next free code, which the other's emptied form proposed as well, so
+// the faster clerk took it again and the slower one was refused again and again. A code
+// proposed is held for its form: the form of another workstation proposes the next one nobody
+// holds, and so does the form that lost a clash with a code typed by hand.
+TEST_F(ExhibitorRecordTest, ACodeProposedIsHeldForItsFormAndNeverProposedToAnother) {
+    one().exhibitor("20", "Vast, V.");
+    auto two = another();
+    auto three = another();
+    ProposedExhibitorCode mine(app()), theirs(two->app);
+    EXPECT_EQ(AllTrim(mine.renew()), "21");
+    EXPECT_EQ(AllTrim(theirs.renew()), "22");
+    EXPECT_EQ(AllTrim(mine.renew()), "21") << "proposed again to the form that holds it";
+
+    // Saved: the form's next proposal passes the code the other holds.
+    ExhibitorSave saved = newExhibitor(mine.text(), "Eerste, E.");
+    ASSERT_EQ(saveExhibitor(app(), saved), SaveOutcome::saved);
+    EXPECT_EQ(AllTrim(mine.renew()), "23");
+
+    // 23 typed by hand and stored elsewhere: the form that proposed it gets 24, not the 22 the
+    // other form holds, and 24 stays its own.
+    three->exhibitor("23", "Derde, D.");
+    EXPECT_EQ(AllTrim(mine.renew()), "24");
+    EXPECT_EQ(AllTrim(ProposedExhibitorCode(three->app).renew()), "25");
+
+    // A code let go after a higher one was stored is not proposed again (as a deleted person's
+    // is not); one held by a workstation whose table closed (a program killed) goes with it.
+    theirs.release();
+    EXPECT_EQ(AllTrim(ProposedExhibitorCode(three->app).renew()), "25");
+    DBCLOSEALL(app());
+    EXPECT_EQ(AllTrim(ProposedExhibitorCode(three->app).renew()), "24");
 }
 
 TEST_F(ExhibitorRecordTest, NewExhibitorIsAppendedWithStampsAndDefaultMandate) {

@@ -85,6 +85,52 @@ TEST_P(ExhibitorSaveRuns, KilledHalfWayTheNextStartNamesTheExhibitor) {
 }
 TEST_P(ExhibitorSaveRuns, AFailedWriteTakesTheExhibitorBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
+// Regression: a save killed at one workstation was undone at the next step of another, whose
+// clerk was shown a box "Fout" with the other's save, "(gebruiker 9) ... Zij had nog niets
+// gewijzigd", also where the record had reached the file before it was undone. He is told, as
+// a word of attention, only what the save had written and is now undone; a save killed before
+// its first write goes to the error log alone.
+TEST_P(ExhibitorSaveRuns, AnotherWorkstationIsToldWhatAKilledSaveHadWrittenAndNothingElse) {
+    const struct {
+        const char* kill;
+        std::uint64_t after;  // the call killed: 1 the first write to the table, 2 the call after it
+        const char* told;     // what the other workstation is shown; "" nothing
+    } kills[] = {
+        {"at its first write", 1, ""},
+        {"after its first write", 2, GetParam().name == std::string("NewExhibitor") ? "Inzenders: 1 toegevoegd record verwijderd."
+                                                                                      : "Inzenders: 1 record hersteld."},
+    };
+    for (const auto& k : kills) {
+        SCOPED_TRACE(k.kill);
+        restoreShow();
+        {
+            testsupport::CrashIo io;
+            io.skipSyncs();
+            bool started = false;
+            io.onCall([&](std::string_view call, const std::string& path) {
+                if (started && !io.failing() && call == "write" && path.ends_with("inz.dat")) io.failAt(io.calls() + k.after);
+            });
+            (void)runOn(io, [&started] { started = true; });
+            io.survive();
+        }
+        const std::size_t logged = testsupport::readFile(errorLog).size();
+        Station ws(folder, disk);
+        if (*k.told != '\0') ws.con.keys({Key::Enter});
+        ASSERT_TRUE(openShowTable(ws.app, kInzArea, false, 5).ok());
+        const std::string log = testsupport::readFile(errorLog).substr(logged);
+        EXPECT_NE(log.find("is niet afgemaakt en is teruggedraaid"), std::string::npos) << log;
+        EXPECT_FALSE(ws.con.showed(" Fout "));
+        EXPECT_EQ(ws.con.showed("teruggedraaid"), *k.told != '\0');
+        if (*k.told != '\0') {
+            EXPECT_TRUE(ws.con.showed(k.told)) << log;
+            EXPECT_TRUE(ws.con.showed(" Attentie "));
+        } else {
+            EXPECT_NE(log.find("Zij had nog niets gewijzigd."), std::string::npos) << log;
+        }
+        EXPECT_EQ(ws.con.pendingKeys(), 0u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, ExhibitorSaveRuns, ::testing::ValuesIn(kExhibitorSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 

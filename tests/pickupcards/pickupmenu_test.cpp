@@ -70,6 +70,24 @@ TEST_F(PickupMenu, PgDnEndsTheEnvelopeWindowOfTheMailRun) {
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
+// The mail form refused an empty start code, or a show group not there, with "een bestaande
+// inzendercode (F4/F6=Zoeken)" alone: a refusal that says what a field accepts begins with
+// "Toegestaan: ".
+TEST_F(PickupMenu, TheRefusalsOfTheMailFormSayWhatTheFieldsAccept) {
+    exhibitor("1", "Jansen, P.");
+    add("1", "101");
+    con().keys({Key::Enter});  // the explanation page
+    con().type("7");           // a show group not there
+    con().keys({Key::Enter});
+    con().keys({Key::CtrlY});  // emptied: all groups
+    for (int i = 0; i < 9; ++i) con().keys({Key::Enter});  // up to the start code, as proposed
+    con().keys({Key::CtrlY, Key::Enter, Key::Esc});  // emptied
+    EXPECT_FALSE(askPickupSettings(app(), PickupRunKind::mail, messages).has_value());
+    EXPECT_TRUE(con().showed("Toegestaan: leeg, of een bestaande showgroep"));
+    EXPECT_TRUE(con().showed("Toegestaan: een bestaande inzendercode (F4/F6=Zoeken)"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
 TEST_F(PickupMenu, TheSettingsScreensOfThePrintAndMailRuns) {
     exhibitor("1", "Jansen, P.");
     add("1", "101");

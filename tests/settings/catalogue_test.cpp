@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "settings_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -112,8 +113,20 @@ TEST_F(Marks, AStoredTextWithoutXIsReadTheSame) {
     password();
     con().keys({Key::Enter, Key::Esc});
     SYSc_bbc(app());
-    EXPECT_EQ(con().row(13).substr(32, 1), "J") << con().row(13);  // group 10
-    EXPECT_EQ(con().row(4).substr(32, 1), "N") << con().row(4);    // group 01 ("10," holds no "01,")
+    EXPECT_EQ(con().row(13).substr(34, 1), "J") << con().row(13);  // group 10
+    EXPECT_EQ(con().row(4).substr(34, 1), "N") << con().row(4);    // group 01 ("10," holds no "01,")
+}
+
+// The form showed the groups' names cut at 23 characters ("Oorspronkelijke watervo"); they
+// stand whole, as the groups' own screen takes them, and the headings within the screen.
+TEST_F(Marks, TheGroupsStandByTheirWholeNames) {
+    password();
+    con().keys({Key::Enter, Key::Esc});
+    SYSc_bbc(app());
+    const std::string form = testsupport::firstScreenWith(con().shown(), "beoord.kaart");
+    EXPECT_NE(form.find("Oorspronkelijke watervogels"), std::string::npos) << form;
+    EXPECT_NE(form.find("Gedomesticeerde watervogels"), std::string::npos) << form;
+    EXPECT_TRUE(testsupport::matchesPicture(form, "settings/pictures/marks_form"));
 }
 
 TEST_F(Marks, LockHeldElsewhere) {

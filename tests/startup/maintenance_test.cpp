@@ -93,9 +93,14 @@ TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Alle bestanden zijn opnieuw ge\xC3\xAFndexeerd."));
     EXPECT_TRUE(ws.saw("V\xE2\x94\x82"));   // table 30
+    // The list showed "Groepen voor puntenkeuring p", cut at its frame: every name fits.
+    EXPECT_TRUE(ws.saw("T\xE2\x94\x82Puntenkeuring pelsdieren"));
+    EXPECT_FALSE(ws.saw("Groepen voor puntenkeuring p"));
     EXPECT_FALSE(ws.saw("W\xE2\x94\x82"));  // table 31 is not offered alone
 }
 
+// Refused because another workstation had the table open, the re-index told "Rassen: bestand in
+// gebruik: " and the table's full path in a box "Fout"; it is told as every table in use is.
 TEST_F(Maintenance, ReindexFailureNamesTheTable) {
     Station other{folder};
     activateShow(other.app, 'A');
@@ -106,7 +111,11 @@ TEST_F(Maintenance, ReindexFailureNamesTheTable) {
     SYSaa(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Herindexeren is mislukt."));
-    EXPECT_TRUE(ws.saw("ras.dat"));
+    EXPECT_TRUE(ws.saw("Het bestand Rassen is in gebruik bij een andere gebruiker."));
+    EXPECT_TRUE(ws.saw("Probeer het later opnieuw."));
+    EXPECT_TRUE(ws.saw("Attentie"));
+    EXPECT_FALSE(ws.saw("ras.dat"));
+    EXPECT_FALSE(ws.saw("bestand in gebruik"));
 }
 
 TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFillsCatcode) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,43 +24,19 @@
 #include <thread>
 #include <vector>
 
-#include "platform/text/xbase.hpp"
-#include "platform/zandor/app/users.hpp"
-#include "platform/zandor/tablekit/showtables.hpp"
-#include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/zandor.hpp"
-#include "support/program_terminal.hpp"
-#include "support/records.hpp"
+#include "clerks.hpp"
 #include "support/scratch.hpp"
 #include "support/tablecheck.hpp"
-#include "support/workstation.hpp"
 
-namespace zandor {
+namespace zandor::workstationstest {
 namespace {
 
-using testsupport::FieldValues;
-using testsupport::ProgramTerminal;
-using Clock = std::chrono::steady_clock;
-
-constexpr const char* kPassword = "geheim";
 constexpr int kKasDaybook = 18;  // the table (and work area) of daybook 0, "KAS"
-constexpr int kSeededExhibitors = 20;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
 }
-
-// The rows of a screen.
-std::vector<std::string> rowsOf(const std::string& screen) {
-    std::vector<std::string> rows;
-    std::stringstream in(screen);
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    rows.resize(25);
-    return rows;
-}
-
-bool boxShown(const std::string& screen) { return screen.find("\u2554") != std::string::npos; }
 
 // What the clerks saw confirmed: the form asked its question, J was answered, and the form came
 // back empty for the next one without a word of failure.
@@ -79,166 +56,13 @@ struct Confirmed {
     }
 };
 
-// One clerk: a program process and what went wrong at it.
-class Clerk {
-public:
-    Clerk(const std::string& folder, const std::string& name) : name_(name), terminal_(folder, name) {}
-
-    const std::string& name() const { return name_; }
-    ProgramTerminal& terminal() { return terminal_; }
-    const std::string& trouble() const { return trouble_; }
-
-    // Waits for the text; otherwise notes the trouble with the screen and returns false.
-    bool expect(const std::string& text, double seconds = 30) {
-        if (terminal_.waitFor(text, seconds)) return true;
-        return fail("waited for \"" + text + "\"");
-    }
-    bool fail(const std::string& what) {
-        if (trouble_.empty()) trouble_ = name_ + ": " + what + "; the screen:\n" + terminal_.screen();
-        return false;
-    }
-    // Answers a message box with Enter, noting its text.
-    void dismiss(const std::string& screen) {
-        seen_.push_back(screen);
-        terminal_.answer("Enter");
-    }
-    const std::vector<std::string>& messages() const { return seen_; }
-
-    // The start: user 9 with his password, show A, the main menu.
-    bool start() {
-        if (!expect("Gebruikersnummer")) return false;
-        terminal_.keys("Enter");
-        if (!expect("Wachtwoord gebruiker 9")) return false;
-        terminal_.type(kPassword);
-        terminal_.keys("Enter");
-        if (!expect("Selecteren show")) return false;
-        terminal_.keys("Enter");
-        return expect("Hoofdmenu");
-    }
-    // Menu items by their digits, each waited for by the text it opens.
-    bool menu(const std::vector<std::pair<std::string, std::string>>& steps) {
-        for (const auto& [digit, opens] : steps) {
-            terminal_.keys(digit);
-            if (opens == "password") {
-                if (!expect("Wachtwoord gebruiker 9")) return false;
-                terminal_.type(kPassword);
-                terminal_.keys("Enter");
-                continue;
-            }
-            if (!expect(opens)) return false;
-        }
-        return true;
-    }
-
-private:
-    std::string name_;
-    ProgramTerminal terminal_;
-    std::string trouble_;
-    std::vector<std::string> seen_;
-};
-
-// The program folder as the clerks find it: show A with its tables, the administrator's
-// password, the codes an entry needs, exhibitors 1 to 20 and the ledger accounts of the
-// daybooks.
-void prepareFolder(const std::string& folder) {
-    testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
-    App& app = station.app;
-    ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
-    ASSERT_TRUE(activateShow(app, 'A'));
-    ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('A')).ok());
-    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, kPassword, PasswordHashCost::minimum()); }));
-    std::vector<FieldValues> exhibitors;
-    for (int n = 1; n <= kSeededExhibitors; ++n)
-        exhibitors.push_back({{"INZCD", PadL(std::to_string(n), 5)}, {"NAAM", "Vast, " + std::to_string(n)},
-                              {"ADRES", "Dorpsstraat 1"}, {"PLAATS", "Ede"}});
-    testsupport::fillShowTable(app, kInzArea, exhibitors);
-    testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "10"}, {"NAAM", "Gewone klasse"}}});
-    testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
-    testsupport::fillShowTable(app, kKleurArea, {{{"KLEURCD", "03  12"}, {"KLEUR", "Patrijs"}}});
-    testsupport::fillShowTable(app, kKlasArea, {{{"KLASCD", "03 5"}, {"KLAS", "Haan jong"}, {"KLASKORT", "HJ"}}});
-    std::vector<FieldValues> accounts;
-    for (const char* daybook : {"1000", "1010", "1020", "1030", "1040", "1050", "1060", "1070", "1080", "1090"})
-        accounts.push_back({{"REKNR", daybook}, {"NAAM", "Dagboek"}, {"BR", "B"}});
-    accounts.push_back({{"REKNR", "0800"}, {"NAAM", "Eigen vermogen"}, {"BR", "B"}});
-    accounts.push_back({{"REKNR", "1100"}, {"NAAM", "Inzenders"}, {"BR", "B"}});
-    accounts.push_back({{"REKNR", "4100"}, {"NAAM", "Drukwerk"}, {"BR", "R"}});
-    testsupport::fillShowTable(app, kRekArea, accounts);
-    DBCLOSEALL(app);
-}
-
-// What a form shows once it is ready for the next record.
-using FormTest = std::function<bool(const std::vector<std::string>& rows)>;
-
-// Finishes the record typed into the form and saves it as a clerk does: `finish` (PgDn; none
-// where the last field asks by itself, `finishAgain` when it is tried again), every
-// message before the question answered with Enter, J to "... juist?". True when the form then
-// came back ready for the next record without a word: what the clerk saw confirmed. A message
-// after J means the record was not stored: it is answered, and the record saved again while
-// the form still holds it.
-bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& finishAgain, const FormTest& ready) {
-    ProgramTerminal& t = clerk.terminal();
-    // Many clerks typing at machine speed may each time find the code proposed taken again.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (const std::string& key = attempt == 0 ? finish : finishAgain; !key.empty()) t.keys(key);
-        for (;;) {
-            std::string screen;
-            if (!t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s); }))
-                return clerk.fail("no question after " + finish);
-            if (screen.find("juist?") != std::string::npos) break;
-            clerk.dismiss(screen);
-        }
-        t.answer("J");
-        if (!t.waitUntil([](const std::string& s) { return s.find("juist?") == std::string::npos; }))
-            return clerk.fail("J was not taken");
-        bool told = false;
-        for (;;) {
-            std::string screen;
-            // The form ready for the next one, a message, or the record still in the form (after
-            // a message) for a moment.
-            const bool settled = t.waitUntil([&](const std::string& s) {
-                screen = s;
-                return boxShown(s) || ready(rowsOf(s));
-            }, told ? 2 : 30);
-            if (!settled) {
-                if (!told) return clerk.fail("the form did not come back after J");
-                break;  // told, and the record is still in the form: save it again
-            }
-            if (!boxShown(screen)) return !told;
-            told = true;
-            clerk.dismiss(screen);
-        }
-    }
-    return clerk.fail("not stored after twenty tries; the messages before:\n" +
-                      (clerk.messages().empty() ? std::string() : clerk.messages().back()));
-}
-
 // Two clerks (or more) add exhibitors under the codes the form proposes.
 void addExhibitors(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
-    ProgramTerminal& t = clerk.terminal();
     if (!clerk.start() || !clerk.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) return;
-    const FormTest empty = [](const std::vector<std::string>& rows) { return rows[5] == "Naam, voorletters etc....:"; };
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const std::string name = "Soak, " + clerk.name() + "-" + std::to_string(n);
-        t.keys("Enter");  // the code proposed
-        // On at the name, or a word about the code first (answered, and the code proposed then
-        // taken): nothing typed goes astray.
-        for (int word = 0;; ++word) {
-            std::string screen;
-            const bool moved = t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s) || t.cursorRow() == 5; },
-                                           word == 0 ? 30 : 3);
-            if (moved && !boxShown(screen)) break;
-            if (word == 5) return (void)clerk.fail("the name was not reached");
-            if (moved) clerk.dismiss(screen);
-            else if (t.cursorRow() == 3) t.keys("Enter");  // back at the code
-        }
-        t.type(name);
-        t.keys("Enter");
-        t.type("Dorpsstraat " + std::to_string(n));
-        t.keys("Enter");
-        t.type("1234AB");
-        t.keys("Enter");
-        t.type("Ede");
-        if (saveRecord(clerk, "PageDown", "PageDown", empty)) confirmed.add(confirmed.exhibitors, name);
+        if (typeExhibitor(clerk, name, n).empty()) return;
+        if (saveRecord(clerk, "PageDown", "PageDown", exhibitorFormEmpty)) confirmed.add(confirmed.exhibitors, name);
     }
 }
 
@@ -253,8 +77,7 @@ void addEntries(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
         t.type(std::to_string(exhibitor));
         t.keys("Enter Enter Enter Enter");  // consent, cards, fees: as proposed
         // A box throws away what was typed before it stood: its answer waits for it.
-        if (!clerk.expect("Is dit de juiste inzender?")) return;
-        t.answer("J");
+        if (!clerk.expect("Is dit de juiste inzender?") || !clerk.answerBox("J")) return;
         if (!clerk.expect("(" + std::to_string(exhibitor) + ")")) return;
         for (int row = 1; row <= 2; ++row) {
             const std::string text = "E" + Upper(clerk.name()) + "-" + std::to_string(++mark);  // marks are capitals
@@ -310,9 +133,7 @@ void addBookings(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
                                        {"3", "Boekingstuk"}}))
         return;
     t.keys("Enter");  // the document number as proposed, confirmed once its question stands
-    if (!clerk.expect("boekingstuknummer juist")) return;
-    t.answer("Enter");
-    if (!t.waitUntil([](const std::string& s) { return !boxShown(s); })) return (void)clerk.fail("the question stayed");
+    if (!clerk.expect("boekingstuknummer juist") || !clerk.answerBox("Enter")) return;
     t.keys("Enter");  // the date as proposed
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const int exhibitor = (n - 1) % kSeededExhibitors + 1;
@@ -358,6 +179,13 @@ protected:
             EXPECT_EQ(status, 0) << clerk->name() << " did not end well:\n" << clerk->terminal().screen();
             if (!clerk->trouble().empty()) ADD_FAILURE() << clerk->trouble();
         }
+        // Each clerk had his records stored, however fast the others saved theirs.
+        std::string figures;
+        for (auto& clerk : clerks) {
+            figures += " " + clerk->name() + " " + std::to_string(clerk->saves());
+            EXPECT_GT(clerk->saves(), 0) << clerk->name() << " had no record stored";
+        }
+        std::cout << "Records confirmed per clerk:" << figures << std::endl;
     }
 };
 
@@ -456,4 +284,4 @@ TEST_F(Soak, WhatEveryClerkSawConfirmedIsStoredOnceAndTheTablesAgree) {
 }
 
 }  // namespace
-}  // namespace zandor
+}  // namespace zandor::workstationstest

@@ -927,6 +927,20 @@ bool DbfFile::lockedByOther(std::uint32_t recno) {
     return true;
 }
 
+Status DbfFile::reserveNumber(std::uint32_t number) {
+    if (reserved_.count(number) > 0) return {};
+    switch (io_.lock(handle_, locks::kReservationBase + number, 1, LockKind::write, false)) {
+    case LockOutcome::granted: reserved_.insert(number); return {};
+    case LockOutcome::busy: return tableError(TableErrc::locked, path_, "nummer " + std::to_string(number));
+    case LockOutcome::failed: break;
+    }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+void DbfFile::releaseNumber(std::uint32_t number) {
+    if (reserved_.erase(number) > 0) io_.unlock(handle_, locks::kReservationBase + number, 1);
+}
+
 bool DbfFile::isLocked(std::uint32_t recno) const {
     return exclusive_ || fileLocked_ || recordLocks_.count(recno) > 0;
 }

@@ -164,6 +164,9 @@ public:
     bool fileLocked() const { return exclusive_ || fileLocked_; }
     // Another workstation holds the file lock (a look that takes nothing).
     bool fileLockedByOther();
+    // A number held by this open (invariant 16): one try, locked while another holds it.
+    Status reserveNumber(std::uint32_t number);
+    void releaseNumber(std::uint32_t number);
 
     // The text of a memo whose field holds `block`; empty when there is none.
     Result<std::string> memo(std::string_view block);
@@ -273,6 +276,7 @@ private:
     bool stampOwed_ = false;  // changes made under the file lock not yet stamped
     bool checked_ = false;
     std::set<std::uint32_t> recordLocks_;
+    std::set<std::uint32_t> reserved_;
     bool fileLocked_ = false;
     bool alone_ = false;
     RunJournal* journal_ = nullptr;

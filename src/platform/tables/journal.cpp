@@ -741,8 +741,15 @@ private:
             // off where no other workstation can be appending, so that other xBase tools see
             // a clean file.
             if (table.appended.empty()) return {};
+            // They were written all the same: undone, they count as removed.
+            std::uint32_t written = 0;
+            if (const Result<std::uint32_t> bySize = file.recordsBySize(); bySize && bySize.value() > count)
+                written = static_cast<std::uint32_t>(std::count_if(table.appended.begin(), table.appended.end(),
+                                                                   [&](std::uint32_t r) { return r > count && r <= bySize.value(); }));
             const Result<bool> trimmed = file.trimPastRecords();
-            return trimmed ? Status() : trimmed.status();
+            if (!trimmed) return trimmed.status();
+            if (trimmed.value()) undone.removed += written;
+            return {};
         }
         auto cut = area.cutTo(keep);
         if (!cut) return cut.status();
@@ -855,7 +862,9 @@ RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
 }
 
 std::string undoneText(const UndoneRun& run, const std::function<std::string(const std::string&)>& caption) {
-    std::string text = "De bewerking \"" + run.name + "\" is niet afgemaakt en is teruggedraaid.";
+    std::string text = "De bewerking \"" + run.name +
+                       "\" is niet afgemaakt en is teruggedraaid: het programma dat haar deed, is gestopt voordat "
+                       "zij klaar was.";
     bool any = false;
     for (const UndoneTable& table : run.tables) {
         if (table.restored == 0 && table.removed == 0) continue;
@@ -878,7 +887,8 @@ TableRun::TableRun(Database& db, const std::string& folder, std::string name, Du
     : db_(db), name_(std::move(name)), lean_(durability == Durability::killedProgram) {
     if (db.runJournal()) return;  // joins the run going on
     RunRollbacks left = rollBackRuns(db, folder);
-    for (const UndoneRun& run : left.undone) db.notice(undoneText(run));
+    for (const UndoneRun& run : left.undone)
+        if (run.wroteAny()) db.notice(undoneText(run));
     if (!left.failure.ok()) {
         began_ = Status(left.failure.code(), "De afgebroken bewerking \"" + left.failedRun +
                                                  "\" kon niet worden teruggedraaid: " + left.failure.message());

@@ -128,6 +128,13 @@ struct UndoneRun {
     std::string name;      // as the run was named when it began
     std::string journal;   // the journal's file
     std::vector<UndoneTable> tables;
+    // Whether the run had written anything that was undone: a run killed before its first
+    // write concerns nobody but the error log.
+    bool wroteAny() const {
+        for (const UndoneTable& t : tables)
+            if (t.restored > 0 || t.removed > 0) return true;
+        return false;
+    }
 };
 
 // The journals of a folder that were rolled back, and the first that could not be (it stays

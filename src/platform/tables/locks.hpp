@@ -20,6 +20,7 @@
 //   table           append lock (invariant 6)              2,000,000,002   1               write
 //   table           index update lock (invariant 7)        2,000,000,003   1               read / write
 //   a work file     held while open (invariant 14)         2,000,000,004   1               read / write
+//   table (.dat)    a number reserved (invariant 16)       3,000,000,000+n 1               write
 //
 // flock() locks belong to the open file description too (two opens in one process exclude
 // each other, as with the byte locks) and, on a local disk, never meet the byte locks.
@@ -127,6 +128,14 @@
 //     it agrees; otherwise it is left as it is, without this program's checks (so that every
 //     open checks it again), and the user is told. The first open while nobody else has the
 //     table open, or the re-index, rebuilds it.
+// 16. A number a workstation holds for a while on a table (the code a form proposes for a new
+//     record) is a write lock on byte kReservationBase + number, taken with one try and held
+//     by that open of the table until it is released or the table is closed (a killed
+//     workstation's reservations go with its open). It stops no read, write or other lock: it
+//     only tells the other workstations that seek a number to propose that this one is
+//     somebody's, so that two forms never propose the same number. Whoever stores a record
+//     under a reserved number keeps the reservation until the record is written and the table
+//     unlocked, so that a proposal made meanwhile finds either the reservation or the record.
 #include <cstdint>
 
 namespace zandor::locks {
@@ -137,6 +146,7 @@ constexpr std::uint64_t kOpenByte = 2'000'000'001;
 constexpr std::uint64_t kAppendByte = 2'000'000'002;
 constexpr std::uint64_t kIndexUpdateByte = 2'000'000'003;
 constexpr std::uint64_t kHeldByte = 2'000'000'004;
+constexpr std::uint64_t kReservationBase = 3'000'000'000;
 // Other xBase programs' locks (invariant 12): on the table, and on each index file.
 constexpr std::uint64_t kOtherAppendByte = 1'000'000'000;
 constexpr std::uint64_t kOtherIndexUpdateByte = 1'000'000'000;

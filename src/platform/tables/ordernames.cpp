@@ -38,7 +38,7 @@ Status WorkArea::setOrder(OrderName name) {
     // Record order is there without a table too, as the order of an unused area.
     const int n = table_ || name.isRecordOrder() ? orderNumber(name) : -1;
     if (n < 0) {
-        const std::string table = table_ ? fileName() : "alias " + alias_;
+        const std::string table = table_ ? caption() : "alias " + alias_;
         refusedOrder_ = tableError(TableErrc::noSuchOrder, table, "geen " + orderNameText(name));
         return fail(refusedOrder_);
     }
@@ -67,7 +67,7 @@ Status WorkArea::holdOrders(const std::vector<OrderName>& orders) {
     places.reserve(orders.size());
     for (OrderName name : orders) {
         const int n = table_ ? orderNumber(name) : 0;  // holdOrdersAt tells of a closed area
-        if (n < 0) return fail(tableError(TableErrc::noSuchOrder, fileName(), "geen " + orderNameText(name)));
+        if (n < 0) return fail(tableError(TableErrc::noSuchOrder, caption(), "geen " + orderNameText(name)));
         places.push_back(n);
     }
     return holdOrdersAt(places);

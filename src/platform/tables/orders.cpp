@@ -501,7 +501,7 @@ Status WorkArea::clearOrders() {
 
 Status WorkArea::setOrderAt(int place) {
     if (place < 0 || place > static_cast<int>(orders_.size()))
-        return fail(tableError(TableErrc::noSuchOrder, fileName(), "volgorde " + std::to_string(place)));
+        return fail(tableError(TableErrc::noSuchOrder, caption(), "volgorde " + std::to_string(place)));
     order_ = place;
     posKeyKnown_ = false;
     refusedOrder_ = {};
@@ -542,7 +542,7 @@ Status WorkArea::holdOrdersAt(const std::vector<int>& orders) {
     if (!table_->fileLocked()) return fail(tableError(TableErrc::notLocked, table_->path(), "hele bestand"));
     for (int n : orders) {
         if (n < 1 || n > static_cast<int>(orders_.size()))
-            return fail(tableError(TableErrc::noSuchOrder, table_->path(), "volgorde " + std::to_string(n)));
+            return fail(tableError(TableErrc::noSuchOrder, caption(), "volgorde " + std::to_string(n)));
         if (n == order_)
             return fail(tableError(TableErrc::badStructure, table_->path(),
                                    "volgorde " + std::to_string(n) + " bepaalt de volgorde"));

@@ -95,6 +95,9 @@ struct OpenOptions {
     bool exclusive = false;  // keep every other workstation out
     int waitSeconds = 0;     // retry a refused open until this many seconds have passed
     bool readOnly = false;
+    // The name the user knows the table by ("Inzenders"), in the messages that reach him
+    // without a file (an order it was not opened with); its file name when empty.
+    std::string caption;
 };
 
 // What copyTo() writes.
@@ -116,6 +119,8 @@ public:
     bool used() const;                 // a table is open here
     bool exclusive() const;            // opened exclusively
     const std::string& fileName() const;
+    // The open's caption (OpenOptions), else the file name; empty when not used.
+    const std::string& caption() const;
     const Database& database() const { return db_; }
     Database& database() { return db_; }
     // The last error of a call that returns nothing (field reads) or of a walk; cleared by
@@ -306,6 +311,14 @@ public:
     // was told already): there is nothing pending to store, so nothing to report.
     void release();
 
+    // A number this area's open of the table holds for a while, which the other workstations
+    // see as somebody's (invariant 16 of locks.hpp: the code a form proposes for a new record).
+    // One try; re-reserving a number of its own succeeds. It stops no read, write or lock.
+    // Errors: notOpen, locked (another workstation holds it), ioFailed.
+    Status reserve(std::uint32_t number);
+    // Lets it go; nothing when this open does not hold it (the table was closed meanwhile).
+    void releaseReservation(std::uint32_t number);
+
     // Turns exclusive use into shared use without letting go of the table, so that no other
     // workstation can open it between the two (a gate that admits one workstation: open
     // exclusively as the test, then share). Pending changes are committed first. The area
@@ -431,6 +444,7 @@ private:
     Database& db_;
     int number_;
     std::string alias_;
+    std::string caption_;
     std::unique_ptr<DbfFile> table_;
     std::vector<std::unique_ptr<Order>> orders_;
     int order_ = 0;

@@ -25,6 +25,8 @@ const std::string& WorkArea::fileName() const {
     return table_ ? table_->path() : none;
 }
 
+const std::string& WorkArea::caption() const { return caption_.empty() || !table_ ? fileName() : caption_; }
+
 Status WorkArea::fail(Status status) const {
     lastError_ = status;
     return status;
@@ -45,6 +47,7 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
     table_ = std::move(file.value());
     if (RunJournal* run = db_.runJournal(); run && run->covers(path)) run->attach(*table_);
     alias_ = std::move(alias);
+    caption_ = options.caption;
     lastError_ = {};
     (void)positionAtEof();  // a table just opened has no relations
     bof_ = true;
@@ -422,6 +425,16 @@ Status WorkArea::unlock() {
     Status outcome = flush();
     Status unlocked = table_->unlockAll();
     return outcome ? unlocked : outcome;
+}
+
+Status WorkArea::reserve(std::uint32_t number) {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = table_->reserveNumber(number); !s) return fail(s);
+    return {};
+}
+
+void WorkArea::releaseReservation(std::uint32_t number) {
+    if (table_) table_->releaseNumber(number);
 }
 
 void WorkArea::release() {

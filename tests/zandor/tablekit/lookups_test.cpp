@@ -76,7 +76,9 @@ TEST_F(LookupTest, AnOrderTheOpenLacksIsToldAndLoggedNotSoughtIn) {
         const std::string told = testsupport::readFile(log).substr(logged);
         EXPECT_NE(told.find("De tabel kan niet in de gevraagde volgorde worden gezet"), std::string::npos) << told;
         EXPECT_NE(told.find("volgorde op UPPER(NAAM)"), std::string::npos) << told;
-        EXPECT_NE(told.find(inz.fileName()), std::string::npos) << told;
+        // The table by its name, not by the place of its file.
+        EXPECT_NE(told.find("onbekende volgorde: Inzenders, geen volgorde op UPPER(NAAM)"), std::string::npos) << told;
+        EXPECT_EQ(told.find(inz.fileName()), std::string::npos) << told;
         EXPECT_TRUE(inz.inOrder(kInzByCode));
         EXPECT_EQ(con().pendingKeys(), 0u);
     }

@@ -180,7 +180,9 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
         const Status refused = area.setOrder(c.name);
         EXPECT_EQ(refused.code(), TableErrc::noSuchOrder);
         EXPECT_NE(refused.message().find(c.told), std::string::npos) << refused.message();
-        EXPECT_NE(refused.message().find(area.fileName()), std::string::npos) << refused.message();
+        // The table by its name, not by the place of its file.
+        EXPECT_NE(refused.message().find(tableCaption(c.table)), std::string::npos) << refused.message();
+        EXPECT_EQ(refused.message().find(area.fileName()), std::string::npos) << refused.message();
         faults.clear();
         area.useOrder(c.name);
         ASSERT_EQ(faults.size(), 1u);
@@ -191,7 +193,7 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
 
 // An order the open lacks is the program's own fault: wherever it is told (a list that stopped,
 // a table that could not be used, a save, useOrder), the user is not sent to re-index or to put
-// an older backup over sound files.
+// an older backup over sound files, and the table is named, not the place of its file.
 TEST_F(ShowTest, ARefusedOrderIsToldAsAFaultOfTheProgram) {
     ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
     WorkArea& inz = app().db.area(kInzArea);
@@ -214,6 +216,9 @@ TEST_F(ShowTest, ARefusedOrderIsToldAsAFaultOfTheProgram) {
         EXPECT_NE(told.find("UPPER(NAAM)"), std::string::npos) << told;
         EXPECT_EQ(told.find("Herindexeer"), std::string::npos) << told;
         EXPECT_EQ(told.find("backup van de show terug"), std::string::npos) << told;
+        // The table by its name: its file's full path showed in the box.
+        EXPECT_NE(told.find("Inzenders"), std::string::npos) << told;
+        EXPECT_EQ(told.find(inz.fileName()), std::string::npos) << told;
     }
 }
 

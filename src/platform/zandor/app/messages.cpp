@@ -118,12 +118,12 @@ bool EXITPROGRAMMA(App& app, std::string_view what, int) {
     return ANTWOORDJANEE(app, "Wilt u stoppen met " + AllTrim(what), 2);
 }
 
-void MELDINGINGEBRUIK(App& app, std::string_view what) {
-    MEDEDELING(app,
-               "Het bestand " + AllTrim(what) + " is in gebruik bij een andere gebruiker." +
-                   Session::cLineFeed + "Probeer het later opnieuw.",
-               "Attentie");
+std::string inUseText(std::string_view what) {
+    return "Het bestand " + AllTrim(what) + " is in gebruik bij een andere gebruiker." + Session::cLineFeed +
+           "Probeer het later opnieuw.";
 }
+
+void MELDINGINGEBRUIK(App& app, std::string_view what) { MEDEDELING(app, inUseText(what), "Attentie"); }
 
 void notYetAvailable(App& app) {
     MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");

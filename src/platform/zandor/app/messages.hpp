@@ -41,6 +41,9 @@ bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
 // The one message for a table or file that another workstation holds (a refused open or
 // file lock in interactive use). `what` names the table or file as the user knows it.
 void MELDINGINGEBRUIK(App& app, std::string_view what);
+// Its text: "Het bestand Inzenders is in gebruik bij een andere gebruiker." and "Probeer het
+// later opnieuw." on a line of its own.
+std::string inUseText(std::string_view what);
 
 // The message of a menu item whose part of the program is not built yet.
 void notYetAvailable(App& app);

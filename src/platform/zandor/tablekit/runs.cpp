@@ -7,6 +7,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -67,7 +68,14 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
         const SchemaTable* shown = tableNamed(fileNameOf(path));
         return shown ? shown->caption : fileNameOf(path);
     };
-    for (const UndoneRun& run : left.undone) reportFault(app, undoneText(run, caption));
+    // Mostly another workstation's run that this one finds (a save killed there): not a fault of
+    // this user's work. He is told only what it had written and is now undone; the error log
+    // keeps every run.
+    for (const UndoneRun& run : left.undone) {
+        const std::string text = undoneText(run, caption);
+        logError(app, text);
+        if (run.wroteAny()) MEDEDELING(app, text, "Attentie");
+    }
     if (left.failure.ok()) {
         // A change of whole files that a killed program left: the show as it was before it.
         bool restored = false;

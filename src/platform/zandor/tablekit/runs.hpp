@@ -10,7 +10,8 @@
 //
 // What a run left when its workstation died is rolled back when the show's tables are next
 // opened (activateShow, openShowTable) or a run begins there, and the user is told what was
-// undone, naming the run and the tables; the message also goes to the error log.
+// undone, naming the run and the tables, where it had written anything; the message also goes
+// to the error log.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ class App;
 // How the message of a run that found the show's disk full begins (ShowRun::finish).
 inline constexpr std::string_view kFullShowDisk = "De schijf van de show is vol";
 
-// Rolls back the runs left in the active show's folder and tells the user what was undone.
+// Rolls back the runs left in the active show's folder and tells the user what was undone
+// (in a box "Attentie", where the run had written anything; every run in the error log).
 // A run that could not be rolled back stays for the next time; its failure (naming the run)
 // is returned when it names the table `table` (a path; any table when empty), which must then
 // not be used.

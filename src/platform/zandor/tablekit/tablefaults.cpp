@@ -111,10 +111,13 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
                              "Maak ruimte vrij op die schijf en probeer het opnieuw.");
         return;
     }
-    const std::string table =
-        area.used() ? tableCaption(area.number()) + " (" + area.fileName() + ")" : "de tabel";
+    // A refused order is the program's fault, not the file's: the table by its name alone.
+    const bool orderRefused = cause.code() == TableErrc::noSuchOrder;
+    const std::string table = !area.used()   ? std::string("de tabel")
+                              : orderRefused ? tableCaption(area.number())
+                                             : tableCaption(area.number()) + " (" + area.fileName() + ")";
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
-    if (cause.code() == TableErrc::noSuchOrder) text += programFaultText(cause.message());
+    if (orderRefused) text += programFaultText(cause.message());
     else if (!cause.ok()) text += cause.message();
     reportFault(app, text);
 }

@@ -33,6 +33,9 @@ std::string folderOf(const std::string& path) {
 Status failedFor(int n, const Status& cause) {
     const SchemaTable* table = showTable(n);
     const std::string caption = table ? table->caption : "tabel " + std::to_string(n);
+    // Another workstation has it open: told in the user's words, without the file's place.
+    if (cause.code() == TableErrc::inUse || cause.code() == TableErrc::locked)
+        return Status(cause.code(), inUseText(caption));
     return Status(cause.code(), caption + ": " + cause.message());
 }
 
@@ -130,7 +133,7 @@ Status setShowOrders(App& app, int n, const std::vector<OrderName>& orders) {
         std::optional<IndexDef> def = schemaIndexDef(app, n, name, folder);
         if (!def) {
             const std::string order = name.key.empty() ? std::to_string(name.place) : "op " + std::string(name.key);
-            return tableError(TableErrc::noSuchOrder, DBFBESTAND(app, n), "geen index voor volgorde " + order);
+            return tableError(TableErrc::noSuchOrder, tableCaption(n), "geen index voor volgorde " + order);
         }
         chosen.push_back(std::move(*def));
     }
@@ -144,7 +147,7 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
     // A run that another workstation left half done is undone before anything reads the table.
     if (Status left = rollBackLeftRuns(app, DBFBESTAND(app, n)); !left.ok()) return left;
     Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
-                          {.exclusive = exclusive, .waitSeconds = waitSeconds});
+                          {.exclusive = exclusive, .waitSeconds = waitSeconds, .caption = table->caption});
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
     if (s.ok()) s = setShowOrders(app, app.db.area(n), n, indexCount);
     // Nothing browses or writes what did not open whole; nothing was written to fail at closing.

@@ -1,0 +1,263 @@
+#pragma once
+// Clerks at workstations of their own: real program processes on one program folder, each in
+// a terminal of its own, typing as volunteers do on the entry days. A clerk reads a box before
+// he answers it, and types nothing while one stands that he has not answered.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/users.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "support/program_terminal.hpp"
+#include "support/records.hpp"
+#include "support/workstation.hpp"
+
+namespace zandor::workstationstest {
+
+using testsupport::FieldValues;
+using testsupport::ProgramTerminal;
+using Clock = std::chrono::steady_clock;
+
+inline constexpr const char* kPassword = "geheim";
+inline constexpr int kSeededExhibitors = 20;
+
+// The rows of a screen.
+inline std::vector<std::string> rowsOf(const std::string& screen) {
+    std::vector<std::string> rows;
+    std::stringstream in(screen);
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    rows.resize(25);
+    return rows;
+}
+
+inline bool boxShown(const std::string& screen) { return screen.find("\u2554") != std::string::npos; }
+
+// The rows of the box on the screen (its frame and what stands in it); empty without one.
+inline std::string boxText(const std::string& screen) {
+    std::string box;
+    for (const std::string& row : rowsOf(screen))
+        if (row.find("\u2554") != std::string::npos || row.find("\u2551") != std::string::npos ||
+            row.find("\u255a") != std::string::npos)
+            box += row + "\n";
+    return box;
+}
+
+// One clerk: a program process and what went wrong at it.
+class Clerk {
+public:
+    Clerk(const std::string& folder, const std::string& name) : name_(name), terminal_(folder, name) {}
+
+    const std::string& name() const { return name_; }
+    ProgramTerminal& terminal() { return terminal_; }
+    const std::string& trouble() const { return trouble_; }
+
+    // Waits for the text; otherwise notes the trouble with the screen and returns false.
+    bool expect(const std::string& text, double seconds = 30) {
+        if (terminal_.waitFor(text, seconds)) return true;
+        return fail("waited for \"" + text + "\"");
+    }
+    bool fail(const std::string& what) {
+        if (trouble_.empty()) trouble_ = name_ + ": " + what + "; the screen:\n" + terminal_.screen();
+        return false;
+    }
+    // Answers the box that stands on the screen as a clerk does: he reads it first, then
+    // presses the key; when the box still stands as it was a few seconds later, his key went
+    // unheard (it came too soon), and he presses it again. False when it never went.
+    bool answerBox(const std::string& key) {
+        // A question without a frame counts by the whole screen.
+        const auto look = [](const std::string& s) { return boxShown(s) ? boxText(s) : s; };
+        const std::string before = look(terminal_.screen());
+        for (int tries = 0; tries < 4; ++tries) {
+            terminal_.answer(key);
+            if (terminal_.waitUntil([&](const std::string& s) { return look(s) != before; }, 5)) return true;
+        }
+        return fail("the box took no " + key);
+    }
+    // Answers a message box with Enter, noting its text.
+    bool dismiss(const std::string& screen) {
+        seen_.push_back(screen);
+        return answerBox("Enter");
+    }
+    const std::vector<std::string>& messages() const { return seen_; }
+    // The records he saw confirmed.
+    int saves() const { return saves_; }
+    void saved() { ++saves_; }
+
+    // The start: user 9 with his password, show A, the main menu.
+    bool start() {
+        if (!expect("Gebruikersnummer")) return false;
+        terminal_.keys("Enter");
+        if (!expect("Wachtwoord gebruiker 9")) return false;
+        terminal_.type(kPassword);
+        terminal_.keys("Enter");
+        if (!expect("Selecteren show")) return false;
+        terminal_.keys("Enter");
+        return expect("Hoofdmenu");
+    }
+    // Menu items by their digits, each waited for by the text it opens.
+    bool menu(const std::vector<std::pair<std::string, std::string>>& steps) {
+        for (const auto& [digit, opens] : steps) {
+            terminal_.keys(digit);
+            if (opens == "password") {
+                if (!expect("Wachtwoord gebruiker 9")) return false;
+                terminal_.type(kPassword);
+                terminal_.keys("Enter");
+                continue;
+            }
+            if (!expect(opens)) return false;
+        }
+        return true;
+    }
+
+private:
+    std::string name_;
+    ProgramTerminal terminal_;
+    std::string trouble_;
+    std::vector<std::string> seen_;
+    int saves_ = 0;
+};
+
+// The program folder as the clerks find it: show A with its tables, the administrator's
+// password, the codes an entry needs, exhibitors 1 to 20 and the ledger accounts of the
+// daybooks.
+inline void prepareFolder(const std::string& folder) {
+    testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
+    App& app = station.app;
+    ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
+    ASSERT_TRUE(activateShow(app, 'A'));
+    ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('A')).ok());
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, kPassword, PasswordHashCost::minimum()); }));
+    std::vector<FieldValues> exhibitors;
+    for (int n = 1; n <= kSeededExhibitors; ++n)
+        exhibitors.push_back({{"INZCD", PadL(std::to_string(n), 5)}, {"NAAM", "Vast, " + std::to_string(n)},
+                              {"ADRES", "Dorpsstraat 1"}, {"PLAATS", "Ede"}});
+    testsupport::fillShowTable(app, kInzArea, exhibitors);
+    testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "10"}, {"NAAM", "Gewone klasse"}}});
+    testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
+    testsupport::fillShowTable(app, kKleurArea, {{{"KLEURCD", "03  12"}, {"KLEUR", "Patrijs"}}});
+    testsupport::fillShowTable(app, kKlasArea, {{{"KLASCD", "03 5"}, {"KLAS", "Haan jong"}, {"KLASKORT", "HJ"}}});
+    std::vector<FieldValues> accounts;
+    for (const char* daybook : {"1000", "1010", "1020", "1030", "1040", "1050", "1060", "1070", "1080", "1090"})
+        accounts.push_back({{"REKNR", daybook}, {"NAAM", "Dagboek"}, {"BR", "B"}});
+    accounts.push_back({{"REKNR", "0800"}, {"NAAM", "Eigen vermogen"}, {"BR", "B"}});
+    accounts.push_back({{"REKNR", "1100"}, {"NAAM", "Inzenders"}, {"BR", "B"}});
+    accounts.push_back({{"REKNR", "4100"}, {"NAAM", "Drukwerk"}, {"BR", "R"}});
+    testsupport::fillShowTable(app, kRekArea, accounts);
+    DBCLOSEALL(app);
+}
+
+// What a form shows once it is ready for the next record.
+using FormTest = std::function<bool(const std::vector<std::string>& rows)>;
+
+// The rows of the exhibitor form's code and name (0 at the top).
+inline constexpr int kExhibitorCodeRow = 4;
+inline constexpr int kExhibitorNameRow = 5;
+
+// The exhibitor form emptied for the next one.
+inline bool exhibitorFormEmpty(const std::vector<std::string>& rows) { return rows[kExhibitorNameRow] == "Naam, voorletters etc....:"; }
+
+// The code the exhibitor form shows, trimmed.
+inline std::string exhibitorCodeShown(const std::string& screen) {
+    const std::string row = rowsOf(screen)[kExhibitorCodeRow];
+    const std::size_t label = row.find("Code van de inzender");
+    return label == std::string::npos ? std::string() : AllTrim(row.substr(row.find(':', label) + 1));
+}
+
+// The clerk takes the code the exhibitor form proposes and types the exhibitor `name` (the
+// street numbered `n`) up to the last field, answering every word about the code first.
+// The code his form showed when he went on to the name; "" when the name was not reached.
+inline std::string typeExhibitor(Clerk& clerk, const std::string& name, int n) {
+    ProgramTerminal& t = clerk.terminal();
+    t.keys("Enter");  // the code proposed
+    // On at the name, or a word about the code first (answered, and the code proposed then
+    // taken): nothing typed goes astray.
+    std::string code;
+    for (int word = 0;; ++word) {
+        std::string screen;
+        const bool moved = t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s) || t.cursorRow() == kExhibitorNameRow; },
+                                       word == 0 ? 30 : 3);
+        if (moved && !boxShown(screen)) {
+            code = exhibitorCodeShown(screen);
+            break;
+        }
+        if (word == 5) return (void)clerk.fail("the name was not reached"), std::string();
+        if (moved && !clerk.dismiss(screen)) return {};
+        if (!moved && t.cursorRow() == kExhibitorCodeRow) t.keys("Enter");  // back at the code
+    }
+    t.type(name);
+    t.keys("Enter");
+    t.type("Dorpsstraat " + std::to_string(n));
+    t.keys("Enter");
+    t.type("1234AB");
+    t.keys("Enter");
+    t.type("Ede");
+    return code;
+}
+
+// How the try of a save went: stored; refused (the record still in the form); told a word
+// and then the form emptied (not what the clerk counts as confirmed); gone wrong.
+enum class SaveTry { stored, refused, toldThenEmptied, trouble };
+
+// One try of the save of the record typed into the form, as a clerk makes it: `finish` (PgDn;
+// none where the last field asks by itself), every message before the question answered with
+// Enter, J to "... juist?". Stored when the form then came back ready for the next record
+// without a word: what the clerk saw confirmed. Refused when a message came after J (answered)
+// and the record, not stored, still stands in the form.
+// `whileAsked` runs while the question stands, before it is answered (what another clerk does
+// meanwhile).
+inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& ready,
+                       const std::function<void()>& whileAsked = {}) {
+    ProgramTerminal& t = clerk.terminal();
+    if (!finish.empty()) t.keys(finish);
+    for (;;) {
+        std::string screen;
+        if (!t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s); }))
+            return clerk.fail("no question after " + finish), SaveTry::trouble;
+        if (screen.find("juist?") != std::string::npos) break;
+        if (!clerk.dismiss(screen)) return SaveTry::trouble;
+    }
+    if (whileAsked) whileAsked();
+    if (!clerk.answerBox("J")) return SaveTry::trouble;
+    bool told = false;
+    for (;;) {
+        std::string screen;
+        // The form ready for the next one, a message, or the record still in the form (after
+        // a message) for a moment.
+        const bool settled = t.waitUntil([&](const std::string& s) {
+            screen = s;
+            return boxShown(s) || ready(rowsOf(s));
+        }, told ? 2 : 30);
+        if (!settled) {
+            if (!told) return clerk.fail("the form did not come back after J"), SaveTry::trouble;
+            return SaveTry::refused;  // told, and the record is still in the form
+        }
+        if (!boxShown(screen)) return told ? SaveTry::toldThenEmptied : SaveTry::stored;
+        told = true;
+        if (!clerk.dismiss(screen)) return SaveTry::trouble;
+    }
+}
+
+// Saves the record typed into the form as a clerk does: tries again while it is refused (with
+// `finishAgain`, PgDn), at most twenty times. True when it was stored.
+inline bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& finishAgain, const FormTest& ready) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        switch (trySave(clerk, attempt == 0 ? finish : finishAgain, ready)) {
+        case SaveTry::stored: clerk.saved(); return true;
+        case SaveTry::toldThenEmptied:
+        case SaveTry::trouble: return false;
+        case SaveTry::refused: break;
+        }
+    }
+    return clerk.fail("not stored after twenty tries; the messages before:\n" +
+                      (clerk.messages().empty() ? std::string() : clerk.messages().back()));
+}
+
+}  // namespace zandor::workstationstest
