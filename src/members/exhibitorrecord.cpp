@@ -1,5 +1,6 @@
 #include "members/exhibitorrecord.hpp"
 
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -77,10 +78,10 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    const Result<bool> taken = inz.trySeekIn(kInzByCode, key);
-    if (!taken.ok() || taken.value()) {
-        outcome = taken.ok() ? SaveOutcome::codeTaken : SaveOutcome::failed;
-        failure = taken.status();
+    const KeyTaken taken = inz.keyTaken(kInzByCode, key);
+    if (!taken.isFree()) {
+        outcome = taken.isTaken() ? SaveOutcome::codeTaken : SaveOutcome::codeNotChecked;
+        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(key), taken.why());
         return false;
     }
     if (save.deletedRecno != 0) {
