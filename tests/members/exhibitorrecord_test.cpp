@@ -4,6 +4,10 @@
 
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "support/records.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -103,6 +107,34 @@ TEST_F(ExhibitorRecordTest, SecondWorkstationSavingTheSameNewCodeGetsTheClashAnd
     EXPECT_EQ(saveExhibitor(two->app, theirs), SaveOutcome::codeTaken);
     EXPECT_EQ(liveCodes(), std::vector<std::string>{"5"});
     EXPECT_EQ(AllTrim(one().find("5").text("NAAM")), "Eerste, E.");
+}
+
+// The save looks up a new code in the code order or not at all: with the exhibitors opened
+// without it (an order name the open lacks), nothing is stored, and the user is told what
+// could not be checked, instead of a second exhibitor 5.
+TEST_F(ExhibitorRecordTest, ANewCodeThatCannotBeCheckedIsNotStored) {
+    one().exhibitor("5", "Eerste, E.");
+    ExhibitorSave save;
+    save.values = emptyExhibitor(app(), "5");
+    save.values[kNaam - 1] = PadR("Tweede, T.", 30);
+    ASSERT_TRUE(setShowOrders(app(), kInzArea, {kInzByName, kInzByPostcode}).ok());
+    one().keys({Key::Enter});  // the refusal, naming the code and the table
+    EXPECT_EQ(saveExhibitor(app(), save), SaveOutcome::codeNotChecked);
+    EXPECT_EQ(testsupport::rows(app(), kInzArea, {"INZCD", "NAAM"}),
+              std::vector<std::string>{"    5|Eerste, E.                    "});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// Another program gave exhibitor 5 the code 6 and was stopped before it wrote the keys: the
+// code index no longer vouches for itself, so a new exhibitor 6 is found taken in the table.
+TEST_F(ExhibitorRecordTest, ANewCodeIsFoundTakenWhereTheIndexMayBeWrong) {
+    one().exhibitor("5", "Eerste, E.");
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kInzArea), 1, "INZCD", "    6", DBFBESTAND(app(), kInzArea, 1));
+    ExhibitorSave save;
+    save.values = emptyExhibitor(app(), "6");
+    save.values[kNaam - 1] = PadR("Tweede, T.", 30);
+    EXPECT_EQ(saveExhibitor(app(), save), SaveOutcome::codeTaken);
+    EXPECT_EQ(testsupport::rows(app(), kInzArea, {"INZCD"}), std::vector<std::string>{"    6"});
 }
 
 TEST_F(ExhibitorRecordTest, ChangeOfARecordAnotherWorkstationChangedMeanwhileIsRefused) {
