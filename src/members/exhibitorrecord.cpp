@@ -323,9 +323,12 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
 }  // namespace
 
 ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
-    // Only a live record refers.
-    return scanReferenceTables(app, lockTables, false,
-                               [&code](WorkArea& other) { return other.seek(code) ? ReferenceHolding::yes : ReferenceHolding::no; });
+    // Only a live record refers; a look that cannot tell keeps the exhibitor.
+    return scanReferenceTables(app, lockTables, false, [&code](WorkArea& other) {
+        const KeyTaken held = other.keyTaken(other.orderName(), code);
+        if (held.unknown()) return ReferenceHolding::unreadable;
+        return held.isTaken() ? ReferenceHolding::yes : ReferenceHolding::no;
+    });
 }
 
 ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables) {

@@ -200,6 +200,19 @@ TEST_F(ExhibitorRecordTest, EveryTableThatRefersToTheCodeIsFound) {
     releaseReferenceLocks(app(), deleted);
 }
 
+// An entry whose exhibitor another program changed to 40 behind the index's back refers to
+// exhibitor 40 all the same: the scan reads the entries, where the index no longer vouches
+// for itself.
+TEST_F(ExhibitorRecordTest, AReferenceIsFoundWhereTheIndexMayBeWrong) {
+    const auto entry = one().append(kCatArea, {{"INZCD", exhibitorKey("39")}});
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kCatArea), entry, "INZCD", exhibitorKey("40"),
+                                   DBFBESTAND(app(), kCatArea, 1));
+    ReferenceScan scan = scanExhibitorReferences(app(), exhibitorKey("40"), true);
+    EXPECT_EQ(scan.heldBy, kCatArea);
+    EXPECT_EQ(scan.blockedBy, 0);
+    releaseReferenceLocks(app(), scan);
+}
+
 TEST_F(ExhibitorRecordTest, ReferenceScanStopsWhenAnotherWorkstationHoldsATable) {
     auto two = another();
     ASSERT_TRUE(openShowTable(two->app, kFinArea, false, 0).ok());
