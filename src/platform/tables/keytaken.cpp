@@ -100,6 +100,18 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
     return KeyTaken::free();
 }
 
+Status WorkArea::loadForKeys(std::uint32_t recno, bool follow) {
+    if (follow) {
+        Status s = moveTo(recno);
+        return s ? ensureRecord() : s;
+    }
+    Status s = table_->read(recno, record_);  // in record order: a block at a time
+    recno_ = recno;
+    eof_ = false;
+    recordLoaded_ = s.ok();
+    return s;
+}
+
 KeyTaken WorkArea::keyInTable(std::size_t i, std::string_view key, std::uint32_t except) {
     const IndexDef& def = orders_[i]->def;
     const std::string_view prefix = key.substr(0, std::min(key.size(), static_cast<std::size_t>(def.keyLength)));
@@ -113,18 +125,8 @@ KeyTaken WorkArea::keyInTable(std::size_t i, std::string_view key, std::uint32_t
     KeyTaken answer = KeyTaken::free();
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
         if (r == except) continue;
-        Status read;
-        if (follow) {
-            read = moveTo(r);
-            if (read) read = ensureRecord();
-        } else {
-            read = table_->read(r, record_);  // in record order: a block at a time
-            recno_ = r;
-            eof_ = false;
-            recordLoaded_ = read.ok();
-        }
-        if (!read) {
-            answer = KeyTaken::notKnown(read);
+        if (Status read = loadForKeys(r, follow); !read) {
+            answer = KeyTaken::notKnown(std::move(read));
             break;
         }
         if (db_.deletedHidden() && record_[0] == '*') continue;

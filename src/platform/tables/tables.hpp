@@ -447,6 +447,9 @@ private:
     Result<bool> indexMayBeAsked(std::size_t i);
     KeyTaken keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool& unsure);
     KeyTaken keyInTable(std::size_t i, std::string_view key, std::uint32_t except);
+    // Record `recno` in record_ for a key function, as a walk over every record reads it: moved
+    // to (the related areas following) when `follow`, else read in record order.
+    Status loadForKeys(std::uint32_t recno, bool follow);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;

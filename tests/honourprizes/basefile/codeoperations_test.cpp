@@ -104,12 +104,18 @@ TEST_F(PrizeTest, UndoIsRefusedForACodeInUseWhereTheIndexMayBeWrong) {
 }
 
 // Prizes 123 and 124; in the renumber browse in code order, prize 123 is given number 124,
-// which prize 124 holds.
+// which prize 124 holds (or prize 125, which another program gave the code 124 behind the
+// index's back).
 class Renumber : public PrizeTest {
 protected:
-    std::uint32_t renumber123To124() {
+    std::uint32_t renumber123To124(bool behindTheIndex = false) {
+        if (behindTheIndex) {
+            const auto other = prize("  125 ", "b");
+            testsupport::changeBehindIndex(DBFBESTAND(app(), kEpvArea), other, "EPCD", "  124 ",
+                                           DBFBESTAND(app(), kEpvArea, 1));
+        }
         const auto rec = prize("  123 ", "a");
-        prize("  124 ", "b");
+        if (!behindTheIndex) prize("  124 ", "b");
         password();
         one().keys({'1'});
         one().enter("123");
@@ -117,6 +123,16 @@ protected:
         one().enter("124");
         one().keys({Key::Enter});
         return rec;
+    }
+    // The renumber browse waits at the window that says 124 is taken.
+    void expectTakenTold() {
+        try {
+            EPaFD(app());
+            ADD_FAILURE() << "the taken code was accepted";
+        } catch (const ScriptExhausted& waiting) {
+            EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
+                      std::string::npos) << waiting.what();
+        }
     }
 };
 
@@ -140,33 +156,14 @@ TEST_F(Renumber, WritesTheNewCodeOnce) {
 // number.
 TEST_F(Renumber, ToATakenCodeSaysWhy) {
     renumber123To124();
-    try {
-        EPaFD(app());
-        ADD_FAILURE() << "the taken code was accepted";
-    } catch (const ScriptExhausted& waiting) {
-        EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
-                  std::string::npos) << waiting.what();
-    }
+    expectTakenTold();
 }
 
-// Another program gave prize 125 the code 124 behind the index's back: the new code 124 is
-// found taken in the table all the same.
+// The new code 124 that another program gave prize 125 behind the index's back is found
+// taken in the table all the same.
 TEST_F(Renumber, ToACodeTakenWhereTheIndexMayBeWrongSaysWhy) {
-    const auto other = prize("  125 ", "c");
-    testsupport::changeBehindIndex(DBFBESTAND(app(), kEpvArea), other, "EPCD", "  124 ", DBFBESTAND(app(), kEpvArea, 1));
-    const auto rec = prize("  123 ", "a");
-    password();
-    one().keys({'1'});
-    one().enter("123");
-    one().keys({Key::Enter, Key::Enter});
-    one().enter("124");
-    one().keys({Key::Enter});
-    try {
-        EPaFD(app());
-        ADD_FAILURE() << "the taken code was accepted";
-    } catch (const ScriptExhausted& waiting) {
-        EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt."), std::string::npos) << waiting.what();
-    }
+    const auto rec = renumber123To124(true);
+    expectTakenTold();
     EXPECT_EQ(codeAt(rec), "  123 ");
 }
 
