@@ -4,6 +4,8 @@
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryfees.hpp"
 #include "entry_fixture.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(EntryFeesTest, RecordMadeMeanwhileElsewhereIsToldOnceAndChanged) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
     EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |    8.00|    0.00|    0.00|      8.00"});
+}
+
+// Another program gave exhibitor 2's fee record to exhibitor 1 while the panel was open, and
+// was stopped before it wrote the keys: the save reads the table, where the index no longer
+// vouches for itself, finds that record and tells it once, instead of making a second one.
+TEST_F(EntryFeesTest, ARecordMadeBehindTheIndexIsFoundAndChanged) {
+    const auto theirs = add(13, {{"INZCD", "    2"}, {"BEDRAG4", "7.00"}, {"TOTAAL", "7.00"}});
+    one().con.keyboard().setKey(Key::F12, [&] {
+        testsupport::changeBehindIndex(DBFBESTAND(app(), 13), theirs, "INZCD", "    1", DBFBESTAND(app(), 13, 1));
+    });
+    one().keys({Key::F12});
+    typeAmounts("1", "2", "3");
+    one().keys({'J', Key::Enter});  // "zojuist door een ander ingevoerd"
+    typeAmounts("8", "", "");
+    one().keys({'J'});
+    TTbaFinancieel(app());
+    one().con.keyboard().setKey(Key::F12, {});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
     EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |    8.00|    0.00|    0.00|      8.00"});
 }
 
