@@ -14,6 +14,7 @@
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -31,24 +32,11 @@ bool isProtectedShowGroup(const std::string& code) {
     return code == "10" || code == "20" || code == "30" || code == "90";
 }
 
-void restoreFilter(WorkArea& area, const Filter& filter) {
-    if (filter.predicate || !filter.text.empty()) area.setFilter(filter);
-    else area.clearFilter();
-}
-
-// True when a live record other than the current one holds `code` in order 1.
-bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
-    const Filter filter = area.filter();
-    const OrderName order = area.orderName();
-    const bool hidden = app.db.deletedHidden();
-    area.clearFilter();
-    app.db.setDeletedHidden(true);
-    // An order refused (and told) counts as held: nothing is undone on a look in another order.
-    const bool held = !area.useOrder(kCodeOrder) || area.seek(code);
-    app.db.setDeletedHidden(hidden);
-    area.useOrder(order);
-    restoreFilter(area, filter);
-    return held;
+// Whether a live record holds the code; not known (an order refused, a failed read) undoes
+// nothing either.
+KeyTaken codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
+    ShowDeleted liveOnly(app.db, false);
+    return area.keyTaken(kCodeOrder, code);
 }
 
 void undelete(App& app, Browser& browser, WorkArea& area, int table) {
@@ -56,11 +44,12 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     if (!LOCKFILE(app, area, 3)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
-    const bool taken = codeHeldByLiveRecord(app, area, code);
+    const KeyTaken taken = codeHeldByLiveRecord(app, area, code);
     area.goToOrEnd(recno);
-    if (taken) {
+    if (!taken.isFree()) {
         area.release();
-        MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
+        if (taken.unknown()) reportKeyNotChecked(app, area, "code " + AllTrim(code), taken.why());
+        else MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     if (!area.deleted()) {

@@ -77,14 +77,15 @@ Status importExhibitors(App& app, const Delivery& delivery) {
         if (!st.ok()) break;
         if (!markAccepts(recordText(d, Upper(kExhibitorMark)))) continue;
         const std::string code = exhibitorKey(recordText(d, "INZCD"));
-        Result<bool> found(false);
+        KeyTaken found = KeyTaken::free();
         {
-            ShowDeleted shown(app.db);
-            found = inz.trySeek(code);
+            ShowDeleted shown(app.db);  // a deleted exhibitor with the code comes back
+            found = inz.keyTaken(kInzByCode, code);
         }
-        if (!found.ok()) return found.status();
-        if (found.value()) {
-            if (inz.deleted()) st = inz.recall();
+        if (found.unknown()) return found.why();
+        if (found.isTaken()) {
+            st = inz.goTo(found.recno());
+            if (st.ok() && inz.deleted()) st = inz.recall();
         } else {
             st = appendRecord(app, inz, 3);
             if (st.ok()) st = inz.putText("INZCD", code);

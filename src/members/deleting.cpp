@@ -43,10 +43,15 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
     if (!LOCKFILE(app, inz, 3)) return;
-    if (lookupExhibitorCode(app, code).live != 0) {
-        inz.goToOrEnd(recno);
+    KeyTaken taken = KeyTaken::free();
+    {
+        ShowDeleted liveOnly(app.db, false);  // only a live exhibitor keeps the code
+        taken = inz.keyTaken(kInzByCode, code);
+    }
+    if (!taken.isFree()) {
         inz.release();
-        MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
+        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(code), taken.why());
+        else MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     Status st;

@@ -422,6 +422,7 @@ bool ExhibitorForm::save() {
             loadedKey_.clear();
             return false;
         case SaveOutcome::failed:
+        case SaveOutcome::codeNotChecked:
             readAgainAt(2);
             return false;
         case SaveOutcome::codeTaken:

@@ -1,5 +1,6 @@
 #include "members/exhibitorrecord.hpp"
 
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -77,10 +78,10 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    const Result<bool> taken = inz.trySeekIn(kInzByCode, key);
-    if (!taken.ok() || taken.value()) {
-        outcome = taken.ok() ? SaveOutcome::codeTaken : SaveOutcome::failed;
-        failure = taken.status();
+    const KeyTaken taken = inz.keyTaken(kInzByCode, key);
+    if (!taken.isFree()) {
+        outcome = taken.isTaken() ? SaveOutcome::codeTaken : SaveOutcome::codeNotChecked;
+        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(key), taken.why());
         return false;
     }
     if (save.deletedRecno != 0) {
@@ -358,9 +359,12 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
 }  // namespace
 
 ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
-    // Only a live record refers.
-    return scanReferenceTables(app, lockTables, false,
-                               [&code](WorkArea& other) { return other.seek(code) ? ReferenceHolding::yes : ReferenceHolding::no; });
+    // Only a live record refers; a look that cannot tell keeps the exhibitor.
+    return scanReferenceTables(app, lockTables, false, [&code](WorkArea& other) {
+        const KeyTaken held = other.keyTaken(other.orderName(), code);
+        if (held.unknown()) return ReferenceHolding::unreadable;
+        return held.isTaken() ? ReferenceHolding::yes : ReferenceHolding::no;
+    });
 }
 
 ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables) {

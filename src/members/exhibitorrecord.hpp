@@ -111,6 +111,7 @@ enum class SaveOutcome {
     saved,
     notLocked,        // the table lock was not had (LOCKFILE told the user)
     codeTaken,        // rule 1
+    codeNotChecked,   // rule 1 could not be checked (told by the save): nothing stored
     changedMeanwhile, // rule 3: another workstation changed the record
     goneMeanwhile,    // rule 3: another workstation deleted it
     failed,           // a write or the append failed; nothing is left half written

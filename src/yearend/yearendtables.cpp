@@ -227,7 +227,10 @@ Status appendDaybook9Line(App& app, WorkArea& mut, const Daybook9Line& line) {
 
 Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account, const std::string& name,
                             bool* made) {
-    if (rek.seek(account)) return {};
+    // Made only when no account has the number; not known is no reason to make it.
+    const KeyTaken held = rek.keyTaken(kRekByNumber, account);
+    if (held.unknown()) return held.why();
+    if (held.isTaken()) return rek.goTo(held.recno());
     Status st = appendRecord(app, rek, 3);
     if (st.ok()) st = rek.putText("REKNR", account);
     if (st.ok()) st = rek.putText("NAAM", name);

@@ -5,6 +5,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/screen_picture.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -241,6 +242,52 @@ TEST_F(BaseDataTest, UndeleteIsRefusedWhileAnotherRecordHoldsTheCode) {
     ASSERT_TRUE(area.goTo(old).ok());
     EXPECT_TRUE(area.deleted());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// Undeleting asks whether a live record holds the code, and refuses when that cannot be told
+// as when it is so: with the classes opened without their code order (an order name the open
+// lacks), and with a live class whose code another program changed to it behind the index's
+// back (the index no longer vouches for itself, the table is read). The deleted class stays
+// deleted in both.
+TEST_F(BaseDataTest, UndeleteIsRefusedWhereTheCodeCannotBeToldFreeByTheIndex) {
+    struct Case {
+        const char* what;
+        bool planted;     // opened without the code order
+        const char* code;
+        const char* told;
+    };
+    for (const Case& c : {Case{"an order the open lacks", true, "03 5", "nagegaan of code 03 5"},
+                          Case{"an index that may be wrong", false, "04 5", "Deze code is al in gebruik"}}) {
+        SCOPED_TRACE(c.what);
+        WorkArea& area = one().open(kKlasArea);
+        const auto old = one().append(kKlasArea, {{"KLASCD", c.code}, {"KLAS", "Oud"}});
+        ASSERT_TRUE(area.goTo(old).ok());
+        ASSERT_TRUE(area.lockRecord(old).ok() && area.deleteRecord().ok() && area.unlock().ok());
+        const auto other = one().append(kKlasArea, {{"KLASCD", "09 9"}, {"KLAS", "Nieuw"}});
+        if (c.planted) {
+            ASSERT_TRUE(area.clearOrders().ok());
+        } else {
+            testsupport::changeBehindIndex(DBFBESTAND(app(), kKlasArea), other, "KLASCD", c.code,
+                                           DBFBESTAND(app(), kKlasArea, 1));
+        }
+        app().db.setDeletedHidden(false);
+        ASSERT_TRUE(area.goTo(old).ok());
+        one().keys({'J'});  // the question; the refusal waits for its key
+        Browser browser(one().con, area);
+        std::string shown;  // the box waiting for its key
+        try {
+            OHbDelete(app(), browser);
+            ADD_FAILURE() << "nothing was told";
+        } catch (const ScriptExhausted& waiting) {
+            shown = waiting.what();
+        }
+        EXPECT_NE(shown.find(c.told), std::string::npos) << shown;
+        app().db.setDeletedHidden(true);
+        ASSERT_TRUE(area.goTo(old).ok());
+        EXPECT_TRUE(area.deleted());
+        EXPECT_FALSE(area.fileLocked());
+        app().db.closeQuietly(kKlasArea);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
+#include "support/records.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -140,6 +142,24 @@ TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(Trim(area.text("NAAM")), "Pietersen");
     EXPECT_EQ(area.text("AFDRUK"), "J");  // the print mark loaded with the record is kept
+}
+
+// Another program gave judge 151 the code 150 and was stopped before it wrote the keys: the
+// form's look-up in the index calls 150 new, but the save reads the table, where the index no
+// longer vouches for itself, finds it taken and stores no second judge 150.
+TEST_F(BaseDataTest, ANewCodeIsFoundTakenWhereTheIndexMayBeWrong) {
+    one().open(kKeurmArea);
+    const auto other = one().append(kKeurmArea, {{"KEURMCD", " 151"}, {"NAAM", "Jansen"}});
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kKeurmArea), other, "KEURMCD", " 150",
+                                   DBFBESTAND(app(), kKeurmArea, 1));
+    one().enter("150");
+    one().type("Pietersen");
+    one().keys({Key::Enter, Key::PgDn, 'J'});
+    one().keys({Key::Enter});  // the message "Dit codenummmer is zojuist door een ander gebruikt! ..."
+    one().keys({Key::Esc});
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
+    EXPECT_EQ(testsupport::rows(app(), kKeurmArea, {"KEURMCD", "NAAM"}).size(), 1u);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 // A new code that exists only as a deleted record brings that record back.

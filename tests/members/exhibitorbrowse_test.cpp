@@ -8,6 +8,8 @@
 
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -200,6 +202,25 @@ TEST_F(ExhibitorBrowseTest, APersonAnotherWorkstationHoldsIsToldAndStays) {
         EXPECT_FALSE(one().find(code).deleted()) << code;
         held.release();
     }
+}
+
+// A deleted person whose code another program gave to a live one, stopped before it wrote
+// the keys, is not brought back: the look reads the table, where the index does not know the
+// code, and refuses.
+TEST_F(ExhibitorBrowseTest, UndoOfACodeTakenWhereTheIndexMayBeWrongIsRefused) {
+    const auto gone = one().exhibitor("20", "Weg, W.", {{"VERWYDER", "J"}}, true);
+    const auto live = one().exhibitor("21", "Nieuw, N.");
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kInzArea), live, "INZCD", "   20", DBFBESTAND(app(), kInzArea, 1));
+    one().keys({'1', 'N', Key::Enter, Key::Del, 'J'});
+    const std::string told = screenWhenKeysRunOut(one(), [&] { Vpf(app()); });
+    EXPECT_NE(told.find("Deze code is al in gebruik bij een andere inzender"), std::string::npos) << told;
+    app().db.area(kInzArea).clearFilter();
+    app().db.setDeletedHidden(true);
+    ShowDeleted shown(app().db);
+    WorkArea& inz = app().db.area(kInzArea);
+    ASSERT_TRUE(inz.goTo(gone).ok());
+    EXPECT_TRUE(inz.deleted());
+    EXPECT_FALSE(inz.fileLocked());
 }
 
 TEST_F(ExhibitorBrowseTest, UndoScreenShowsOnlyDeletedPersonsAndRecallsOne) {

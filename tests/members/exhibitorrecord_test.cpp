@@ -4,6 +4,10 @@
 
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "support/records.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -139,6 +143,34 @@ TEST_F(ExhibitorRecordTest, SecondWorkstationSavingTheSameNewCodeGetsTheClashAnd
     EXPECT_EQ(AllTrim(one().find("5").text("NAAM")), "Eerste, E.");
 }
 
+// The save looks up a new code in the code order or not at all: with the exhibitors opened
+// without it (an order name the open lacks), nothing is stored, and the user is told what
+// could not be checked, instead of a second exhibitor 5.
+TEST_F(ExhibitorRecordTest, ANewCodeThatCannotBeCheckedIsNotStored) {
+    one().exhibitor("5", "Eerste, E.");
+    ExhibitorSave save;
+    save.values = emptyExhibitor(app(), "5");
+    save.values[kNaam - 1] = PadR("Tweede, T.", 30);
+    ASSERT_TRUE(setShowOrders(app(), kInzArea, {kInzByName, kInzByPostcode}).ok());
+    one().keys({Key::Enter});  // the refusal, naming the code and the table
+    EXPECT_EQ(saveExhibitor(app(), save), SaveOutcome::codeNotChecked);
+    EXPECT_EQ(testsupport::rows(app(), kInzArea, {"INZCD", "NAAM"}),
+              std::vector<std::string>{"    5|Eerste, E.                    "});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// Another program gave exhibitor 5 the code 6 and was stopped before it wrote the keys: the
+// code index no longer vouches for itself, so a new exhibitor 6 is found taken in the table.
+TEST_F(ExhibitorRecordTest, ANewCodeIsFoundTakenWhereTheIndexMayBeWrong) {
+    one().exhibitor("5", "Eerste, E.");
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kInzArea), 1, "INZCD", "    6", DBFBESTAND(app(), kInzArea, 1));
+    ExhibitorSave save;
+    save.values = emptyExhibitor(app(), "6");
+    save.values[kNaam - 1] = PadR("Tweede, T.", 30);
+    EXPECT_EQ(saveExhibitor(app(), save), SaveOutcome::codeTaken);
+    EXPECT_EQ(testsupport::rows(app(), kInzArea, {"INZCD"}), std::vector<std::string>{"    6"});
+}
+
 TEST_F(ExhibitorRecordTest, ChangeOfARecordAnotherWorkstationChangedMeanwhileIsRefused) {
     one().exhibitor("8", "Acht, A.");
     ExhibitorSave mine = loaded("8");
@@ -200,6 +232,19 @@ TEST_F(ExhibitorRecordTest, EveryTableThatRefersToTheCodeIsFound) {
     ReferenceScan deleted = scanExhibitorReferences(app(), exhibitorKey("77"), false);
     EXPECT_EQ(deleted.heldBy, 0);
     releaseReferenceLocks(app(), deleted);
+}
+
+// An entry whose exhibitor another program changed to 40 behind the index's back refers to
+// exhibitor 40 all the same: the scan reads the entries, where the index no longer vouches
+// for itself.
+TEST_F(ExhibitorRecordTest, AReferenceIsFoundWhereTheIndexMayBeWrong) {
+    const auto entry = one().append(kCatArea, {{"INZCD", exhibitorKey("39")}});
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kCatArea), entry, "INZCD", exhibitorKey("40"),
+                                   DBFBESTAND(app(), kCatArea, 1));
+    ReferenceScan scan = scanExhibitorReferences(app(), exhibitorKey("40"), true);
+    EXPECT_EQ(scan.heldBy, kCatArea);
+    EXPECT_EQ(scan.blockedBy, 0);
+    releaseReferenceLocks(app(), scan);
 }
 
 TEST_F(ExhibitorRecordTest, ReferenceScanStopsWhenAnotherWorkstationHoldsATable) {

@@ -173,6 +173,10 @@ TEST_F(InFlight, AnIndexThatDisagreesWhileAnotherProgramHasTheTableOpenIsToldAnd
             EXPECT_NE(notices[0].find("code.i"), std::string::npos) << notices[0];
             EXPECT_NE(notices[0].find("niet opnieuw opgebouwd"), std::string::npos) << notices[0];
             EXPECT_EQ(pagesOf(file("code.i")), before) << "rebuilt under the other program";
+            // Known to be wrong, it is not asked whether a code is taken: the table is read.
+            const KeyTaken x = a.keyTaken(OrderName{"code"}, "X");
+            EXPECT_TRUE(x.isTaken() && x.recno() == 2u) << x.why().message();
+            EXPECT_TRUE(a.keyTaken(OrderName{"code"}, "B").isFree());
 
             // An append is stored; an index that cannot take its key is told and left too.
             ASSERT_TRUE(a.appendBlank().ok());

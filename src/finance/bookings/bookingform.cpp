@@ -268,23 +268,11 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
 }
 
 bool BookingEntryForm::voucherInUse(const std::string& stored) {
-    Result<bool> found = false;
-    {
-        KeepView keep(area_);
-        Status st = area_.setOrder(kDaybookByVoucher);
-        found = st.ok() ? area_.trySeek(stored) : Result<bool>(st);
-    }
-    if (found.ok() && !found.value()) {
-        WorkArea& mut = app_.db.area(kMutArea);
-        KeepView keep(mut);
-        Status st = mut.setOrder(kMutByDaybook);
-        found = st.ok() ? mut.trySeek(line_.journaal + stored) : Result<bool>(st);
-    }
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        return true;
-    }
-    return found.value();
+    // In the daybook, else among the posted lines of the daybook; not known counts as in use.
+    KeyTaken taken = area_.keyTaken(kDaybookByVoucher, stored);
+    if (taken.isFree()) taken = app_.db.area(kMutArea).keyTaken(kMutByDaybook, line_.journaal + stored);
+    if (taken.unknown()) reportReadFailure(app_, taken.why());
+    return !taken.isFree();
 }
 
 Next BookingEntryForm::exhibitorWindow() {

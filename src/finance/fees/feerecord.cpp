@@ -40,27 +40,21 @@ Money FeeAmounts::columnSum() const {
 FeeLookup lookupFeeRecord(App& app, const std::string& key) {
     WorkArea& fin = app.db.area(kFinArea);
     FeeLookup found;
-    std::uint32_t at = 0;
+    // The one look that decides whether a record is made: not known is a failure, never none.
+    KeyTaken live = KeyTaken::free();
     {
-        KeepView keep(fin);
-        fin.clearFilter();
-        found.failure = fin.setOrder(kFinByExhibitor);
-        if (found.failure.ok()) {
-            const bool hidden = app.db.deletedHidden();
-            app.db.setDeletedHidden(true);
-            Result<bool> live = fin.trySeek(key);
-            if (live.ok() && live.value()) found.live = fin.recNo();
-            if (live.ok() && !live.value()) {
-                ShowDeleted showDeleted(app.db);
-                Result<bool> deleted = fin.trySeek(key);
-                if (deleted.ok() && deleted.value()) found.deleted = fin.recNo();
-                if (!deleted.ok()) found.failure = deleted.status();
-            }
-            if (!live.ok()) found.failure = live.status();
-            app.db.setDeletedHidden(hidden);
-        }
-        at = found.live ? found.live : found.deleted;
+        ShowDeleted liveOnly(app.db, false);
+        live = fin.keyTaken(kFinByExhibitor, key);
     }
+    if (live.isTaken()) found.live = live.recno();
+    if (live.unknown()) found.failure = live.why();
+    if (live.isFree()) {
+        ShowDeleted showDeleted(app.db);
+        const KeyTaken any = fin.keyTaken(kFinByExhibitor, key);
+        if (any.isTaken()) found.deleted = any.recno();
+        if (any.unknown()) found.failure = any.why();
+    }
+    const std::uint32_t at = found.live ? found.live : found.deleted;
     if (at != 0) {
         const Status moved = fin.goTo(at);
         if (!moved.ok()) found.failure = moved;

@@ -12,6 +12,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -48,24 +49,22 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     if (!LOCKFILE(app, rub, 3)) return;
     const std::uint32_t recno = rub.recNo();
     const std::string number = rub.text("RUBRIEK");
-    bool taken = false;
+    KeyTaken taken = KeyTaken::free();
     {
         ShowDeleted hidden(app.db, false);
-        KeepView view(rub);
-        const Result<bool> found = rub.trySeekIn(kRubByCode, number);
-        if (!found.ok()) {
-            rub.release();
-            reportReadFailure(app, found.status());
-            return;
-        }
-        taken = found.value();
+        taken = rub.keyTaken(kRubByCode, number);
+    }
+    if (taken.unknown()) {
+        rub.release();
+        reportKeyNotChecked(app, rub, "rubriek " + AllTrim(number), taken.why());
+        return;
     }
     if (const Status back = rub.goTo(recno); !back.ok() || !rub.deleted() || rub.text("RUBRIEK") != number) {
         rub.release();
         reportReadFailure(app, back);
         return;
     }
-    if (taken) {
+    if (taken.isTaken()) {
         rub.release();
         MEDEDELING(app, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.", "Attentie");
         return;

@@ -6,6 +6,7 @@
 //     the whole table, so that a code never becomes live twice.
 #include <algorithm>
 
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/basefile/basefile.hpp"
@@ -27,17 +28,9 @@ namespace {
 
 // True when a live prize other than the current one holds `epcd`; the area keeps its
 // record, order and filter.
-bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
-    const std::uint32_t recno = epv.recNo();
-    const Filter filter = epv.filter();
-    const bool hidden = app.db.deletedHidden();
-    epv.clearFilter();
-    app.db.setDeletedHidden(true);
-    const bool held = seekInOrder(app, kEpvArea, kEpvByCode, epcd);
-    app.db.setDeletedHidden(hidden);
-    if (filter.predicate) epv.setFilter(filter);
-    reportReadFailure(app, epv.goTo(recno));
-    return held;
+KeyTaken heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
+    ShowDeleted liveOnly(app.db, false);
+    return epv.keyTaken(kEpvByCode, epcd);
 }
 
 // True when the show's prizes hold `epcd`.
@@ -50,9 +43,10 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
-    if (heldByLivePrize(app, epv, epcd)) {
+    if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
         epv.release();
-        MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
+        if (taken.unknown()) reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(epcd), taken.why());
+        else MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }
     if (!epv.deleted()) {

@@ -30,13 +30,8 @@ namespace zandor {
 
 namespace {
 
-// True when a live prize holds `code`; the area keeps its order and record.
-bool heldByAPrize(App& app, WorkArea& epv, const std::string& code) {
-    const std::uint32_t recno = epv.recNo();
-    const bool held = seekInOrder(app, kEpvArea, kEpvByCode, code);
-    reportReadFailure(app, epv.goTo(recno));
-    return held;
-}
+// Whether a live prize holds `code`; the area keeps its order and record.
+KeyTaken heldByAPrize(WorkArea& epv, const std::string& code) { return epv.keyTaken(kEpvByCode, code); }
 
 std::string takenMessage(const std::string& code) {
     return "Deze code (" + AllTrim(code) + ") is al gebruikt. Voer een andere code in.";
@@ -74,7 +69,9 @@ std::string askNewCode(App& app, WorkArea& epv) {
         const std::string wanted = code();
         if (letter.trimmed().empty() && Val(number.text()) == 0) number.refuseValue("Geef het nieuwe nummer op.");
         else if (wanted == current) number.refuseValue("Dit is het huidige nummer.");
-        else if (heldByAPrize(app, epv, wanted)) number.refuseValue(takenMessage(wanted));
+        else if (const KeyTaken taken = heldByAPrize(epv, wanted); taken.isTaken()) number.refuseValue(takenMessage(wanted));
+        else if (taken.unknown())
+            number.refuseValue("Er kon niet worden nagegaan of deze code al gebruikt is: " + taken.why().message());
         else return true;
         return false;
     };
@@ -102,10 +99,13 @@ void EPafdEdit(App& app, Browser& browser) {
     if (newCode.empty()) return;
 
     if (!LOCKFILE(app, epv, 5)) return;
-    const bool taken = heldByAPrize(app, epv, newCode);
+    const KeyTaken taken = heldByAPrize(epv, newCode);
     Status st;
     bool written = false;
-    if (taken) {
+    if (taken.unknown()) {
+        epv.release();
+        reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(newCode), taken.why());
+    } else if (taken.isTaken()) {
         epv.release();
         MEDEDELING(app, takenMessage(newCode), "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {

@@ -137,9 +137,9 @@ Status fillExchangeMember(App& app, WorkArea& inz, long code, const std::vector<
 Result<long> nextExchangeCode(App& app, WorkArea& inz, long code) {
     ShowDeleted all(app.db);
     for (; code < kExchangeCodeLimit; ++code) {
-        Result<bool> taken = inz.trySeek(PADLEFT(std::to_string(code), 5));
-        if (!taken) return taken.status();
-        if (!taken.value()) break;
+        const KeyTaken taken = inz.keyTaken(kInzByCode, PADLEFT(std::to_string(code), 5));
+        if (taken.unknown()) return taken.why();
+        if (taken.isFree()) break;
     }
     return code;
 }

@@ -104,6 +104,10 @@ public:
     // Each read, write and append counts for the table's name (recordcount.hpp).
     // Errors: damaged, ioFailed.
     Status read(std::uint32_t recno, std::string& record, bool fresh = false);
+    // Lets go of the records held in memory, so that the next reads come from the disk (with
+    // their read-ahead): for a walk that must see what another program changed, which moves
+    // no change stamp. Appends and changes not yet written stay.
+    void dropHeldRecords() { dropCache(); }
     // Whether record `recno` (1..count) carries the deletion mark. Exclusive use keeps the
     // marks of all records, read in one pass once a walk asks for more than a few, so that
     // the walk reads no record.

@@ -141,15 +141,7 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     const bool follow = !relations_.empty();
     Status outcome;
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
-        if (follow) {
-            outcome = moveTo(r);
-            if (outcome) outcome = ensureRecord();
-        } else {
-            outcome = table_->read(r, record_);  // in record order: a block at a time
-            recno_ = r;
-            eof_ = false;
-            recordLoaded_ = outcome.ok();
-        }
+        outcome = loadForKeys(r, follow);
         if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
         if (!outcome) break;
     }

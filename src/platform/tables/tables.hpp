@@ -91,6 +91,25 @@ struct Filter {
     std::function<bool(const WorkArea&)> predicate;
 };
 
+// The answer to "is this key taken?" (WorkArea::keyTaken): free, taken by record n, or could
+// not tell, with the reason. A code is free only when isFree(); a save refuses on unknown().
+class [[nodiscard]] KeyTaken {
+public:
+    static KeyTaken free() { return KeyTaken(0, {}); }
+    static KeyTaken by(std::uint32_t recno) { return KeyTaken(recno, {}); }
+    static KeyTaken notKnown(Status why) { return KeyTaken(0, std::move(why)); }
+    bool isFree() const { return why_.ok() && recno_ == 0; }
+    bool isTaken() const { return why_.ok() && recno_ != 0; }
+    bool unknown() const { return !why_.ok(); }
+    std::uint32_t recno() const { return recno_; }  // the record that holds the key when taken
+    const Status& why() const { return why_; }      // why it could not be told
+
+private:
+    KeyTaken(std::uint32_t recno, Status why) : recno_(recno), why_(std::move(why)) {}
+    std::uint32_t recno_ = 0;
+    Status why_;
+};
+
 struct OpenOptions {
     bool exclusive = false;  // keep every other workstation out
     int waitSeconds = 0;     // retry a refused open until this many seconds have passed
@@ -199,6 +218,16 @@ public:
     // setOrder(order) and trySeek(key) in one: a refused order is the error (noSuchOrder, not
     // told), so that a code is never called free or taken by a look in another order.
     Result<bool> trySeekIn(OrderName order, std::string_view key);
+    // Whether a record other than `except` holds `key` in the named order, the one answer of
+    // every check that keeps a code from being given twice. The key matches on its own length
+    // (as seek); a deleted record holds it only while deleted records are shown; the filter
+    // hides none. The index is asked unless it is known to be wrong or may be (its header does
+    // not carry this program's checks, as after an index left unrebuilt while another program
+    // had the table open, or after another program changed it; or it is being held or
+    // changed by a run): then the table is read, record by record, comparing the key of
+    // each. The area stays where it was. Could not tell: noSuchOrder (an order the open
+    // lacks, also the record order), or what reading failed on.
+    KeyTaken keyTaken(OrderName order, std::string_view key, std::uint32_t except = 0);
     bool found() const { return found_; }
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
@@ -427,6 +456,13 @@ private:
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.
     Status repairMissed(std::size_t i, const Status& why);
+    // keytaken.cpp: keyTaken by the index of order i, or by reading the table.
+    Result<bool> indexMayBeAsked(std::size_t i);
+    KeyTaken keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool& unsure);
+    KeyTaken keyInTable(std::size_t i, std::string_view key, std::uint32_t except);
+    // Record `recno` in record_ for a key function, as a walk over every record reads it: moved
+    // to (the related areas following) when `follow`, else read in record order.
+    Status loadForKeys(std::uint32_t recno, bool follow);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;

@@ -6,6 +6,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/app/frame.hpp"
@@ -140,7 +141,14 @@ private:
     Status positionForWriting(bool& placed) {
         placed = true;
         if (!isNew_) return fin_.goTo(oldRecno_);
-        if (fin_.seek(inzcd_)) {
+        const KeyTaken taken = fin_.keyTaken(kFinByExhibitor, inzcd_);
+        if (taken.unknown()) {
+            reportKeyNotChecked(app_, fin_, "het inschrijfgeld van inzender " + AllTrim(inzcd_), taken.why());
+            placed = false;
+            return {};
+        }
+        if (taken.isTaken()) {
+            if (Status s = fin_.goTo(taken.recno()); !s.ok()) return s;
             // Told once: the form goes on with the record made elsewhere, showing its amounts.
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
             isNew_ = false;
@@ -150,7 +158,6 @@ private:
             placed = false;
             return {};
         }
-        if (!fin_.lastError().ok()) return fin_.lastError();
         if (deletedRecno_ != 0 && fin_.goTo(deletedRecno_).ok() && fin_.deleted()) {
             return RecordWriter(fin_).then(fin_.recall()).money("INCBEDRAG", Money()).text("INCSTATUS", "")
                 .text("OLDINCSTA", "").status();

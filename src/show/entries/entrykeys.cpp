@@ -13,6 +13,7 @@
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -183,17 +184,15 @@ void EntryScreen::mailExhibitor() {
 }
 
 bool EntryScreen::cageNumberFree(const std::string& cage) {
-    if (Empty(cage)) return true;
+    if (Empty(cage) || cage == JUSTRIGHT(row.kooi) + row.kooiLetter) return true;
     WorkArea& cat = app.db.area(kCatArea);
-    const auto recno = cat.recNo();
-    bool free = true;
-    if (cat.setOrder(kCatByCage).ok() && cat.seek(cage) && cage != JUSTRIGHT(row.kooi) + row.kooiLetter) {
+    const KeyTaken taken = cat.keyTaken(kCatByCage, cage);
+    if (taken.unknown()) {
+        reportKeyNotChecked(app, cat, "kooinummer " + AllTrim(cage), taken.why());
+    } else if (taken.isTaken()) {
         MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
-        free = false;
     }
-    cat.useOrder(kCatByExhibitor);
-    cat.goToOrEnd(recno);
-    return free;
+    return taken.isFree();
 }
 
 void EntryScreen::cageNumber() {

@@ -13,6 +13,7 @@
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "show/tables/showtables.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
@@ -41,10 +42,7 @@ public:
         ShowRun run(app_, "Inschrijving " + entryNamed() + " bewaren", ShowRun::Kind::formSave);
         if (!report(run.began(), "Inschrijvingen")) return back();
         if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
-        if (!cageStillFree()) {
-            MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
-            return back();
-        }
+        if (!cageStillFree()) return back();
         const bool newEntry = how_.mode == EntryMode::invoeren;
         const bool groupMoved = !newEntry && how_.oldAnimalGroup != row_.animalGroup;
         if ((newEntry || groupMoved) && !lockExhibitor()) return back();
@@ -83,19 +81,15 @@ private:
     }
 
     // The cage number of the row, checked again under the lock: no other entry may have it.
+    // When another has it, or when that cannot be told, the user is told and nothing stored.
     bool cageStillFree() {
         const std::string cage = cageCode(row_);
         if (Empty(cage)) return true;
         const std::uint32_t own = how_.mode == EntryMode::invoeren ? 0 : how_.recno;
-        bool free = true;
-        if (cat_.setOrder(kCatByCage).ok() && cat_.seek(cage)) {
-            while (!cat_.eof() && cat_.text("KOOI") == cage) {
-                if (cat_.recNo() != own) free = false;
-                if (!cat_.skip(1).ok()) break;
-            }
-        }
-        cat_.useOrder(kCatByExhibitor);
-        return free;
+        const KeyTaken taken = cat_.keyTaken(kCatByCage, cage, own);
+        if (taken.unknown()) reportKeyNotChecked(app_, cat_, "kooinummer " + AllTrim(cage), taken.why());
+        else if (taken.isTaken()) MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
+        return taken.isFree();
     }
 
     bool lockExhibitor() {

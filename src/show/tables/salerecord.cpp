@@ -23,15 +23,17 @@ const std::array<std::string, 3> kCages = {"KOOI1", "KOOI2", "KOOI3"};
 Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait) {
     WorkArea& vrk = app.db.area(kVrkArea);
     if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
-    Result<bool> found = vrk.trySeek(key);
-    if (!found.ok()) return found.status();
-    if (found.value()) return SaleRecordFound::live;
-    {
+    // A record is appended only when none has the number, a deleted one neither.
+    KeyTaken found = vrk.keyTaken(kVrkByCoupling, key);
+    const bool live = found.isTaken();
+    if (found.isFree()) {
         ShowDeleted showDeleted(app.db);
-        found = vrk.trySeek(key);
+        found = vrk.keyTaken(kVrkByCoupling, key);
     }
-    if (!found.ok()) return found.status();
-    if (found.value()) {
+    if (found.unknown()) return found.why();
+    if (found.isTaken()) {
+        if (Status s = vrk.goTo(found.recno()); !s.ok()) return s;
+        if (live) return SaleRecordFound::live;
         if (Status s = vrk.recall(); !s.ok()) return s;
         return SaleRecordFound::recalled;
     }

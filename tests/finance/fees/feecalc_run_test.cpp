@@ -8,10 +8,13 @@
 #include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
 #include "platform/tables/locks.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -32,6 +35,24 @@ protected:
                                   "INCBEDRAG", "INCSTATUS", "OLDINCSTA", "CHECK"});
     }
 };
+
+// The look that decides whether an exhibitor's fee record is made says "none" only when it
+// knows: with FIN opened without its exhibitor order (an order name the open lacks) it is a
+// failure, and where another program gave Jansen's record the code 16 behind the index's back
+// it finds that record in the table.
+TEST_F(FeeCalcRunTest, TheFeeRecordLookSaysNoneOnlyWhenItKnows) {
+    open(app());
+    const std::uint32_t jansen = lookupFeeRecord(app(), "   12").live;
+    ASSERT_NE(jansen, 0u);
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kFinArea), jansen, "INZCD", "   16", DBFBESTAND(app(), kFinArea, 1));
+    const FeeLookup moved = lookupFeeRecord(app(), "   16");
+    EXPECT_TRUE(moved.ok()) << moved.failure.message();
+    EXPECT_EQ(moved.live, jansen);
+    ASSERT_TRUE(setShowOrders(app(), kFinArea, {kFinByName}).ok());
+    const FeeLookup planted = lookupFeeRecord(app(), "   14");
+    EXPECT_EQ(planted.failure.code(), TableErrc::noSuchOrder);
+    EXPECT_EQ(planted.live + planted.deleted, 0u);
+}
 
 TEST_F(FeeCalcRunTest, EveryExhibitorWithEntriesGetsHisFeeAndASecondRunChangesNothing) {
     open(app());

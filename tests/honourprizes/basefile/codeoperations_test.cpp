@@ -1,6 +1,8 @@
 // The special operations on codes: a gap in the numbering, deleting a range, renumbering from
 // a browse, and undoing deletions.
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "support/records.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -85,13 +87,35 @@ TEST_F(PrizeTest, UndoIsRefusedForACodeInUse) {
     EXPECT_EQ(prizeCodes(), std::vector<std::string>{"    4 "});
 }
 
+// Another program gave prize 5 the code 4 and was stopped before it wrote the keys: the code
+// index no longer vouches for itself, so the undo reads the table, finds 4 held by a live
+// prize and leaves the deleted one deleted.
+TEST_F(PrizeTest, UndoIsRefusedForACodeInUseWhereTheIndexMayBeWrong) {
+    const auto old = prize("    4 ", "Oud");
+    markDeleted(old);
+    const auto other = prize("    5 ", "Nieuw");
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kEpvArea), other, "EPCD", "    4 ", DBFBESTAND(app(), kEpvArea, 1));
+    one().keys({'1'});
+    one().enter("4");
+    one().keys({Key::Enter, Key::Del, 'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    EPaE(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(testsupport::rows(app(), kEpvArea, {"EPCD", "NAAM"}).size(), 1u);
+}
+
 // Prizes 123 and 124; in the renumber browse in code order, prize 123 is given number 124,
-// which prize 124 holds.
+// which prize 124 holds (or prize 125, which another program gave the code 124 behind the
+// index's back).
 class Renumber : public PrizeTest {
 protected:
-    std::uint32_t renumber123To124() {
+    std::uint32_t renumber123To124(bool behindTheIndex = false) {
+        if (behindTheIndex) {
+            const auto other = prize("  125 ", "b");
+            testsupport::changeBehindIndex(DBFBESTAND(app(), kEpvArea), other, "EPCD", "  124 ",
+                                           DBFBESTAND(app(), kEpvArea, 1));
+        }
         const auto rec = prize("  123 ", "a");
-        prize("  124 ", "b");
+        if (!behindTheIndex) prize("  124 ", "b");
         password();
         one().keys({'1'});
         one().enter("123");
@@ -99,6 +123,16 @@ protected:
         one().enter("124");
         one().keys({Key::Enter});
         return rec;
+    }
+    // The renumber browse waits at the window that says 124 is taken.
+    void expectTakenTold() {
+        try {
+            EPaFD(app());
+            ADD_FAILURE() << "the taken code was accepted";
+        } catch (const ScriptExhausted& waiting) {
+            EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
+                      std::string::npos) << waiting.what();
+        }
     }
 };
 
@@ -122,13 +156,15 @@ TEST_F(Renumber, WritesTheNewCodeOnce) {
 // number.
 TEST_F(Renumber, ToATakenCodeSaysWhy) {
     renumber123To124();
-    try {
-        EPaFD(app());
-        ADD_FAILURE() << "the taken code was accepted";
-    } catch (const ScriptExhausted& waiting) {
-        EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
-                  std::string::npos) << waiting.what();
-    }
+    expectTakenTold();
+}
+
+// The new code 124 that another program gave prize 125 behind the index's back is found
+// taken in the table all the same.
+TEST_F(Renumber, ToACodeTakenWhereTheIndexMayBeWrongSaysWhy) {
+    const auto rec = renumber123To124(true);
+    expectTakenTold();
+    EXPECT_EQ(codeAt(rec), "  123 ");
 }
 
 }  // namespace

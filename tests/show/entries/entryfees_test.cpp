@@ -1,9 +1,13 @@
 // The manual entry-fee columns: written for the exhibitor with a new total, the discount
 // column left to the calculation, a deleted record taken back, and only for a user who may use
 // the finance menu.
+#include <functional>
+
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryfees.hpp"
 #include "entry_fixture.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -22,6 +26,22 @@ protected:
         enter(a);
         enter(b);
         enter(c);
+    }
+    // The fee record of exhibitor 1 is made elsewhere (`meanwhile`) after the panel found none:
+    // the first confirmation is told so once, the panel shows that record's amounts, and the
+    // next confirmation changes that record.
+    void typeWhileMadeElsewhere(const std::function<void()>& meanwhile) {
+        one().con.keyboard().setKey(Key::F12, meanwhile);
+        one().keys({Key::F12});
+        typeAmounts("1", "2", "3");
+        one().keys({'J', Key::Enter});  // "zojuist door een ander ingevoerd"
+        typeAmounts("8", "", "");
+        one().keys({'J'});
+        TTbaFinancieel(app());
+        one().con.keyboard().setKey(Key::F12, {});
+        EXPECT_EQ(one().con.pendingKeys(), 0u);
+        EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
+        EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |    8.00|    0.00|    0.00|      8.00"});
     }
 };
 
@@ -61,20 +81,18 @@ TEST_F(EntryFeesTest, DeletedRecordOfTheExhibitorIsTakenBack) {
 TEST_F(EntryFeesTest, RecordMadeMeanwhileElsewhereIsToldOnceAndChanged) {
     auto other = secondStation();
     ASSERT_TRUE(app().db.area(1).goTo(1).ok());
-    one().con.keyboard().setKey(Key::F12, [&] {
-        add(*other, 13, {{"INZCD", "    1"}, {"BEDRAG4", "7.00"}, {"TOTAAL", "7.00"}});
-    });
-    one().keys({Key::F12});
-    typeAmounts("1", "2", "3");
-    one().keys({'J', Key::Enter});  // "zojuist door een ander ingevoerd"
-    typeAmounts("8", "", "");
-    one().keys({'J'});
-    TTbaFinancieel(app());
-    one().con.keyboard().setKey(Key::F12, {});
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
+    typeWhileMadeElsewhere([&] { add(*other, 13, {{"INZCD", "    1"}, {"BEDRAG4", "7.00"}, {"TOTAAL", "7.00"}}); });
     EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
-    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |    8.00|    0.00|    0.00|      8.00"});
+}
+
+// Another program gave exhibitor 2's fee record to exhibitor 1 while the panel was open, and
+// was stopped before it wrote the keys: the save reads the table, where the index no longer
+// vouches for itself, finds that record and tells it once, instead of making a second one.
+TEST_F(EntryFeesTest, ARecordMadeBehindTheIndexIsFoundAndChanged) {
+    const auto theirs = add(13, {{"INZCD", "    2"}, {"BEDRAG4", "7.00"}, {"TOTAAL", "7.00"}});
+    typeWhileMadeElsewhere([&] {
+        testsupport::changeBehindIndex(DBFBESTAND(app(), 13), theirs, "INZCD", "    1", DBFBESTAND(app(), 13, 1));
+    });
 }
 
 TEST_F(EntryFeesTest, EscapeWritesNothing) {

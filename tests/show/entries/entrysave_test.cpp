@@ -3,11 +3,13 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "show/entries/entrychecks.hpp"
 #include "show/tables/showtables.hpp"
 #include "show/entries/entrysave.hpp"
 #include "sales/sales.hpp"
 #include "entry_fixture.hpp"
+#include "support/wrongindex.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -100,6 +102,42 @@ TEST_F(EntrySaveTest, CageNumberIsCheckedAgainUnderTheLock) {
     EntryRow same = entryFromRecord([&]() -> WorkArea& { (void)app().db.area(2).goTo(1); return app().db.area(2); }());
     same.mark = "CHANGED";
     EXPECT_TRUE(saveChanged(same, 1, same.animalGroup));
+}
+
+// The cage number is looked up in the cage order or not at all: a table opened without it (an
+// order name the open lacks) is no answer, and the save refuses, saying what it could not
+// check, instead of storing a second entry with the number.
+TEST_F(EntrySaveTest, ACageNumberThatCannotBeCheckedIsNotStored) {
+    EntryRow first = goodRow("    2");
+    first.kooi = "12";
+    ASSERT_TRUE(saveNew(first));
+    ASSERT_TRUE(setShowOrders(app(), kCatArea, {kCatByExhibitor, kCatByBreed, kCatByJudge}).ok());
+    EntryRow second = goodRow();
+    second.kooi = "12";
+    one().keys({Key::Enter});  // the refusal
+    EXPECT_FALSE(saveNew(second));
+    EXPECT_TRUE(con().showed("nagegaan of kooinummer 12 al in"));
+    EXPECT_TRUE(con().showed("dit is een fout"));
+    EXPECT_EQ(rows(kCatArea, {"KOOI", "INZCD"}), std::vector<std::string>{"   12 |    2"});
+    EXPECT_EQ(inz(1, "AANTAL"), "    ");
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// Another program changed an entry's cage number and was stopped before it wrote the keys:
+// the cage index no longer vouches for itself, so the save reads the entries and finds the
+// number taken, where the index does not know it.
+TEST_F(EntrySaveTest, ACageNumberIsFoundTakenWhereTheIndexMayBeWrong) {
+    EntryRow first = goodRow("    2");
+    ASSERT_TRUE(saveNew(first));
+    testsupport::changeBehindIndex(DBFBESTAND(app(), kCatArea), 1, "KOOI", "   12", DBFBESTAND(app(), kCatArea, 3));
+    ASSERT_FALSE(app().db.area(kCatArea).trySeekIn(kCatByCage, "   12 ").valueOr(true)) << "the index knows it";
+    EntryRow second = goodRow();
+    second.kooi = "12";
+    one().keys({Key::Enter});  // "Kooinummer al in gebruik!"
+    EXPECT_FALSE(saveNew(second));
+    EXPECT_TRUE(con().showed("Kooinummer al in gebruik!"));
+    EXPECT_EQ(rows(kCatArea, {"KOOI", "INZCD"}), std::vector<std::string>{"   12 |    2"});
+    EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
 // Another workstation holds the entries table: the save gives up, says so and changes nothing.

@@ -4,6 +4,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
+#include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
 #include "entry_fixture.hpp"
 #include "support/screen_picture.hpp"
@@ -212,6 +213,19 @@ TEST_F(EntryScreenTest, CageNumberInUseIsRefused) {
     TTba(app());
     EXPECT_TRUE(con().showed("Kooinummer al in gebruik!"));
     EXPECT_TRUE(con().showed("Kooi: 124A"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// The cage window asks the cage order or nothing: with the entries opened without it, a
+// number typed is refused as not checked, never taken as free.
+TEST_F(EntryScreenTest, ACageNumberThatCannotBeCheckedIsRefusedInTheWindow) {
+    add(kCatArea, {{"INZCD", "    2"}, {"KOOI", "  123A"}});
+    ASSERT_TRUE(setShowOrders(app(), kCatArea, {kCatByExhibitor, kCatByBreed, kCatByJudge}).ok());
+    EntryScreen screen(app(), EntryMode::invoeren, false);
+    screen.row = goodRow();
+    one().keys({Key::Enter});  // the refusal
+    EXPECT_FALSE(screen.cageNumberFree("  123A"));
+    EXPECT_TRUE(con().showed("nagegaan of kooinummer 123A"));
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 

@@ -141,13 +141,13 @@ bool RecordForm::save() {
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
-    // The seek that keeps a code from being given twice looks in the code order (an order every
-    // code table has) or not at all.
-    const Result<bool> taken = area_.trySeekIn(kCodeOrder, key);
-    if (!taken.ok() || taken.value()) {
+    // The look that keeps a code from being given twice asks the code order (an order every
+    // code table has); a code that cannot be told free is not stored.
+    const KeyTaken taken = area_.keyTaken(kCodeOrder, key);
+    if (!taken.isFree()) {
         area_.release();
-        if (!taken.ok()) {
-            reportReadFailure(app_, taken.status());
+        if (taken.unknown()) {
+            reportKeyNotChecked(app_, area_, "code " + AllTrim(key), taken.why());
         } else {
             takenKey_ = key;
             MEDEDELING(app_, codeTakenText(), "Attentie");

@@ -122,6 +122,25 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
     reportFault(app, text);
 }
 
+void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause) {
+    const std::string& lf = Session::cLineFeed;
+    const std::string table =
+        area.used() ? tableCaption(area.number()) + " (" + area.fileName() + ")" : "de tabel";
+    std::string text = "Er is niets opgeslagen: er kon niet worden nagegaan of " + code + " al in gebruik is in het "
+                       "bestand " + table + "." + lf;
+    switch (cause.code()) {
+        case TableErrc::noSuchOrder: text += programFaultText(cause.message()); break;
+        case TableErrc::damaged:
+        case TableErrc::countBehind: text += cause.message() + lf + adviceFor(cause); break;
+        default:
+            text += cause.message() + lf +
+                    "Probeer het opnieuw; lukt het dan nog niet, herindexeer de bestanden (Beheer en instellingen, "
+                    "Herindexeren/reorganiseren).";
+            break;
+    }
+    reportFault(app, text);
+}
+
 void reportReadFailure(App& app, const Status& failure) {
     if (failure.ok()) return;
     if (failure.code() == TableErrc::noSuchOrder) return reportProgramFault(app, failure.message());

@@ -28,6 +28,11 @@ void reportShowTableFailure(App& app, int n, const Status& failure);
 // write or commit of a save (the screen keeps what was typed).
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause);
 
+// Tells the user that nothing was stored because it could not be checked whether `code`
+// ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
+// reason `cause`): the table, the cause and what to do; the message also goes to the error log.
+void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause);
+
 // Tells the user that a table could not be read (a browser or a list that stopped on it); the
 // cause names the file, the message says what to do and also goes to the error log. Nothing
 // for ok.
