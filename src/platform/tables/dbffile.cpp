@@ -57,6 +57,8 @@ std::uint64_t nextStamp() {
 // programs' short locks (invariant 12).
 constexpr std::chrono::milliseconds kLockPause{100};
 constexpr std::chrono::milliseconds kOtherProgramPause{10};
+// The pause before the whole-file locks are counted again (invariant 16).
+constexpr std::chrono::milliseconds kCensusPause{2};
 
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
@@ -757,38 +759,60 @@ bool DbfFile::recover() {
 
 Result<bool> DbfFile::holdAlone() {
     if (exclusive_ || alone_) return true;
-    // Invariant 1: every other open holds the open byte for reading, and another program's
-    // open holds the whole-file lock shared.
-    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
-    if (got == LockOutcome::granted) {
-        got = io_.lockWholeFile(handle_, LockKind::write, false);
-        // Back down to shared use; a failure there would shut the others out unseen.
-        if (got != LockOutcome::granted)
-            if (Status back = stepDownToShared(); !back) return back;
-    }
-    switch (got) {
-    case LockOutcome::granted: alone_ = true; return true;
+    // Invariant 16: the open byte, a byte-range lock, is tried for writing (every other open
+    // of this program holds it for reading); refused, it stays as it was.
+    switch (io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false)) {
+    case LockOutcome::granted: break;
     case LockOutcome::busy: return false;
-    case LockOutcome::failed: break;
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
-    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    // Record locks of this open would be let go with a file lock taken here.
+    const bool takeFileLock = !fileLocked_;
+    Result<bool> other = takeFileLock && !recordLocks_.empty() ? Result<bool>(true) : anotherProgramHolds();
+    if (other && !other.value() && takeFileLock) {
+        switch (io_.lock(handle_, locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, false)) {
+        case LockOutcome::granted: break;
+        case LockOutcome::busy: other = true; break;
+        case LockOutcome::failed: other = tableError(TableErrc::ioFailed, path_, "vergrendelen"); break;
+        }
+    }
+    if (!other || other.value()) {
+        if (Status back = stepDownToShared(); !back) return back;
+        return other ? Result<bool>(false) : other;
+    }
+    aloneFileLock_ = takeFileLock;
+    alone_ = true;
+    return true;
 }
 
 Result<DbfFile::OtherOpens> DbfFile::otherOpens() {
     if (exclusive_ || alone_) return OtherOpens::nobody;
-    // As holdAlone(), stepping back down to shared use in any case.
-    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
-    if (got == LockOutcome::busy) return OtherOpens::workstations;
-    if (got == LockOutcome::granted) {
-        got = io_.lockWholeFile(handle_, LockKind::write, false);
-        if (Status back = stepDownToShared(); !back) return back;
+    // As holdAlone(): the open byte tried for writing, and back to reading.
+    switch (io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false)) {
+    case LockOutcome::granted: break;
+    case LockOutcome::busy: return OtherOpens::workstations;
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
-    switch (got) {
-    case LockOutcome::granted: return OtherOpens::nobody;
-    case LockOutcome::busy: return OtherOpens::otherProgram;
-    case LockOutcome::failed: break;
+    if (Status back = stepDownToShared(); !back) return back;
+    auto other = anotherProgramHolds();
+    if (!other) return other.status();
+    return other.value() ? OtherOpens::otherProgram : OtherOpens::nobody;
+}
+
+Result<bool> DbfFile::anotherProgramHolds() {
+    // Invariant 16: the whole-file locks are counted as the system lists them, none tried.
+    // Every open of this program holds one and the open byte; another program's holds only
+    // the first. A workstation that closes lets go of its open byte just before its
+    // whole-file lock, so a count that says "another" is looked at once more after a pause.
+    for (int look = 1;; ++look) {
+        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
+        // A list that cannot be read, or that does not show this open's own lock (a file
+        // system the list does not cover): it cannot be told, and another program may.
+        if (!census || census.value().wholeFile == 0) return true;
+        if (census.value().wholeFile <= census.value().holdingByte) return false;
+        if (look == 2) return true;
+        io_.sleepFor(kCensusPause);
     }
-    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {
@@ -803,16 +827,19 @@ Result<std::uint32_t> DbfFile::recordsBySize() {
 
 Status DbfFile::releaseAlone() {
     if (!alone_) return {};
+    if (aloneFileLock_) {
+        io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
+        aloneFileLock_ = false;
+    }
     if (Status back = stepDownToShared(); !back) return back;
     alone_ = false;
     return {};
 }
 
 Status DbfFile::stepDownToShared() {
-    // A lock of one handle never refuses its own change, so only the system can fail it.
-    const LockOutcome whole = io_.lockWholeFile(handle_, LockKind::read, false);
-    const LockOutcome open = io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
-    if (whole != LockOutcome::granted || open != LockOutcome::granted)
+    // The open byte back to a read lock; a lock of one handle never refuses its own change,
+    // so only the system can fail it. The whole-file lock was never changed.
+    if (io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false) != LockOutcome::granted)
         return tableError(TableErrc::ioFailed, path_, "vrijgeven voor gedeeld gebruik");
     return {};
 }

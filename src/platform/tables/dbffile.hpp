@@ -128,15 +128,17 @@ public:
     // Errors: notExclusive, badStructure (a table the run appended to and cut before), ioFailed.
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
-    // open, so that its record count may fall (a rollback removes the records a run appended);
-    // false when another has it open. releaseAlone() steps back down to shared use; when that
-    // fails (ioFailed) the table stays held alone and a later call tries again.
+    // open and no other program either (invariant 16), and the file lock where this open does
+    // not hold it, so that its record count may fall (a rollback removes the records a run
+    // appended); false when another has it open, or holds a lock of it. releaseAlone() steps
+    // back down to shared use; when that fails (ioFailed) the table stays held alone and a
+    // later call tries again. Errors: ioFailed.
     Result<bool> holdAlone();
     Status releaseAlone();
-    // Who else has the table open (invariant 1), a look that keeps nothing: nobody, other
-    // workstations of this program (which hide whether another program has it open too: the
-    // whole-file lock cannot be tried past their shared ones), or another program. Shared use
-    // only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
+    // Who else has the table open (invariants 1, 16), a look that keeps nothing and changes
+    // no lock this open holds: nobody, other workstations of this program (which hide whether
+    // another program has it open too), or another program (also where it cannot be told).
+    // Shared use only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
     enum class OtherOpens { nobody, workstations, otherProgram };
     Result<OtherOpens> otherOpens();
     // How many whole records the file holds by its size; more than the count while an append
@@ -221,8 +223,11 @@ private:
     Status readMarks();
     // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
     Status lockOtherAppend();
-    // The whole-file lock and the open byte back to shared (read) locks; ioFailed when not.
+    // The open byte back to a shared (read) lock; ioFailed when not.
     Status stepDownToShared();
+    // Whether another program holds a whole-file lock of the table (invariant 16): true also
+    // where that cannot be told.
+    Result<bool> anotherProgramHolds();
     void unlockOtherAppend();
 
     FileIo& io_;
@@ -270,6 +275,7 @@ private:
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;
     bool alone_ = false;
+    bool aloneFileLock_ = false;  // holdAlone() took the file lock, releaseAlone() lets it go
     RunJournal* journal_ = nullptr;
 };
 

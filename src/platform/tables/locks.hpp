@@ -127,6 +127,17 @@
 //     it agrees; otherwise it is left as it is, without this program's checks (so that every
 //     open checks it again), and the user is told. The first open while nobody else has the
 //     table open, or the re-index, rebuilds it.
+// 16. No lock an open holds is changed in a way that could let go of it. A byte-range lock
+//     tried for writing stays as it was when refused; a refused flock() conversion does not
+//     (the shared lock is gone before the exclusive one is refused, and in that moment a
+//     third program could take the table exclusively). So a shared open's whole-file lock
+//     is never tried for exclusive use: who else holds one is counted from the system's list
+//     of locks (FileIo::lockCensus). Every open of this program holds the open byte beside it,
+//     another program only the whole-file lock; where the list cannot tell (it does not show
+//     this open's own lock), another program is taken to have the table open. A shared open
+//     held alone (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so
+//     that no other program changes the table meanwhile; another program may still open it
+//     for reading.
 #include <cstdint>
 
 namespace zandor::locks {
