@@ -825,6 +825,54 @@ Result<std::uint32_t> DbfFile::recordsBySize() {
     return std::max(inFile, count_);
 }
 
+Result<std::uint64_t> DbfFile::pastRecords(std::vector<std::string>& records) {
+    records.clear();
+    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (Status s = flushWrites(); !s) return s;
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t start = offsetOf(count_ + 1);
+    if (size.value() <= start) return std::uint64_t{0};
+    std::string bytes(static_cast<std::size_t>(size.value() - start), '\0');
+    auto got = io_.read(handle_, start, bytes.data(), bytes.size());
+    if (!got) return got.status();
+    bytes.resize(got.value());
+    const auto length = static_cast<std::size_t>(recordLength_);
+    std::size_t at = 0;
+    for (; length > 0 && at + length <= bytes.size(); at += length) records.push_back(bytes.substr(at, length));
+    std::uint64_t part = bytes.size() - at;
+    if (part == 1 && bytes[at] == kEndOfFile) part = 0;
+    return part;
+}
+
+Status DbfFile::countPastRecords() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (Status s = flushWrites(); !s) return s;
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
+    const auto whole = size.value() <= header ? std::uint32_t{0}
+                       : static_cast<std::uint32_t>((size.value() - header) / static_cast<std::uint64_t>(recordLength_));
+    if (whole > count_) {
+        count_ = whole;
+        dropCache();
+        marks_.clear();
+        marksKnown_ = false;
+        if (Status s = writeCount(); !s) return s;
+    }
+    const std::uint64_t end = offsetOf(count_ + 1);
+    if (size.value() == end + 1) {
+        char mark = 0;
+        auto got = io_.read(handle_, end, &mark, 1);
+        if (!got) return got.status();
+        if (got.value() == 1 && mark == kEndOfFile) return {};
+    }
+    if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
+    if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
+    return {};
+}
+
 Status DbfFile::releaseAlone() {
     if (!alone_) return {};
     if (aloneFileLock_) {

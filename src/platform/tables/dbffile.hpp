@@ -145,6 +145,14 @@ public:
     // writes its record before the count, or when a write of another program was cut short
     // after its records (the header then counts too few). Errors: ioFailed.
     Result<std::uint32_t> recordsBySize();
+    // Exclusive use: the whole records the file holds past the count, read from the disk into
+    // `records`; returns how many bytes of a record not written whole follow them (the
+    // end-of-file mark not counted). Errors: notExclusive, ioFailed.
+    Result<std::uint64_t> pastRecords(std::vector<std::string>& records);
+    // Exclusive use: the count becomes the number of whole records the file holds; written
+    // first, then the end-of-file mark after the last of them, where the bytes of a record not
+    // written whole are cut off. Errors: notExclusive, ioFailed, handleFailed.
+    Status countPastRecords();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
