@@ -65,6 +65,7 @@ TEST_F(CountRepair, TheRecordsPastTheCountAreCheckedAndTakenInOrLeftOutOnlyOnThe
         std::string answers;  // J/N questions, and Enter for the message that ends
         std::uint32_t counted;  // 0: nothing changed
         std::vector<const char*> checks;
+        std::size_t partBytes = 0;  // of a record the other tool did not write whole
     } cases[] = {
         {"sound records taken in",
          {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters")}, "J\r", 5,
@@ -80,13 +81,15 @@ TEST_F(CountRepair, TheRecordsPastTheCountAreCheckedAndTakenInOrLeftOutOnlyOnThe
           "1 van de 2 records zijn niet leesbaar"}},
         {"a record whose date cannot be read, left out", {otherExhibitor("  104", "Maes", "19701301")}, "JJ\r", 3,
          {"Record 4: veld DATUMGEB is geen datum"}},
+        {"the bytes of a record not written whole go with the records taken in", {otherExhibitor("  104", "Maes")},
+         "J\r", 4, {"Record 4: in orde", "Daarna 100 bytes van een onvolledig record"}, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DBCLOSEALL(app());
         putBack(clean);
         ws.backend.seen.clear();
-        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), c.appended));
+        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), c.appended, c.partBytes));
         const std::uint32_t inFile = 3 + static_cast<std::uint32_t>(c.appended.size());
 
         // The table cannot be opened; the message names the repair.

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,8 +31,10 @@ inline std::vector<std::function<std::string(const std::string&, const XbaseTabl
 }
 
 // The other tool appends `records` to the exhibitors of the active show and dies before the
-// count; true when every write went through.
-inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<OtherRecord>& records) {
+// count; with `partBytes`, while it writes the first bytes of one more record. True when every
+// write went through.
+inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<OtherRecord>& records,
+                                              std::size_t partBytes = 0) {
     const std::string table = DBFBESTAND(app, 1);
     const int fd = open(table.c_str(), O_RDWR);
     if (fd < 0) return false;
@@ -46,13 +49,18 @@ inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<
         std::string record(layout.recordLength, ' ');
         for (const auto& [name, text] : records[i]) layout.put(record, name, text);
         const unsigned recno = count + 1 + static_cast<unsigned>(i);
-        const std::string bytes = record + (i + 1 == records.size() ? "\x1A" : "");
+        const std::string bytes = record + (i + 1 == records.size() && partBytes == 0 ? "\x1A" : "");
         ok = pwrite(fd, bytes.data(), bytes.size(), layout.at(recno)) == static_cast<ssize_t>(bytes.size());
         for (std::size_t k = 0; ok && k < defs.size() && k < keys.size(); ++k) {
             const int index = open(defs[k].fileName.c_str(), O_RDWR);
             ok = index >= 0 && OtherNtx(index).insert(keys[k](record, layout), recno);
             if (index >= 0) close(index);
         }
+    }
+    if (ok && partBytes > 0) {
+        const std::string part(std::min<std::size_t>(partBytes, layout.recordLength - 1), ' ');
+        ok = pwrite(fd, part.data(), part.size(), layout.at(count + 1 + static_cast<unsigned>(records.size()))) ==
+             static_cast<ssize_t>(part.size());
     }
     close(fd);  // killed: the count never written
     return ok;

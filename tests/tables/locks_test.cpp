@@ -494,7 +494,7 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     }
     close(took[1]);
 
-    int others = 0, alone = 0;
+    int others = 0;
     std::string failure;
     for (int i = 0; i < 1500 && failure.empty(); ++i) {
         auto who = table.otherOpens();
@@ -504,7 +504,6 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
         if (!held.ok()) {
             failure = "hold " + std::to_string(i) + ": " + held.status().message();
         } else if (held.value()) {
-            ++alone;
             if (Status back = table.releaseAlone(); !back.ok()) failure = "release " + std::to_string(i) + ": " + back.message();
         }
     }
@@ -520,7 +519,6 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     EXPECT_FALSE(taken) << "the third program took the table exclusively while this one had it open";
     EXPECT_GT(others, 0) << "the other program was never seen";
     EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively)) << "this program let go of the table";
-    std::printf("seen the other %d times, held alone %d times\n", others, alone);
 }
 
 }  // namespace
