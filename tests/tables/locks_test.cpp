@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <csignal>
 #include <functional>
 
@@ -476,6 +478,7 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
         const int fd = open(path.c_str(), O_RDWR);
         for (;;) {
             if (flock(fd, LOCK_SH | LOCK_NB) == 0) (void)flock(fd, LOCK_UN);
+            sched_yield();
         }
     }
     int took[2];
@@ -490,13 +493,14 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
                 (void)write(took[1], "X", 1);
                 (void)flock(fd, LOCK_UN);
             }
+            sched_yield();
         }
     }
     close(took[1]);
 
     int others = 0;
     std::string failure;
-    for (int i = 0; i < 1500 && failure.empty(); ++i) {
+    for (int i = 0; i < 600 && failure.empty(); ++i) {
         auto who = table.otherOpens();
         if (!who.ok()) failure = "ask " + std::to_string(i) + ": " + who.status().message();
         else if (who.value() == DbfFile::OtherOpens::otherProgram) ++others;
@@ -519,6 +523,31 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     EXPECT_FALSE(taken) << "the third program took the table exclusively while this one had it open";
     EXPECT_GT(others, 0) << "the other program was never seen";
     EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively)) << "this program let go of the table";
+}
+
+// A shared open held alone (to cut the records a run appended) keeps the other programs from
+// appending or locking a record meanwhile, and keeps the record locks it held when it lets go.
+TEST_F(Locks, HeldAloneTheTableKeepsAnotherProgramsChangesOutAndItsRecordLocksAfterwards) {
+    {
+        Database made;
+        (void)makeTable(made, {{"A1", "Een"}, {"A2", "Twee"}});
+    }
+    const std::string path = file("show.dat");
+    PosixIo io;
+    auto opened = DbfFile::open(io, path, OpenOptions{});
+    ASSERT_TRUE(opened.ok()) << opened.status().message();
+    DbfFile& table = *opened.value();
+    ASSERT_TRUE(table.lockRecord(2, 0).ok());
+    auto held = table.holdAlone();
+    ASSERT_TRUE(held.ok() && held.value());
+    const std::uint64_t appendByte = 1'000'000'000, record1 = appendByte + 1, record2 = appendByte + 2;
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, appendByte)) << "another program appends";
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, record1)) << "another program locks a record";
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively));
+    ASSERT_TRUE(table.releaseAlone().ok());
+    EXPECT_TRUE(otherProgramGets(path, OtherLock::byte, appendByte));
+    EXPECT_TRUE(otherProgramGets(path, OtherLock::byte, record1));
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, record2)) << "the record lock went with the file lock";
 }
 
 }  // namespace

@@ -609,7 +609,7 @@ void DbfFile::unlockAppend() {
 
 Status DbfFile::lockOtherAppend() {
     // Invariant 12: inside a file lock of its own a workstation takes no append byte.
-    if (exclusive_ || fileLocked_) return {};
+    if (exclusive_ || fileLocked_ || aloneFileLock_) return {};
     const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
     for (;;) {
         switch (io_.lock(handle_, locks::kOtherAppendByte, 1, LockKind::write, false)) {
@@ -627,7 +627,7 @@ Status DbfFile::lockOtherAppend() {
 }
 
 void DbfFile::unlockOtherAppend() {
-    if (!exclusive_ && !fileLocked_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
+    if (!exclusive_ && !fileLocked_ && !aloneFileLock_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
 }
 
 Result<std::uint32_t> DbfFile::append(const std::string& record) {
@@ -766,9 +766,10 @@ Result<bool> DbfFile::holdAlone() {
     case LockOutcome::busy: return false;
     case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
-    // Record locks of this open would be let go with a file lock taken here.
+    // The file lock, where this open does not hold it, covers the record locks it holds
+    // (invariant 3); releaseAlone() lets go of the rest of it only.
     const bool takeFileLock = !fileLocked_;
-    Result<bool> other = takeFileLock && !recordLocks_.empty() ? Result<bool>(true) : anotherProgramHolds();
+    Result<bool> other = anotherProgramHolds();
     if (other && !other.value() && takeFileLock) {
         switch (io_.lock(handle_, locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, false)) {
         case LockOutcome::granted: break;
@@ -876,7 +877,15 @@ Status DbfFile::countPastRecords() {
 Status DbfFile::releaseAlone() {
     if (!alone_) return {};
     if (aloneFileLock_) {
-        io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
+        // The record locks held stay: the range is let go of around them.
+        std::uint64_t from = locks::kRecordLockBase;
+        for (const std::uint32_t recno : recordLocks_) {
+            const std::uint64_t at = locks::kRecordLockBase + recno;
+            if (at > from) io_.unlock(handle_, from, at - from);
+            from = at + 1;
+        }
+        const std::uint64_t end = locks::kRecordLockBase + locks::kFileLockLength;
+        if (end > from) io_.unlock(handle_, from, end - from);
         aloneFileLock_ = false;
     }
     if (Status back = stepDownToShared(); !back) return back;
@@ -958,7 +967,9 @@ bool DbfFile::fileLockedByOther() {
 }
 
 bool DbfFile::lockedByOther(std::uint32_t recno) {
-    if (exclusive_ || isLocked(recno)) return false;
+    // Held alone, the file lock of this open keeps every other out (and a look here would cut
+    // a hole in it).
+    if (exclusive_ || aloneFileLock_ || isLocked(recno)) return false;
     const std::uint64_t at = locks::kRecordLockBase + recno;
     if (io_.lock(handle_, at, 1, LockKind::write, false) != LockOutcome::busy) {
         io_.unlock(handle_, at, 1);

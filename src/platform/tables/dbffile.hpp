@@ -129,7 +129,7 @@ public:
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
     // open and no other program either (invariant 16), and the file lock where this open does
-    // not hold it, so that its record count may fall (a rollback removes the records a run
+    // not hold it (the record locks it holds stay when it goes), so that its record count may fall (a rollback removes the records a run
     // appended); false when another has it open, or holds a lock of it. releaseAlone() steps
     // back down to shared use; when that fails (ioFailed) the table stays held alone and a
     // later call tries again. Errors: ioFailed.
