@@ -806,14 +806,32 @@ Result<bool> DbfFile::anotherProgramHolds() {
     // the first. A workstation that closes lets go of its open byte just before its
     // whole-file lock, so a count that says "another" is looked at once more after a pause.
     for (int look = 1;; ++look) {
-        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
-        // A list that cannot be read, or that does not show this open's own lock (a file
+        const Result<LockCensus> census = steadyCensus();
+        // A list that cannot be read, or that never shows this open's own locks (a file
         // system the list does not cover): it cannot be told, and another program may.
-        if (!census || census.value().wholeFile == 0) return true;
+        if (!census) return true;
         if (census.value().wholeFile <= census.value().holdingByte) return false;
         if (look == 2) return true;
         io_.sleepFor(kCensusPause);
     }
+}
+
+Result<LockCensus> DbfFile::steadyCensus() {
+    // The system's list is read in pieces, and a lock let go of elsewhere meanwhile can make
+    // a piece skip a line: a reading that misses this open's own locks is read again, and of
+    // two readings that show them the higher counts stand.
+    LockCensus most;
+    int whole = 0;
+    for (int read = 0; read < 8 && whole < 2; ++read) {
+        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
+        if (!census) return census.status();
+        if (census.value().wholeFile == 0 || census.value().holdingByte == 0) continue;
+        most.wholeFile = std::max(most.wholeFile, census.value().wholeFile);
+        most.holdingByte = std::max(most.holdingByte, census.value().holdingByte);
+        ++whole;
+    }
+    if (whole < 2) return tableError(TableErrc::ioFailed, path_, "de lijst van vergrendelingen toont deze tabel niet");
+    return most;
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {

@@ -236,6 +236,9 @@ private:
     // Whether another program holds a whole-file lock of the table (invariant 16): true also
     // where that cannot be told.
     Result<bool> anotherProgramHolds();
+    // The system's count of the table's locks, read until it shows this open's own (twice).
+    // Errors: ioFailed.
+    Result<LockCensus> steadyCensus();
     void unlockOtherAppend();
 
     FileIo& io_;
