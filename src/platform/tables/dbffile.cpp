@@ -817,21 +817,22 @@ Result<bool> DbfFile::anotherProgramHolds() {
 }
 
 Result<LockCensus> DbfFile::steadyCensus() {
-    // The system's list is read in pieces, and a lock let go of elsewhere meanwhile can make
-    // a piece skip a line: a reading that misses this open's own locks is read again, and of
-    // two readings that show them the higher counts stand.
-    LockCensus most;
-    int whole = 0;
-    for (int read = 0; read < 8 && whole < 2; ++read) {
+    // The system's list is read in pieces, and while others lock and unlock a piece can skip
+    // a line or show one twice: the counts stand once two readings in a row agree and show
+    // this open's own locks.
+    LockCensus last;
+    for (int read = 0; read < 10; ++read) {
         const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
         if (!census) return census.status();
-        if (census.value().wholeFile == 0 || census.value().holdingByte == 0) continue;
-        most.wholeFile = std::max(most.wholeFile, census.value().wholeFile);
-        most.holdingByte = std::max(most.holdingByte, census.value().holdingByte);
-        ++whole;
+        const LockCensus now = census.value();
+        if (now.wholeFile == 0 || now.holdingByte == 0) {
+            last = {};
+            continue;
+        }
+        if (now.wholeFile == last.wholeFile && now.holdingByte == last.holdingByte) return now;
+        last = now;
     }
-    if (whole < 2) return tableError(TableErrc::ioFailed, path_, "de lijst van vergrendelingen toont deze tabel niet");
-    return most;
+    return tableError(TableErrc::ioFailed, path_, "de lijst van vergrendelingen toont deze tabel niet vast");
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {

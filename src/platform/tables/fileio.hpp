@@ -57,7 +57,8 @@ public:
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
     // The locks held on the file of `h` by every program the system shows (the opens of this
     // process included), counted from its list of locks without trying any. A program the
-    // list does not show (on another machine, or in another container) is not counted.
+    // list does not show (on another machine, or in another container) is not counted, and a
+    // list read while other programs lock and unlock may miss a line (read it again).
     // Errors: ioFailed (no list to read).
     virtual Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) = 0;
     // Removes a file; a missing file is not an error.
