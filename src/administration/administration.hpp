@@ -23,6 +23,9 @@ void SYSlb(App& app);  // removes a show with all its files (behind the menu's g
 void sysz(App& app);    // "Overig"
 void SYSza(App& app);   // "Hulpprogramma's"
 void SYSzab(App& app);  // "Overige acties": the special repairs
+// "Telling in de kop herstellen": the records another program left past a table's header
+// count, checked, then taken into the count or (on the administrator's word) left out.
+void syszac(App& app);
 void SYSzf(App& app);   // the error log: browsed, or edited by the administrator
 
 void syszaba(App& app);  // the entry counts per animal group rebuilt from the catalogue

@@ -30,6 +30,9 @@ void SYSza(App& app) {
                  [&] { SYSzaa(app); });
         menu.add("Overige acties", "Diversen waaronder ingevoerde aantallen naar diergroep uitsplitsen",
                  [&] { SYSzab(app); });
+        menu.add("Telling in de kop herstellen",
+                 "Records die een afgebroken ander programma na de telling liet staan opnemen of weglaten",
+                 [&] { syszac(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.closeAllAfterItem = true});

@@ -1,4 +1,5 @@
-// A repair killed half-way: the disk dies at a chosen write of the repair (its first, one in
+// A repair killed half-way (the entry counts, the sale numbering, the count of a table another
+// program left half-written): the disk dies at a chosen write of the repair (its first, one in
 // the middle, its last), the program with it. The show opened again on a new workstation is
 // put back from the repair's snapshot, the user told, and the show's folder holds every file
 // byte for byte as before the repair, each index agreeing with its table.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "administration/administration.hpp"
+#include "otherappends.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/crashio.hpp"
@@ -45,7 +47,15 @@ struct RepairCase {
     const char* keys;
     void (*repair)(App&);
     std::vector<int> tables;
+    void (*prepare)(App&) = nullptr;  // the show made ready for the repair, after the records
 };
+
+// Two exhibitors appended by another xBase tool that died before it wrote their count.
+void exhibitorsPastTheCount(App& app) {
+    ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(
+        app, {{{"INZCD", "  104"}, {"NAAM", "Maes"}, {"LAND", "B"}, {"POSTCD", "9000"}},
+              {{"INZCD", "  105"}, {"NAAM", "Peeters"}, {"LAND", "B"}, {"POSTCD", "2000"}}}));
+}
 
 void PrintTo(const RepairCase& c, std::ostream* out) { *out << c.name; }
 
@@ -54,6 +64,9 @@ const RepairCase kKilledRepairs[] = {
     {"EntryCounts", "JJgeheim\r\r\r", syszaba, {kInzArea}},
     // No cage numbers given yet, the question, the gate, "Klaar!".
     {"SaleNumbering", "\rJgeheim\r\r", syszabb, {kVrkArea}},
+    // The gate, the records past the count taken in or left out, "Klaar.".
+    {"CountTakenIn", "geheim\rJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
+    {"CountLeftOut", "geheim\rNJJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
 };
 
 class KilledRepair : public ShowFixture, public ::testing::WithParamInterface<RepairCase> {
@@ -74,6 +87,7 @@ protected:
         add(kVrkArea, {{"SAMEN", "0001"}, {"SAMEN1", "0001"}, {"KOOI1", "  120 "}, {"SAMEN2", "0003"},
                        {"KOOI2", "  300 "}, {"KOOI", "  120 "}, {"VERKOCHT", "J"}});
         add(kVrkArea, {{"SAMEN", "0006"}, {"SAMEN1", "0006"}, {"KOOI", "   14 "}});
+        if (GetParam().prepare) GetParam().prepare(app());
         show = app().folders.cMapDataShow;
         before = folderBytes();
     }
@@ -163,7 +177,14 @@ TEST_P(KilledRepair, TheShowOpenedAgainIsPutBackByteForByte) {
         activateShow(reopened.app, 'A');
         EXPECT_TRUE(reopened.saw("de show is teruggezet zoals")) << reopened.lastSeen();
         for (int n : GetParam().tables) {
-            ASSERT_TRUE(openShowTable(reopened.app, n, false, 0).ok());
+            const Status reopenedTable = openShowTable(reopened.app, n, false, 0);
+            if (GetParam().prepare == exhibitorsPastTheCount) {
+                // Put back as it was: still counting too few, every record past the count kept.
+                EXPECT_EQ(reopenedTable.code(), TableErrc::countBehind) << reopenedTable.message();
+                DBCLOSEALL(reopened.app);
+                continue;
+            }
+            ASSERT_TRUE(reopenedTable.ok()) << reopenedTable.message();
             EXPECT_EQ(testsupport::indexDisagreement(reopened.app.db.area(n)), "");
             ASSERT_TRUE(reopened.app.db.closeAll().ok());
         }

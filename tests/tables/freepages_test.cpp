@@ -219,6 +219,46 @@ TEST_F(FreePages, EitherSideFollowsAndReusesTheChainTheOtherFreedWhileBothAppend
     }
 }
 
+// A chain of free pages an earlier version of this program laid out its own way (the next
+// page in the first 4 bytes, zeros after it, header byte 1019 zero) is rewritten by an open in
+// the other tools' layout, and the header then says so (byte 1019 one), whichever way the
+// table is opened: the exclusive open left the byte at zero, so every later open rewrote the
+// chain again.
+TEST_F(FreePages, AnOpenThatRewritesAnEarlierChainMarksTheHeader) {
+    constexpr unsigned kPage = OtherNtx::kPage;
+    for (const bool exclusive : {false, true}) {
+        SCOPED_TRACE(exclusive ? "opened exclusively" : "opened shared");
+        SetUp();
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (unsigned i = 1; i <= 200; ++i) rows.push_back({codeOf("B", i), "n"});
+        {
+            Database maker;
+            makeTable(maker, rows);
+        }
+        std::string b = readFile(file("code.i"));
+        const auto first = static_cast<unsigned>(b.size());
+        b.append(2 * kPage, '\0');
+        put32(b, first, first + kPage);  // two free pages, the second ending the chain
+        put32(b, 8, first);
+        b[1019] = 0;
+        writeFile(file("code.i"), b);
+        {
+            Database db;
+            ASSERT_TRUE(db.use(1, file("show.dat"), "SHOW", {.exclusive = exclusive}).ok());
+            ASSERT_TRUE(db.area(1).setOrderList({codeIndex(dir)}).ok());
+            EXPECT_EQ(countShown(db.area(1)), 200);
+            ASSERT_TRUE(db.closeAll().ok());
+        }
+        const std::string now = readFile(file("code.i"));
+        EXPECT_EQ(now[1019], 1) << "the header still says the chain lies the earlier way";
+        ASSERT_EQ(get32(now, 8), first);
+        EXPECT_EQ(get16(now, first + 2), 2u + 2u * 63u) << "the offset table of a new page";
+        EXPECT_EQ(get32(now, first + get16(now, first + 2)), first + kPage);
+        std::vector<std::pair<std::string, unsigned>> entries;
+        EXPECT_EQ(ntxPageFault(now, entries), "");
+    }
+}
+
 // An index another tool wrote last, damaged: the open tells what it found and rebuilds it, and
 // the check names the same.
 TEST_F(FreePages, DamagedPagesAreToldAsWhatWasFound) {

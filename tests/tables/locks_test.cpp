@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+
+#include <csignal>
 #include <functional>
 
+#include "platform/tables/dbffile.hpp"
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -447,6 +451,103 @@ TEST_F(Locks, ThisProgramsLocksKeepAnotherOut) {
         }
         EXPECT_TRUE(otherProgramGets(file("show.dat"), c.lock)) << "still held after closing";
     }
+}
+
+// Three programs on one table: this one, which has it open shared and asks again and again
+// who else has it open and whether it may hold it alone; another xBase program opening and
+// closing it shared all the while; and a third trying all the while to open it exclusively
+// (to pack it). Asking turned the shared whole-file lock into an exclusive one, which on a
+// refusal lets go of the shared lock before it is taken again: in that moment the third took
+// the table while this one had it open. Now no ask changes that lock, so the third never gets
+// in, and this one still holds it afterwards.
+TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
+    {
+        Database made;
+        (void)makeTable(made, {{"A1", "Een"}});
+    }
+    const std::string path = file("show.dat");
+    PosixIo io;
+    auto opened = DbfFile::open(io, path, OpenOptions{});
+    ASSERT_TRUE(opened.ok()) << opened.status().message();
+    DbfFile& table = *opened.value();
+
+    std::fflush(nullptr);
+    const pid_t sharer = fork();
+    ASSERT_GE(sharer, 0);
+    if (sharer == 0) {  // another program: opened shared, closed, opened again
+        const int fd = open(path.c_str(), O_RDWR);
+        for (;;) {
+            if (flock(fd, LOCK_SH | LOCK_NB) == 0) (void)flock(fd, LOCK_UN);
+            sched_yield();
+        }
+    }
+    int took[2];
+    ASSERT_EQ(pipe(took), 0);
+    const pid_t packer = fork();
+    ASSERT_GE(packer, 0);
+    if (packer == 0) {  // the third: an exclusive open, tried again and again; one taken is told
+        close(took[0]);
+        const int fd = open(path.c_str(), O_RDWR);
+        for (;;) {
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                (void)write(took[1], "X", 1);
+                (void)flock(fd, LOCK_UN);
+            }
+            sched_yield();
+        }
+    }
+    close(took[1]);
+
+    int others = 0;
+    std::string failure;
+    for (int i = 0; i < 600 && failure.empty(); ++i) {
+        auto who = table.otherOpens();
+        if (!who.ok()) failure = "ask " + std::to_string(i) + ": " + who.status().message();
+        else if (who.value() == DbfFile::OtherOpens::otherProgram) ++others;
+        auto held = table.holdAlone();
+        if (!held.ok()) {
+            failure = "hold " + std::to_string(i) + ": " + held.status().message();
+        } else if (held.value()) {
+            if (Status back = table.releaseAlone(); !back.ok()) failure = "release " + std::to_string(i) + ": " + back.message();
+        }
+    }
+    kill(packer, SIGKILL);
+    kill(sharer, SIGKILL);
+    waitpid(packer, nullptr, 0);
+    waitpid(sharer, nullptr, 0);
+    char got = 0;
+    fcntl(took[0], F_SETFL, O_NONBLOCK);
+    const bool taken = read(took[0], &got, 1) == 1;
+    close(took[0]);
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(taken) << "the third program took the table exclusively while this one had it open";
+    EXPECT_GT(others, 0) << "the other program was never seen";
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively)) << "this program let go of the table";
+}
+
+// A shared open held alone (to cut the records a run appended) keeps the other programs from
+// appending or locking a record meanwhile, and keeps the record locks it held when it lets go.
+TEST_F(Locks, HeldAloneTheTableKeepsAnotherProgramsChangesOutAndItsRecordLocksAfterwards) {
+    {
+        Database made;
+        (void)makeTable(made, {{"A1", "Een"}, {"A2", "Twee"}});
+    }
+    const std::string path = file("show.dat");
+    PosixIo io;
+    auto opened = DbfFile::open(io, path, OpenOptions{});
+    ASSERT_TRUE(opened.ok()) << opened.status().message();
+    DbfFile& table = *opened.value();
+    ASSERT_TRUE(table.lockRecord(2, 0).ok());
+    auto held = table.holdAlone();
+    ASSERT_TRUE(held.ok() && held.value());
+    const std::uint64_t appendByte = 1'000'000'000, record1 = appendByte + 1, record2 = appendByte + 2;
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, appendByte)) << "another program appends";
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, record1)) << "another program locks a record";
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively));
+    ASSERT_TRUE(table.releaseAlone().ok());
+    EXPECT_TRUE(otherProgramGets(path, OtherLock::byte, appendByte));
+    EXPECT_TRUE(otherProgramGets(path, OtherLock::byte, record1));
+    EXPECT_FALSE(otherProgramGets(path, OtherLock::byte, record2)) << "the record lock went with the file lock";
 }
 
 }  // namespace

@@ -49,6 +49,35 @@ Result<bool> WorkArea::dropDeletedTail() {
     return cutTo(kept);
 }
 
+Result<WorkArea::PastCount> WorkArea::pastCount() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
+    if (Status s = flush(); !s) return s;
+    PastCount past;
+    auto part = table_->pastRecords(past.records);
+    if (!part) return fail(part.status());
+    past.partBytes = part.value();
+    return past;
+}
+
+Status WorkArea::takeInPastCount() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
+    if (!orders_.empty()) return fail(tableError(TableErrc::badStructure, table_->path(), "indexen geopend"));
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->countPastRecords(); !s) return fail(s);
+    return positionAtEof();
+}
+
+Status WorkArea::leaveOutPastCount() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
+    if (!orders_.empty()) return fail(tableError(TableErrc::badStructure, table_->path(), "indexen geopend"));
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->truncateTo(table_->count()); !s) return fail(s);
+    return positionAtEof();
+}
+
 Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (Status s = flush(); !s) return s;

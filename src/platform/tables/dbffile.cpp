@@ -77,6 +77,8 @@ std::uint64_t nextStamp() {
 // programs' short locks (invariant 12).
 constexpr std::chrono::milliseconds kLockPause{100};
 constexpr std::chrono::milliseconds kOtherProgramPause{10};
+// The pause before the whole-file locks are counted again (invariant 17).
+constexpr std::chrono::milliseconds kCensusPause{2};
 
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
@@ -641,7 +643,7 @@ void DbfFile::unlockAppend() {
 
 Status DbfFile::lockOtherAppend() {
     // Invariant 12: inside a file lock of its own a workstation takes no append byte.
-    if (exclusive_ || fileLocked_) return {};
+    if (exclusive_ || fileLocked_ || aloneFileLock_) return {};
     const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
     for (;;) {
         switch (io_.lock(handle_, locks::kOtherAppendByte, 1, LockKind::write, false)) {
@@ -659,7 +661,7 @@ Status DbfFile::lockOtherAppend() {
 }
 
 void DbfFile::unlockOtherAppend() {
-    if (!exclusive_ && !fileLocked_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
+    if (!exclusive_ && !fileLocked_ && !aloneFileLock_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
 }
 
 Result<std::uint32_t> DbfFile::append(const std::string& record) {
@@ -792,38 +794,80 @@ bool DbfFile::recover() {
 
 Result<bool> DbfFile::holdAlone() {
     if (exclusive_ || alone_) return true;
-    // Invariant 1: every other open holds the open byte for reading, and another program's
-    // open holds the whole-file lock shared.
-    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
-    if (got == LockOutcome::granted) {
-        got = io_.lockWholeFile(handle_, LockKind::write, false);
-        // Back down to shared use; a failure there would shut the others out unseen.
-        if (got != LockOutcome::granted)
-            if (Status back = stepDownToShared(); !back) return back;
-    }
-    switch (got) {
-    case LockOutcome::granted: alone_ = true; return true;
+    // Invariant 16: the open byte, a byte-range lock, is tried for writing (every other open
+    // of this program holds it for reading); refused, it stays as it was.
+    switch (io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false)) {
+    case LockOutcome::granted: break;
     case LockOutcome::busy: return false;
-    case LockOutcome::failed: break;
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
-    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    // The file lock, where this open does not hold it, covers the record locks it holds
+    // (invariant 3); releaseAlone() lets go of the rest of it only.
+    const bool takeFileLock = !fileLocked_;
+    Result<bool> other = anotherProgramHolds();
+    if (other && !other.value() && takeFileLock) {
+        switch (io_.lock(handle_, locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, false)) {
+        case LockOutcome::granted: break;
+        case LockOutcome::busy: other = true; break;
+        case LockOutcome::failed: other = tableError(TableErrc::ioFailed, path_, "vergrendelen"); break;
+        }
+    }
+    if (!other || other.value()) {
+        if (Status back = stepDownToShared(); !back) return back;
+        return other ? Result<bool>(false) : other;
+    }
+    aloneFileLock_ = takeFileLock;
+    alone_ = true;
+    return true;
 }
 
 Result<DbfFile::OtherOpens> DbfFile::otherOpens() {
     if (exclusive_ || alone_) return OtherOpens::nobody;
-    // As holdAlone(), stepping back down to shared use in any case.
-    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
-    if (got == LockOutcome::busy) return OtherOpens::workstations;
-    if (got == LockOutcome::granted) {
-        got = io_.lockWholeFile(handle_, LockKind::write, false);
-        if (Status back = stepDownToShared(); !back) return back;
+    // As holdAlone(): the open byte tried for writing, and back to reading.
+    switch (io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false)) {
+    case LockOutcome::granted: break;
+    case LockOutcome::busy: return OtherOpens::workstations;
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
-    switch (got) {
-    case LockOutcome::granted: return OtherOpens::nobody;
-    case LockOutcome::busy: return OtherOpens::otherProgram;
-    case LockOutcome::failed: break;
+    if (Status back = stepDownToShared(); !back) return back;
+    auto other = anotherProgramHolds();
+    if (!other) return other.status();
+    return other.value() ? OtherOpens::otherProgram : OtherOpens::nobody;
+}
+
+Result<bool> DbfFile::anotherProgramHolds() {
+    // Invariant 16: the whole-file locks are counted as the system lists them, none tried.
+    // Every open of this program holds one and the open byte; another program's holds only
+    // the first. A workstation that closes lets go of its open byte just before its
+    // whole-file lock, so a count that says "another" is looked at once more after a pause.
+    for (int look = 1;; ++look) {
+        const Result<LockCensus> census = steadyCensus();
+        // A list that cannot be read, or that never shows this open's own locks (a file
+        // system the list does not cover): it cannot be told, and another program may.
+        if (!census) return true;
+        if (census.value().wholeFile <= census.value().holdingByte) return false;
+        if (look == 2) return true;
+        io_.sleepFor(kCensusPause);
     }
-    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+Result<LockCensus> DbfFile::steadyCensus() {
+    // The system's list is read in pieces, and while others lock and unlock a piece can skip
+    // a line or show one twice: the counts stand once two readings in a row agree and show
+    // this open's own locks.
+    LockCensus last;
+    for (int read = 0; read < 10; ++read) {
+        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
+        if (!census) return census.status();
+        const LockCensus now = census.value();
+        if (now.wholeFile == 0 || now.holdingByte == 0) {
+            last = {};
+            continue;
+        }
+        if (now.wholeFile == last.wholeFile && now.holdingByte == last.holdingByte) return now;
+        last = now;
+    }
+    return tableError(TableErrc::ioFailed, path_, "de lijst van vergrendelingen toont deze tabel niet vast");
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {
@@ -836,18 +880,77 @@ Result<std::uint32_t> DbfFile::recordsBySize() {
     return std::max(inFile, count_);
 }
 
+Result<std::uint64_t> DbfFile::pastRecords(std::vector<std::string>& records) {
+    records.clear();
+    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (Status s = flushWrites(); !s) return s;
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t start = offsetOf(count_ + 1);
+    if (size.value() <= start) return std::uint64_t{0};
+    std::string bytes(static_cast<std::size_t>(size.value() - start), '\0');
+    auto got = io_.read(handle_, start, bytes.data(), bytes.size());
+    if (!got) return got.status();
+    bytes.resize(got.value());
+    const auto length = static_cast<std::size_t>(recordLength_);
+    std::size_t at = 0;
+    for (; length > 0 && at + length <= bytes.size(); at += length) records.push_back(bytes.substr(at, length));
+    std::uint64_t part = bytes.size() - at;
+    if (part == 1 && bytes[at] == kEndOfFile) part = 0;
+    return part;
+}
+
+Status DbfFile::countPastRecords() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (Status s = flushWrites(); !s) return s;
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
+    const auto whole = size.value() <= header ? std::uint32_t{0}
+                       : static_cast<std::uint32_t>((size.value() - header) / static_cast<std::uint64_t>(recordLength_));
+    if (whole > count_) {
+        count_ = whole;
+        dropCache();
+        marks_.clear();
+        marksKnown_ = false;
+        if (Status s = writeCount(); !s) return s;
+    }
+    const std::uint64_t end = offsetOf(count_ + 1);
+    if (size.value() == end + 1) {
+        char mark = 0;
+        auto got = io_.read(handle_, end, &mark, 1);
+        if (!got) return got.status();
+        if (got.value() == 1 && mark == kEndOfFile) return {};
+    }
+    if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
+    if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
+    return {};
+}
+
 Status DbfFile::releaseAlone() {
     if (!alone_) return {};
+    if (aloneFileLock_) {
+        // The record locks held stay: the range is let go of around them.
+        std::uint64_t from = locks::kRecordLockBase;
+        for (const std::uint32_t recno : recordLocks_) {
+            const std::uint64_t at = locks::kRecordLockBase + recno;
+            if (at > from) io_.unlock(handle_, from, at - from);
+            from = at + 1;
+        }
+        const std::uint64_t end = locks::kRecordLockBase + locks::kFileLockLength;
+        if (end > from) io_.unlock(handle_, from, end - from);
+        aloneFileLock_ = false;
+    }
     if (Status back = stepDownToShared(); !back) return back;
     alone_ = false;
     return {};
 }
 
 Status DbfFile::stepDownToShared() {
-    // A lock of one handle never refuses its own change, so only the system can fail it.
-    const LockOutcome whole = io_.lockWholeFile(handle_, LockKind::read, false);
-    const LockOutcome open = io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
-    if (whole != LockOutcome::granted || open != LockOutcome::granted)
+    // The open byte back to a read lock; a lock of one handle never refuses its own change,
+    // so only the system can fail it. The whole-file lock was never changed.
+    if (io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false) != LockOutcome::granted)
         return tableError(TableErrc::ioFailed, path_, "vrijgeven voor gedeeld gebruik");
     return {};
 }
@@ -918,7 +1021,9 @@ bool DbfFile::fileLockedByOther() {
 }
 
 bool DbfFile::lockedByOther(std::uint32_t recno) {
-    if (exclusive_ || isLocked(recno)) return false;
+    // Held alone, the file lock of this open keeps every other out (and a look here would cut
+    // a hole in it).
+    if (exclusive_ || aloneFileLock_ || isLocked(recno)) return false;
     const std::uint64_t at = locks::kRecordLockBase + recno;
     if (io_.lock(handle_, at, 1, LockKind::write, false) != LockOutcome::busy) {
         io_.unlock(handle_, at, 1);

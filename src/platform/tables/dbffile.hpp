@@ -134,21 +134,31 @@ public:
     // Errors: notExclusive, badStructure (a table the run appended to and cut before), ioFailed.
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
-    // open, so that its record count may fall (a rollback removes the records a run appended);
-    // false when another has it open. releaseAlone() steps back down to shared use; when that
-    // fails (ioFailed) the table stays held alone and a later call tries again.
+    // open and no other program either (invariant 17), and the file lock where this open does
+    // not hold it (the record locks it holds stay when it goes), so that its record count may fall (a rollback removes the records a run
+    // appended); false when another has it open, or holds a lock of it. releaseAlone() steps
+    // back down to shared use; when that fails (ioFailed) the table stays held alone and a
+    // later call tries again. Errors: ioFailed.
     Result<bool> holdAlone();
     Status releaseAlone();
-    // Who else has the table open (invariant 1), a look that keeps nothing: nobody, other
-    // workstations of this program (which hide whether another program has it open too: the
-    // whole-file lock cannot be tried past their shared ones), or another program. Shared use
-    // only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
+    // Who else has the table open (invariants 1, 16), a look that keeps nothing and changes
+    // no lock this open holds: nobody, other workstations of this program (which hide whether
+    // another program has it open too), or another program (also where it cannot be told).
+    // Shared use only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
     enum class OtherOpens { nobody, workstations, otherProgram };
     Result<OtherOpens> otherOpens();
     // How many whole records the file holds by its size; more than the count while an append
     // writes its record before the count, or when a write of another program was cut short
     // after its records (the header then counts too few). Errors: ioFailed.
     Result<std::uint32_t> recordsBySize();
+    // Exclusive use: the whole records the file holds past the count, read from the disk into
+    // `records`; returns how many bytes of a record not written whole follow them (the
+    // end-of-file mark not counted). Errors: notExclusive, ioFailed.
+    Result<std::uint64_t> pastRecords(std::vector<std::string>& records);
+    // Exclusive use: the count becomes the number of whole records the file holds; written
+    // first, then the end-of-file mark after the last of them, where the bytes of a record not
+    // written whole are cut off. Errors: notExclusive, ioFailed, handleFailed.
+    Status countPastRecords();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
@@ -230,8 +240,14 @@ private:
     Status readMarks();
     // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
     Status lockOtherAppend();
-    // The whole-file lock and the open byte back to shared (read) locks; ioFailed when not.
+    // The open byte back to a shared (read) lock; ioFailed when not.
     Status stepDownToShared();
+    // Whether another program holds a whole-file lock of the table (invariant 17): true also
+    // where that cannot be told.
+    Result<bool> anotherProgramHolds();
+    // The system's count of the table's locks, read until two readings in a row agree and
+    // show this open's own. Errors: ioFailed.
+    Result<LockCensus> steadyCensus();
     void unlockOtherAppend();
 
     FileIo& io_;
@@ -283,6 +299,7 @@ private:
     std::set<std::uint32_t> reserved_;
     bool fileLocked_ = false;
     bool alone_ = false;
+    bool aloneFileLock_ = false;  // holdAlone() took the file lock, releaseAlone() lets it go
     RunJournal* journal_ = nullptr;
 };
 

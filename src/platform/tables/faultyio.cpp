@@ -68,6 +68,11 @@ LockOutcome FaultyIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
     return PosixIo::lockWholeFile(h, kind, block);
 }
 
+Result<LockCensus> FaultyIo::lockCensus(FileHandle h, std::uint64_t byte) {
+    if (nextCallFails("lock", pathOf(h))) return injected();
+    return PosixIo::lockCensus(h, byte);
+}
+
 Status FaultyIo::remove(const std::string& path) {
     if (nextCallFails("remove", path)) return injected();
     return PosixIo::remove(path);

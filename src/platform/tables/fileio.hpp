@@ -23,6 +23,12 @@ using FileHandle = int;  // -1 is no file
 enum class LockKind { read, write };
 enum class LockOutcome { granted, busy, failed };
 
+// The locks of one file as the system lists them (FileIo::lockCensus).
+struct LockCensus {
+    int wholeFile = 0;    // flock() locks held, by any open of the file (awaited ones not)
+    int holdingByte = 0;  // open-file-description locks that hold the byte asked about
+};
+
 class FileIo {
 public:
     virtual ~FileIo() = default;
@@ -49,6 +55,12 @@ public:
     // A whole-file flock() lock: LOCK_SH (read) or LOCK_EX (write), waiting only when `block`.
     // It belongs to the open file description and goes when the file is closed.
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
+    // The locks held on the file of `h` by every program the system shows (the opens of this
+    // process included), counted from its list of locks without trying any. A program the
+    // list does not show (on another machine, or in another container) is not counted, and a
+    // list read while other programs lock and unlock may miss a line (read it again).
+    // Errors: ioFailed (no list to read).
+    virtual Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;
     // remove() for a file nothing refers to any more (a work file, a copy or a list left
@@ -101,6 +113,7 @@ public:
                      bool block) override;
     void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override;
     LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) override;
+    Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) override;
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& path) override;
@@ -121,7 +134,7 @@ private:
 };
 
 // For tests: passes every call to the real disk, counts the calls that touch it (open, read,
-// write, sync, truncate, size, lock (flock() too), remove, rename, list), and fails call
+// write, sync, truncate, size, lock (flock() and the count of locks too), remove, rename, list), and fails call
 // number `failAt` (1-based) and every later one until disarmed, as a full disk, a lost share
 // or a crash would. Waits advance a pretend clock instead of sleeping. A hook, when set, runs
 // before each counted call with the call's name ("open", "rename", ...) and the path where
@@ -150,6 +163,7 @@ public:
     LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
                      bool block) override;
     LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) override;
+    Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) override;
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
     Result<std::vector<std::string>> list(const std::string& folder) override;

@@ -136,6 +136,17 @@
 //     somebody's, so that two forms never propose the same number. Whoever stores a record
 //     under a reserved number keeps the reservation until the record is written and the table
 //     unlocked, so that a proposal made meanwhile finds either the reservation or the record.
+// 17. No lock an open holds is changed in a way that could let go of it. A byte-range lock
+//     tried for writing stays as it was when refused; a refused flock() conversion does not
+//     (the shared lock is gone before the exclusive one is refused, and in that moment a
+//     third program could take the table exclusively). So a shared open's whole-file lock
+//     is never tried for exclusive use: who else holds one is counted from the system's list
+//     of locks (FileIo::lockCensus). Every open of this program holds the open byte beside it,
+//     another program only the whole-file lock; where the list cannot tell (it does not show
+//     this open's own lock), another program is taken to have the table open. A shared open
+//     held alone (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so
+//     that no other program changes the table meanwhile; another program may still open it
+//     for reading.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -696,6 +696,15 @@ Status NtxIndex::settleFreePages() {
         page = link.value().next;
     }
     freeLayoutKnown_ = true;
+    // The header says so (byte 1019), so that no later open walks the chain again; only that
+    // byte is written, the rest of the header (whose checks may be another tool's) stays. A
+    // chain broken off before its end is left unmarked.
+    // (Only called while the header does not say so.)
+    if (page == 0 && freeList_ != 0) {
+        const unsigned char mark = 1;
+        if (Status s = io_.write(handle_, kFreeLayoutAt, &mark, 1); !s)
+            return failed(tableError(s.code(), path_, s.message()));
+    }
     return {};
 }
 

@@ -2,10 +2,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/tables/fileio.hpp"
@@ -128,6 +131,35 @@ LockOutcome PosixIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
         if (errno == EWOULDBLOCK) return LockOutcome::busy;
         return LockOutcome::failed;
     }
+}
+
+Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
+    struct stat st {};
+    if (::fstat(h, &st) != 0) return systemError("grootte");
+    // /proc/locks, a line a lock: "3: FLOCK  ADVISORY  READ 1234 fe:00:10953221 0 EOF", or
+    // "OFDLCK ... 2000000001 2000000002" for a range; a lock awaited has "->" after the number.
+    std::ifstream list("/proc/locks");
+    if (!list) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+    LockCensus census;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, pid, file, from, to;
+        fields >> number >> kind;
+        if (kind == "->") continue;
+        fields >> mode >> access >> pid >> file >> from >> to;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+        if (major != ::major(st.st_dev) || minor != ::minor(st.st_dev) || inode != st.st_ino) continue;
+        if (kind == "FLOCK") {
+            ++census.wholeFile;
+        } else if (kind == "OFDLCK") {
+            const unsigned long long first = std::strtoull(from.c_str(), nullptr, 10);
+            const unsigned long long last = to == "EOF" ? ~0ull : std::strtoull(to.c_str(), nullptr, 10);
+            if (first <= byte && byte <= last) ++census.holdingByte;
+        }
+    }
+    return census;
 }
 
 Status PosixIo::remove(const std::string& path) {

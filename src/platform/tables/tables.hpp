@@ -366,6 +366,21 @@ public:
     // nothing dropped, while another has it open. The indexes are built anew. Errors: those
     // of pack, locked.
     Result<bool> dropDeletedTail();
+    // What the file holds past the header's count (an append of another program cut short
+    // between its records and its count): the whole records, deletion byte first, and how
+    // many bytes of a record not written whole follow them (the end-of-file mark not
+    // counted). Needs exclusive use. Errors: notOpen, notExclusive, ioFailed.
+    struct PastCount {
+        std::vector<std::string> records;
+        std::uint64_t partBytes = 0;
+    };
+    Result<PastCount> pastCount();
+    // Needs exclusive use and an area without orders (they are built afterwards): the header
+    // counts every whole record the file holds (takeInPastCount), or the file is cut back to
+    // the count (leaveOutPastCount); the bytes of a record not written whole go in either
+    // case. Errors: notOpen, notExclusive, badStructure (orders open), ioFailed, handleFailed.
+    Status takeInPastCount();
+    Status leaveOutPastCount();
     // Creates `path` with this table's structure and copies records into it.
     Status copyTo(const std::string& path, CopyScope scope);
     // Appends the records of the table at `path`, fields matched by name (missing fields

@@ -23,7 +23,8 @@ const std::string kReindexAdvice =
 const std::string kCountAdvice =
     "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar "
     "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; laat "
-    "eerst de telling in de kop herstellen.";
+    "eerst de telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's, Telling in de kop "
+    "herstellen).";
 
 // What to do about a failure of a table's file.
 const std::string& adviceFor(const Status& failure) {

@@ -1,0 +1,218 @@
+// The repair of a table whose header counts fewer records than the file holds: another xBase
+// program that appended to it was stopped between its records and their count. The records
+// past the count are shown and checked (whole, a deletion byte, every field readable), then,
+// as the administrator says, taken into the count or left out, and the indexes are built
+// anew. Nothing is dropped unasked; the repair holds every table of the show and puts the
+// show back from its snapshot when it stops half-way, also after a kill.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "administration/administration.hpp"
+#include "administration/repairkit.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kShownChecks = 9;  // check lines on the screen, rows 10 to 18
+constexpr int kQuestionRow = 20;  // the questions stand below them
+
+// What a field's text is not, or "" when it reads as its type.
+std::string fieldFault(const FieldDef& f, const std::string& text) {
+    if (text.find('\0') != std::string::npos) return "bevat nul-tekens";
+    const std::string trimmed = AllTrim(text);
+    switch (f.type) {
+    case 'N': {
+        if (trimmed.empty()) return {};
+        std::size_t at = trimmed[0] == '-' ? 1 : 0;
+        bool digits = false, point = false;
+        for (; at < trimmed.size(); ++at) {
+            const char c = trimmed[at];
+            if (c >= '0' && c <= '9') digits = true;
+            else if (c == '.' && !point) point = true;
+            else return "is geen getal";
+        }
+        return digits ? std::string() : "is geen getal";
+    }
+    case 'D':
+        if (trimmed.empty()) return {};
+        return DTOS(STOD(text)) == text ? std::string() : "is geen datum";
+    case 'L':
+        return text.size() == 1 && std::string_view("TtFfYyNn ?").find(text[0]) != std::string_view::npos
+                   ? std::string()
+                   : "is geen J/N-waarde";
+    case 'M':
+        return std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })
+                   ? std::string()
+                   : "is geen memoverwijzing";
+    default:
+        return {};
+    }
+}
+
+// The text of a field as shown in a check line: trimmed, at most 20 characters, control
+// characters as "?".
+std::string shownText(const std::string& text) {
+    std::string shown = Left(AllTrim(text), 20);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return shown;
+}
+
+// What is wrong with a record past the count, or "" when it is sound.
+std::string recordFault(const std::vector<FieldDef>& fields, const std::string& record) {
+    if (record[0] != ' ' && record[0] != '*') return "het verwijderteken is geen spatie of *";
+    std::size_t at = 1;
+    for (const FieldDef& f : fields) {
+        const std::string text = record.substr(at, static_cast<std::size_t>(f.length));
+        if (std::string fault = fieldFault(f, text); !fault.empty())
+            return "veld " + Upper(f.name) + " " + fault + " (\"" + shownText(text) + "\")";
+        at += static_cast<std::size_t>(f.length);
+    }
+    return {};
+}
+
+// A table of the show whose header counts fewer records than it holds.
+struct BehindTable {
+    int table = 0;
+    std::uint32_t count = 0;
+    WorkArea::PastCount past;
+};
+
+// The tables of the show found so, each opened alone without its indexes for the look. False
+// (told) when one could not be looked at.
+bool findBehindTables(App& app, std::vector<BehindTable>& found) {
+    for (const SchemaTable& table : showTables()) {
+        if (!FILEEXISTS(DBFBESTAND(app, table.number))) continue;
+        const Status opened = openShowTable(app, table.number, true, 5, 0);
+        if (!opened.ok()) {
+            DBCLOSEALL(app);
+            if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked)
+                MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table.number));
+            else
+                reportFault(app, "De telling in de kop is niet nagekeken: " + DBFBESTANDNAAM(app, true, true, table.number) +
+                                     " kan niet worden geopend." + Session::cLineFeed + opened.message());
+            return false;
+        }
+        WorkArea& area = app.db.area(table.number);
+        auto past = area.pastCount();
+        const std::uint32_t count = area.lastRec();
+        app.db.closeQuietly(table.number);  // only read
+        if (!past.ok()) {
+            reportFault(app, "De telling in de kop is niet nagekeken: " + DBFBESTANDNAAM(app, true, true, table.number) +
+                                 " kan niet worden gelezen." + Session::cLineFeed + past.status().message());
+            return false;
+        }
+        if (!past.value().records.empty() || past.value().partBytes > 0)
+            found.push_back({table.number, count, past.value()});
+    }
+    return true;
+}
+
+// Shows what the file holds past the count and what the check finds; true when every record
+// is sound.
+bool showChecks(App& app, const BehindTable& behind, const std::vector<FieldDef>& fields) {
+    Screen& screen = app.con.screen();
+    screen.clearRect(8, 0, 19, 79);
+    const std::size_t n = behind.past.records.size();
+    const std::string file = DBFBESTAND(app, behind.table, 0, false);
+    screen.say(8, 3, Left(DBFBESTANDNAAM(app, true, true, behind.table) + " (" + file + "): de kop telt " +
+                              std::to_string(behind.count) + " records, het bestand bevat er " +
+                              std::to_string(behind.count + n) + ".", 76));
+    screen.say(9, 3, "Records na de telling: " + std::to_string(n) + ". Controle:");
+    std::vector<std::string> lines;
+    std::size_t faulty = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string fault = recordFault(fields, behind.past.records[i]);
+        if (!fault.empty()) ++faulty;
+        lines.push_back("Record " + std::to_string(behind.count + 1 + i) + ": " + (fault.empty() ? "in orde" : fault));
+    }
+    if (behind.past.partBytes > 0)
+        lines.push_back("Daarna " + std::to_string(behind.past.partBytes) +
+                        " bytes van een onvolledig record; die vervallen in beide gevallen.");
+    // The faulty records first when not all fit.
+    if (lines.size() > kShownChecks)
+        std::stable_partition(lines.begin(), lines.end(),
+                              [](const std::string& line) { return line.find(": in orde") == std::string::npos; });
+    const std::size_t shown = std::min<std::size_t>(lines.size(), lines.size() > kShownChecks ? kShownChecks - 1 : kShownChecks);
+    for (std::size_t i = 0; i < shown; ++i) screen.say(10 + static_cast<int>(i), 5, Left(lines[i], 74));
+    if (shown < lines.size())
+        screen.say(10 + static_cast<int>(shown), 5, "... en nog " + std::to_string(lines.size() - shown) + " records in orde.");
+    const std::string verdict = faulty == 0 ? "Alle records na de telling zijn heel en leesbaar."
+                                            : std::to_string(faulty) + " van de " + std::to_string(n) +
+                                                  " records zijn niet leesbaar: ze kunnen niet worden opgenomen.";
+    screen.say(19, 3, Left(verdict, 76));
+    return faulty == 0;
+}
+
+enum class CountChoice { nothing, takeIn, leaveOut };
+
+CountChoice askChoice(App& app, std::size_t records, bool sound) {
+    const std::string what = std::to_string(records) + (records == 1 ? " record" : " records");
+    if (sound && records > 0 && ANTWOORDJANEE(app, "De " + what + " na de telling opnemen in de telling", 1, kQuestionRow))
+        return CountChoice::takeIn;
+    const std::string question = records == 0 ? "Het onvolledige record weglaten"
+                                              : "De " + what + " na de telling weglaten (ze gaan verloren)";
+    if (ANTWOORDJANEE(app, question, 2, kQuestionRow) && ANTWOORDJANEE(app, "Zeker weten", 2, kQuestionRow))
+        return CountChoice::leaveOut;
+    return CountChoice::nothing;
+}
+
+// The choice carried out on the table held for the repair; the file must hold what was shown.
+Status repairCount(App& app, const BehindTable& behind, CountChoice choice) {
+    WorkArea& area = app.db.area(behind.table);
+    auto now = area.pastCount();
+    if (!now.ok()) return now.status();
+    if (area.lastRec() != behind.count || now.value().records != behind.past.records ||
+        now.value().partBytes != behind.past.partBytes)
+        return Status(TableErrc::damaged, DBFBESTAND(app, behind.table) +
+                                              " is veranderd sinds de controle; voer deze actie opnieuw uit");
+    if (Status s = choice == CountChoice::takeIn ? area.takeInPastCount() : area.leaveOutPastCount(); !s.ok()) return s;
+    // The indexes built anew from the records as they are counted now: no index file left
+    // behind is trusted.
+    for (const IndexDef& def : schemaIndexDefs(app, behind.table, app.folders.cMapDataShow))
+        if (Status s = app.db.io().remove(def.fileName); !s.ok()) return s;
+    return setShowOrders(app, area, behind.table);
+}
+
+}  // namespace
+
+void syszac(App& app) {
+    BEELDSCHERM(app, "Telling in de kop herstellen", "Systeembeheer");
+    Screen& screen = app.con.screen();
+    screen.say(4, 3, "Een ander programma dat tijdens het toevoegen werd afgebroken, kan records");
+    screen.say(5, 3, "in een bestand laten staan die de kop niet telt. Deze actie zoekt en");
+    screen.say(6, 3, "controleert ze, en neemt ze op in de telling of laat ze op uw verzoek weg.");
+    if (!administratorGate(app, Gate::Short)) return;
+
+    std::vector<BehindTable> found;
+    if (!findBehindTables(app, found)) return;
+    if (found.empty()) {
+        MEDEDELING(app, "Geen bestand van de show bevat records na de telling in de kop: er is niets te herstellen.");
+        return;
+    }
+    for (const BehindTable& behind : found) {
+        const std::string caption = DBFBESTANDNAAM(app, true, true, behind.table);
+        const SchemaTable* table = showTable(behind.table);
+        const bool sound = table != nullptr && showChecks(app, behind, table->fields);
+        const CountChoice choice = askChoice(app, behind.past.records.size(), sound);
+        if (choice == CountChoice::nothing) {
+            MEDEDELING(app, "Er is niets gewijzigd aan " + caption + ".");
+            continue;
+        }
+        const bool done = runRepair(app, "Het herstellen van de telling van " + caption, {{behind.table, 0}},
+                                    [&] { return repairCount(app, behind, choice); });
+        if (!done) return;
+        const std::uint32_t counted =
+            behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(behind.past.records.size()) : 0);
+        MEDEDELING(app, "Klaar. De kop van " + caption + " telt nu " + std::to_string(counted) +
+                            " records; de indexen zijn opnieuw opgebouwd.");
+    }
+}
+
+}  // namespace zandor
