@@ -24,10 +24,13 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
-        if (key != 0) lastKeyAt_ = backend_.clockMs();
+        if (key != 0) lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
-    if (key != 0) lastKey_ = key;
+    if (key != 0) {
+        lastKey_ = key;
+        ++keysTaken_;
+    }
     return key;
 }
 
@@ -56,10 +59,14 @@ void Keyboard::stuff(std::string_view characters) {
 
 void Keyboard::clearTypeAhead() {
     stuffed_.clear();
-    backend_.flushInput();
+    dropTypedAhead();
 }
 
-void Keyboard::dropTypedAhead() { backend_.flushInput(); }
+bool Keyboard::dropTypedAhead() {
+    if (!backend_.flushInput()) return false;
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = now;  // typed by now at the latest
+    return true;
+}
 
 void Keyboard::sleep(double seconds) {
     if (beforeWait_) beforeWait_();

@@ -44,10 +44,21 @@ public:
     // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
     // nobody who reads it is kept waiting.
     static constexpr int ReactionMs = 400;
+    // How long the keyboard is still before a key that answers a box which came unasked: longer
+    // than the pause between two keys of the slowest clerk who types from a form without
+    // looking (a second a key), so that nobody answers such a box by typing on (BoxAnswer).
+    static constexpr int StillMs = 1500;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
     std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
+    // When the user last typed a key: the last key from the back end, also when keys the
+    // program stuffed came after it, or the moment keys he typed ahead were dropped.
+    std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
+    // A box was answered by the key handed out last; followsBoxAnswer() holds until the next
+    // key is handed out: a box shown now follows a key the user pressed while looking.
+    void boxAnswered() { answeredAt_ = keysTaken_; }
+    bool followsBoxAnswer() const { return answeredAt_ == keysTaken_; }
 
     // KEYBOARD: keys put in front of whatever the user types next.
     void stuff(int key);
@@ -61,8 +72,8 @@ public:
     void clearStuffed() { stuffed_.clear(); }
     // Drops the keys the user typed ahead, and nothing the program stuffed: a message or a
     // question that appears takes no key typed before it as its answer, nor passes such keys
-    // on to the field after it.
-    void dropTypedAhead();
+    // on to the field after it. True when there were any.
+    bool dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
     // Work that need not keep the user waiting (tidying after a screen is left: its
@@ -105,6 +116,9 @@ private:
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
+    std::optional<std::int64_t> lastTypedAt_;
+    std::uint64_t keysTaken_ = 0;                  // keys handed out so far
+    std::optional<std::uint64_t> answeredAt_;      // keysTaken_ when a box was last answered
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;
