@@ -407,5 +407,32 @@ TEST_F(ExhibitorFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheCodeTakenMessage) {
     }
 }
 
+// A practised clerk saves every exhibitor with PgDn and a J, typed together or at any delay
+// after it: the J saves at once, without a beep (it went with a beep when it came sooner than the
+// reaction time after the question, and a second J was needed), and the next exhibitor, typed on
+// after the J, lands in its fields.
+TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
+    Workstation& w = one();
+    w.exhibitor("4", "Bestaand, B.");
+    const int delays[] = {0, 20, 100, 250, 399, 1000, 3000};
+    char letter = 'A';
+    for (int delay : delays) {
+        w.con.typeBlind(120, {"\rJansen, " + std::string(1, letter++) + ".\rDorpsstraat 1\r\rEde\r", "\x1b[6~"});
+        w.con.typeBlind(delay, {"J"});
+    }
+    w.keys({Key::Esc});
+    VPa(w.app);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+    EXPECT_EQ(w.con.script().beeps(), 0);
+    letter = 'A';
+    for (int code = 5; code < 5 + static_cast<int>(std::size(delays)); ++code) {
+        SCOPED_TRACE(code);
+        WorkArea& inz = w.find(std::to_string(code));
+        EXPECT_EQ(AllTrim(inz.text("NAAM")), "Jansen, " + std::string(1, letter++) + ".");
+        EXPECT_EQ(AllTrim(inz.text("PLAATS")), "Ede");
+    }
+    EXPECT_EQ(w.app.db.area(kInzArea).lastRec(), 1 + std::size(delays)) << "an exhibitor too many or too few";
+}
+
 }  // namespace
 }  // namespace zandor::memberstest

@@ -12,7 +12,7 @@ BoxAnswer::Keys BoxAnswer::goOn() {
 
 BoxAnswer::BoxAnswer(Console& con, Keys keys, Came came) : con_(con), keys_(std::move(keys)) {
     Keyboard& keyboard = con_.keyboard();
-    firstAsked_ = keys_.atOnce && (came == Came::asked || keyboard.followsBoxAnswer());
+    firstAsked_ = keys_.atOnce && came == Came::asked;
     drawnAt_ = keyboard.clockMs();
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
@@ -32,12 +32,12 @@ int BoxAnswer::next() {
         const std::optional<std::int64_t> at = keyboard.lastKeyAt();
         const bool answers = keys_.answers(key);
         if (std::exchange(firstAsked_, false) && at) {
-            if (keys_.atOnce(key)) return answered(key);
+            if (keys_.atOnce(key)) return key;
             keyboard.dropTypedAhead();  // typed on past the box: nothing typed with it answers it
         }
         const bool tooSoon = at && ((drawnAt_ && *at - *drawnAt_ < Keyboard::ReactionMs) ||
                                     (quietFrom_ && *at - *quietFrom_ < Keyboard::StillMs));
-        if (answers && !tooSoon) return answered(key);
+        if (answers && !tooSoon) return key;
         con_.beep();
         if (!answers) {
             tell("Toegestaan: " + keys_.named);
@@ -47,11 +47,6 @@ int BoxAnswer::next() {
         }
         quietFrom_ = keyboard.lastTypedAt();  // the next key counts only after a still moment
     }
-}
-
-int BoxAnswer::answered(int key) {
-    con_.keyboard().boxAnswered();
-    return key;
 }
 
 std::string BoxAnswer::tooSoonText(const Keys& keys, bool again) {

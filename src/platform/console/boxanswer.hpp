@@ -15,10 +15,9 @@
 // the box takes. A clerk typing on at any pace up to a second a key thus answers nothing; he
 // looks up at the beep, reads the box and, the keyboard still for a moment, answers it.
 //
-// A box asked by the clerk's own key, the one it follows every time (Came::asked), and a box
-// that follows the answer of another box (the clerk looks at the screen): its own letters (J,
-// N) and Esc answer it at once when they are the first key after the key that asked, typed
-// together with that key or at any delay after it. Any other first key (the next record typed
+// A box asked by the clerk's own key, the one it follows every time (Came::asked: the save's
+// question after PgDn): its own letters (J, N) and Esc answer it at once when they are the
+// first key after the key that asked, typed together with that key or at any delay after it. Any other first key (the next record typed
 // on: a digit, Enter) goes with what was typed with it, and the box is then answered as one
 // that came unasked. The keys the clerk types after his answer are for the screen after the
 // box.
@@ -64,7 +63,6 @@ public:
     static std::string tooSoonText(const Keys& keys, bool again);
 
 private:
-    int answered(int key);
     void tell(const std::string& text);
 
     Console& con_;

@@ -15,6 +15,10 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         if (++closeRepeats_ > MaxCloseRepeats)
             throw CloseRequestIgnored("a read loop does not end on the close request");
         key = Key::CtrlQ;
+    } else if (putBack_) {
+        key = putBack_->first;
+        lastKeyAt_ = putBack_->second;
+        putBack_.reset();
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
@@ -27,10 +31,7 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         if (key != 0) lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
-    if (key != 0) {
-        lastKey_ = key;
-        ++keysTaken_;
-    }
+    if (key != 0) lastKey_ = key;
     return key;
 }
 
@@ -63,7 +64,8 @@ void Keyboard::clearTypeAhead() {
 }
 
 bool Keyboard::dropTypedAhead() {
-    if (!backend_.flushInput()) return false;
+    const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
+    if (!backend_.flushInput() && !putBack) return false;
     if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = now;  // typed by now at the latest
     return true;
 }

@@ -55,11 +55,11 @@ public:
     // When the user last typed a key: the last key from the back end, also when keys the
     // program stuffed came after it, or the moment keys he typed ahead were dropped.
     std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
-    // A box was answered by the key handed out last; followsBoxAnswer() holds until the next
-    // key is handed out: a box shown now follows a key the user pressed while looking.
-    void boxAnswered() { answeredAt_ = keysTaken_; }
-    bool followsBoxAnswer() const { return answeredAt_ == keysTaken_; }
 
+    // A key the user typed, read by a look that was not its reader (a pause that ends at a
+    // key), put back for the next read as the typed key it is: a box that appears drops it as
+    // typed ahead.
+    void putBack(int key) { putBack_ = {key, lastKeyAt_}; }
     // KEYBOARD: keys put in front of whatever the user types next.
     void stuff(int key);
     void stuff(std::initializer_list<int> keys);
@@ -112,13 +112,12 @@ private:
     Backend& backend_;
     std::function<void()> beforeWait_;
     std::deque<int> stuffed_;
+    std::optional<std::pair<int, std::optional<std::int64_t>>> putBack_;  // the key and when it came
     std::vector<Handler> afterShown_;
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
     std::optional<std::int64_t> lastTypedAt_;
-    std::uint64_t keysTaken_ = 0;                  // keys handed out so far
-    std::optional<std::uint64_t> answeredAt_;      // keysTaken_ when a box was last answered
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

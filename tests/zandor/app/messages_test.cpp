@@ -179,11 +179,6 @@ TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
             EXPECT_EQ(w.con.pendingKeys(), 0u);
         }
     }
-    // A question that follows the answer of another box is asked by that answer.
-    w.con.keys({Key::Enter});
-    MEDEDELING(app, "Het bestand is gemaakt.");
-    w.con.typeBlind(100, {"J"});
-    EXPECT_TRUE(ANTWOORDJANEE(app, "Wilt u het bestand openen", 2));
 }
 
 // A clerk who types on after PgDn without answering, the next record blind at any pace up to

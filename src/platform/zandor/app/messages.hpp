@@ -34,8 +34,10 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // question mark after it, unless it ends with question marks of its own.
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1, int top = -1);
 // The same question where the clerk's own key asks it, every time he presses that key (the
-// save's "Zijn de ingevoerde gegevens juist" after PgDn, the question of Del): its J, N or Esc
-// typed with that key or at any delay after it answers it at once (BoxAnswer::Came::asked).
+// save's "Zijn de ingevoerde gegevens juist" after PgDn, the stop question after Esc in a run):
+// its J, N or Esc typed with that key or at any delay after it answers it at once
+// (BoxAnswer::Came::asked). A warning, "Zeker weten" and a step that cannot be undone are asked
+// with ANTWOORDJANEE.
 bool askedJaNee(App& app, std::string_view question, int proposal = 1, int top = -1);
 
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
