@@ -258,7 +258,7 @@ void addShow(App& app) {
                        "Attentie");
             continue;
         }
-        if (ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) break;
+        if (askedJaNee(app, "Zijn de gewijzigde gegevens juist", 1)) break;
     }
     const std::string letter = AllTrim(show.letter);
     WorkArea& table = list.table();

@@ -222,8 +222,8 @@ void Backupb(App& app) {
     }
     chooseBackupFolder(app, drive.trimmed());
     const std::string stick = app.user.m_BackupDrive;
-    if (!confirmed(app, "Heeft U een extra backup gemaakt", 1)) return;
-    if (!confirmed(app, "Wilt U een backup terugzetten", 1)) return;
+    if (!ANTWOORDJANEE(app, "Heeft U een extra backup gemaakt", 1)) return;
+    if (!ANTWOORDJANEE(app, "Wilt U een backup terugzetten", 1)) return;
     if (!adminGate(app, kWrongPasswordB)) return;
 
     const std::string work = app.folders.cMapBackup;
@@ -248,8 +248,8 @@ void Backupb(App& app) {
         sayInColour(app, 4, 5, 5, info);
     };
     showInfo();
-    if (!confirmed(app, "Is dit de juiste stick voor deze show", 1)) return;
-    if (!confirmed(app, "Deze backup inlezen", 1)) return;
+    if (!ANTWOORDJANEE(app, "Is dit de juiste stick voor deze show", 1)) return;
+    if (!ANTWOORDJANEE(app, "Deze backup inlezen", 1)) return;
     const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
     const std::string zip = backupZipFile(stick, letter);
     if (!FILEEXISTS(zip)) {
@@ -308,8 +308,8 @@ void Backupb(App& app) {
     for (;;) {
         if (!groups.read()) return;
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
-        if (!confirmed(app, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
-        if (!confirmed(app, "Beginnen met het terugzetten", 2)) return;
+        if (!ANTWOORDJANEE(app, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
+        if (!ANTWOORDJANEE(app, "Beginnen met het terugzetten", 2)) return;
         break;
     }
 

@@ -285,7 +285,7 @@ void Ohzb(App& app, WorkArea& area) {
         });
     }
     form.valueColor = app.show.aKleur[3];
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1); };
     if (!form.run()) return;
 
     const std::string startKey = groupForm(group.trimmed()) + numberForm(start.trimmed(), 4);

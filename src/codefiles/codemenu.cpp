@@ -138,7 +138,7 @@ void OHupdateSub(App& app) {
                        "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
                        "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
                        "Let op");
-        if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
+        if (!askedJaNee(app, "Zijn deze gegevens juist", 2)) continue;
         if (!ANTWOORDJANEE(app, "Heeft u al een back-up gemaakt", 2)) continue;
         break;
     }

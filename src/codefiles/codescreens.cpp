@@ -42,7 +42,7 @@ void codeScreenInfo(App& app, const std::string& about, int n) {
 
 // The questions every import asks before it replaces: false after a Nee.
 bool codeScreenQuestions(App& app, const std::string& removeQuestion) {
-    return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2) && ANTWOORDJANEE(app, removeQuestion, 2) &&
+    return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2) && ANTWOORDJANEE(app, removeQuestion, 2) &&
            ANTWOORDJANEE(app, "Zeker weten?", 2) && ANTWOORDJANEE(app, "Hebt u al een backup gemaakt?", 2);
 }
 

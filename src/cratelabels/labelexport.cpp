@@ -138,7 +138,7 @@ std::optional<ExportChoice> askExport(App& app) {
         if (!form.readFields(1, form.fieldCount(), start)) return std::nullopt;
         start = 0;
         if (!GroupList::parse(withoutName.text()).contains(4) &&
-            !confirmed(app, "Wel inzendersnaam bij knagers", 1)) {
+            !ANTWOORDJANEE(app, "Wel inzendersnaam bij knagers", 1)) {
             start = form.numberOf(withoutName);
             continue;
         }

@@ -207,7 +207,7 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
                        "worden overschreven.",
                        "Attentie");
         }
-        return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1);
+        return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1);
     };
     if (!form.run() || closeRequested(app)) return false;
 

@@ -147,7 +147,7 @@ bool selectionGate(App& app) {
 bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::string()>& second) {
     for (;;) {
         if (!screen.read()) return false;
-        if (!ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) continue;
+        if (!askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) continue;
         const std::string question = second ? second() : std::string();
         if (!question.empty() && !ANTWOORDJANEE(app, question, 2)) continue;
         return true;

@@ -51,7 +51,7 @@ void sysc_bda(App& app) {
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
+        if (!askedJaNee(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             for (std::size_t k = 0; k < kinds.size(); ++k) {
                 s.aEpSoort[k].naam = AllTrim(kinds[k].naam);
@@ -97,7 +97,7 @@ void SYSc_bdb(App& app) {
     Field& byCash = form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
 
     while (form.read()) {
-        if (!ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2)) continue;
+        if (!askedJaNee(app, "Is dit juist ingevoerd", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_EpAfkortingAan = abbreviate.trimmed();
             s.mm_EpPerKasUitbetalen = byCash.trimmed();

@@ -159,7 +159,7 @@ void SYSc_af(App& app) {
             if (f.password.text() == kPasswordKept) continue;
             const std::string password = AllTrim(CHARREM(kPasswordKept.substr(0, 1), f.password.text()));
             if (password.empty() && !hasPassword(app, f.user)) continue;
-            if (password.empty() && !confirmed(app, "Wachtwoord van gebruiker " + digit(f.user) + " verwijderen", 2)) {
+            if (password.empty() && !ANTWOORDJANEE(app, "Wachtwoord van gebruiker " + digit(f.user) + " verwijderen", 2)) {
                 if (closeRequested(app)) return;
                 continue;
             }

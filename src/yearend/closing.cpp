@@ -106,12 +106,12 @@ bool askClosingOptions(App& app, ClosingAnswers& a) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.privacy == Session::ja && !confirmed(app, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
+        if (a.privacy == Session::ja && !ANTWOORDJANEE(app, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.notes == Session::ja && !confirmed(app, "Aantekening bij inzenders leegmaken", 2)) return false;
-        return confirmed(app, "Afsluiten is niet herstelbaar! Doorgaan", 2) && confirmed(app, "Zeker weten", 2);
+        if (a.notes == Session::ja && !ANTWOORDJANEE(app, "Aantekening bij inzenders leegmaken", 2)) return false;
+        return ANTWOORDJANEE(app, "Afsluiten is niet herstelbaar! Doorgaan", 2) && ANTWOORDJANEE(app, "Zeker weten", 2);
     }
 }
 

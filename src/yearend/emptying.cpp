@@ -77,8 +77,8 @@ std::optional<EmptyingOptions> askEmptying(App& app) {
     form.status(Session::cTekstAfbreken);
     while (form.read()) {
         if (!confirmed(app, "Zijn de ingevoerde gegevens juist", 1)) continue;
-        if (!confirmed(app, "Het leegmaken is niet herstelbaar! Doorgaan", 2)) return std::nullopt;
-        if (!confirmed(app, "Zeker weten", 2)) return std::nullopt;
+        if (!ANTWOORDJANEE(app, "Het leegmaken is niet herstelbaar! Doorgaan", 2)) return std::nullopt;
+        if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return std::nullopt;
         return EmptyingOptions{voucher.text()};
     }
     return std::nullopt;

@@ -45,7 +45,7 @@ std::optional<std::string> askNewShowYear(App& app) {
     screen.status(Session::cTekstPagedown);
     while (screen.read()) {
         if (!confirmed(app, "Is dit jaartal juist", 1)) continue;
-        if (!confirmed(app, "Zeker weten", 2)) return std::nullopt;
+        if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return std::nullopt;
         return year.text();
     }
     return std::nullopt;

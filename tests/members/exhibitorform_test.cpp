@@ -444,5 +444,64 @@ TEST_F(ExhibitorFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheCodeTakenMessage) {
     }
 }
 
+// A practised clerk saves every exhibitor with PgDn and a J, typed together or at any delay
+// after it: the J saves at once, without a beep (it went with a beep when it came sooner than the
+// reaction time after the question, and a second J was needed), and the next exhibitor, typed on
+// after the J, lands in its fields.
+TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
+    Workstation& w = one();
+    w.exhibitor("4", "Bestaand, B.");
+    const int delays[] = {0, 20, 100, 250, 399, 1000, 3000};
+    char letter = 'A';
+    for (int delay : delays) {
+        w.con.typeBlind(120, {"\rJansen, " + std::string(1, letter++) + ".\rDorpsstraat 1\r\rEde\r", "\x1b[6~"});
+        w.con.typeBlind(delay, {"J"});
+    }
+    w.keys({Key::Esc});
+    VPa(w.app);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+    EXPECT_EQ(w.con.script().beeps(), 0);
+    letter = 'A';
+    for (int code = 5; code < 5 + static_cast<int>(std::size(delays)); ++code) {
+        SCOPED_TRACE(code);
+        WorkArea& inz = w.find(std::to_string(code));
+        EXPECT_EQ(AllTrim(inz.text("NAAM")), "Jansen, " + std::string(1, letter++) + ".");
+        EXPECT_EQ(AllTrim(inz.text("PLAATS")), "Ede");
+    }
+    EXPECT_EQ(w.app.db.area(kInzArea).lastRec(), 1 + std::size(delays)) << "an exhibitor too many or too few";
+}
+
+// A clerk who forgets the J types the next exhibitor on after PgDn, blind, at any pace up to a
+// second a key: the save's question takes none of it (not the Enter of the proposed code, nor
+// the J of "Jansen"), and none of it lands in a field; he looks up at the beeps and answers.
+TEST_F(ExhibitorFormTest, TheNextExhibitorTypedOnAfterPgDnAnswersNotTheSaveQuestion) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);  // keeps the screens shown
+    w.openTables();
+    w.exhibitor("4", "Bestaand, B.");
+    int code = 5;
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        w.con.forget();
+        w.keys({Key::Enter});  // the proposed code
+        w.enter("Eerste, A.");
+        w.enter("Dorpsstraat 1");
+        w.keys({Key::Enter});
+        w.enter("Ede");
+        w.keys({Key::PgDn});
+        w.con.typeBlind(pace, {"\rJansen, J.\rKerkstraat 2\r\rEde\r"});
+        w.type("J");  // seen
+        w.keys({Key::Esc});
+        VPa(w.app);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        EXPECT_EQ(w.con.timesShown("Zijn de ingevoerde gegevens juist"), 1);
+        EXPECT_FALSE(w.con.showed("Jansen")) << "typed into the next exhibitor";
+        EXPECT_FALSE(w.con.showed("Kerkstraat 2")) << "typed into the next exhibitor";
+        WorkArea& inz = w.find(std::to_string(code++));
+        EXPECT_EQ(AllTrim(inz.text("NAAM")), "Eerste, A.");
+        EXPECT_EQ(AllTrim(inz.text("ADRES")), "Dorpsstraat 1");
+        EXPECT_EQ(w.app.db.area(kInzArea).lastRec(), static_cast<std::uint32_t>(code - 4)) << "an exhibitor too many";
+    }
+}
+
 }  // namespace
 }  // namespace zandor::memberstest

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,16 +72,24 @@ public:
     // The screen as shown, its rows separated by newlines.
     std::string screen() const { return run("capture-pane -p -t w"); }
     // Keys by their tmux names, separated by spaces ("Enter", "PageDown", "Escape", "C-q").
-    void keys(const std::string& names) const { run("send-keys -t w " + names); }
+    void keys(const std::string& names) const {
+        run("send-keys -t w " + names);
+        lastSent_ = std::chrono::steady_clock::now();
+    }
     // Keys that answer a box which just appeared, typed as by a user who reads it first: a key
-    // sooner than the program's reaction time after the box is taken as typed blind, and goes.
+    // sooner than the program's reaction time after the box, or before the keyboard has been
+    // still for a moment after the key before, is taken as typed blind, and goes.
     void answer(const std::string& names) const {
-        std::this_thread::sleep_for(std::chrono::milliseconds(Keyboard::ReactionMs + 100));
+        const auto now = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(std::max(now + std::chrono::milliseconds(Keyboard::ReactionMs + 100),
+                                               lastSent_ + std::chrono::milliseconds(Keyboard::StillMs + 200)));
         keys(names);
     }
     // Text typed as it stands.
     void type(const std::string& text) const {
-        if (!text.empty()) run("send-keys -t w -l " + shellQuoted(text));
+        if (text.empty()) return;
+        run("send-keys -t w -l " + shellQuoted(text));
+        lastSent_ = std::chrono::steady_clock::now();
     }
     // The row of the cursor (0 at the top), -1 when it cannot be told.
     int cursorRow() const {
@@ -122,6 +131,7 @@ public:
 private:
     std::string run(const std::string& command) const { return commandOutput(tmux_ + command + " 2>&1"); }
     std::string tmux_;
+    mutable std::chrono::steady_clock::time_point lastSent_{};  // when the last key was sent
 };
 
 }  // namespace zandor::testsupport

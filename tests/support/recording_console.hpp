@@ -42,15 +42,25 @@ public:
     // Keys typed blind at a pace: each stands in `keys` as ScriptedTyping::BlindKey.
     ScriptedTyping typing;
 
-    void flushInput() override {
-        while (!keys.empty() && keys.front() == ScriptedTyping::BlindKey && typing.dropArrived()) keys.pop_front();
-        if (keys.empty() || keys.front() != kAheadFrom) return;
+    bool flushInput() override {
+        bool dropped = false;
+        while (!keys.empty() && keys.front() == ScriptedTyping::BlindKey && typing.dropArrived()) {
+            keys.pop_front();
+            dropped = true;
+        }
+        if (!inBurst_ && (keys.empty() || keys.front() != kAheadFrom)) return dropped;
+        // A burst typed ahead goes whole, also the rest of one partly read.
+        inBurst_ = false;
         while (!keys.empty() && keys.front() != kAheadTo) keys.pop_front();
         if (!keys.empty()) keys.pop_front();
+        return true;
     }
 
     int readKey(double waitSeconds) override {
-        while (!keys.empty() && (keys.front() == kAheadFrom || keys.front() == kAheadTo)) keys.pop_front();
+        while (!keys.empty() && (keys.front() == kAheadFrom || keys.front() == kAheadTo)) {
+            inBurst_ = keys.front() == kAheadFrom;
+            keys.pop_front();
+        }
         if (waitSeconds == 0 && !pollsSeeKeys) return 0;
         if (!keys.empty() && keys.front() == kWhenWaiting) {
             if (waitSeconds == 0) return 0;
@@ -64,7 +74,7 @@ public:
         if (!keys.empty()) {
             const int key = keys.front();
             keys.pop_front();
-            typing.answered();
+            if (!inBurst_) typing.answered();  // a key typed ahead came with the keys before it
             doActions();
             return key;
         }
@@ -86,6 +96,7 @@ public:
     }
 
 private:
+    bool inBurst_ = false;  // the keys read are of a burst typed ahead
     std::uint64_t lastVersion_ = 0;
 };
 

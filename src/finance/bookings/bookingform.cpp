@@ -263,7 +263,7 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         if (voucherInUse(*stored))
             MEDEDELING(app_, "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
                        "Attentie");
-        if (ANTWOORDJANEE(app_, "Is dit boekingstuknummer juist", 1)) return stored;
+        if (askedJaNee(app_, "Is dit boekingstuknummer juist", 1)) return stored;  // after every voucher
     }
 }
 

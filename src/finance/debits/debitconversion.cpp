@@ -205,7 +205,7 @@ std::optional<std::string> askAnswerFile(App& app) {
     form.hint(std::string(Session::cTekstAfbreken) + "  PgDn=Klaar");
     Field& name = form.add(13, 55, std::string("Import.csv  "), std::string(12, 'X'),
                            [&app](Field& f) { return answerFileNameRight(app, f); });
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2); };
+    form.confirm = [&app] { return askedJaNee(app, "Is dit juist ingevoerd", 2); };
     if (!form.run()) return std::nullopt;
     return AllTrim(name.text());
 }

@@ -73,7 +73,7 @@ void debitUndoRun(App& app) {
         ticks.push_back(&form.add(kind.row, 70, Session::nee, "!", oneOf("JN")));
     }
     form.hint(Session::cTekstAfbreken);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
     std::vector<DebitStatus> undone;
     for (std::size_t i = 0; i < ticks.size(); ++i)

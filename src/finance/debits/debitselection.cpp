@@ -78,7 +78,7 @@ std::optional<SelectionChoice> askChoice(App& app) {
     const auto oneClub = [&clubs] { return clubs.text() == "E"; };
     Field& code = addClubCodeField(app, form, 13, 70, 14, 50);
     code.readOnlyWhen(oneClub);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return std::nullopt;
     SelectionChoice choice;
     choice.amounts = amounts.text().empty() ? 'A' : amounts.text()[0];

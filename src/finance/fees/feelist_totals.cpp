@@ -73,7 +73,7 @@ void GRBaacb(App& app) {
     ColumnTotals totals{};
     paintTotalsLabels(app);
     paintTotals(app, totals);
-    if (!confirmed(app, "Starten met afdrukken totalen", 1)) return;
+    if (!ANTWOORDJANEE(app, "Starten met afdrukken totalen", 1)) return;
 
     FeeList list(app, "FIN Totaallijst inschrijfgeld ");
     if (!list.open(5)) return;

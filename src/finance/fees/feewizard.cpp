@@ -363,7 +363,7 @@ Outcome screen8(App& app, FeeCalcSettings& s) {
         return false;
     };
     w.form().confirm = [&app] {
-        return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2) &&
+        return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2) &&
                ANTWOORDJANEE(app, "Beginnen met berekenen inschrijfgelden", 2);
     };
     return w.read();

@@ -92,7 +92,7 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
     form.fieldLeft = [&](Field&) { showCleaned(); };
     form.prepareField = [&](Field&) { showCleaned(); };
     form.confirm = [&app] {
-        return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Incassobestand aanmaken", 1);
+        return askedJaNee(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Incassobestand aanmaken", 1);
     };
     if (!form.run()) return std::nullopt;
     return SepaRequest{AllTrim(sepaName(description.text())), processing.date()};

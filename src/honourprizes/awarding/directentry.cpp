@@ -224,7 +224,7 @@ void DirectEntry::run() {
         }
         if (const std::string warning = minimumPointsWarning(app_, cageKey(), data_.minpred); !warning.empty())
             MEDEDELING(app_, warning, "Attentie");
-        if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
+        if (!askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;
         entry_ = {};
         cage_->value() = Space(5);

@@ -108,7 +108,7 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
         club.value() = clubKey(club.text());
         if (geld.text() == Session::nee) amount.value() = Money();
         other.paintValues();
-        confirmed = ANTWOORDJANEE(app_, "Zijn de gewijzigde gegevens juist", 1);
+        confirmed = askedJaNee(app_, "Zijn de gewijzigde gegevens juist", 1);
     }
     if (confirmed) {
         MEDEDELING(app_, "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");

@@ -134,7 +134,7 @@ bool PredicatePrizeScreen::read() {
         if (!group.empty()) group_->value() = PADLEFT(group, 2, '0');
         start = firstIncomplete();
         if (start != 0) continue;
-        if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 2) &&
+        if (askedJaNee(app_, "Zijn deze gegevens juist", 2) &&
             ANTWOORDJANEE(app_, "Starten met toekennen predikaarprijzen", 2))
             return true;
     }

@@ -145,7 +145,7 @@ void AutoSelection::run() {
         if (!question.read()) return;
         const char chosen = choice.text()[0];
         if (chosen == 'B') {
-            if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2) &&
+            if (askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 2) &&
                 ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&
                 ANTWOORDJANEE(app_, "Zeker weten", 2)) {
                 pass();  // a refusal or a failure was told; the screen closes either way

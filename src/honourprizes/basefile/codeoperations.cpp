@@ -122,7 +122,7 @@ void EPaFA(App& app) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
         if (AllTrim(CodePairForm::code(from)).empty()) continue;
-        if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+        if (askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
@@ -168,7 +168,7 @@ void EPaFB(App& app) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
         if (AllTrim(CodePairForm::code(first)).empty() || AllTrim(CodePairForm::code(last)).empty()) continue;
-        if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+        if (askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;

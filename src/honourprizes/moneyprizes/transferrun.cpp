@@ -97,7 +97,7 @@ std::optional<TransferRequest> askTransferRequest(App& app, const Date& today) {
     form.fieldLeft = [&](Field&) { showCleaned(); };
     form.prepareField = [&](Field&) { showCleaned(); };
     form.confirm = [&app] {
-        return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Uitbetalingsbestand aanmaken", 1);
+        return askedJaNee(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Uitbetalingsbestand aanmaken", 1);
     };
     if (!form.run()) return std::nullopt;
     return TransferRequest{AllTrim(sepaName(name.text())), processing.date()};

@@ -497,7 +497,7 @@ void AssignForm::run() {
         if (!read) break;
         start = numberOf(number_);
         if (!complete(start)) continue;
-        if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1)) {
+        if (!askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 1)) {
             start = numberOf(entering() ? number_ : name_);
             continue;
         }

@@ -62,7 +62,7 @@ void SYSe_ab(App& app) {
     Field& skipMembers = screen.field(15, 65, Session::ja, "!", oneOf("JN"));
     for (;;) {
         if (!screen.read()) return;
-        if (ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1)) break;
+        if (askedJaNee(app, "Zijn deze gegevens juist", 1)) break;
     }
     if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"

@@ -78,7 +78,7 @@ void SYSe_av(App& app) {
     });
     for (;;) {
         if (!screen.read()) return DBCLOSEALL(app);
-        if (ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1)) break;
+        if (askedJaNee(app, "Zijn deze gegevens juist", 1)) break;
     }
     if (!ANTWOORDJANEE(app, "Zeker weten", 2) || !administratorGate(app, Gate::Short)) return DBCLOSEALL(app);
     const char letter = answer.text().front();

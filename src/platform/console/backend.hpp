@@ -17,8 +17,8 @@ public:
     virtual int readKey(double waitSeconds) = 0;
     // Waits (SLEEP); a script only notes the time.
     virtual void sleep(double seconds) = 0;
-    // Throws away keys the user typed ahead.
-    virtual void flushInput() {}
+    // Throws away keys the user typed ahead; true when there were any.
+    virtual bool flushInput() { return false; }
     // The back end's clock in milliseconds from some fixed moment: a key read while the program
     // waits came at the moment of its read. Nothing from a back end without a clock, whose keys
     // are typed by someone who has seen the screen (a script of answers).

@@ -15,6 +15,10 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         if (++closeRepeats_ > MaxCloseRepeats)
             throw CloseRequestIgnored("a read loop does not end on the close request");
         key = Key::CtrlQ;
+    } else if (putBack_) {
+        key = putBack_->first;
+        lastKeyAt_ = putBack_->second;
+        putBack_.reset();
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
@@ -24,7 +28,7 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
-        if (key != 0) lastKeyAt_ = backend_.clockMs();
+        if (key != 0) lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
     if (key != 0) lastKey_ = key;
@@ -56,10 +60,15 @@ void Keyboard::stuff(std::string_view characters) {
 
 void Keyboard::clearTypeAhead() {
     stuffed_.clear();
-    backend_.flushInput();
+    dropTypedAhead();
 }
 
-void Keyboard::dropTypedAhead() { backend_.flushInput(); }
+bool Keyboard::dropTypedAhead() {
+    const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
+    if (!backend_.flushInput() && !putBack) return false;
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = now;  // typed by now at the latest
+    return true;
+}
 
 void Keyboard::sleep(double seconds) {
     if (beforeWait_) beforeWait_();

@@ -44,11 +44,22 @@ public:
     // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
     // nobody who reads it is kept waiting.
     static constexpr int ReactionMs = 400;
+    // How long the keyboard is still before a key that answers a box which came unasked: longer
+    // than the pause between two keys of the slowest clerk who types from a form without
+    // looking (a second a key), so that nobody answers such a box by typing on (BoxAnswer).
+    static constexpr int StillMs = 1500;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
     std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
+    // When the user last typed a key: the last key from the back end, also when keys the
+    // program stuffed came after it, or the moment keys he typed ahead were dropped.
+    std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
 
+    // A key the user typed, read by a look that was not its reader (a pause that ends at a
+    // key), put back for the next read as the typed key it is: a box that appears drops it as
+    // typed ahead.
+    void putBack(int key) { putBack_ = {key, lastKeyAt_}; }
     // KEYBOARD: keys put in front of whatever the user types next.
     void stuff(int key);
     void stuff(std::initializer_list<int> keys);
@@ -61,8 +72,8 @@ public:
     void clearStuffed() { stuffed_.clear(); }
     // Drops the keys the user typed ahead, and nothing the program stuffed: a message or a
     // question that appears takes no key typed before it as its answer, nor passes such keys
-    // on to the field after it.
-    void dropTypedAhead();
+    // on to the field after it. True when there were any.
+    bool dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
     // Work that need not keep the user waiting (tidying after a screen is left: its
@@ -101,10 +112,12 @@ private:
     Backend& backend_;
     std::function<void()> beforeWait_;
     std::deque<int> stuffed_;
+    std::optional<std::pair<int, std::optional<std::int64_t>>> putBack_;  // the key and when it came
     std::vector<Handler> afterShown_;
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
+    std::optional<std::int64_t> lastTypedAt_;
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

@@ -87,11 +87,14 @@ void ScriptedBackend::add(std::string_view utf8, bool ahead) {
 
 // The keys typed ahead and the keys typed blind that are there already go; keys typed later
 // are not there yet.
-void ScriptedBackend::flushInput() {
+bool ScriptedBackend::flushInput() {
+    bool dropped = false;
     while (!keys_.empty() && (ahead_.front() || (keys_.front() == ScriptedTyping::BlindKey && typing_.dropArrived()))) {
         keys_.pop_front();
         ahead_.pop_front();
+        dropped = true;
     }
+    return dropped;
 }
 
 void ScriptedBackend::present(const Screen& screen) {

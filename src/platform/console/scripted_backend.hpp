@@ -25,7 +25,7 @@ namespace zandor {
 // moves only by these keys and by the waits of the program, so a test of paces runs at once.
 class ScriptedTyping {
 public:
-    static constexpr int ReadingMs = 1000;
+    static constexpr int ReadingMs = 2000;
     // Stands in a back end's queue of keys for the next key typed blind.
     static constexpr int BlindKey = -100003;
 
@@ -80,7 +80,7 @@ public:
     // Keys typed blind at a pace (see ScriptedTyping::typeBlind).
     void typeBlind(int paceMs, std::initializer_list<std::string_view> texts);
     std::size_t pending() const { return keys_.size(); }
-    void flushInput() override;
+    bool flushInput() override;
 
     void present(const Screen& screen) override;
     int readKey(double waitSeconds) override;

@@ -318,7 +318,18 @@ void TerminalBackend::sleep(double seconds) {
     }
 }
 
-void TerminalBackend::flushInput() { flushinp(); }
+// What has arrived is read and dropped (rather than flushinp()), so that the caller learns
+// whether the user had typed anything; a resize meanwhile is kept.
+bool TerminalBackend::flushInput() {
+    bool dropped = state_->decoder.takeHeld().has_value();
+    wint_t ch = 0;
+    bool isKey = false;
+    while (!terminalLost && nextInput(0, ch, isKey)) {
+        if (isKey && ch == KEY_RESIZE) state_->resized = true;
+        else dropped = true;
+    }
+    return dropped;
+}
 
 std::optional<std::int64_t> TerminalBackend::clockMs() { return steadyMilliseconds(); }
 

@@ -23,7 +23,7 @@ public:
     void present(const Screen& screen) override;
     int readKey(double waitSeconds) override;
     void sleep(double seconds) override;
-    void flushInput() override;
+    bool flushInput() override;
     std::optional<std::int64_t> clockMs() override;
     void beep() override;
 

@@ -43,7 +43,7 @@ Check groupListCheck(int digits) {
 }
 
 bool startConfirmed(App& app, const std::string& lastQuestion) {
-    return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) &&
+    return askedJaNee(app, "Zijn deze gegevens juist", 1) &&
            ANTWOORDJANEE(app, "Beginnen met nummeren (lees waarschuwing)", 2) && ANTWOORDJANEE(app, lastQuestion, 2);
 }
 

@@ -202,7 +202,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
         }
         return true;
     };
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
 
     WorkArea& cat = app.db.area(kCatArea);

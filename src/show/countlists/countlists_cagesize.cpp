@@ -137,7 +137,7 @@ void TTbee(App& app) {
     form.add(15, 70, &cageRuns, "!", yesNo());
     form.text(20, 5, "K staat voor koppels.");
     form.hint(Session::cTekstPagedown);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
     const bool withCageRuns = cageRuns == Session::ja;

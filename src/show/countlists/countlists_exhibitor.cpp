@@ -127,7 +127,7 @@ void TTbei(App& app) {
         if (ZOEKOPINDBF(app, kSpcArea, "", searchOrder, code)) club = PADLEFT(AllTrim(code), 4);
     });
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;

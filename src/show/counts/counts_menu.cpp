@@ -99,7 +99,7 @@ bool TTbdaGet(App& app) {
     };
     Field& groups = addGroupsField(app, form, 8);
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
     return prepareCountSelection(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
 }
@@ -115,7 +115,7 @@ bool TTbeGetMenuShowGroep(App& app) {
     Field& showGroup = addShowGroupField(app, form);
     Field& groups = addGroupsField(app, form, 9);
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
     // The temporary orders the menu made: by cage within the show group, by class.
     return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), tempOrderName(2),

@@ -122,7 +122,7 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
 // Reads the form until it is confirmed (true) or left with Esc.
 bool readForm(App& app, Form& form) {
     form.hint(PADRIGHT(Session::cTekstZoek, 80));
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
+    form.confirm = [&app] { return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1); };
     return form.run();
 }
 

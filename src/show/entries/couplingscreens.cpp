@@ -69,7 +69,7 @@ public:
                 return close(false);
             }
             if (!chooseMembers()) return close(false);
-            if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 1)) break;
+            if (askedJaNee(app_, "Zijn deze gegevens juist", 1)) break;
         }
         const int n = work_.nieuw.filled();
         s_.row.coupling = n >= 2 ? s_.row.number : std::string();
@@ -117,7 +117,7 @@ public:
             if (!replaceFromAvailable(i, availableChoice)) return close(false);
             if (!ANTWOORDJANEE(app_, "Bent U klaar met wijzigen koppelen", 2)) continue;
             askPrice();
-            if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 1)) finish();
+            if (askedJaNee(app_, "Zijn deze gegevens juist", 1)) finish();
             return close(true);
         }
     }

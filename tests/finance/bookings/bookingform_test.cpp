@@ -62,9 +62,10 @@ TEST_F(BookingFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheVoucherQuestion) {
         EXPECT_EQ(daybook().date("DATUM"), Date::fromYmd(2026, 12, 23));
         EXPECT_EQ(daybook().text("REKNR"), "4000");
     }
-    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1", "4000|Zaalhuur|121.00|4|21.00||002|1",
-                                                 "4000|Zaalhuur|121.00|4|21.00||003|1", "4000|Zaalhuur|121.00|4|21.00||004|1",
-                                                 "4000|Zaalhuur|121.00|4|21.00||005|1"}));
+    std::vector<std::string> expected;
+    for (std::size_t n = 1; n <= testsupport::kBlindPaces.size(); ++n)
+        expected.push_back("4000|Zaalhuur|121.00|4|21.00||" + PadL(std::to_string(n), 3, '0') + "|1");
+    EXPECT_EQ(lines(), expected);
 }
 
 TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnpostedAmount) {

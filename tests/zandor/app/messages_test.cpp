@@ -123,9 +123,10 @@ TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
     }
 }
 
-// A clerk types a date and an account number from a form without looking, at any pace, while
-// a box appears: no key of it answers the box (each goes with a beep); he looks up, and the key
-// he then presses deliberately answers it.
+// A clerk types a date and an account number from a form without looking, at any pace up to a
+// second a key, while a box appears after a key of his: no key of it answers the box (each goes
+// with a beep), not even the space or the Enter that comes first, nor the J and N at the end;
+// he looks up, and the key he then presses deliberately answers it.
 TEST_F(Messages, KeysTypedBlindWhileABoxStandsAnswerNothing) {
     struct Case {
         const char* box;
@@ -141,13 +142,103 @@ TEST_F(Messages, KeysTypedBlindWhileABoxStandsAnswerNothing) {
     for (const Case& c : cases) {
         for (int pace : testsupport::kBlindPaces) {
             SCOPED_TRACE(std::string(c.box) + ", a key every " + std::to_string(pace) + " ms");
+            w.con.keys({'1'});  // a key in the form, after which the box comes unasked
+            app.con.keyboard().waitKey();
             const int beepsBefore = w.con.script().beeps();
-            w.con.typeBlind(pace, {"221226\r1100\r jn"});
+            w.con.typeBlind(pace, {c.answer == ' ' ? " 221226\r1100\r jn" : "\r221226\r1100\r jn"});
             w.con.keys({c.answer});
             EXPECT_EQ(c.show(), c.expected);
             EXPECT_EQ(w.con.pendingKeys(), 0u);
             // At once, the keys were there before the box: dropped as typed ahead.
-            EXPECT_EQ(w.con.script().beeps() - beepsBefore, pace > 0 ? 15 : 0);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, pace > 0 ? 16 : 0);
+        }
+    }
+}
+
+// The question the clerk's own key asks every time (the save's, after PgDn) takes its J, N or
+// Esc as he types it: typed together with that key or at any delay after it, it answers at once,
+// without a beep, and the keys he types after it are for the screen after the question.
+TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
+    struct Case {
+        int answer;
+        bool expected;
+    } cases[] = {{'J', true}, {'j', true}, {Key::Esc, false}, {'N', false}};
+    for (const Case& c : cases) {
+        for (int delay : {0, 5, 20, 100, 250, 399, 400, 450, 1000, 3000}) {
+            SCOPED_TRACE("the answer " + std::to_string(c.answer) + " " + std::to_string(delay) + " ms after PgDn");
+            w.con.typeBlind(0, {"\x1b[6~"});  // the key that asks
+            ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
+            const int beepsBefore = w.con.script().beeps();
+            if (c.answer == Key::Esc) w.con.typeBlind(delay, {"\x1b", "12"});
+            else w.con.typeBlind(delay, {std::string(1, static_cast<char>(c.answer)) + "12"});
+            EXPECT_EQ(askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1), c.expected);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
+            // The next record's code, typed on after the answer, is there for its field.
+            EXPECT_EQ(app.con.keyboard().waitKey(), '1');
+            EXPECT_EQ(app.con.keyboard().waitKey(), '2');
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+        }
+    }
+}
+
+// A clerk who types on after PgDn without answering, the next record blind at any pace up to
+// a second a key, answers the question with none of those keys: neither the Enter of the
+// proposed code nor the J of the name; the keys go with beeps and none is left for a field.
+// He looks up, and his J answers.
+TEST_F(Messages, TheNextRecordTypedOnAfterTheKeyThatAskedAnswersNothing) {
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
+        w.con.typeBlind(0, {"\x1b[6~"});
+        ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(pace, {"\rJansen, A.\rn"});
+        w.con.keys({'N'});
+        EXPECT_FALSE(askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1));
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        // At once: the first key decides, and the keys typed with it go along.
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, pace > 0 ? 13 : 1);
+    }
+}
+
+// A key that would answer the box but came too soon goes with a beep, and the status line says
+// so in the user's words; a second try too soon says to wait a moment; the key after the
+// keyboard was still for a moment answers, and the status line is as it was.
+TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
+    struct Case {
+        const char* box;
+        std::function<int()> show;
+        const char* key;
+        const char* first;
+        const char* again;
+        int expected;
+    } cases[] = {
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
+         "Te snel, telt niet: lees eerst de melding, dan Enter, Esc of spatie",
+         "Nog te snel, telt niet: wacht even, dan Enter, Esc of spatie", Key::Enter},
+        {"question", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 2)); }, "J",
+         "Te snel, telt niet: lees eerst de vraag, dan J, N, Enter, Esc of pijltjes",
+         "Nog te snel, telt niet: wacht even, dan J, N, Enter, Esc of pijltjes", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        app.con.screen().say(24, 0, "de statusregel");
+        const std::string before = w.con.snapshot();
+        for (int tries = 1; tries <= 3; ++tries) {
+            w.con.keys({'1'});  // the key in the form before the box
+            app.con.keyboard().waitKey();
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(600, {c.key});
+            if (tries >= 2) w.con.typeBlind(700, {c.key});
+            if (tries == 3) w.con.typeBlind(Keyboard::StillMs, {c.key});
+            if (tries < 3) {
+                const std::string shown = shownWhileWaiting([&] { c.show(); });
+                EXPECT_THAT(shown, HasSubstr(tries == 1 ? c.first : c.again));
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, tries);
+            } else {
+                EXPECT_EQ(c.show(), c.expected);
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+                EXPECT_EQ(w.con.snapshot(), before);
+            }
         }
     }
 }

@@ -100,6 +100,32 @@ TEST_F(Mail, EscDuringAPauseIsAnsweredAtOnce) {
     EXPECT_EQ(app.con.keyboard().inkey(), Key::Esc);
 }
 
+// Keys typed during the pause after the last mail (a J, an Enter) were stuffed back as the
+// program's own: the Enter answered the report of the run at once, unseen, and the J landed in
+// the next field, over the proposed name of the document for the cards to post ("Naam: J").
+// They go, as the run's break-off test drops every key but Esc.
+TEST_F(Mail, KeysTypedDuringAPauseAnswerNoBoxAndLandInNoField) {
+    const MailSettings program = mailSettings(app, fakeProgram("sendmail") + "sendmail");
+    {
+        MailRun run(app, 200, program);
+        w.con.typeBlind(500, {"J", "\r"});
+        run.afterMail();  // the two seconds between two mails
+        const std::string shown = shownWhileWaiting([&] { MEDEDELING(app, "1 mail is door het mailprogramma geweigerd"); });
+        EXPECT_THAT(shown, HasSubstr("1 mail is door het mailprogramma geweigerd"));
+    }
+    {
+        MailRun run(app, 200, program);
+        w.con.typeBlind(500, {"J"});
+        run.afterMail();
+        Form form(app.con);
+        Field& name = form.add(3, 7, std::string("T_Afhaalkaarten per post"), "@K " + std::string(40, 'X'));
+        w.con.keys({Key::Enter});  // the proposed name, seen
+        EXPECT_TRUE(form.read());
+        EXPECT_EQ(name.trimmed(), "T_Afhaalkaarten per post");
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+}
+
 TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
     MailRun run(app, 0);
     const std::string attachment = tekst + "Afhaalkaart.rtf";

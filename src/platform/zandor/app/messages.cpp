@@ -68,7 +68,34 @@ BoxAnswer::Keys yesNoKeys() {
                         return false;
                 }
             },
-            "J, N, Enter, Esc of pijltjes"};
+            "J, N, Enter, Esc of pijltjes", "de vraag",
+            [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; }};
+}
+
+bool askJaNee(App& app, std::string_view question, int proposal, int top, BoxAnswer::Came came) {
+    // The question mark closes the question, unless the question already ends with its own.
+    takeAwayProgressLine(app);
+    std::string asked = AllTrim(question);
+    if (asked.empty() || asked.back() != '?') asked += "?";
+    std::vector<std::string> lines = messageLines(asked);
+    int width = 20;
+    for (const auto& line : lines) width = std::max<int>(width, Len(line));
+    int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
+    ModalBox box(app, width + 2, height, 5, {}, top);
+    Screen& screen = box.screen();
+    for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
+    bool yes = proposal != 2;
+    const int buttons = 1 + (width - 12) / 2;
+    BoxAnswer answer(app.con, yesNoKeys(), came);
+    while (true) {
+        screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
+        screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
+        const int key = answer.next();
+        if (key == 'J' || key == 'j') return true;
+        if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;
+        if (key == Key::Enter) return yes;
+        if (key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab) yes = !yes;
+    }
 }
 
 }  // namespace
@@ -88,34 +115,16 @@ bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
 }
 
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
-    // The question mark closes the question, unless the question already ends with its own.
-    takeAwayProgressLine(app);
-    std::string asked = AllTrim(question);
-    if (asked.empty() || asked.back() != '?') asked += "?";
-    std::vector<std::string> lines = messageLines(asked);
-    int width = 20;
-    for (const auto& line : lines) width = std::max<int>(width, Len(line));
-    int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
-    ModalBox box(app, width + 2, height, 5, {}, top);
-    Screen& screen = box.screen();
-    for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
-    bool yes = proposal != 2;
-    const int buttons = 1 + (width - 12) / 2;
-    BoxAnswer answer(app.con, yesNoKeys());
-    while (true) {
-        screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
-        screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
-        const int key = answer.next();
-        if (key == 'J' || key == 'j') return true;
-        if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;
-        if (key == Key::Enter) return yes;
-        if (key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab) yes = !yes;
-    }
+    return askJaNee(app, question, proposal, top, BoxAnswer::Came::unasked);
+}
+
+bool askedJaNee(App& app, std::string_view question, int proposal, int top) {
+    return askJaNee(app, question, proposal, top, BoxAnswer::Came::asked);
 }
 
 bool EXITPROGRAMMA(App& app, std::string_view what, int) {
     app.con.keyboard().clearTypeAhead();  // keys typed during the run answer nothing
-    return ANTWOORDJANEE(app, "Wilt u stoppen met " + AllTrim(what), 2);
+    return askedJaNee(app, "Wilt u stoppen met " + AllTrim(what), 2);  // asked by his Esc
 }
 
 std::string inUseText(std::string_view what) {

@@ -4,7 +4,7 @@
 // user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
 // in the field read after the box. Nor do keys typed blind while it stands, at any pace
 // (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
-// only its own keys.
+// only its own keys; a question the clerk asked with his own key takes its J at once.
 #include <string>
 #include <string_view>
 
@@ -33,6 +33,12 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // is given (below a window whose contents the question is about). The question is shown with a
 // question mark after it, unless it ends with question marks of its own.
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1, int top = -1);
+// The same question where the clerk's own key asks it, every time he presses that key (the
+// save's "Zijn de ingevoerde gegevens juist" after PgDn, the stop question after Esc in a run):
+// its J, N or Esc typed with that key or at any delay after it answers it at once
+// (BoxAnswer::Came::asked). A warning, "Zeker weten" and a step that cannot be undone are asked
+// with ANTWOORDJANEE.
+bool askedJaNee(App& app, std::string_view question, int proposal = 1, int top = -1);
 
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
 // argument is accepted for the callers' sake.

@@ -99,13 +99,15 @@ bool MailRun::paced() const { return !settings_.sendmailPath.empty(); }
 
 void MailRun::pause(double seconds) {
     if (sleep_) return sleep_(seconds);
-    // Waits in short steps, looking for a key between them: a key typed during the pause ends
-    // it at once, and is left for the run's break-off test.
+    // Waits in short steps, looking for a key between them: an Esc typed during the pause ends
+    // it at once, and is left for the run's break-off test as the key the user typed (a box
+    // drops it); any other key goes, as that test drops it. Stuffed, a key the user typed
+    // after the last mail answered the run's report at once or landed in the next field.
     constexpr double step = 0.1;
     Keyboard& keyboard = app_.con.keyboard();
     for (double left = seconds; left > 0 && !keyboard.closeRequested(); left -= step) {
-        if (const int key = keyboard.poll(); key != 0) {
-            keyboard.stuff(key);
+        if (keyboard.poll() == Key::Esc) {
+            keyboard.putBack(Key::Esc);
             return;
         }
         keyboard.sleep(std::min(step, left));

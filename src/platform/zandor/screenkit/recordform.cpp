@@ -59,7 +59,7 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    return ANTWOORDJANEE(app_, confirmQuestion(), 1);
+    return askedJaNee(app_, confirmQuestion(), 1);  // asked by the key that ended the inputs
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {
