@@ -168,6 +168,22 @@ TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {
     EXPECT_TRUE(liveCode(app(), kKeurmArea, " 160"));
 }
 
+// The question Del asks every time takes the clerk's J as he types it: with the Del, or at any
+// delay after it.
+TEST_F(BaseDataTest, TheDeleteQuestionTakesTheJTypedRightAfterDel) {
+    for (int delay : {0, 150, 600}) {
+        SCOPED_TRACE(delay);
+        one().open(kKeurmArea);
+        one().append(kKeurmArea, {{"KEURMCD", " " + std::to_string(100 + delay / 10)}, {"NAAM", "Jansen"}});
+        one().keys({'1', Key::Enter});
+        one().con.typeBlind(0, {"\x1b[3~"});
+        one().con.typeBlind(delay, {"J"});
+        (void)screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
+        EXPECT_FALSE(liveCode(app(), kKeurmArea, " " + std::to_string(100 + delay / 10)));
+    }
+    EXPECT_EQ(one().con.script().beeps(), 0);
+}
+
 // A code whose record another workstation holds is not deleted, in any code table: the user
 // is told what was not stored and in which table.
 TEST_F(BaseDataTest, ACodeAnotherWorkstationHoldsIsToldAndStays) {

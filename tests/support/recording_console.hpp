@@ -36,7 +36,7 @@ public:
     static constexpr int kAheadFrom = -100001;
     static constexpr int kAheadTo = -100002;
     // In the keys: the next of `actions` is done as soon as the keys before it have been read.
-    static constexpr int kAction = -100003;
+    static constexpr int kAction = -100004;  // -100003 is ScriptedTyping::BlindKey
     std::deque<std::function<void()>> actions;
 
     // Keys typed blind at a pace: each stands in `keys` as ScriptedTyping::BlindKey.

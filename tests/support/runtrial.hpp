@@ -183,7 +183,7 @@ protected:
         std::vector<bool> changes;
     };
     static bool changesDisk(std::string_view call) {
-        return call != "read" && call != "size" && call != "lock" && call != "list";
+        return call != "read" && call != "size" && call != "lock" && call != "census" && call != "list";
     }
     Ends ends() {
         Ends e;

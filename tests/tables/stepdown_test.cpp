@@ -15,8 +15,9 @@ using StepDown = TableTest;
 // back while the table stayed held alone. The failure is the rollback's, and finish() says so.
 TEST_F(StepDown, AFailedStepDownToSharedUseIsTold) {
     // The step down is the last lock of the table but one after the cut before the table is
-    // synced: found in a first pass, failed in the second.
-    std::uint64_t stepDownAfterCut = 0;
+    // synced: found in a first pass, failed in the second. Locks are counted by their order
+    // (how often the list of the system's locks is read depends on the machine's load).
+    std::size_t stepDown = 0;  // which lock of the table after the cut
     for (const bool failing : {false, true}) {
         SCOPED_TRACE(failing ? "the step down fails" : "the calls after the cut");
         SetUp();
@@ -35,32 +36,23 @@ TEST_F(StepDown, AFailedStepDownToSharedUseIsTold) {
         ASSERT_TRUE(a.appendBlank().ok());
         ASSERT_TRUE(a.putText("CODE", "B1").ok());
         ASSERT_TRUE(a.commit().ok());
-        std::uint64_t cutAt = 0;
+        bool cut = false;
         bool synced = false;
-        std::vector<std::uint64_t> locks;
+        std::size_t locks = 0;  // of the table after the cut, before it is synced
         io.onCall([&](std::string_view call, const std::string& path) {
             if (io.failing()) io.disarm();
-            if (call == "truncate" && cutAt == 0) cutAt = io.calls();
-            if (cutAt == 0 || synced || failing || path != file("show.dat")) return;
+            if (call == "truncate") cut = true;
+            if (!cut || synced || path != file("show.dat")) return;
             if (call == "sync") synced = true;
-            else if (call == "lock") locks.push_back(io.calls() - cutAt);
-            return;
+            if (call != "lock") return;
+            if (++locks == stepDown && failing) io.failAt(io.calls() + 1);  // this call
         });
-        if (failing) {
-            io.onCall([&](std::string_view call, const std::string&) {
-                if (io.failing()) io.disarm();
-                if (call == "truncate" && cutAt == 0) {
-                    cutAt = io.calls();
-                    io.failAt(cutAt + stepDownAfterCut + 1);
-                }
-            });
-        }
         const Status ended = run.finish(Status(TableErrc::ioFailed, "schrijven mislukt"));
         io.onCall({});
         if (!failing) {
             // The step down, and one more lock of the table before it is synced.
-            ASSERT_GE(locks.size(), 2u);
-            stepDownAfterCut = locks[locks.size() - 2];
+            ASSERT_GE(locks, 2u);
+            stepDown = locks - 1;
             EXPECT_TRUE(run.undone());
             continue;
         }

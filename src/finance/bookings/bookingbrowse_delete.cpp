@@ -86,10 +86,10 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
 bool GRBbbDelete(App& app, WorkArea& line, booking::DaybookCounters& counters) {
     if (line.eof() || line.bof()) return false;
     if (!line.deleted()) {
-        return ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2) &&
+        return askedJaNee(app, "Wilt U deze echt verwijderen", 2) &&
                booking::deleteBookingLine(app, line, counters);
     }
-    return ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1) &&
+    return askedJaNee(app, "Verwijdering ongedaan maken", 1) &&
            booking::undeleteBookingLine(app, line, counters);
 }
 

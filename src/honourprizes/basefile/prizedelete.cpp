@@ -40,7 +40,7 @@ bool usedInShow(App& app, const std::string& epcd) {
 
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
-    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
+    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return false;
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
@@ -66,7 +66,7 @@ void EPabDelete(App& app, Browser& browser) {
         if (undeletePrize(app, epv)) browser.nRet = 2;
         return;
     }
-    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
     const std::string epcd = epv.text("EPCD");
     if (usedInShow(app, epcd)) {
         MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");

@@ -36,10 +36,10 @@ void EPbbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, epi);
     const bool deleting = !epi.deleted();
     if (deleting) {
-        if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+        if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
         if (!awardedMayChange(app, epi, "Wilt u deze toch verwijderen")) return;
     } else {
-        if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
+        if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return;
         if (!awardedMayChange(app, epi, "Wilt u de verwijdering toch ongedaan maken")) return;
     }
     const std::uint32_t recno = epi.recNo();

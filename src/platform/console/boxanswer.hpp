@@ -16,11 +16,11 @@
 // looks up at the beep, reads the box and, the keyboard still for a moment, answers it.
 //
 // A box asked by the clerk's own key, the one it follows every time (Came::asked: the save's
-// question after PgDn): its own letters (J, N) and Esc answer it at once when they are the
-// first key after the key that asked, typed together with that key or at any delay after it. Any other first key (the next record typed
-// on: a digit, Enter) goes with what was typed with it, and the box is then answered as one
-// that came unasked. The keys the clerk types after his answer are for the screen after the
-// box.
+// question after PgDn, the deletion's after Del): its own letters (J, N) and Esc answer it at once
+// when they are the first key after the key that asked, typed together with that key or at any
+// delay after it. Any other first key (the next record typed on: a digit, Enter) goes with what was
+// typed with it, and the box is then answered as one that came unasked. The keys the clerk types
+// after his answer are for the screen after the box.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>

@@ -69,7 +69,7 @@ LockOutcome FaultyIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
 }
 
 Result<LockCensus> FaultyIo::lockCensus(FileHandle h, std::uint64_t byte) {
-    if (nextCallFails("lock", pathOf(h))) return injected();
+    if (nextCallFails("census", pathOf(h))) return injected();
     return PosixIo::lockCensus(h, byte);
 }
 
