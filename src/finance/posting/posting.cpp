@@ -185,6 +185,25 @@ bool makeVatAccounts(App& app) {
     return st.ok();
 }
 
+// The room the posting of the checked lines of daybook d needs: the daybook, REK and FIN kept
+// in the journal, the mutations of the lines appended to MUT, whose indexes are built anew.
+RunRoom postingRoom(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check) {
+    const WorkArea& mut = app.db.area(kMutArea);
+    // Up to three a line (the line, its VAT, the contra account); a line that cannot be read
+    // now stops the posting itself.
+    std::uint64_t mutations = 0;
+    for (std::uint32_t recno : check.valid) {
+        const bool read = daybook.goTo(recno).ok();
+        mutations += read ? posting::lineMutations(booking::BookingLine::read(daybook), d, "", false).mutations.size() : 3;
+    }
+    return RunRoom()
+        .images(daybook, daybook.lastRec())
+        .images(app.db.area(kRekArea), app.db.area(kRekArea).lastRec())
+        .images(app.db.area(kFinArea), app.db.area(kFinArea).lastRec())
+        .appends(mut, mutations, false)
+        .rebuiltOrders(mut, mut.lastRec() + mutations);
+}
+
 // Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
 // lines out of the table. True when posted; otherwise the user was told that nothing was.
 bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
@@ -195,6 +214,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
         return false;
     }
     ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
+    run.expect(postingRoom(app, d, daybook, check));
     if (!run.began().ok()) {
         reportNotStored(app, daybook, kPostingWhat, run.began());
         MEDEDELING(app, kNothingPosted);
