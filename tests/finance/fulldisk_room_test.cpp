@@ -12,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include "finance/bookings/bookings.hpp"
 #include "finance/finance.hpp"
@@ -154,12 +155,19 @@ protected:
     // Runs the case on a disk with `room` bytes free: whether it was stored, and what the error
     // log got meanwhile (the messages the user saw, each in one line).
     bool runWith(std::uint64_t room, std::string& told, std::uint64_t* peak = nullptr) {
-        const std::size_t logged = testsupport::readFile(errorLog).size();
         testsupport::RoomIo io(room);
+        const bool stored = runOn(io, told);
+        if (peak) *peak = io.peak();
+        return stored;
+    }
+    // `shown`: the screens the user saw.
+    bool runOn(FileIo& io, std::string& told, std::string* shown = nullptr) {
+        const std::size_t logged = testsupport::readFile(errorLog).size();
         Station ws(folder, io);
         const bool stored = GetParam().run(ws.app, ws.con);
         told = testsupport::readFile(errorLog).substr(logged);
-        if (peak) *peak = io.peak();
+        if (shown)
+            for (const std::string& screen : ws.con.shown()) *shown += screen + "\n";
         return stored;
     }
 
@@ -182,6 +190,34 @@ TEST_P(FullDiskRoom, FreeingTheRoomAskedForLetsTheRunThrough) {
     // And not much more than it took: the room of what the run removes as it goes (the lines
     // a posting takes out of its daybook) is not counted on.
     EXPECT_LE(megabytes << 20, 3 * peak + (1u << 20)) << "asked for " << megabytes << " MB, took " << peak << " bytes";
+}
+
+// Regression: the change stamp that the end of a run writes once its journal is gone (so that
+// other workstations drop what they held of the tables) found the disk full and was told as
+// "De laatste wijziging is niet opgeslagen ... probeer het opnieuw", though the run was stored,
+// which invited a second run.
+TEST_P(FullDiskRoom, AChangeStampNotWrittenAfterTheRunIsToldAsStored) {
+    FaultyIo io;
+    io.skipSyncs();
+    io.failAsFullDisk();
+    bool journalGone = false, failed = false;
+    io.onCall([&](std::string_view call, const std::string& path) {
+        if (io.failing()) io.disarm();  // that call only
+        if (call == "remove" && path.ends_with(".jnl")) journalGone = true;
+        else if (journalGone && !failed && call == "write") {
+            io.failAt(io.calls() + 1);
+            failed = true;
+        }
+    });
+    std::string told, shown;
+    EXPECT_TRUE(runOn(io, told, &shown)) << told;
+    ASSERT_TRUE(failed) << "no write after the journal was gone";
+    EXPECT_NE(told.find("De wijzigingen zijn opgeslagen."), std::string::npos) << told;
+    EXPECT_NE(told.find("alleen het teken voor de andere werkstations"), std::string::npos) << told;
+    EXPECT_NE(told.find("Voer de bewerking niet nog eens uit."), std::string::npos) << told;
+    for (const char* wrong : {"niet opgeslagen", "probeer het opnieuw"})
+        EXPECT_EQ(told.find(wrong), std::string::npos) << wrong << " in: " << told;
+    for (const char* machine : {"/show", ".dat"}) EXPECT_EQ(shown.find(machine), std::string::npos) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FullDiskRoom, ::testing::ValuesIn(kRoomCases),
