@@ -64,6 +64,42 @@ constexpr int kExhibitors = 8000;
 constexpr int kLines = 6000;
 const int kDaybook = booking::daybookArea(0);
 
+// A daybook of many lines on one account; MUT empty.
+void fillDaybook(App& app) {
+    appendMany(app, kRekArea, 9, [](WorkArea& rek, int i) {
+        static const char* const numbers[] = {"1000", "8000", "1940", "1941", "1942", "1943", "1944", "1945", "1946"};
+        ASSERT_TRUE(rek.putText("REKNR", numbers[i - 1]).ok());
+        ASSERT_TRUE(rek.putText("NAAM", "Rekening").ok());
+    });
+    appendMany(app, kDaybook, kLines, [](WorkArea& line, int i) {
+        ASSERT_TRUE(line.putDate("DATUM", Date::fromYmd(2026, 11, 3)).ok());
+        ASSERT_TRUE(line.putText("REKNR", "8000").ok());
+        ASSERT_TRUE(line.putText("OMSCHR", "Entree " + std::to_string(i)).ok());
+        ASSERT_TRUE(line.putNumber("BEDRAG", 5).ok());
+        ASSERT_TRUE(line.putText("JOURNAAL", "0").ok());
+        ASSERT_TRUE(line.putText("STUKNR", PADLEFT(std::to_string(i % 1000), 3)).ok());
+    });
+}
+
+// Daybook 0 posted through the menu, with its processing report or without; whether its lines
+// are in MUT afterwards.
+bool postDaybookZero(App& app, RecordingConsole& con, bool report) {
+    con.keysOnlyForWaits();
+    con.keys({Key::Enter});  // the backup
+    con.type("0");
+    con.type(report ? "J" : "N");
+    con.keys({Key::Enter});
+    con.type("J");
+    con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    try {
+        GRBc(app);
+    } catch (const ScriptExhausted&) {
+        // a failure asked for a key more: the run is over
+        DBCLOSEALL(app);
+    }
+    return recordsOf(app, kMutArea) == 2 * static_cast<std::uint32_t>(kLines);
+}
+
 const RoomCase kRoomCases[] = {
     {"FeeCalculation",
      // Every exhibitor with an entry and no fee record yet: the run appends them all.
@@ -86,39 +122,9 @@ const RoomCase kRoomCases[] = {
          DBCLOSEALL(app);
          return run.ok() && recordsOf(app, kFinArea) == static_cast<std::uint32_t>(kExhibitors);
      }},
-    {"Posting",
-     // A daybook of many lines on one account; MUT empty.
-     [](App& app) {
-         appendMany(app, kRekArea, 9, [](WorkArea& rek, int i) {
-             static const char* const numbers[] = {"1000", "8000", "1940", "1941", "1942", "1943", "1944", "1945", "1946"};
-             ASSERT_TRUE(rek.putText("REKNR", numbers[i - 1]).ok());
-             ASSERT_TRUE(rek.putText("NAAM", "Rekening").ok());
-         });
-         appendMany(app, kDaybook, kLines, [](WorkArea& line, int i) {
-             ASSERT_TRUE(line.putDate("DATUM", Date::fromYmd(2026, 11, 3)).ok());
-             ASSERT_TRUE(line.putText("REKNR", "8000").ok());
-             ASSERT_TRUE(line.putText("OMSCHR", "Entree " + std::to_string(i)).ok());
-             ASSERT_TRUE(line.putNumber("BEDRAG", 5).ok());
-             ASSERT_TRUE(line.putText("JOURNAAL", "0").ok());
-             ASSERT_TRUE(line.putText("STUKNR", PADLEFT(std::to_string(i % 1000), 3)).ok());
-         });
-     },
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});  // the backup
-         con.type("0");
-         con.type("N");
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
-         try {
-             GRBc(app);
-         } catch (const ScriptExhausted&) {
-             // a failure asked for a key more: the run is over
-             DBCLOSEALL(app);
-         }
-         return recordsOf(app, kMutArea) == 2 * static_cast<std::uint32_t>(kLines);
-     }},
+    {"Posting", fillDaybook, [](App& app, RecordingConsole& con) { return postDaybookZero(app, con, false); }},
+    // The processing report first, on the same disk: its room and the posting's.
+    {"PostingWithItsReport", fillDaybook, [](App& app, RecordingConsole& con) { return postDaybookZero(app, con, true); }},
 };
 
 class FullDiskRoom : public ::testing::TestWithParam<RoomCase> {
@@ -127,6 +133,7 @@ protected:
         Station(const std::string& folder, FileIo& io)
             : clock(Date::fromYmd(2026, 12, 16), 10 * 3600), app(folder, clock, con, PasswordHashCost::minimum(), &io) {
             testsupport::workOnShowT(app);
+            std::filesystem::create_directories(app.user.m_map_tekst);  // the documents' folder
         }
         FixedClock clock;
         RecordingConsole con;
@@ -177,12 +184,16 @@ protected:
 };
 
 TEST_P(FullDiskRoom, FreeingTheRoomAskedForLetsTheRunThrough) {
-    std::string told;
-    ASSERT_FALSE(runWith(64u << 10, told)) << "the run fitted in 64 kB";
+    std::string told, shown;
+    {
+        testsupport::RoomIo io(64u << 10);
+        ASSERT_FALSE(runOn(io, told, &shown)) << "the run fitted in 64 kB";
+    }
+    EXPECT_EQ(shown.find(folder), std::string::npos) << "a machine's path:\n" << shown;
     std::smatch asked;
     ASSERT_TRUE(std::regex_search(told, asked, std::regex("nodig is ten minste ([0-9]+) MB"))) << told;
     const std::uint64_t megabytes = std::stoull(asked[1].str());
-    EXPECT_NE(told.find("chijf van de show is vol"), std::string::npos) << told;
+    EXPECT_NE(told.find("is vol"), std::string::npos) << told;
 
     restoreShow();
     std::uint64_t peak = 0;

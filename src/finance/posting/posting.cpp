@@ -32,6 +32,9 @@ namespace zandor {
 namespace {
 
 constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
+// The processing report's room: its head and totals, and the rows of a booking line at most.
+constexpr std::uint64_t kReportOwnBytes = 64u << 10;
+constexpr std::uint64_t kReportLineBytes = 512;
 const std::string kPostingWhat = "De verwerking van het dagboek";
 const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
 
@@ -380,8 +383,15 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
     AtomicOutputSet documents;
     RtfRun out;
     if (*report) {
+        // On a full disk the report asks for its own room and, when it goes before a posting,
+        // for the posting's.
+        const auto reportRoom = [&] {
+            const std::uint64_t room = kReportOwnBytes + kReportLineBytes * static_cast<std::uint64_t>(daybook.lastRec());
+            return lVerwerken ? room + postingRoom(app, d, daybook, check).bytes() : room;
+        };
         const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
         if (made == posting::ReportResult::notMade) {
+            if (out.lastError().code() == DocErrc::diskFull) tellNotMade(app, out, reportRoom());
             if (lVerwerken) MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
             return false;
         }
@@ -390,7 +400,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
             return true;
         }
         if (!out.FCLOSE(documents)) {
-            tellNotMade(app, out);
+            tellNotMade(app, out, reportRoom());
             MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
             return false;
         }
