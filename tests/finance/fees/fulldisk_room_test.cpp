@@ -183,24 +183,30 @@ protected:
     std::map<std::string, std::string> files;
 };
 
+// From a disk without room, where the run's journal cannot be made, and from one with a
+// little room, where the run stops on its way.
 TEST_P(FullDiskRoom, FreeingTheRoomAskedForLetsTheRunThrough) {
-    std::string told, shown;
-    {
-        testsupport::RoomIo io(64u << 10);
-        ASSERT_FALSE(runOn(io, told, &shown)) << "the run fitted in 64 kB";
-    }
-    EXPECT_EQ(shown.find(folder), std::string::npos) << "a machine's path:\n" << shown;
-    std::smatch asked;
-    ASSERT_TRUE(std::regex_search(told, asked, std::regex("nodig is ten minste ([0-9]+) MB"))) << told;
-    const std::uint64_t megabytes = std::stoull(asked[1].str());
-    EXPECT_NE(told.find("is vol"), std::string::npos) << told;
+    for (const std::uint64_t room : {std::uint64_t{0}, std::uint64_t{64u << 10}}) {
+        SCOPED_TRACE("room at first: " + std::to_string(room));
+        std::string told, shown;
+        {
+            testsupport::RoomIo io(room);
+            ASSERT_FALSE(runOn(io, told, &shown)) << "the run fitted";
+        }
+        EXPECT_EQ(shown.find(folder), std::string::npos) << "a machine's path:\n" << shown;
+        std::smatch asked;
+        ASSERT_TRUE(std::regex_search(told, asked, std::regex("nodig is ten minste ([0-9]+) MB"))) << told;
+        const std::uint64_t megabytes = std::stoull(asked[1].str());
+        EXPECT_NE(told.find("is vol"), std::string::npos) << told;
 
-    restoreShow();
-    std::uint64_t peak = 0;
-    EXPECT_TRUE(runWith(megabytes << 20, told, &peak)) << megabytes << " MB asked for:\n" << told;
-    // And not much more than it took: the room of what the run removes as it goes (the lines
-    // a posting takes out of its daybook) is not counted on.
-    EXPECT_LE(megabytes << 20, 3 * peak + (1u << 20)) << "asked for " << megabytes << " MB, took " << peak << " bytes";
+        restoreShow();
+        std::uint64_t peak = 0;
+        EXPECT_TRUE(runWith(megabytes << 20, told, &peak)) << megabytes << " MB asked for:\n" << told;
+        // And not much more than it took: the room of what the run removes as it goes (the
+        // lines a posting takes out of its daybook) is not counted on.
+        EXPECT_LE(megabytes << 20, 3 * peak + (1u << 20)) << "asked for " << megabytes << " MB, took " << peak << " bytes";
+        restoreShow();
+    }
 }
 
 // Regression: the change stamp that the end of a run writes once its journal is gone (so that

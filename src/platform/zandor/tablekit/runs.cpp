@@ -184,7 +184,7 @@ std::uint64_t RunRoom::bytes() const { return bytes_ + (files_ + 1) * kBlock + k
 void ShowRun::expect(const RunRoom& room) {
     expected_ = std::max(expected_, room.bytes());
     // A run that could not begin on a full disk asks for all of it.
-    if (!run_ && began_.code() == TableErrc::diskFull)
+    if (noJournalRoom_)
         began_ = Status(began_.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."));
 }
 
@@ -211,7 +211,8 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title
     run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")",
                  synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
     if (const Status& s = run_->began(); !s.ok()) {
-        began_ = s.code() == TableErrc::diskFull
+        noJournalRoom_ = s.code() == TableErrc::diskFull;
+        began_ = noJournalRoom_
                      ? Status(s.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."))
                      : Status(s.code(), "De bewerking \"" + title_ + "\" kan niet beginnen." + lf + s.message() + lf +
                                             "Er is niets gewijzigd.");

@@ -96,6 +96,7 @@ private:
     std::string title_;
     std::uint64_t journalBytes_ = 0;  // what the run's journal holds for the records preserved
     std::uint64_t expected_ = 0;      // the room the run said it needs (expect)
+    bool noJournalRoom_ = false;      // the journal could not be made on a full disk
     std::optional<TableRun> run_;
     Status began_;
 };
