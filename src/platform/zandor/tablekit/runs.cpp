@@ -173,12 +173,6 @@ RunRoom& RunRoom::rebuiltOrders(const WorkArea& area, std::uint64_t records) {
     return *this;
 }
 
-RunRoom& RunRoom::file(std::uint64_t bytes) {
-    bytes_ += bytes;
-    ++files_;
-    return *this;
-}
-
 std::uint64_t RunRoom::bytes() const { return bytes_ + (files_ + 1) * kBlock + kJournalOwn; }
 
 void ShowRun::expect(const RunRoom& room) {

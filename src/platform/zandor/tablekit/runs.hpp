@@ -48,8 +48,6 @@ public:
     // Every index of `area` built anew over `records` records at the end of the run (held
     // orders): what each index file grows by, and the largest sort file.
     RunRoom& rebuiltOrders(const WorkArea& area, std::uint64_t records);
-    // Bytes written outside the tables that stay until the run ends (a document on that disk).
-    RunRoom& file(std::uint64_t bytes);
     std::uint64_t bytes() const;
 
 private:
