@@ -188,17 +188,13 @@ bool makeVatAccounts(App& app) {
     return st.ok();
 }
 
-// The room the posting of the checked lines of daybook d needs: the daybook, REK and FIN kept
+// The room the posting of the checked lines of a daybook needs: the daybook, REK and FIN kept
 // in the journal, the mutations of the lines appended to MUT, whose indexes are built anew.
-RunRoom postingRoom(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check) {
+RunRoom postingRoom(App& app, const WorkArea& daybook, const posting::DaybookCheck& check) {
     const WorkArea& mut = app.db.area(kMutArea);
-    // Up to three a line (the line, its VAT, the contra account); a line that cannot be read
-    // now stops the posting itself.
-    std::uint64_t mutations = 0;
-    for (std::uint32_t recno : check.valid) {
-        const bool read = daybook.goTo(recno).ok();
-        mutations += read ? posting::lineMutations(booking::BookingLine::read(daybook), d, "", false).mutations.size() : 3;
-    }
+    // Up to three a line (the line, its VAT, the contra account), counted without reading the
+    // lines once more.
+    const std::uint64_t mutations = 3 * static_cast<std::uint64_t>(check.valid.size());
     return RunRoom()
         .images(daybook, daybook.lastRec())
         .images(app.db.area(kRekArea), app.db.area(kRekArea).lastRec())
@@ -217,7 +213,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
         return false;
     }
     ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
-    run.expect(postingRoom(app, d, daybook, check));
+    run.expect(postingRoom(app, daybook, check));
     if (!run.began().ok()) {
         reportNotStored(app, daybook, kPostingWhat, run.began());
         MEDEDELING(app, kNothingPosted);
@@ -387,7 +383,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         // for the posting's.
         const auto reportRoom = [&] {
             const std::uint64_t room = kReportOwnBytes + kReportLineBytes * static_cast<std::uint64_t>(daybook.lastRec());
-            return lVerwerken ? room + postingRoom(app, d, daybook, check).bytes() : room;
+            return lVerwerken ? room + postingRoom(app, daybook, check).bytes() : room;
         };
         const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
         if (made == posting::ReportResult::notMade) {
