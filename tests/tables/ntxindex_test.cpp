@@ -5,7 +5,9 @@
 #include <random>
 #include <set>
 
+#include "platform/tables/indexsorter.hpp"
 #include "platform/tables/ntxindex.hpp"
+#include "support/failing_call.hpp"
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -100,6 +102,18 @@ TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstRecordOfEachKeyAcrossRuns) {
     Entries want;
     for (const auto& [key, recno] : firsts) want.insert({key, recno});
     EXPECT_EQ(walk(*created.value()), want);
+}
+
+// Regression: a sort file that found the disk full said "lezen of schrijven mislukt" with the
+// machine's path, so that no screen could tell the user of a full disk and the room needed.
+TEST_F(NtxIndexTest, ASortFileOnAFullDiskSaysTheDiskIsFull) {
+    FaultyIo io;
+    io.failAsFullDisk();
+    (void)testsupport::failNthWrite(io, testsupport::pathEndsWith(".srt"));
+    IndexSorter sorter(io, file("f.i.srt"), 8, 4 << 10);
+    Status added;
+    for (std::uint32_t r = 1; added.ok() && r <= 3000; ++r) added = sorter.add("key" + std::to_string(r), r);
+    EXPECT_EQ(added.code(), TableErrc::diskFull) << added.message();
 }
 
 // The real disk, counting the reads.

@@ -111,6 +111,8 @@ public:
 
 private:
     Result<FeeCalcRun> journaled() {
+        // Every fee record kept in the journal, and one appended for every exhibitor at most.
+        run_.expect(RunRoom().images(fin_, fin_.lastRec()).appends(fin_, inz_.lastRec()));
         if (!run_.began().ok()) return run_.began();
         if (Status s = fin_.lockFile(kFinLockWait); !s.ok()) {
             MELDINGINGEBRUIK(app_, feeTableName(app_));

@@ -32,6 +32,9 @@ namespace zandor {
 namespace {
 
 constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
+// The processing report's room: its head and totals, and the rows of a booking line at most.
+constexpr std::uint64_t kReportOwnBytes = 64u << 10;
+constexpr std::uint64_t kReportLineBytes = 512;
 const std::string kPostingWhat = "De verwerking van het dagboek";
 const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
 
@@ -185,6 +188,21 @@ bool makeVatAccounts(App& app) {
     return st.ok();
 }
 
+// The room the posting of the checked lines of a daybook needs: the daybook, REK and FIN kept
+// in the journal, the mutations of the lines appended to MUT, whose indexes are built anew.
+RunRoom postingRoom(App& app, const WorkArea& daybook, const posting::DaybookCheck& check) {
+    const WorkArea& mut = app.db.area(kMutArea);
+    // Up to three a line (the line, its VAT, the contra account), counted without reading the
+    // lines once more.
+    const std::uint64_t mutations = 3 * static_cast<std::uint64_t>(check.valid.size());
+    return RunRoom()
+        .images(daybook, daybook.lastRec())
+        .images(app.db.area(kRekArea), app.db.area(kRekArea).lastRec())
+        .images(app.db.area(kFinArea), app.db.area(kFinArea).lastRec())
+        .appends(mut, mutations, false)
+        .rebuiltOrders(mut, mut.lastRec() + mutations);
+}
+
 // Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
 // lines out of the table. True when posted; otherwise the user was told that nothing was.
 bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
@@ -195,6 +213,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
         return false;
     }
     ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
+    run.expect(postingRoom(app, daybook, check));
     if (!run.began().ok()) {
         reportNotStored(app, daybook, kPostingWhat, run.began());
         MEDEDELING(app, kNothingPosted);
@@ -360,8 +379,15 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
     AtomicOutputSet documents;
     RtfRun out;
     if (*report) {
+        // On a full disk the report asks for its own room and, when it goes before a posting,
+        // for the posting's.
+        const auto reportRoom = [&] {
+            const std::uint64_t room = kReportOwnBytes + kReportLineBytes * static_cast<std::uint64_t>(daybook.lastRec());
+            return lVerwerken ? room + postingRoom(app, daybook, check).bytes() : room;
+        };
         const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
         if (made == posting::ReportResult::notMade) {
+            if (out.lastError().code() == DocErrc::diskFull) tellNotMade(app, out, reportRoom());
             if (lVerwerken) MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
             return false;
         }
@@ -370,7 +396,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
             return true;
         }
         if (!out.FCLOSE(documents)) {
-            tellNotMade(app, out);
+            tellNotMade(app, out, reportRoom());
             MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
             return false;
         }

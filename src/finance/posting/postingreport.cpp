@@ -119,7 +119,9 @@ private:
     bool put(const std::string& piece) { return out_.RTFWRITE(piece); }
 
     ReportResult failedWrite() {
-        FCLOSE(app_, out_);  // tells that the document was not made
+        // A full disk is told by the caller, with the room the posting needs after the report.
+        if (out_.lastError().code() == DocErrc::diskFull) out_.abandon();
+        else FCLOSE(app_, out_);  // tells that the document was not made
         return ReportResult::notMade;
     }
 

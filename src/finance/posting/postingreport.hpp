@@ -17,7 +17,8 @@ enum class ReportResult { written, notMade };
 // that cannot be posted followed by the reason, the voucher's totals and the running balance,
 // and the grand totals. The totals count the lines that will be posted (`check`); the test
 // report counts every line. `written`: the whole document is in `out`, still open, for the
-// caller to close. `notMade`: cancelled, broken off or a failed write (told); nothing appears.
+// caller to close. `notMade`: cancelled, broken off or a failed write (told, but for a full
+// disk: out.lastError() says diskFull, for the caller to tell); nothing appears.
 ReportResult GRBcVerwerkingsverslag(App& app, int d, bool lVerwerken, const std::string& verwnr,
                                     const DaybookCheck& check, RtfRun& out);
 

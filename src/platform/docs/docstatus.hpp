@@ -12,7 +12,8 @@ enum class DocErrc {
     ok = 0,
     cancelled,      // the user declined the offered file name
     cannotCreate,   // the output (or its temporary file) cannot be made in its folder
-    writeFailed,    // a write failed (disk full included); the output refuses further writes
+    writeFailed,    // a write failed; the output refuses further writes
+    diskFull,       // a write found no room left on the disk; the output refuses further writes
     syncFailed,     // the system could not put the file on the disk (fsync)
     renameFailed,   // the finished temporary file could not take the place of the target
     notFound,       // an input file does not exist

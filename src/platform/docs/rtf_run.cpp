@@ -79,7 +79,8 @@ bool RtfRun::writePending() {
     if (pending_.empty()) return true;
     if (const Status s = io().write(fd_, written_, pending_.data(), pending_.size()); !s.ok()) {
         failed_ = true;
-        lastError_ = {DocErrc::writeFailed, outputStepMessage(path_, "schrijven", s.message())};
+        lastError_ = {s.code() == TableErrc::diskFull ? DocErrc::diskFull : DocErrc::writeFailed,
+                      outputStepMessage(path_, "schrijven", s.message())};
         pending_.clear();
         return false;
     }

@@ -386,11 +386,16 @@ Status DbfFile::announceChange() {
         stampOwed_ = true;
         return {};
     }
+    if (Status s = writeStamp(); !s) return failed(s);
+    return {};
+}
+
+Status DbfFile::writeStamp() {
     unsigned char bytes[kStampSize];
     const std::uint64_t stamp = nextStamp();
     putLe32(bytes, static_cast<std::uint32_t>(stamp));
     putLe32(bytes + 4, static_cast<std::uint32_t>(stamp >> 32));
-    if (Status s = writeAt(kStampAt, bytes, sizeof bytes); !s) return failed(s);
+    if (Status s = writeAt(kStampAt, bytes, sizeof bytes); !s) return s;
     // What others changed before this stamp replaced theirs is unknown: the next check
     // drops what is held.
     stampKnown_ = false;
@@ -1001,13 +1006,19 @@ Status DbfFile::unlockAll() {
     if (journal_ && journal_->keepLocks(*this)) return {};
     // Appends held under a run's file lock are written before the lock goes.
     Status outcome = exclusive_ ? Status() : flushWrites();
-    if (stampOwed_) {
+    if (stampOwed_ && failed_) {
+        if (outcome.ok()) outcome = tableError(TableErrc::handleFailed, path_);
+    } else if (stampOwed_ && !readOnly_) {
         // Invariant 11: written before the lock goes, so no reader uses what it held before.
-        fileLocked_ = false;
-        if (Status s = announceChange(); outcome.ok()) outcome = s;
-        fileLocked_ = true;
-        stampOwed_ = false;
+        // The changes are on the disk already (when the writes above went through): a stamp
+        // that fails leaves the table whole, and the handle takes writes, each of which
+        // writes a stamp of its own.
+        if (Status s = writeStamp(); !s && outcome.ok())
+            outcome = Status(TableErrc::stampNotWritten,
+                             tableErrcText(TableErrc::stampNotWritten) + std::string(": ") + path_ + ", " + s.message(),
+                             s.code());
     }
+    stampOwed_ = false;
     if (fileLocked_) io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
     for (std::uint32_t recno : recordLocks_) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
     fileLocked_ = false;

@@ -219,6 +219,8 @@ private:
     // Every write of the file goes this way (counted for writesInProcess()).
     Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);
     Status failed(Status status);
+    // The next change stamp into the header; the system's failure as it is.
+    Status writeStamp();
     Status writeTail();
     std::uint64_t offsetOf(std::uint32_t recno) const {
         return static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);

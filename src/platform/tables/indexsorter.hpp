@@ -22,6 +22,9 @@ namespace zandor {
 
 struct IndexEntry;
 
+// How the name of the spill file of an index build ends: "<index file>.srt" beside the index.
+inline constexpr std::string_view kSortFileEnd = ".srt";
+
 class IndexSorter {
 public:
     static constexpr std::size_t kDefaultMemory = 2u << 20;

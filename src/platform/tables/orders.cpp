@@ -171,7 +171,7 @@ Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& inde
         if (Status s = table_->refreshCount(); !s) return s;
     }
     // The entries are sorted in bounded memory, with a spill file beside the index.
-    IndexSorter sorter(db_.io(), def.fileName + ".srt", def.keyLength);
+    IndexSorter sorter(db_.io(), def.fileName + std::string(kSortFileEnd), def.keyLength);
     if (Status s = entriesFor(def, sorter); !s) return s;
     if (index) {
         if (Status s = index->rebuild(shapeOf(def), sorter, table_->count()); !s) return s;

@@ -24,6 +24,7 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::aliasInUse: return "alias al in gebruik";
     case TableErrc::noSuchOrder: return "onbekende volgorde";
     case TableErrc::countBehind: return "de kop van de tabel telt minder records dan het bestand bevat";
+    case TableErrc::stampNotWritten: return "wijzigingen geschreven, het teken voor de andere werkstations niet";
     }
     return "onbekende fout";
 }

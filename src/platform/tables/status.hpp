@@ -33,6 +33,9 @@ enum class TableErrc {
                    // of the file (re-indexing or a backup does not help)
     countBehind,   // the table's header counts fewer records than the file holds and an index
                    // knows of (a write of another program cut short): no rebuild may drop them
+    stampNotWritten,  // every change is written, but the change stamp that tells the other
+                      // workstations of them was not (cause(): why); they may go on showing
+                      // what they held of the table until they open it again
 };
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).
@@ -42,14 +45,20 @@ class [[nodiscard]] Status {
 public:
     Status() = default;  // success
     Status(TableErrc code, std::string message) : code_(code), message_(std::move(message)) {}
+    // A failure that another one caused (stampNotWritten by a full disk).
+    Status(TableErrc code, std::string message, TableErrc cause)
+        : code_(code), cause_(cause), message_(std::move(message)) {}
 
     bool ok() const { return code_ == TableErrc::ok; }
     explicit operator bool() const { return ok(); }
     TableErrc code() const { return code_; }
+    // What caused it: the code itself unless another failure was the cause.
+    TableErrc cause() const { return cause_ == TableErrc::ok ? code_ : cause_; }
     const std::string& message() const { return message_; }
 
 private:
     TableErrc code_ = TableErrc::ok;
+    TableErrc cause_ = TableErrc::ok;
     std::string message_;
 };
 

@@ -334,7 +334,9 @@ public:
     Status lockFile(int waitSeconds = 0);
     bool isLocked(std::uint32_t recno) const;   // by this area (record or file lock)
     bool fileLocked() const;
-    // DBUNLOCK: writes pending changes, then releases every lock of this area.
+    // DBUNLOCK: writes pending changes, then releases every lock of this area. After a file
+    // lock the change stamp goes first (invariant 11): stampNotWritten when only it failed,
+    // every change written.
     Status unlock();
     // unlock for an area that wrote nothing under its locks (it only read, or its failed write
     // was told already): there is nothing pending to store, so nothing to report.

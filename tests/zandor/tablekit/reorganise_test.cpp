@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/tables/heldfile.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
@@ -166,6 +167,32 @@ TEST(Reorganise, LeftOverWorkFilesGoWhenTheShowIsOpened) {
     activateShow(ws.app, 'T');
     EXPECT_FALSE(std::filesystem::exists(left));
     EXPECT_TRUE(std::filesystem::exists(busy));
+}
+
+// Regression: an index build killed in the middle left its sort file (as large as the keys of
+// the table, 763 kB for the mutations) in the show folder until the next build of that index.
+// Opening the show, or the table, removes it now; the sort file of a build that another
+// workstation runs at that moment (it holds the file) stays.
+TEST(Reorganise, TheSortFileOfAKilledIndexBuildGoesAtTheNextOpen) {
+    const std::string folder = preparedFolder();
+    Workstation ws(folder);
+    const std::string show = ws.app.folders.showFolder('T');
+    const std::string left = show + schemaFileName(kBreeds, 1) + ".srt";
+    const std::string busy = show + schemaFileName(kBreeds, 2) + ".srt";
+    testsupport::writeFile(left, std::string(4096, 'k'));
+    PosixIo building;  // another workstation's build, holding its sort file
+    const Result<FileHandle> held = createHeldFile(building, busy);
+    ASSERT_TRUE(held.ok()) << held.status().message();
+
+    activateShow(ws.app, 'T');
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(busy));
+    // Left again while the show is open: opening the table removes it.
+    testsupport::writeFile(left, std::string(4096, 'k'));
+    ASSERT_TRUE(openShowTable(ws.app, kBreeds, false, 0).ok());
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(busy));
+    building.close(held.value());
 }
 
 // A run left half done on the table is rolled back before the table is rewritten: its journal

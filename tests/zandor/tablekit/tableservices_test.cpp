@@ -10,6 +10,8 @@
 #include "platform/console/scripted_backend.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "showtables_fixture.hpp"
@@ -261,6 +263,19 @@ TEST_F(TableServicesTest, ReindexRefusesWhereTheHeaderCountsFewerRecordsThanItsI
     EXPECT_EQ(s.code(), TableErrc::countBehind) << s.message();
     EXPECT_NE(s.message().find("bevat er 3"), std::string::npos) << s.message();
     for (std::size_t i = 0; i < files.size(); ++i) EXPECT_TRUE(INLEZENFILE(files[i]) == before[i]) << files[i] << " changed";
+}
+
+// Regression: a show folder that cannot be written (a write-protected stick, a share without
+// the right to write) was named rightly, but the user was advised to put back the show's last
+// backup, though nothing is damaged.
+TEST_F(TableServicesTest, AShowFolderThatCannotBeWrittenGetsNoAdviceToPutBackABackup) {
+    ws->con.keys({Key::Enter});
+    const std::size_t logged = testsupport::readFile(SYSTEMFILE(app(), 7)).size();
+    reportShowTableFailure(app(), kFinArea, tableError(TableErrc::readOnly, showFolder() + "fin.dat"));
+    const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7)).substr(logged);
+    EXPECT_NE(told.find("alleen lezen (schrijfbeveiligd)"), std::string::npos) << told;
+    EXPECT_NE(told.find("schrijfrechten"), std::string::npos) << told;
+    EXPECT_EQ(told.find("backup"), std::string::npos) << told;
 }
 
 TEST_F(TableServicesTest, EntryNumbersFromCatcode) {

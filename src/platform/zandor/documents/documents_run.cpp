@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/docs/file_names.hpp"
 #include "platform/forms/read.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/modalbox.hpp"
@@ -154,9 +157,19 @@ bool FCLOSE(App& app, RtfRun& run) {
     return false;
 }
 
-void tellNotMade(App& app, const RtfRun& run) {
+void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
     std::string text = run.lastError().message();
+    if (run.lastError().code() == DocErrc::diskFull) {
+        logError(app, text);
+        const std::string& path = run.path();
+        const auto free = DISKFREE(folderOfPath(path));
+        text = "Het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) +
+               " is niet gemaakt: de schijf is vol." + Session::cLineFeed +
+               "Maak ruimte vrij op die schijf (nodig is ten minste " + megabytes(std::max<std::uint64_t>(room, 1u << 20)) +
+               (free ? ", vrij is " + megabytes(*free) : std::string()) + ") en probeer het opnieuw.";
+    }
     if (FILEEXISTS(run.path())) text += Session::cLineFeed + "Het eerdere bestand met die naam is niet veranderd.";
+    if (run.lastError().code() == DocErrc::diskFull) return reportFault(app, text);  // logged as well
     MEDEDELING(app, text, kAttentie);
 }
 

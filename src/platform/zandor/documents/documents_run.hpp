@@ -14,6 +14,7 @@
 //       ... one RTFWRITE per record, each result tested ...
 //   run.RTFWRITE(app.rtf.rtf_enddoc);
 //   finishDocument(app, run);                              // closes, opens it or says where
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,11 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
 // break off close through here as well: their document holds what was written.
 bool FCLOSE(App& app, RtfRun& run);
 // Tells that the run's document was not made (after a failed write or close), and that an
-// earlier document of that name is unchanged.
-void tellNotMade(App& app, const RtfRun& run);
+// earlier document of that name is unchanged. On a full disk in the user's words, naming the
+// document but not its folder's path: the room to free (`room`: what the document and the work
+// that follows it need; at least 1 MB) beside what is free; the system's message goes to the
+// error log.
+void tellNotMade(App& app, const RtfRun& run, std::uint64_t room = 0);
 // Ends a document that the user broke off: closed with its closing piece (rtf_enddoc), so that
 // it opens, and the user told that it holds `what` only up to the break-off, naming the file.
 // When that end cannot be written the document is not made, and the user is told so.

@@ -2,8 +2,12 @@
 #include "platform/zandor/tablekit/runs.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <system_error>
 
+#include "platform/tables/heldfile.hpp"
+#include "platform/tables/indexsorter.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/files.hpp"
@@ -12,6 +16,7 @@
 #include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 
@@ -48,11 +53,16 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     // One look at the folder first: nearly always nothing was left, and the steps below,
     // which each read the folder, have nothing to do. A folder that cannot be read goes
     // through them, which say why.
-    if (auto listed = app.db.io().list(folder);
-        listed && std::none_of(listed.value().begin(), listed.value().end(), [](const std::string& name) {
-            return isReplacementFile(name) || isRunJournal(name) || isSnapshotFile(name);
-        }))
-        return {};
+    if (auto listed = app.db.io().list(folder); listed) {
+        // The sort file of an index build that a killed program left (as large as the keys of
+        // its table) goes; one that a running build on another workstation holds stays.
+        for (const std::string& name : listed.value())
+            if (name.ends_with(kSortFileEnd)) removeUnlessHeld(app.db.io(), folder + name);
+        if (std::none_of(listed.value().begin(), listed.value().end(), [](const std::string& name) {
+                return isReplacementFile(name) || isRunJournal(name) || isSnapshotFile(name);
+            }))
+            return {};
+    }
     knowShowIndexes(app);
     // Files replaced as one (a restore) that a workstation left half done come first: the
     // journals of runs name records of the tables as they are after it.
@@ -100,20 +110,89 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
 }
 
 namespace {
-// What the journal adds to each record it keeps, and to the run as a whole.
+// What the journal adds to each record it keeps or appends (its image or number, the entry's
+// head and checksum), and to the run as a whole.
 constexpr std::uint64_t kJournalEntry = 32;
 constexpr std::uint64_t kJournalOwn = 64u << 10;
+// An index page, and what an entry takes in one besides its key (child page, record number,
+// its place in the page's list).
+constexpr std::uint64_t kIndexPage = 1024;
+constexpr std::uint64_t kIndexEntry = 10;
+// A block of the file system: every file written may take up to one more than its bytes.
+constexpr std::uint64_t kBlock = 4096;
 
 std::uint64_t recordBytes(const WorkArea& area) {
     std::uint64_t bytes = 1;  // the deletion mark
     for (const FieldDef& f : area.structure()) bytes += static_cast<std::uint64_t>(f.length);
     return bytes;
 }
+
+// The index files of the show table in `area`.
+std::vector<IndexDef> indexesOf(const WorkArea& area) {
+    const std::string& path = area.fileName();
+    const std::string folder = path.substr(0, path.size() - fileNameOf(path).size());
+    const SchemaTable* table = tableNamed(fileNameOf(path));
+    if (table == nullptr) return {};
+    std::vector<IndexDef> defs;
+    for (std::size_t k = 0; k < table->indexes.size(); ++k) {
+        IndexDef def;
+        def.fileName = folder + schemaFileName(table->number, static_cast<int>(k) + 1);
+        def.keyLength = table->indexes[k].keyLength;
+        defs.push_back(std::move(def));
+    }
+    return defs;
+}
 }  // namespace
+
+RunRoom& RunRoom::images(const WorkArea& area, std::uint64_t records) {
+    bytes_ += records * (recordBytes(area) + kJournalEntry);
+    return *this;
+}
+
+RunRoom& RunRoom::appends(const WorkArea& area, std::uint64_t records, bool indexed) {
+    bytes_ += records * (recordBytes(area) + kJournalEntry);
+    ++files_;
+    if (!indexed) return *this;
+    for (const IndexDef& index : indexesOf(area)) {
+        // Pages split by inserts are half full.
+        bytes_ += records * 2 * (static_cast<std::uint64_t>(index.keyLength) + kIndexEntry) + 2 * kIndexPage;
+        ++files_;
+    }
+    return *this;
+}
+
+RunRoom& RunRoom::rebuiltOrders(const WorkArea& area, std::uint64_t records) {
+    std::uint64_t sortFile = 0;
+    for (const IndexDef& index : indexesOf(area)) {
+        const auto key = static_cast<std::uint64_t>(index.keyLength);
+        // Built full, page after page, over the file as it is; the levels above take a tenth.
+        const std::uint64_t built = records * (key + kIndexEntry) * 11 / 10 + 2 * kIndexPage;
+        std::error_code ec;
+        const std::uintmax_t now = std::filesystem::file_size(index.fileName, ec);
+        if (!ec && now < built) bytes_ += built - now;
+        if (ec) bytes_ += built;
+        // The sorted entries (key and record number) wait in the sort file beside it, which
+        // goes once the index is built.
+        sortFile = std::max(sortFile, records * (key + 4));
+        ++files_;
+    }
+    bytes_ += sortFile;
+    ++files_;
+    return *this;
+}
+
+std::uint64_t RunRoom::bytes() const { return bytes_ + (files_ + 1) * kBlock + kJournalOwn; }
+
+void ShowRun::expect(const RunRoom& room) {
+    expected_ = std::max(expected_, room.bytes());
+    // A run that could not begin on a full disk asks for all of it.
+    if (noJournalRoom_)
+        began_ = Status(began_.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."));
+}
 
 std::string ShowRun::fullDiskText(const std::string& what, const std::string& end) const {
     const std::string& lf = Session::cLineFeed;
-    const std::uint64_t needed = journalBytes_ + kJournalOwn;
+    const std::uint64_t needed = std::max(expected_, journalBytes_ + kJournalOwn);
     const auto free = DISKFREE(app_.folders.cMapDataShow);
     return std::string(kFullShowDisk) + ": " + what + lf + "Maak ruimte vrij op die schijf (nodig is ten minste " +
            megabytes(needed) + (free ? ", vrij is " + megabytes(*free) : std::string()) + ") en probeer het opnieuw." +
@@ -134,7 +213,8 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title
     run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")",
                  synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
     if (const Status& s = run_->began(); !s.ok()) {
-        began_ = s.code() == TableErrc::diskFull
+        noJournalRoom_ = s.code() == TableErrc::diskFull;
+        began_ = noJournalRoom_
                      ? Status(s.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."))
                      : Status(s.code(), "De bewerking \"" + title_ + "\" kan niet beginnen." + lf + s.message() + lf +
                                             "Er is niets gewijzigd.");
@@ -157,6 +237,11 @@ Status ShowRun::preserveAll(WorkArea& area) {
 Status ShowRun::finish(const Status& outcome) {
     if (!run_) return outcome;
     const Status finished = run_->finish(outcome);
+    if (finished.code() == TableErrc::stampNotWritten) {
+        // Committed: the journal is gone and every record stored.
+        tellStampNotWritten(app_, "\"" + title_ + "\" is opgeslagen.", finished);
+        return {};
+    }
     if (finished.ok() || finished.code() != TableErrc::diskFull) return finished;
     return Status(finished.code(),
                   fullDiskText("\"" + title_ + "\" is niet opgeslagen.",

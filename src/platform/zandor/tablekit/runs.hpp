@@ -34,6 +34,29 @@ inline constexpr std::string_view kFullShowDisk = "De schijf van de show is vol"
 // not be used.
 Status rollBackLeftRuns(App& app, const std::string& table = {});
 
+// The room on the show's disk a run needs, from what it will write: the old images its journal
+// keeps, the records it appends (to the table, to its indexes and, by number, to the journal),
+// the indexes it builds anew with the sort file beside them, and the journal's own bytes. A full
+// disk asks for this much (ShowRun), so that a user who frees it finds the run goes through.
+// Every figure errs on the large side: index pages filled by inserts half full, every file
+// rounded up to whole blocks of the file system.
+class RunRoom {
+public:
+    // `records` old images of records of the table of `area`.
+    RunRoom& images(const WorkArea& area, std::uint64_t records);
+    // Up to `records` records appended to the table of `area`; `indexed`: their keys go into
+    // its indexes as they come (not when the run holds its orders and builds them anew).
+    RunRoom& appends(const WorkArea& area, std::uint64_t records, bool indexed = true);
+    // Every index of `area` built anew over `records` records at the end of the run (held
+    // orders): what each index file grows by, and the largest sort file.
+    RunRoom& rebuiltOrders(const WorkArea& area, std::uint64_t records);
+    std::uint64_t bytes() const;
+
+private:
+    std::uint64_t bytes_ = 0;
+    std::uint64_t files_ = 0;  // files written, each rounded up to a block
+};
+
 // One run on the active show's tables, named after the work and the user ("Kooinummers
 // toekennen (gebruiker 3)").
 class ShowRun {
@@ -48,6 +71,10 @@ public:
     // nothing.
     ShowRun(App& app, std::string_view title, Kind kind = Kind::run);
     const Status& began() const { return began_; }
+    // The room the run needs (a run that does not say so asks for its journal's images only);
+    // when the run could not begin on a full disk, began() asks for it from then on. Said
+    // before began() is looked at.
+    void expect(const RunRoom& room);
     // TableRun::preserve: journals these records of `area` in one go (the run holds their
     // locks), so that changing them needs no journal write each; preserveAll: every record.
     Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
@@ -55,7 +82,9 @@ public:
     // TableRun::finish: ok when committed; otherwise the cause and what became of the changes
     // (for the caller's message). On a full disk (diskFull) both say it in the user's words,
     // without the run's own files: what was not stored, whether anything changed, and the
-    // room the run needs beside what is free.
+    // room the run needs beside what is free. A run that was committed but whose change
+    // stamps could not be written after it (stampNotWritten) is stored: the user is told so,
+    // and what the stamps not written mean, and finish returns ok.
     Status finish(const Status& outcome);
     bool undone() const { return run_ && run_->undone(); }
 
@@ -66,6 +95,8 @@ private:
     App& app_;
     std::string title_;
     std::uint64_t journalBytes_ = 0;  // what the run's journal holds for the records preserved
+    std::uint64_t expected_ = 0;      // the room the run said it needs (expect)
+    bool noJournalRoom_ = false;      // the journal could not be made on a full disk
     std::optional<TableRun> run_;
     Status began_;
 };

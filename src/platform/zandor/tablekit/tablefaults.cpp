@@ -5,6 +5,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -89,6 +90,12 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
                                  "Maak ruimte vrij op die schijf en probeer het opnieuw; wat een afgebroken bewerking "
                                  "nog had gewijzigd, wordt dan teruggedraaid.");
             return;
+        case TableErrc::readOnly:
+            // Nothing is damaged: the folder only refuses writes.
+            reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
+                             "De map van de show is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
+                             "waarop u geen schrijfrechten heeft. Geef de map schrijfrechten en probeer het opnieuw.");
+            return;
         default:
             reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
                              "Controleer of het bestand bestaat en of u het mag lezen en schrijven; zet anders de "
@@ -138,6 +145,24 @@ void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code
                     "Probeer het opnieuw; lukt het dan nog niet, herindexeer de bestanden (Beheer en instellingen, "
                     "Herindexeren/reorganiseren).";
             break;
+    }
+    reportFault(app, text);
+}
+
+void tellStampNotWritten(App& app, const std::string& stored, const Status& failure) {
+    const std::string& lf = Session::cLineFeed;
+    logError(app, failure.message());
+    std::string why;
+    if (failure.cause() == TableErrc::diskFull) why = ": de schijf van de show is vol";
+    else if (failure.cause() == TableErrc::readOnly) why = ": de map van de show is alleen lezen (schrijfbeveiligd)";
+    std::string text = stored + lf + "Niet geschreven is alleen het teken voor de andere werkstations dat de tabel is gewijzigd" +
+                       why + "." + lf +
+                       "Een werkstation dat de tabel nu open heeft, toont mogelijk nog wat het eerder las: verlaat daar het "
+                       "scherm en open het opnieuw. Voer de bewerking niet nog eens uit.";
+    if (failure.cause() == TableErrc::diskFull) {
+        const auto free = DISKFREE(app.folders.cMapDataShow);
+        text += lf + "Maak ruimte vrij op die schijf (ten minste 1 MB" + (free ? ", vrij is " + megabytes(*free) : std::string()) +
+                ") voordat u verder werkt.";
     }
     reportFault(app, text);
 }

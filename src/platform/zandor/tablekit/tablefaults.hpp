@@ -33,6 +33,12 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
 // reason `cause`): the table, the cause and what to do; the message also goes to the error log.
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause);
 
+// Tells the user of changes that are stored (`stored`: "De wijzigingen zijn opgeslagen.")
+// whose change stamp (stampNotWritten) could not be written: what that means for the other
+// workstations, that the work is not to be done again, and on a full disk the room to free
+// before working on. The message also goes to the error log.
+void tellStampNotWritten(App& app, const std::string& stored, const Status& failure);
+
 // Tells the user that a table could not be read (a browser or a list that stopped on it); the
 // cause names the file, the message says what to do and also goes to the error log. Nothing
 // for ok.

@@ -266,6 +266,7 @@ void reportPendingNotWritten(App& app, const Status& failure) {
         logError(app, failure.message());
         return;
     }
+    if (failure.code() == TableErrc::stampNotWritten) return tellStampNotWritten(app, "De wijzigingen zijn opgeslagen.", failure);
     if (failure.code() == TableErrc::diskFull) {
         logError(app, failure.message());
         reportFault(app, "De laatste wijziging is niet opgeslagen: de schijf van de show is vol." + Session::cLineFeed +
