@@ -109,7 +109,7 @@ public:
         if (AddressListAnswers::yes(a_.number)) cells.push_back(trimmed("INZCD"));
         cells.push_back(AllTrim(AddressListAnswers::yes(a_.storedName) ? inz.text("NAAM")
                                                                         : NAAMNORMAAL(inz.text("NAAM"))));
-        cells.push_back(trimmed("ADRES") + ", " + trimmed("POSTCD") + ", " + trimmed("PLAATS"));
+        cells.push_back(joinPresent({trimmed("ADRES"), trimmed("POSTCD"), trimmed("PLAATS")}));
         if (AddressListAnswers::yes(a_.phones)) {
             cells.push_back(trimmed("TELEFOON"));
             cells.push_back(trimmed("MOBIEL"));

@@ -78,7 +78,7 @@ public:
             cells.push_back((inz.text("JEUGD") == Session::ja ? Session::ja : "") + trimmed("INZCD"));
         cells.push_back(trimmed("NAAM"));
         if (HistoryAnswers::yes(a_.address))
-            cells.push_back(trimmed("ADRES") + ", " + trimmed("POSTCD") + ", " + trimmed("PLAATS"));
+            cells.push_back(joinPresent({trimmed("ADRES"), trimmed("POSTCD"), trimmed("PLAATS")}));
         if (HistoryAnswers::yes(a_.phones)) {
             cells.push_back(trimmed("TELEFOON"));
             cells.push_back(trimmed("MOBIEL"));

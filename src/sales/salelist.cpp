@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -165,7 +166,7 @@ private:
     }
     std::string addressText() const {
         const auto part = [this](const char* f) { return AllTrim(related(kInzArea, f)); };
-        std::string text = part("ADRES") + ", " + part("POSTCD") + " " + part("PLAATS");
+        std::string text = joinPresent({part("ADRES"), joinPresent({part("POSTCD"), part("PLAATS")}, " ")});
         const std::string phone = part("TELEFOON"), mobile = part("MOBIEL");
         if (!phone.empty() || !mobile.empty())
             text += " Tel: " + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;

@@ -87,7 +87,7 @@ TEST_F(MemberListsTest, TheAddressListShowsTypedTextAsTypedOnLandscapePages) {
         ASSERT_TRUE(doc.opened) << doc.problem;
         EXPECT_TRUE(doc.pageSizes[0].is(testsupport::PageSize::A4Landscape())) << doc.pageSizes[0];
         EXPECT_THAT(doc.text, ::testing::HasSubstr("Adressenlijst (selectie: alles)"));
-        EXPECT_THAT(doc.text, ::testing::HasSubstr("Caënstraat 3, , Ede"));
+        EXPECT_THAT(doc.text, ::testing::HasSubstr("Caënstraat 3, Ede"));
         EXPECT_THAT(doc.text, ::testing::HasSubstr("{a}\\b"));
         EXPECT_THAT(doc.text, ::testing::HasSubstr("een@x.nl"));
         EXPECT_THAT(doc.text, ::testing::ContainsRegex("Dorpsstraat 1, 6711 AB, Ede +Jeugd +-"));

@@ -77,7 +77,7 @@ TEST_F(StillForSale, PerExhibitorComparesWholeGroupCodesAndShowsTheAddress) {
     con().keys({kLater, Key::Enter});
     TThvtb(app());
     const std::string again = document();
-    EXPECT_THAT(again, HasSubstr("1 - Jansen, P., Dorpsstraat 1,  Epe"));
+    EXPECT_THAT(again, HasSubstr("1 - Jansen, P., Dorpsstraat 1, Epe"));
     EXPECT_THAT(again, HasSubstr(tab() + "30" + tab() + tab() + tab() + tab() + tab() + tab() + tab() + "8.00" + tab() + "7.00"));
     // Each net amount rounded to 0.50: 18.00 + 27.00 + 7.00.
     EXPECT_THAT(again, HasSubstr("Totaal" + tab() + "58.00" + tab() + "52.00"));

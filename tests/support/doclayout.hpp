@@ -47,7 +47,8 @@
 //   headings) runs onto a second line.
 // - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
 //   or column piece begins with a comma before a date, ends in " te", or holds " te .",
-//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them),
+//   " op .", "Beste ," or ", ," (a show without a place, a secretary or a bank prints without
+//   them, an entry without a colour),
 //   or two labels with nothing between ("Tel:  E-mail:"), or two years in a row (a show
 //   named with its year, "De Kooi 2026 2026"); no frame holds nothing (a show group without
 //   its name); no paragraph announces a value it does not give ("Ons emailadres is:") or is a postcode without its place; no address names the show's own country
@@ -475,7 +476,7 @@ inline std::string trimmedPiece(const std::string& text) {
 inline std::string leftOutIn(const std::string& piece) {
     if (piece.size() > 2 && piece[0] == ',' && std::isdigit(static_cast<unsigned char>(piece[piece[1] == ' ' ? 2 : 1])))
         return "begins with \",\" before a date";
-    for (const char* mark : {" te .", " te ,", " op .", "Beste ,"}) {
+    for (const char* mark : {" te .", " te ,", " op .", "Beste ,", ", ,"}) {
         if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
     }
     if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";

@@ -141,10 +141,9 @@ std::string ClubWriter::winnerLine(bool privacyOverride) const {
     } else {
         text += p.rtf_tab + p.rtf_tab;
     }
-    std::string animal = AllTrim(RASNAAM(app_)) + ", " + trimmed(app_.db.area(kKleurArea), "KLEUR") + ", " +
-                         trimmed(app_.db.area(kKlasArea), "KLASKORT");
-    if (!trimmed(cat, "MERK").empty()) animal += ", " + trimmed(cat, "MERK");
-    animal += ", " + trimmed(cat, "PUNTEN") + " punten";
+    std::string animal = joinPresent({RASNAAM(app_), trimmed(app_.db.area(kKleurArea), "KLEUR"),
+                                      trimmed(app_.db.area(kKlasArea), "KLASKORT"), trimmed(cat, "MERK"),
+                                      trimmed(cat, "PUNTEN") + " punten"});
     if (Left(epi.text("RASCD"), 2) != "05") animal += " / Pred " + trimmed(cat, "PRED");
     return piece(app_.user.r.r_TekstVerrySmall, text + RTFCONVERT(animal));
 }

@@ -97,9 +97,9 @@ private:
         if (c_.prizeInfo == "O") text += p_.rtf_tab + RTFCONVERT(AllTrim(epi.text("NAAM")));
         if (c_.prizeInfo == "W") text += p_.rtf_tab + RTFCONVERT(AllTrim(epi.text("WAARDE")));
         if (c_.breed()) {
-            text += p_.rtf_tab + RTFCONVERT(AllTrim(RASNAAM(app_)));
-            if (c_.colour()) text += ", " + RTFCONVERT(AllTrim(app_.db.area(kKleurArea).text("KLEUR")));
-            if (c_.classShown()) text += ", " + RTFCONVERT(AllTrim(app_.db.area(kKlasArea).text("KLASKORT")));
+            const std::string colour = c_.colour() ? app_.db.area(kKleurArea).text("KLEUR") : std::string();
+            const std::string cls = c_.classShown() ? app_.db.area(kKlasArea).text("KLASKORT") : std::string();
+            text += p_.rtf_tab + RTFCONVERT(joinPresent({RASNAAM(app_), colour, cls}));
         }
         return text;
     }

@@ -202,8 +202,8 @@ private:
             text += RTFCONVERT(AllTrim(epi.text("WAARDE")));
         text += p_.rtf_tab + RTFCONVERT(AllTrim(epi.text("NAAM"))) + p_.rtf_tab + RTFCONVERT(AllTrim(epi.text("KOOI"))) +
                 p_.rtf_tab;
-        text += RTFCONVERT(RASNAAM(app_)) + ", " + RTFCONVERT(AllTrim(app_.db.area(kKleurArea).text("KLEUR"))) + ", " +
-                RTFCONVERT(AllTrim(app_.db.area(kKlasArea).text("KLASKORT")));
+        text += RTFCONVERT(joinPresent({RASNAAM(app_), app_.db.area(kKleurArea).text("KLEUR"),
+                                        app_.db.area(kKlasArea).text("KLASKORT")}));
         return {group + kind + epi.text("EPCD"), heading, piece(r_.r_TekstVerrySmall, text)};
     }
 

@@ -58,6 +58,18 @@ std::string REPLLEFT(std::string_view s, char newChar, char oldChar) {
     return out;
 }
 
+std::string joinPresent(std::initializer_list<std::string_view> parts, std::string_view between) {
+    std::string out;
+    for (std::string_view part : parts) {
+        const auto first = part.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        const auto last = part.find_last_not_of(' ');
+        if (!out.empty()) out += between;
+        out += part.substr(first, last - first + 1);
+    }
+    return out;
+}
+
 std::string EXPAND(std::string_view s, int count, char fill) {
     if (s.empty()) return {};
     const Size between = count > 0 ? static_cast<Size>(count) : 0;

@@ -2,6 +2,7 @@
 // The character tools the screens call beside the xBase functions: filling and justifying,
 // character filters, and a few small helpers.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ std::string JUSTRIGHT(std::string_view s);
 std::string REPLLEFT(std::string_view s, char newChar, char oldChar = ' ');
 // One `fill` character between every two characters: EXPAND("ABC", 1, '-') -> "A-B-C".
 std::string EXPAND(std::string_view s, int count = 1, char fill = ' ');
+// The parts that hold more than blanks, trimmed, one after another with `between`: a street,
+// "postcode place" or a colour that is not there leaves no ", ," behind.
+std::string joinPresent(std::initializer_list<std::string_view> parts, std::string_view between = ", ");
 // Keep only the characters of `set`.
 std::string CHARONLY(std::string_view set, std::string_view s);
 // Remove every character of `set`.

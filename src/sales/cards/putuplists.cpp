@@ -228,8 +228,8 @@ private:
     // "12 - Jansen, P., Dorpsstraat 1, 8161 AB Epe Tel 0578-1 / 06-1".
     std::string exhibitorText() const {
         const auto part = [this](const char* f) { return AllTrim(related(kInzArea, f)); };
-        std::string text = AllTrim(vrk_.text("INZCD")) + " - " + part("NAAM") + ", " + part("ADRES") + ", " +
-                           part("POSTCD") + " " + part("PLAATS");
+        std::string text = AllTrim(vrk_.text("INZCD")) + " - " +
+                           joinPresent({part("NAAM"), part("ADRES"), joinPresent({part("POSTCD"), part("PLAATS")}, " ")});
         const std::string phone = part("TELEFOON"), mobile = part("MOBIEL");
         if (!phone.empty() || !mobile.empty())
             text += " Tel " + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;

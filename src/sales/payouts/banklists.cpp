@@ -3,6 +3,7 @@
 // niet-afgerekende verkoop", every sold number not paid out at the cash desk per exhibitor with
 // the net amount to transfer.
 #include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -54,7 +55,8 @@ std::string accountLine(const App& app, const WorkArea& vrk, bool notesLine) {
     const std::string text = tabbed(
         app.rtf, {iban.empty() ? "*" : "", AllTrim(vrk.text("INZCD")), exhibitorText(app, "NAAM"),
                   iban.empty() ? std::string(40, '.') : AllTrim(Transform(iban, "@!R XXXX XXXX XXXX XXXX XXXX XX")),
-                  exhibitorText(app, "ADRES") + ", " + exhibitorText(app, "POSTCD") + " " + exhibitorText(app, "PLAATS"),
+                  joinPresent({exhibitorText(app, "ADRES"),
+                               joinPresent({exhibitorText(app, "POSTCD"), exhibitorText(app, "PLAATS")}, " ")}),
                   exhibitorText(app, "TELEFOON"), exhibitorText(app, "MOBIEL")});
     return piece(app, app.user.r.r_TekstVerrySmall, text) + (notesLine ? app.rtf.rtf_regel : std::string());
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/allorone.hpp"
@@ -116,8 +117,8 @@ public:
         group_ = {};
         groupName_ = relatedText(app_, kInzArea, "NAAM");
         const auto field = [this](const char* f) { return AllTrim(relatedText(app_, kInzArea, f)); };
-        std::string text = AllTrim(vrk_.text("INZCD")) + " - " + AllTrim(groupName_) + ", " + field("ADRES") + ", " +
-                           field("POSTCD") + " " + field("PLAATS");
+        std::string text = AllTrim(vrk_.text("INZCD")) + " - " +
+                           joinPresent({groupName_, field("ADRES"), joinPresent({field("POSTCD"), field("PLAATS")}, " ")});
         text += payouts::phonesText(app_, " Tel ");
         return paragraphOf(app_.rtf, app_.user.r.r_TekstVerrySmall + "JJNN", text);
     }

@@ -62,7 +62,7 @@ TEST_F(PutUpLists, PerCageThePeriodWithBothEndsAndTheExhibitorUnderEachLine) {
     EXPECT_THAT(doc, HasSubstr("16-12-2026" + tab() + "5" + tab() + tab() + tab()));
     EXPECT_THAT(doc, Not(HasSubstr("17-12-2026")));
     EXPECT_THAT(doc, HasSubstr("1 - Vries, J. de, Dorpsstraat 1, 8161 AB Epe Tel 0578-612345"));
-    EXPECT_THAT(doc, HasSubstr("2 - Bakker, A., Kerkpad 2,  Ede Tel 06-1234"));
+    EXPECT_THAT(doc, HasSubstr("2 - Bakker, A., Kerkpad 2, Ede Tel 06-1234"));
     // 30.00 + 20.00 + 10.00; 27.00 + 18.00 + 9.00; 1.50 + 1.50 + 2.00.
     EXPECT_THAT(doc, HasSubstr("Totaal" + tab() + "60.00" + tab() + "54.00" + tab() + "5.00"));
     EXPECT_EQ(testsupport::openGroups(doc), 0);

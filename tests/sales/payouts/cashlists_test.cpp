@@ -55,9 +55,9 @@ TEST_F(CashLists, PerExhibitorGivesEachExhibitorItsGroupAndOneExhibitorOnlyItsOw
     acceptDocument();
     TThvde(app());
     const std::string all = document("Verkoop Lijst per kas uitbetaalde verkochte nummers - info inzenders");
-    EXPECT_THAT(all, HasSubstr("1 - Jansen, P., Dorpsstraat 1,  Epe"));
+    EXPECT_THAT(all, HasSubstr("1 - Jansen, P., Dorpsstraat 1, Epe"));
     EXPECT_THAT(all, HasSubstr("2 - Pieters, A., Kerkpad 2, 1234 AB Ede Tel 0318-1"));
-    EXPECT_THAT(all, HasSubstr("3 - Smit, K., Laan 3,  Ulft\\par}"));  // no telephone
+    EXPECT_THAT(all, HasSubstr("3 - Smit, K., Laan 3, Ulft\\par}"));  // no telephone
     EXPECT_THAT(all, HasSubstr(line({"Totaal Jansen, P.", "20.00", "18.00", "0.00"})));
     EXPECT_THAT(all, HasSubstr(line({"Totaal Smit, K.", "25.00", "21.50", "1.00"})));
     EXPECT_THAT(all, HasSubstr(line({"Totaal", "85.00", "75.50", "1.00"})));  // the sum of the groups
