@@ -860,8 +860,11 @@ Result<LockCensus> DbfFile::steadyCensus() {
     // The system's list is read in pieces, and while others lock and unlock a piece can skip
     // a line or show one twice: the counts stand once two readings in a row agree and show
     // this open's own locks.
+    // On a machine that locks without pause a quiet moment is waited for, a millisecond at a
+    // time, a tenth of a second at the most.
     LockCensus last;
-    for (int read = 0; read < 10; ++read) {
+    for (int read = 0; read < 100; ++read) {
+        if (read >= 8) io_.sleepFor(std::chrono::milliseconds(1));
         const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
         if (!census) return census.status();
         const LockCensus now = census.value();

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -138,8 +137,30 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
     if (::fstat(h, &st) != 0) return systemError("grootte");
     // /proc/locks, a line a lock: "3: FLOCK  ADVISORY  READ 1234 fe:00:10953221 0 EOF", or
     // "OFDLCK ... 2000000001 2000000002" for a range; a lock awaited has "->" after the number.
-    std::ifstream list("/proc/locks");
-    if (!list) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+    // The system hands the list out a page at a time and lets go of it in between: a lock
+    // taken or let go meanwhile anywhere on the machine shifts the lines, and one of them is
+    // skipped or shown twice. A list read twice alike, one reading right after the other,
+    // was not changed while it was read; on a machine that locks without pause the last of a
+    // few readings is counted, and the caller reads again until two counts agree.
+    const auto readList = [](std::string& text) {
+        text.clear();
+        const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char block[1 << 16];
+        ssize_t got = 0;
+        while ((got = ::read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
+        ::close(fd);
+        return got == 0;
+    };
+    std::string text, again;
+    if (!readList(text)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+    for (int reading = 1; reading < 5; ++reading) {
+        if (!readList(again)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+        const bool alike = again == text;
+        text.swap(again);
+        if (alike) break;
+    }
+    std::istringstream list(text);
     LockCensus census;
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line);
