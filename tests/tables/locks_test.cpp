@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "platform/tables/dbffile.hpp"
 #include "tablefixture.hpp"
@@ -474,11 +475,14 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     std::fflush(nullptr);
     const pid_t sharer = fork();
     ASSERT_GE(sharer, 0);
-    if (sharer == 0) {  // another program: opened shared, closed, opened again
+    if (sharer == 0) {  // another program: opened shared for a moment, closed, opened again
         const int fd = open(path.c_str(), O_RDWR);
         for (;;) {
-            if (flock(fd, LOCK_SH | LOCK_NB) == 0) (void)flock(fd, LOCK_UN);
-            sched_yield();
+            if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
+                usleep(1000);
+                (void)flock(fd, LOCK_UN);
+            }
+            usleep(1000);
         }
     }
     int took[2];
@@ -523,6 +527,58 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     EXPECT_FALSE(taken) << "the third program took the table exclusively while this one had it open";
     EXPECT_GT(others, 0) << "the other program was never seen";
     EXPECT_FALSE(otherProgramGets(path, OtherLock::openedExclusively)) << "this program let go of the table";
+}
+
+// Who else has a table open is told right on a machine where other programs lock and unlock
+// without pause. The machine's list of all locks, read a page at a time while it shifts,
+// showed this table's locks missing or twice in about half the readings: a workstation then
+// took another program to be there when it was not, and missed it when it was there.
+TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause) {
+    {
+        Database made;
+        (void)makeTable(made, {{"A1", "Een"}});
+    }
+    const std::string path = file("show.dat");
+    PosixIo io;
+    auto opened = DbfFile::open(io, path, OpenOptions{});
+    ASSERT_TRUE(opened.ok()) << opened.status().message();
+    DbfFile& table = *opened.value();
+
+    // Busy programs: each holds thirty files locked and locks and unlocks thirty more.
+    std::fflush(nullptr);
+    std::vector<pid_t> busy;
+    for (int program = 0; program < 8; ++program) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::vector<int> fds;
+            for (int f = 0; f < 60; ++f) {
+                const std::string name = file("busy" + std::to_string(program) + "_" + std::to_string(f));
+                fds.push_back(open(name.c_str(), O_RDWR | O_CREAT, 0600));
+                if (f < 30) (void)flock(fds.back(), LOCK_SH);
+            }
+            for (;;) {
+                for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_EX);
+                for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_UN);
+            }
+        }
+        busy.push_back(child);
+    }
+    std::string wrong;
+    for (const bool otherThere : {false, true}) {
+        std::optional<OtherProgram> other;
+        if (otherThere) other.emplace(path, OtherLock::openedShared);
+        for (int ask = 0; ask < 60 && wrong.empty(); ++ask) {
+            auto who = table.otherOpens();
+            const auto want = otherThere ? DbfFile::OtherOpens::otherProgram : DbfFile::OtherOpens::nobody;
+            if (!who.ok()) wrong = who.status().message();
+            else if (who.value() != want)
+                wrong = std::string(otherThere ? "the other program missed" : "another program seen") + " at ask " + std::to_string(ask);
+        }
+    }
+    for (const pid_t child : busy) kill(child, SIGKILL);
+    for (const pid_t child : busy) waitpid(child, nullptr, 0);
+    EXPECT_EQ(wrong, "");
 }
 
 // A shared open held alone (to cut the records a run appended) keeps the other programs from

@@ -841,41 +841,19 @@ Result<DbfFile::OtherOpens> DbfFile::otherOpens() {
 }
 
 Result<bool> DbfFile::anotherProgramHolds() {
-    // Invariant 16: the whole-file locks are counted as the system lists them, none tried.
-    // Every open of this program holds one and the open byte; another program's holds only
-    // the first. A workstation that closes lets go of its open byte just before its
-    // whole-file lock, so a count that says "another" is looked at once more after a pause.
+    // Invariant 17: the opens that hold the whole-file lock without the open byte are
+    // counted, no lock tried. A workstation that closes lets go of its open byte just before
+    // its whole-file lock, so an open that looks like another program's is looked at once
+    // more after a pause.
     for (int look = 1;; ++look) {
-        const Result<LockCensus> census = steadyCensus();
-        // A list that cannot be read, or that never shows this open's own locks (a file
-        // system the list does not cover): it cannot be told, and another program may.
-        if (!census) return true;
-        if (census.value().wholeFile <= census.value().holdingByte) return false;
+        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
+        // Opens that cannot be seen, or a file system whose locks the system does not show
+        // (this open's own are not there): it cannot be told, and another program may.
+        if (!census || !census.value().ownShown) return true;
+        if (census.value().fileLockOnly == 0) return false;
         if (look == 2) return true;
         io_.sleepFor(kCensusPause);
     }
-}
-
-Result<LockCensus> DbfFile::steadyCensus() {
-    // The system's list is read in pieces, and while others lock and unlock a piece can skip
-    // a line or show one twice: the counts stand once two readings in a row agree and show
-    // this open's own locks.
-    // On a machine that locks without pause a quiet moment is waited for, a millisecond at a
-    // time, a tenth of a second at the most.
-    LockCensus last;
-    for (int read = 0; read < 100; ++read) {
-        if (read >= 8) io_.sleepFor(std::chrono::milliseconds(1));
-        const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
-        if (!census) return census.status();
-        const LockCensus now = census.value();
-        if (now.wholeFile == 0 || now.holdingByte == 0) {
-            last = {};
-            continue;
-        }
-        if (now.wholeFile == last.wholeFile && now.holdingByte == last.holdingByte) return now;
-        last = now;
-    }
-    return tableError(TableErrc::ioFailed, path_, "de lijst van vergrendelingen toont deze tabel niet vast");
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {

@@ -247,9 +247,6 @@ private:
     // Whether another program holds a whole-file lock of the table (invariant 17): true also
     // where that cannot be told.
     Result<bool> anotherProgramHolds();
-    // The system's count of the table's locks, read until two readings in a row agree and
-    // show this open's own. Errors: ioFailed.
-    Result<LockCensus> steadyCensus();
     void unlockOtherAppend();
 
     FileIo& io_;

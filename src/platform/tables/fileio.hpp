@@ -23,10 +23,10 @@ using FileHandle = int;  // -1 is no file
 enum class LockKind { read, write };
 enum class LockOutcome { granted, busy, failed };
 
-// The locks of one file as the system lists them (FileIo::lockCensus).
+// Who holds the whole-file lock of one file, open by open (FileIo::lockCensus).
 struct LockCensus {
-    int wholeFile = 0;    // flock() locks held, by any open of the file (awaited ones not)
-    int holdingByte = 0;  // open-file-description locks that hold the byte asked about
+    bool ownShown = false;  // the asking open's own flock() and byte lock were seen
+    int fileLockOnly = 0;   // other opens holding the flock() but no lock on the byte asked about
 };
 
 class FileIo {
@@ -55,11 +55,9 @@ public:
     // A whole-file flock() lock: LOCK_SH (read) or LOCK_EX (write), waiting only when `block`.
     // It belongs to the open file description and goes when the file is closed.
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
-    // The locks held on the file of `h` by every program the system shows (the opens of this
-    // process included), counted from its list of locks without trying any. A program the
-    // list does not show (on another machine, or in another container) is not counted, and a
-    // list read while other programs lock and unlock may miss a line (read it again).
-    // Errors: ioFailed (no list to read).
+    // The opens of the file of `h` on this machine (of this process too) that hold its
+    // whole-file lock without a lock on `byte`, seen without trying any lock. A program on
+    // another machine is not seen. Errors: ioFailed (the system shows no opens).
     virtual Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;

@@ -119,10 +119,10 @@
 //     handle. A clean-up of left-over files removes a file only under the write lock of its
 //     held byte, which it gets only when no open holds the file (heldfile.hpp).
 // 15. A shared index is never rebuilt (on opening, or after a key it could not take) while
-//     another program may be changing it: while another program has the table open (its
-//     flock() refuses the whole-file lock although the open byte is free), or may have it
-//     (other workstations of this program hold the open byte, behind which the flock() cannot
-//     be tried) and another program changed the index last. Such a rebuild would take in a
+//     another program may be changing it: while another program has the table open (an
+//     open holds the whole-file lock without the open byte, invariant 17), or may have it
+//     (other workstations of this program hold the open byte, so that this open cannot hold
+//     the table alone) and another program changed the index last. Such a rebuild would take in a
 //     record the other program has written and whose keys it has still to put in, which it
 //     then puts in a second time. The index is checked key by key instead and taken over when
 //     it agrees; otherwise it is left as it is, without this program's checks (so that every
@@ -140,13 +140,15 @@
 //     tried for writing stays as it was when refused; a refused flock() conversion does not
 //     (the shared lock is gone before the exclusive one is refused, and in that moment a
 //     third program could take the table exclusively). So a shared open's whole-file lock
-//     is never tried for exclusive use: who else holds one is counted from the system's list
-//     of locks (FileIo::lockCensus). Every open of this program holds the open byte beside it,
-//     another program only the whole-file lock; where the list cannot tell (it does not show
-//     this open's own lock), another program is taken to have the table open. A shared open
-//     held alone (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so
-//     that no other program changes the table meanwhile; another program may still open it
-//     for reading.
+//     is never tried for exclusive use: who else holds one is seen open by open, in the
+//     locks the system shows each open of the file to hold (FileIo::lockCensus). Every open
+//     of this program holds the open byte beside it, another program's only the whole-file
+//     lock; a whole-file lock of a process whose opens the system does not show counts as
+//     another program's. Where the system cannot tell (it does not show this open's own
+//     locks), another program is taken to have the table open. A shared open held alone
+//     (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so that no
+//     other program changes the table meanwhile; another program may still open it for
+//     reading.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 #include <sstream>
 #include <thread>
 
@@ -132,53 +136,138 @@ LockOutcome PosixIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
     }
 }
 
+namespace {
+
+// One line of a list of locks: "1: FLOCK  ADVISORY  READ 1234 fe:00:10953221 0 EOF", or
+// "2: OFDLCK ADVISORY  READ -1 fe:00:10953221 2000000001 2000000001" for a range.
+struct LockLine {
+    std::string kind;  // FLOCK, OFDLCK, POSIX; "->" for a lock still awaited
+    long long pid = 0;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    unsigned long long first = 0, last = 0;
+
+    bool of(const struct stat& st) const {
+        return major == ::major(st.st_dev) && minor == ::minor(st.st_dev) && inode == st.st_ino;
+    }
+    bool covers(std::uint64_t byte) const { return first <= byte && byte <= last; }
+};
+
+std::optional<LockLine> parseLockLine(const std::string& text) {
+    std::istringstream fields(text);
+    std::string number, mode, access, file, from, to;
+    LockLine line;
+    fields >> number >> line.kind;
+    if (line.kind == "->") return line;
+    fields >> mode >> access >> line.pid >> file >> from >> to;
+    if (std::sscanf(file.c_str(), "%x:%x:%llu", &line.major, &line.minor, &line.inode) != 3) return std::nullopt;
+    line.first = std::strtoull(from.c_str(), nullptr, 10);
+    line.last = to == "EOF" ? ~0ull : std::strtoull(to.c_str(), nullptr, 10);
+    return line;
+}
+
+// The whole of a small file of the system's (one open's fdinfo, the list of locks).
+bool readWhole(int folder, const char* name, std::string& text) {
+    text.clear();
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char block[1 << 16];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
+    ::close(fd);
+    return got == 0;
+}
+
+// What one open holds, from the "lock:" lines of its fdinfo.
+struct OpenLocks {
+    bool fileLock = false, byteLock = false;
+};
+
+OpenLocks locksOfOpen(const std::string& fdinfo, const struct stat& st, std::uint64_t byte) {
+    OpenLocks held;
+    std::istringstream lines(fdinfo);
+    for (std::string text; std::getline(lines, text);) {
+        if (text.rfind("lock:", 0) != 0) continue;
+        const std::optional<LockLine> line = parseLockLine(text.substr(5));
+        if (!line || !line->of(st)) continue;
+        if (line->kind == "FLOCK") held.fileLock = true;
+        if (line->kind == "OFDLCK" && line->covers(byte)) held.byteLock = true;
+    }
+    return held;
+}
+
+}  // namespace
+
 Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
     struct stat st {};
     if (::fstat(h, &st) != 0) return systemError("grootte");
-    // /proc/locks, a line a lock: "3: FLOCK  ADVISORY  READ 1234 fe:00:10953221 0 EOF", or
-    // "OFDLCK ... 2000000001 2000000002" for a range; a lock awaited has "->" after the number.
-    // The system hands the list out a page at a time and lets go of it in between: a lock
-    // taken or let go meanwhile anywhere on the machine shifts the lines, and one of them is
-    // skipped or shown twice. A list read twice alike, one reading right after the other,
-    // was not changed while it was read; on a machine that locks without pause the last of a
-    // few readings is counted, and the caller reads again until two counts agree.
-    const auto readList = [](std::string& text) {
-        text.clear();
-        const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        char block[1 << 16];
-        ssize_t got = 0;
-        while ((got = ::read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(got));
-        ::close(fd);
-        return got == 0;
-    };
-    std::string text, again;
-    if (!readList(text)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
-    for (int reading = 1; reading < 5; ++reading) {
-        if (!readList(again)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
-        const bool alike = again == text;
-        text.swap(again);
-        if (alike) break;
+    // Every open of the file is found among the open files of the processes (/proc/<pid>/fd),
+    // and its locks are read from its own fdinfo, which the system hands out whole. The list
+    // of all the machine's locks (/proc/locks) is handed out a page at a time, and every lock
+    // taken or let go anywhere meanwhile shifts it: on a busy machine a lock is skipped or
+    // shown several times in most readings. It is read only for the processes whose open
+    // files may not be looked into (another user's, another container's), whose whole-file
+    // locks on this file count as another program's.
+    const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (proc < 0) return Status(TableErrc::ioFailed, "/proc: niet te lezen");
+    DIR* processes = ::fdopendir(proc);
+    if (!processes) {
+        ::close(proc);
+        return Status(TableErrc::ioFailed, "/proc: niet te lezen");
     }
-    std::istringstream list(text);
+    const long long self = ::getpid();
     LockCensus census;
-    for (std::string line; std::getline(list, line);) {
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, pid, file, from, to;
-        fields >> number >> kind;
-        if (kind == "->") continue;
-        fields >> mode >> access >> pid >> file >> from >> to;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-        if (major != ::major(st.st_dev) || minor != ::minor(st.st_dev) || inode != st.st_ino) continue;
-        if (kind == "FLOCK") {
-            ++census.wholeFile;
-        } else if (kind == "OFDLCK") {
-            const unsigned long long first = std::strtoull(from.c_str(), nullptr, 10);
-            const unsigned long long last = to == "EOF" ? ~0ull : std::strtoull(to.c_str(), nullptr, 10);
-            if (first <= byte && byte <= last) ++census.holdingByte;
+    std::vector<long long> hidden;  // processes whose open files cannot be looked into
+    std::string fdinfo;
+    while (const dirent* process = ::readdir(processes)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(process->d_name, &end, 10);
+        if (end == process->d_name || *end != '\0') continue;
+        char folder[32];
+        std::snprintf(folder, sizeof folder, "%lld/fd", pid);
+        const int fds = ::openat(proc, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fds < 0) {
+            if (errno == EACCES || errno == EPERM) hidden.push_back(pid);
+            continue;  // otherwise gone meanwhile
         }
+        int infos = -1;  // opened at the first open of the file
+        DIR* opens = ::fdopendir(fds);
+        if (!opens) ::close(fds);
+        while (opens) {
+            const dirent* open = ::readdir(opens);
+            if (!open) break;
+            if (open->d_name[0] == '.') continue;
+            // Looked at without reaching the file's server: the number of its file system and
+            // its own number are known without.
+            struct statx target {};
+            if (::statx(fds, open->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0) continue;
+            if (target.stx_ino != st.st_ino || target.stx_dev_major != ::major(st.st_dev) ||
+                target.stx_dev_minor != ::minor(st.st_dev))
+                continue;
+            if (infos < 0) infos = ::openat(proc, (std::string(process->d_name) + "/fdinfo").c_str(),
+                                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (infos < 0 || !readWhole(infos, open->d_name, fdinfo)) continue;  // closed meanwhile
+            const OpenLocks held = locksOfOpen(fdinfo, st, byte);
+            if (pid == self && std::atoi(open->d_name) == h) {
+                census.ownShown = held.fileLock && held.byteLock;
+            } else if (held.fileLock && !held.byteLock) {
+                ++census.fileLockOnly;
+            }
+        }
+        if (opens) ::closedir(opens);
+        if (infos >= 0) ::close(infos);
+    }
+    ::closedir(processes);
+    if (hidden.empty()) return census;
+    // A whole-file lock of a process not looked into, or of one outside this machine's view
+    // of the processes (its number shows as 0): another program's.
+    std::string list;
+    if (!readWhole(AT_FDCWD, "/proc/locks", list)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+    std::istringstream lines(list);
+    for (std::string text; std::getline(lines, text);) {
+        const std::optional<LockLine> line = parseLockLine(text);
+        if (!line || line->kind != "FLOCK" || !line->of(st)) continue;
+        if (line->pid <= 0 || std::find(hidden.begin(), hidden.end(), line->pid) != hidden.end()) ++census.fileLockOnly;
     }
     return census;
 }
