@@ -91,6 +91,12 @@ protected:
         Database maker;
         makeTable(maker, {{"1", "a"}, {"2", "b"}, {"3", "c"}});
     }
+    // The table as one open of it, shared, at the level of its locks.
+    std::unique_ptr<DbfFile> openTable(FileIo& io) {
+        auto opened = DbfFile::open(io, file("show.dat"), OpenOptions{});
+        EXPECT_TRUE(opened.ok()) << opened.status().message();
+        return opened.ok() ? std::move(opened.value()) : nullptr;
+    }
     WorkArea& openShared(Database& db) {
         EXPECT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
         EXPECT_TRUE(db.area(1).setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
@@ -468,9 +474,9 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     }
     const std::string path = file("show.dat");
     PosixIo io;
-    auto opened = DbfFile::open(io, path, OpenOptions{});
-    ASSERT_TRUE(opened.ok()) << opened.status().message();
-    DbfFile& table = *opened.value();
+    const std::unique_ptr<DbfFile> opened = openTable(io);
+    ASSERT_TRUE(opened);
+    DbfFile& table = *opened;
 
     std::fflush(nullptr);
     const pid_t sharer = fork();
@@ -534,15 +540,10 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
 // showed this table's locks missing or twice in about half the readings: a workstation then
 // took another program to be there when it was not, and missed it when it was there.
 TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause) {
-    {
-        Database made;
-        (void)makeTable(made, {{"A1", "Een"}});
-    }
     const std::string path = file("show.dat");
     PosixIo io;
-    auto opened = DbfFile::open(io, path, OpenOptions{});
-    ASSERT_TRUE(opened.ok()) << opened.status().message();
-    DbfFile& table = *opened.value();
+    const std::unique_ptr<DbfFile> table = openTable(io);
+    ASSERT_TRUE(table);
 
     // Busy programs: each holds thirty files locked and locks and unlocks thirty more.
     std::fflush(nullptr);
@@ -569,7 +570,7 @@ TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause)
         std::optional<OtherProgram> other;
         if (otherThere) other.emplace(path, OtherLock::openedShared);
         for (int ask = 0; ask < 60 && wrong.empty(); ++ask) {
-            auto who = table.otherOpens();
+            auto who = table->otherOpens();
             const auto want = otherThere ? DbfFile::OtherOpens::otherProgram : DbfFile::OtherOpens::nobody;
             if (!who.ok()) wrong = who.status().message();
             else if (who.value() != want)
@@ -590,9 +591,9 @@ TEST_F(Locks, HeldAloneTheTableKeepsAnotherProgramsChangesOutAndItsRecordLocksAf
     }
     const std::string path = file("show.dat");
     PosixIo io;
-    auto opened = DbfFile::open(io, path, OpenOptions{});
-    ASSERT_TRUE(opened.ok()) << opened.status().message();
-    DbfFile& table = *opened.value();
+    const std::unique_ptr<DbfFile> opened = openTable(io);
+    ASSERT_TRUE(opened);
+    DbfFile& table = *opened;
     ASSERT_TRUE(table.lockRecord(2, 0).ok());
     auto held = table.holdAlone();
     ASSERT_TRUE(held.ok() && held.value());
