@@ -196,18 +196,22 @@ OpenLocks locksOfOpen(const std::string& fdinfo, const struct stat& st, std::uin
     return held;
 }
 
-}  // namespace
+// One open of a file, in the process that has it.
+struct OpenOfFile {
+    long long pid = 0;
+    int fd = -1;
+    OpenLocks held;
+};
 
-Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
-    struct stat st {};
-    if (::fstat(h, &st) != 0) return systemError("grootte");
-    // Every open of the file is found among the open files of the processes (/proc/<pid>/fd),
-    // and its locks are read from its own fdinfo, which the system hands out whole. The list
-    // of all the machine's locks (/proc/locks) is handed out a page at a time, and every lock
-    // taken or let go anywhere meanwhile shifts it: on a busy machine a lock is skipped or
-    // shown several times in most readings. It is read only for the processes whose open
-    // files may not be looked into (another user's, another container's), whose whole-file
-    // locks on this file count as another program's.
+// The opens of the file `st` among the open files of every process (/proc/<pid>/fd), each
+// with its locks from its own fdinfo; and the processes whose open files may not be looked
+// into (another user's).
+struct OpensSeen {
+    std::vector<OpenOfFile> opens;
+    std::vector<long long> hidden;
+};
+
+Result<OpensSeen> opensOfFile(const struct stat& st, std::uint64_t byte) {
     const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (proc < 0) return Status(TableErrc::ioFailed, "/proc: niet te lezen");
     DIR* processes = ::fdopendir(proc);
@@ -215,52 +219,66 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
         ::close(proc);
         return Status(TableErrc::ioFailed, "/proc: niet te lezen");
     }
-    const long long self = ::getpid();
-    LockCensus census;
-    std::vector<long long> hidden;  // processes whose open files cannot be looked into
+    OpensSeen seen;
     std::string fdinfo;
     while (const dirent* process = ::readdir(processes)) {
         char* end = nullptr;
         const long long pid = std::strtoll(process->d_name, &end, 10);
         if (end == process->d_name || *end != '\0') continue;
-        char folder[32];
-        std::snprintf(folder, sizeof folder, "%lld/fd", pid);
-        const int fds = ::openat(proc, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const std::string folder = process->d_name;
+        const int fds = ::openat(proc, (folder + "/fd").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fds < 0) {
-            if (errno == EACCES || errno == EPERM) hidden.push_back(pid);
+            if (errno == EACCES || errno == EPERM) seen.hidden.push_back(pid);
             continue;  // otherwise gone meanwhile
         }
-        int infos = -1;  // opened at the first open of the file
-        DIR* opens = ::fdopendir(fds);
-        if (!opens) ::close(fds);
-        while (opens) {
-            const dirent* open = ::readdir(opens);
-            if (!open) break;
-            if (open->d_name[0] == '.') continue;
-            // Looked at without reaching the file's server: the number of its file system and
-            // its own number are known without.
+        DIR* entries = ::fdopendir(fds);
+        if (!entries) {
+            ::close(fds);
+            continue;
+        }
+        int infos = -1;  // opened at the process's first open of the file
+        while (const dirent* entry = ::readdir(entries)) {
+            if (entry->d_name[0] == '.') continue;
+            // Looked at without reaching the file's server: the numbers of the file and of its
+            // file system are known without.
             struct statx target {};
-            if (::statx(fds, open->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0) continue;
+            if (::statx(fds, entry->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0) continue;
             if (target.stx_ino != st.st_ino || target.stx_dev_major != ::major(st.st_dev) ||
                 target.stx_dev_minor != ::minor(st.st_dev))
                 continue;
-            if (infos < 0) infos = ::openat(proc, (std::string(process->d_name) + "/fdinfo").c_str(),
-                                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (infos < 0 || !readWhole(infos, open->d_name, fdinfo)) continue;  // closed meanwhile
-            const OpenLocks held = locksOfOpen(fdinfo, st, byte);
-            if (pid == self && std::atoi(open->d_name) == h) {
-                census.ownShown = held.fileLock && held.byteLock;
-            } else if (held.fileLock && !held.byteLock) {
-                ++census.fileLockOnly;
-            }
+            if (infos < 0) infos = ::openat(proc, (folder + "/fdinfo").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (infos < 0 || !readWhole(infos, entry->d_name, fdinfo)) continue;  // closed meanwhile
+            seen.opens.push_back({pid, std::atoi(entry->d_name), locksOfOpen(fdinfo, st, byte)});
         }
-        if (opens) ::closedir(opens);
+        ::closedir(entries);
         if (infos >= 0) ::close(infos);
     }
     ::closedir(processes);
+    return seen;
+}
+
+}  // namespace
+
+Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
+    struct stat st {};
+    if (::fstat(h, &st) != 0) return systemError("grootte");
+    // Each open of the file is looked at by itself, in its own fdinfo, which the system hands
+    // out whole. The list of all the machine's locks (/proc/locks) is handed out a page at a
+    // time, and every lock taken or let go anywhere meanwhile shifts it: on a busy machine a
+    // lock is missing or shown several times in most readings.
+    const Result<OpensSeen> seen = opensOfFile(st, byte);
+    if (!seen) return seen.status();
+    LockCensus census;
+    const long long self = ::getpid();
+    for (const OpenOfFile& open : seen.value().opens) {
+        if (open.pid == self && open.fd == h) census.ownShown = open.held.fileLock && open.held.byteLock;
+        else if (open.held.fileLock && !open.held.byteLock) ++census.fileLockOnly;
+    }
+    // The list is read only where some process's open files may not be looked into: a
+    // whole-file lock on this file of such a process, or of one the system does not show
+    // at all (its number shows as 0), counts as another program's.
+    const std::vector<long long>& hidden = seen.value().hidden;
     if (hidden.empty()) return census;
-    // A whole-file lock of a process not looked into, or of one outside this machine's view
-    // of the processes (its number shows as 0): another program's.
     std::string list;
     if (!readWhole(AT_FDCWD, "/proc/locks", list)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
     std::istringstream lines(list);
