@@ -57,7 +57,8 @@ public:
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
     // The opens of the file of `h` on this machine (of this process too) that hold its
     // whole-file lock without a lock on `byte`, seen without trying any lock. A program on
-    // another machine is not seen. Errors: ioFailed (the system shows no opens).
+    // another machine, or in another container, is not seen. Errors: ioFailed (the system
+    // shows no opens).
     virtual Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;

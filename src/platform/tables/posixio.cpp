@@ -275,8 +275,8 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
         else if (open.held.fileLock && !open.held.byteLock) ++census.fileLockOnly;
     }
     // The list is read only where some process's open files may not be looked into: a
-    // whole-file lock on this file of such a process, or of one the system does not show
-    // at all (its number shows as 0), counts as another program's.
+    // whole-file lock on this file of such a process counts as another program's. (The
+    // processes of another container are not shown, nor are their locks in the list.)
     const std::vector<long long>& hidden = seen.value().hidden;
     if (hidden.empty()) return census;
     std::string list;
@@ -285,7 +285,7 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
     for (std::string text; std::getline(lines, text);) {
         const std::optional<LockLine> line = parseLockLine(text);
         if (!line || line->kind != "FLOCK" || !line->of(st)) continue;
-        if (line->pid <= 0 || std::find(hidden.begin(), hidden.end(), line->pid) != hidden.end()) ++census.fileLockOnly;
+        if (std::find(hidden.begin(), hidden.end(), line->pid) != hidden.end()) ++census.fileLockOnly;
     }
     return census;
 }
