@@ -561,7 +561,7 @@ const DocumentRow kCodeAndMemberDocuments[] = {
 TEST(CodeAndMemberDocuments, ReadRightAsPrinted) { checkDocumentRows(kCodeAndMemberDocuments); }
 TEST(CodeAndMemberDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kCodeAndMemberDocuments, ShowKind::asItComes); }
 TEST(CodeAndMemberDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
-    checkDocumentRows(rowsNamed(kCodeAndMemberDocuments, {"Keurmeesters codelijst", "Contributiekaarten"}),
+    checkDocumentRows(rowsNamed(kCodeAndMemberDocuments, {"Keurmeesters codelijst", "Contributiekaarten", "Controlelijst groepscodes"}),
                       ShowKind::afterTheYearEnd);
 }
 
