@@ -451,7 +451,7 @@ TEST_F(ExhibitorFormTest, KeysTypedBlindAtAnyPaceAnswerNotTheCodeTakenMessage) {
 TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
     Workstation& w = one();
     w.exhibitor("4", "Bestaand, B.");
-    const int delays[] = {0, 20, 100, 250, 399, 1000, 3000};
+    const int delays[] = {0, 20, 100, 250, 350, 399, 1000, 3000};
     char letter = 'A';
     for (int delay : delays) {
         w.con.typeBlind(120, {"\rJansen, " + std::string(1, letter++) + ".\rDorpsstraat 1\r\rEde\r", "\x1b[6~"});
