@@ -60,6 +60,18 @@ protected:
                 {file("dag.i"), [](const std::string& r, const XbaseTableLayout& l) { return l.field(r, "DATUM"); }}};
     }
 
+    // A table of the codes B0001 to B0200, made as this program makes it; the bytes of its
+    // code index.
+    std::string codeIndexOf200Codes() {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (unsigned i = 1; i <= 200; ++i) rows.push_back({codeOf("B", i), "n"});
+        {
+            Database maker;
+            makeTable(maker, rows);
+        }
+        return readFile(file("code.i"));
+    }
+
     // show.dat with its records appended one by one, codes B0001 and on: each page of the code
     // index about half full, its pages in the order of the codes.
     void makeRecords() {
@@ -229,13 +241,7 @@ TEST_F(FreePages, AnOpenThatRewritesAnEarlierChainMarksTheHeader) {
     for (const bool exclusive : {false, true}) {
         SCOPED_TRACE(exclusive ? "opened exclusively" : "opened shared");
         SetUp();
-        std::vector<std::pair<std::string, std::string>> rows;
-        for (unsigned i = 1; i <= 200; ++i) rows.push_back({codeOf("B", i), "n"});
-        {
-            Database maker;
-            makeTable(maker, rows);
-        }
-        std::string b = readFile(file("code.i"));
+        std::string b = codeIndexOf200Codes();
         const auto first = static_cast<unsigned>(b.size());
         b.append(2 * kPage, '\0');
         put32(b, first, first + kPage);  // two free pages, the second ending the chain
@@ -308,13 +314,7 @@ TEST_F(FreePages, DamagedPagesAreToldAsWhatWasFound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        std::vector<std::pair<std::string, std::string>> rows;
-        for (unsigned i = 1; i <= 200; ++i) rows.push_back({codeOf("B", i), "n"});
-        {
-            Database maker;
-            makeTable(maker, rows);
-        }
-        std::string b = readFile(file("code.i"));
+        std::string b = codeIndexOf200Codes();
         b.replace(1012, 12, std::string(12, '\0'));  // another tool wrote it last
         c.damage(b);
         writeFile(file("code.i"), b);
