@@ -1,6 +1,7 @@
 #pragma once
 // A workstation on a fresh program folder with an empty show "T" whose honour-prize tables
 // are open as the honour-prize menu opens them, for the tests of the base-file screens.
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/app/users.hpp"
@@ -78,6 +80,16 @@ protected:
         WorkArea& epv = app().db.area(kEpvArea);
         ASSERT_TRUE(epv.goTo(recno).ok());
         ASSERT_TRUE(epv.lockRecord(recno).ok() && epv.deleteRecord().ok() && epv.unlock().ok());
+    }
+    // The show's prizes (EPI) damaged on the disk: their header count lowered behind the
+    // program's back, so that every read of EPI fails until the file is mended.
+    void damageShowPrizes() {
+        const std::string file = DBFBESTAND(app(), kEpiArea);
+        std::fstream table(file, std::ios::binary | std::ios::in | std::ios::out);
+        ASSERT_TRUE(table) << file;
+        table.seekp(4);
+        table.write("\0\0\0\0", 4);
+        ASSERT_TRUE(table.flush()) << file;
     }
     // The code of the prize at `recno`, deleted or not.
     std::string codeAt(std::uint32_t recno) {

@@ -53,6 +53,17 @@ void progress(App& app, const std::string& text) {
     sayInColour(app, 7, 23, 0, CENTREER(text, 80));
 }
 
+// EPV on the first prize from `from` on, in its code order; `found` false when there is none.
+Status seekFrom(WorkArea& epv, const std::string& from, bool& found) {
+    const Result<bool> at = epv.trySeek(from);
+    found = at.ok() && at.value();
+    return at.status();
+}
+
+// Whether the show's prizes hold `epcd`, asked as every check of a code is (by EPI's index, or
+// by reading EPI where its index may not be asked); EPI keeps its record and order.
+KeyTaken heldByShowPrize(WorkArea& epi, const std::string& epcd) { return epi.keyTaken(kEpiByCode, epcd); }
+
 void phase(App& app, int n) { app.con.screen().say(24, 0, PADRIGHT("Bezig met fase " + std::to_string(n) + " van 3", 80)); }
 
 // Raises every code from `from` on by `add` (deleted prizes too), under the table lock.
@@ -176,23 +187,18 @@ void EPaFB(App& app) {
     const std::string from = CodePairForm::code(first);
     const std::string upTo = CodePairForm::code(last);
 
-    // The prizes in the range that the show's prizes hold are deleted only when the user says so.
+    // The prizes in the range that the show's prizes hold are deleted only when the user says
+    // so; a prize of which that cannot be told refuses the deletion, with the reason.
     WorkArea& epi = app.db.area(kEpiArea);
-    const OrderName epiOrder = epi.orderName();
-    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
-    const auto putBackEpi = [&] {
-        if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);
-    };
-    const auto inUse = [&epi](const std::string& epcd) { return epi.used() && epi.seek(epcd); };
     int used = 0;
-    Status counted;
-    for (bool found = epv.seek(from); counted.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;
-         counted = epv.skip(1))
-        if (inUse(epv.text("EPCD"))) ++used;
-    if (!counted.ok()) {
-        reportReadFailure(app, counted);
-        return putBackEpi();
+    bool found = false;
+    Status counted = seekFrom(epv, from, found);
+    for (; counted.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo; counted = epv.skip(1)) {
+        const KeyTaken taken = heldByShowPrize(epi, epv.text("EPCD"));
+        if (taken.unknown()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(epv.text("EPCD")), taken.why());
+        if (taken.isTaken()) ++used;
     }
+    if (!counted.ok()) return reportReadFailure(app, counted);
     bool deleteUsed = true;
     if (used > 0) {
         MEDEDELING(app, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.", "Attentie");
@@ -201,25 +207,31 @@ void EPaFB(App& app) {
 
     // One journaled run, begun before the lock: the whole range is deleted, or nothing.
     ShowRun run(app, "Verwijderen van grotere aantallen ereprijzen");
-    if (!run.began().ok()) {
-        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", run.began());
-        return putBackEpi();
-    }
-    if (!LOCKFILE(app, epv, 5)) return putBackEpi();
+    if (!run.began().ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", run.began());
+    if (!LOCKFILE(app, epv, 5)) return;
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
     // The prizes of the range, journaled in one go before the first is deleted.
     std::vector<std::uint32_t> range;
-    Status st;
-    for (bool found = epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo; st = epv.skip(1))
-        range.push_back(epv.recNo());
+    Status st = seekFrom(epv, from, found);
+    for (; st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo; st = epv.skip(1)) range.push_back(epv.recNo());
     if (st.ok()) st = run.preserve(epv, range);
+    if (st.ok()) st = seekFrom(epv, from, found);
     int deleted = 0;
+    std::string useNotTold;  // the code of which it could not be told again whether the show holds it
     RunProgress shown(app);
-    for (bool found = st.ok() && epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;) {
+    while (st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo) {
         shown.show();
-        if (!deleteUsed && inUse(epv.text("EPCD"))) {
-            st = epv.skip(1);
-            continue;
+        if (!deleteUsed) {  // asked again under the lock: a prize may have been given meanwhile
+            const KeyTaken taken = heldByShowPrize(epi, epv.text("EPCD"));
+            if (taken.unknown()) {
+                useNotTold = epv.text("EPCD");
+                st = taken.why();
+                break;
+            }
+            if (taken.isTaken()) {
+                st = epv.skip(1);
+                continue;
+            }
         }
         st = epv.deleteRecord();
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));
@@ -230,12 +242,9 @@ void EPaFB(App& app) {
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     epv.release();  // the run is over: committed or put back
-    putBackEpi();
     app.con.screen().clearRect(23, 0, 24, 79);
-    if (!st.ok()) {
-        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
-        return;
-    }
+    if (!useNotTold.empty()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st);
+    if (!st.ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
     MEDEDELING(app, "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");
 }
 

@@ -1,7 +1,9 @@
 // Deleting a prize from a browse of the base file, and undoing a deletion (EPabDelete).
 //
 //  1. A prize that the show's prizes (EPI) hold is deleted only after a warning and a second
-//     question; EPI is sought in its prize-code order, whatever order another screen left.
+//     question. EPI is asked by its prize-code order, whatever order another screen left, as
+//     every check of a code is (its table read where its index may not be asked); a prize of
+//     which that cannot be told is not deleted, and the reason is told.
 //  2. A deletion is undone only while no live prize holds the code, checked under the lock of
 //     the whole table, so that a code never becomes live twice.
 #include <algorithm>
@@ -33,10 +35,8 @@ KeyTaken heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
     return epv.keyTaken(kEpvByCode, epcd);
 }
 
-// True when the show's prizes hold `epcd`.
-bool usedInShow(App& app, const std::string& epcd) {
-    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, kEpiByCode, epcd);
-}
+// Whether the show's prizes hold `epcd`; EPI keeps its record and order.
+KeyTaken usedInShow(App& app, const std::string& epcd) { return app.db.area(kEpiArea).keyTaken(kEpiByCode, epcd); }
 
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
@@ -68,7 +68,9 @@ void EPabDelete(App& app, Browser& browser) {
     }
     if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
     const std::string epcd = epv.text("EPCD");
-    if (usedInShow(app, epcd)) {
+    const KeyTaken used = usedInShow(app, epcd);
+    if (used.unknown()) return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why());
+    if (used.isTaken()) {
         MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
         if (!ANTWOORDJANEE(app, "Wilt u deze prijs verwijderen", 2)) return;
     }

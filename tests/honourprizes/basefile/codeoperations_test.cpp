@@ -1,6 +1,9 @@
 // The special operations on codes: a gap in the numbering, deleting a range, renumbering from
 // a browse, and undoing deletions.
+#include <gmock/gmock.h>
+
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "support/records.hpp"
 #include "support/wrongindex.hpp"
 
@@ -72,6 +75,28 @@ TEST_F(PrizeTest, RangeDeleteKeepsUsedPrizesOnRequestAndCanBeUndone) {
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"  100 ", "  100A", "  110A", "  115 "}));
     EXPECT_TRUE(app().db.deletedHidden());
     EXPECT_TRUE(app().db.area(kEpvArea).filterText().empty());
+}
+
+// Regression: when the show's prizes could not be read, every prize of the range counted as
+// not used: the question whether to delete the used ones too was skipped and all went. Now
+// nothing is deleted, and the refusal names the show's prizes and the reason.
+TEST_F(PrizeTest, RangeDeleteDeletesNothingWhenTheShowsUseCannotBeRead) {
+    prize("  100 ", "a");
+    prize("  100A", "b");
+    prize("  110 ", "c");
+    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "  100A"}, {"KEURMCD", "   1"}});
+    damageShowPrizes();
+    one().enter("100");
+    one().enter("110");
+    one().keys({'J'});
+    password();
+    one().keys({Key::Enter});  // the refusal
+    EPaFB(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"  100 ", "  100A", "  110 "}));
+    const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
+    EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 100 al in gebruik is"));
+    EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));
 }
 
 // A deleted prize whose code a live prize holds now is not brought back.

@@ -1,6 +1,9 @@
 // The browse of the base file: the search window in its three orders, and deleting a prize
 // that the show's prizes hold.
+#include <gmock/gmock.h>
+
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -43,6 +46,24 @@ TEST_F(PrizeTest, DeleteAsksOnceForAPrizeNotInUse) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_TRUE(livePrize(app(), "    5 "));
     EXPECT_FALSE(livePrize(app(), "    6 "));
+}
+
+// Regression: when the show's prizes could not be read, the check whether they hold the prize
+// counted as "not used": the warning and its question were skipped and the prize was deleted
+// after one "Ja". Now the deletion is refused, naming the show's prizes and the reason.
+TEST_F(PrizeTest, APrizeOfWhichTheShowsUseCannotBeReadStays) {
+    prize("    5 ", "Beste ram");
+    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
+    damageShowPrizes();
+    one().keys({'1'});
+    one().enter("5");
+    one().keys({Key::Enter, Key::Del, 'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the refusal, then out
+    EPab(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(livePrize(app(), "    5 "));
+    const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
+    EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 5 al in gebruik is"));
+    EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));
 }
 
 // A prize whose record another workstation holds is not deleted, after the warning or not:

@@ -182,11 +182,11 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
 
 // ---- A store cut short after a whole line ---------------------------------------------
 
-// The store as the program writes it for a show filled in, split after each line end.
+// A store's text split after each line end (a last line without one as it stands).
 std::vector<std::string> storeLines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t end = text.find('\n', pos);
+        const std::size_t end = std::min(text.find('\n', pos), text.size() - 1);
         lines.push_back(text.substr(pos, end + 1 - pos));
         pos = end + 1;
     }
@@ -215,14 +215,23 @@ protected:
         coretest::ShowFolder::SetUp();
         ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) {
             s.aDiergroep[0] = "Grote hoenders";
+            s.aBond[1] = {"Sierduivenbond \"De Tuimelaar\"", "NBS"};
             s.mm_cShowNaam = "Kleindierenshow Zandvoort";
+            s.mm_cShowPlaats = "Zandvoort";
+            s.mm_cShowJaar = "2026";
+            s.mm_cShowSecretaris = "J. de Vries";
+            s.mm_cShowAdres = "Duinweg 12";
+            s.mm_cShowPostcode = "2041 AB";
+            s.mm_cShowEmail = "secretaris@dekooi.nl";
             s.mm_cShowBank = "NL91ABNA0417164300";
             s.mm_cShowBic = "ABNANL2A";
+            s.mm_cShowIncVergunning = "NL98ZZZ999999990000";
             s.aFinancieelGeld[0].senior = Money::cents(350);
+            s.mm_btw1 = Rate::whole(19);
             s.mm_nShowIncMaxPosten = 250;
             s.mm_nSepaBestanden = 41;
             s.mm_cSepaDag = "20261216";
-            s.mm_nSepaDagBestanden = 3;
+            s.mm_nSepaDagBestanden = 12;
         }));
         whole = GetParam() ? INLEZENFILE(store) : withoutCount(INLEZENFILE(store));
         ASSERT_TRUE(SCHRIJFFILE(store, whole));
@@ -281,37 +290,96 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
     }
 }
 
-// Mended when the show opens: the store is written whole from what it still held; when it lost
-// the SEPA numbers, no further SEPA file is made that day, and the next day's file counts on.
-TEST_P(CutSettings, MendedItKeepsWhatItHeldAndTheSepaNumbersNeverComeBack) {
+// Where a copy that stopped may cut a line of a store (its line end included), as the bytes of
+// it kept: all but its last character (a number's last digit, a text's closing quote), and all
+// but its line end.
+std::vector<std::size_t> cutsInside(const std::string& line) { return {line.size() - 2, line.size() - 1}; }
+
+// The lines of a store but that of `key`: a line cut after them is the store cut inside it.
+std::string wholeLinesBut(const std::vector<std::string>& lines, const std::string& key) {
+    std::string text;
+    for (const std::string& line : lines)
+        if (!line.starts_with(key + " = ")) text += line;
+    return text;
+}
+
+// Regression: a store cut inside a line was told as cut, but what the cut line held was taken:
+// "mm_nSepaDagBestanden = 12" cut to "= 1" read as 1, and a text cut before its closing quote
+// kept its opening quote. Cut inside any line of a filled-in store, the store is told as cut in
+// that line, and the setting of that line keeps its default.
+TEST_P(CutSettings, IsToldInsideEveryLineAndTheCutLineIsNoSetting) {
+    const std::vector<std::string> lines = storeLines(whole);
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        const std::string& line = lines[n - 1];
+        const std::string key = line.substr(0, line.find(" = "));
+        for (const std::size_t kept : cutsInside(line)) {
+            const std::string cut = firstLines(lines, n - 1) + line.substr(0, kept);
+            SCOPED_TRACE("line " + std::to_string(n) + " cut to \"" + line.substr(0, kept) + "\"");
+            const SettingsText read = readSettingsText(cut, keysOfEveryShowStore());
+            EXPECT_THAT(read.damage, HasSubstr("midden in regel " + std::to_string(n) + " afgebroken"));
+            EXPECT_FALSE(read.settings.contains(key));
+        }
+    }
+    // Read into the show's settings, the cut line's setting has its default: the day's last
+    // number cut from 12 to 1, the bank's IBAN cut short.
+    for (const auto& [key, cutTo] : {std::pair{"mm_nSepaDagBestanden", "mm_nSepaDagBestanden = 1"},
+                                     std::pair{"mm_cShowBank", "mm_cShowBank = \"NL91ABNA04"}}) {
+        SCOPED_TRACE(cutTo);
+        ASSERT_TRUE(SCHRIJFFILE(store, wholeLinesBut(lines, key) + cutTo));
+        EXPECT_EQ(toSettingsMap(loadShowSettings(folder)).at(key), toSettingsMap(ShowSettings::defaults()).at(key));
+    }
+}
+
+// Mended when the show opens: the store is written whole from the whole lines it still held, a
+// cut line's setting at its default. Whatever it lost, no further SEPA file is made that day: a
+// number of the day it held may be older than the day's last file, and a file moved away leaves
+// nothing to see its name by. The next day's file counts on from the count of files it held.
+TEST_P(CutSettings, MendedItKeepsItsWholeLinesAndClosesTheDaysSepaNumbers) {
     const std::vector<std::string> lines = storeLines(whole);
     struct Case {
-        std::size_t keep;  // lines kept
-        bool numbersKept;
+        const char* name;
+        std::string text;
+        std::string cutKey;  // the setting of the cut line, "" when the cut is after a whole line
+        long nextMessage;    // the count of the next day's file
     };
-    for (const Case c : {Case{lines.size() / 2, false}, Case{lines.size() - 1, true}}) {
-        SCOPED_TRACE(c.keep);
-        ASSERT_TRUE(SCHRIJFFILE(store, firstLines(lines, c.keep)));
+    const Case cases[] = {
+        {"after half its lines", firstLines(lines, lines.size() / 2), "", 1},
+        {"after all but its last line", firstLines(lines, lines.size() - 1), "", 42},
+        {"inside the day's last number", wholeLinesBut(lines, "mm_nSepaDagBestanden") + "mm_nSepaDagBestanden = 1",
+         "mm_nSepaDagBestanden", 42},
+        {"inside the IBAN", wholeLinesBut(lines, "mm_cShowBank") + "mm_cShowBank = \"NL91ABNA04", "mm_cShowBank", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SCHRIJFFILE(store, c.text));
         one.clock.set(Date::fromYmd(2026, 12, 16));
         one.con.keys({Key::Enter});
-        one.con.type("J");
+        one.con.type("J");  // "Het instellingenbestand nu herstellen"
         one.con.keys({Key::Enter});  // what was done
         ASSERT_TRUE(activateShow(app, 'A'));
         EXPECT_EQ(one.con.pendingKeys(), 0u);
         ASSERT_TRUE(activateShow(app, 'A'));  // whole again: opens without a word
         const SettingsMap now = toSettingsMap(app.show);
-        for (const auto& [key, value] : parseSettings(firstLines(lines, c.keep))) EXPECT_EQ(now.at(key), value) << key;
-        if (c.numbersKept) {
-            EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
-            const SepaFileNumbers next = nothingTaken();
-            EXPECT_EQ(next.message, 42);
-            EXPECT_EQ(next.ofDay, 4);
-        } else {
-            one.con.keys({Key::Enter});  // no number of the day is left
-            EXPECT_EQ(nothingTaken().message, 0);
-            one.clock.set(Date::fromYmd(2026, 12, 17));
-            EXPECT_EQ(nothingTaken().ofDay, 1);
+        const SettingsMap defaults = toSettingsMap(ShowSettings::defaults());
+        for (const std::string& line : storeLines(c.text)) {
+            if (!line.ends_with('\n') || line.starts_with("#")) continue;
+            const std::string key = line.substr(0, line.find(" = "));
+            if (key == "mm_cSepaDag" || key == "mm_nSepaDagBestanden") continue;
+            EXPECT_EQ(now.at(key), line.substr(key.size() + 3, line.size() - key.size() - 4)) << key;
         }
+        if (c.cutKey == "mm_cShowBank") {
+            EXPECT_EQ(now.at(c.cutKey), defaults.at(c.cutKey));
+        }
+        EXPECT_EQ(app.show.mm_cSepaDag, "20261216");
+        EXPECT_EQ(app.show.mm_nSepaDagBestanden, kSepaLastNumberOfDay);
+
+        one.con.keys({Key::Enter});  // no number of the day is left
+        EXPECT_EQ(nothingTaken().message, 0);
+        EXPECT_EQ(one.con.pendingKeys(), 0u);
+        one.clock.set(Date::fromYmd(2026, 12, 17));
+        const SepaFileNumbers next = nothingTaken();
+        EXPECT_EQ(next.ofDay, 1);
+        EXPECT_EQ(next.message, c.nextMessage);
         ASSERT_TRUE(SCHRIJFFILE(store, whole));
     }
 }
@@ -337,6 +405,38 @@ TEST_F(CutPersonalSettings, IsToldAfterEveryLineWhenTheUserIsLoaded) {
         EXPECT_EQ(one.con.pendingKeys(), 0u) << "nothing was told";
         EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
         std::filesystem::remove(SYSTEMFILE(app, 7));
+    }
+}
+
+// Cut inside any line, the store is told when the user is loaded, and the setting of that line
+// keeps its default: a text folder cut to "/home/ke" is never where the documents go.
+TEST_F(CutPersonalSettings, IsToldInsideEveryLineAndTheCutLineIsNoSetting) {
+    App& app = one.app;
+    switchUser(app, 3);
+    ASSERT_TRUE(savePersonalSettings(app, [](PersonalSettings& p) {
+        p.m_map_tekst = "/home/kees/Documenten/";
+        p.m_BackupDrive = "/media/kees/STICK";
+        p.m_Email = "kees@example.nl";
+        p.m_ScreenSaverTime = 12;
+    }));
+    const std::string file = SYSTEMFILE(app, 13);
+    const std::vector<std::string> lines = storeLines(INLEZENFILE(file));
+    const SettingsMap defaults = toSettingsMap(PersonalSettings::defaults(app.folders));
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        const std::string& line = lines[n - 1];
+        const std::string key = line.substr(0, line.find(" = "));
+        for (const std::size_t kept : cutsInside(line)) {
+            SCOPED_TRACE("line " + std::to_string(n) + " cut to \"" + line.substr(0, kept) + "\"");
+            ASSERT_TRUE(SCHRIJFFILE(file, firstLines(lines, n - 1) + line.substr(0, kept)));
+            one.con.keys({Key::Enter});
+            loadUserSettings(app, 3);
+            EXPECT_EQ(one.con.pendingKeys(), 0u) << "nothing was told";
+            EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("midden in regel " + std::to_string(n) + " afgebroken"));
+            std::filesystem::remove(SYSTEMFILE(app, 7));
+            if (defaults.contains(key)) {
+                EXPECT_EQ(toSettingsMap(app.user).at(key), defaults.at(key));
+            }
+        }
     }
 }
 

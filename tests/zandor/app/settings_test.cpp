@@ -41,6 +41,32 @@ TEST(SettingsFormat, UnknownKeysAndBrokenLinesAreIgnoredMissingKeysKeepDefaults)
     EXPECT_EQ(s.aDiergroep, ShowSettings::defaults().aDiergroep);
 }
 
+// A text is whole only up to a closing quote that no backslash escapes: one cut before it (a
+// garbled line, or the end of a store cut short) is no setting, and the store is not whole.
+TEST(SettingsFormat, ATextWithoutItsClosingQuoteIsNoSetting) {
+    struct Case {
+        const char* line;
+        bool setting;
+    };
+    const Case cases[] = {
+        {"k = \"Zandvoort\"", true},
+        {"k = \"\"", true},
+        {"k = \"a \\\"b\\\"\"", true},  // a "b"
+        {"k = \"map\\\\\"", true},       // map and a backslash
+        {"k = \"Zandvo", false},
+        {"k = \"", false},
+        {"k = \"a \\\"b\\\"", false},
+        {"k = \"map\\\\\\\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const SettingsText read = readSettingsText("# kop\n" + std::string(c.line) + "\nl = 1\n");
+        EXPECT_EQ(read.settings.contains("k"), c.setting);
+        EXPECT_EQ(read.whole(), c.setting);
+        EXPECT_EQ(read.settings.at("l"), "1");  // the lines after it are read
+    }
+}
+
 TEST(SettingsDefaults, ColoursAndDerivedTables) {
     ShowSettings s = ShowSettings::defaults();
     EXPECT_EQ(s.aKleur[0], "B/W,GR+/R,,,RB/W");

@@ -31,6 +31,12 @@ const UsersDamage kDamages[] = {
          const std::string text = INLEZENFILE(file);
          ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() / 2)));
      }},
+    // Cut inside its last line, the administrator's hash: the cut hash is no setting, and still
+    // nobody passes.
+    {"cutInTheLastHash", [](const std::string& file) {
+         const std::string text = INLEZENFILE(file);
+         ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.rfind('\n', text.size() - 2) + 40)));
+     }},
     {"garbled", [](const std::string& file) {
          std::string text = INLEZENFILE(file);
          for (std::size_t i = text.size() / 3; i < text.size() / 3 + 40; ++i) text[i] = static_cast<char>(i * 7);

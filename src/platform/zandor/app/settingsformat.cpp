@@ -305,6 +305,15 @@ std::string_view trimmedView(std::string_view s) {
     return s;
 }
 
+// Whether a quoted value ends in its closing quote: a quote at its end that no backslash
+// escapes. "abc\" holds a quote inside the text and was cut before its closing quote.
+bool quoteClosed(std::string_view value) {
+    if (value.size() < 2 || value.back() != '"') return false;
+    std::size_t backslashes = 0;
+    for (std::size_t i = value.size() - 1; i > 1 && value[i - 1] == '\\'; --i) ++backslashes;
+    return backslashes % 2 == 0;
+}
+
 StoreLine readStoreLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view trimmed = trimmedView(line);
@@ -313,24 +322,13 @@ StoreLine readStoreLine(std::string_view line) {
     if (eq == std::string_view::npos) return {.unreadable = true};
     StoreLine read{std::string(trimmedView(trimmed.substr(0, eq))), std::string(trimmedView(trimmed.substr(eq + 1)))};
     const std::string& v = read.value;
-    read.unreadable = read.key.empty() || (!v.empty() && v[0] == '"' && (v.size() < 2 || v.back() != '"'));
+    read.unreadable = read.key.empty() || (!v.empty() && v[0] == '"' && !quoteClosed(v));
     return read;
 }
 
 }  // namespace
 
-SettingsMap parseSettings(std::string_view fileText) {
-    SettingsMap map;
-    std::size_t pos = 0;
-    while (pos < fileText.size()) {
-        std::size_t end = fileText.find('\n', pos);
-        if (end == std::string_view::npos) end = fileText.size();
-        StoreLine line = readStoreLine(fileText.substr(pos, end - pos));
-        pos = end + 1;
-        if (!line.key.empty()) map[std::move(line.key)] = std::move(line.value);
-    }
-    return map;
-}
+SettingsMap parseSettings(std::string_view fileText) { return readSettingsText(fileText).settings; }
 
 namespace {
 
@@ -367,12 +365,13 @@ std::string formatSettings(const SettingsMap& settings, std::string_view heading
 
 SettingsText readSettingsText(std::string_view fileText, const std::vector<std::string>& keysOfUncountedStores) {
     SettingsText read;
+    // The first fault found is the one told; the lines after it are still read.
     const auto damaged = [&read](std::string why) {
-        read.damage = std::move(why);
-        return read;
+        if (read.damage.empty()) read.damage = std::move(why);
     };
-    if (fileText.empty()) return damaged("is leeg");
-    if (fileText.find('\0') != std::string_view::npos) return damaged("bevat tekens die er niet in horen");
+    if (fileText.empty()) damaged("is leeg");
+    if (fileText.find('\0') != std::string_view::npos) damaged("bevat tekens die er niet in horen");
+    if (!read.whole()) return read;
     std::optional<std::size_t> counted;
     std::size_t settings = 0;
     std::size_t lines = 0;
@@ -380,28 +379,34 @@ SettingsText readSettingsText(std::string_view fileText, const std::vector<std::
         const std::size_t end = fileText.find('\n', pos);
         ++lines;
         if (end == std::string_view::npos) {
-            read.settings = parseSettings(fileText);
-            return damaged("is midden in regel " + std::to_string(lines) + " afgebroken");
+            // Every line is written with its line end: the store was cut inside this one, so
+            // what stands in it is no setting ("= 1" of "= 12", a text without its end).
+            damaged("is midden in regel " + std::to_string(lines) + " afgebroken");
+            break;
         }
         const std::string_view text = fileText.substr(pos, end - pos);
         pos = end + 1;
         if (lines == 1) counted = headingCount(trimmedView(text.ends_with('\r') ? text.substr(0, text.size() - 1) : text));
         StoreLine line = readStoreLine(text);
         if (line.unreadable) {
-            read.settings = parseSettings(fileText);
-            return damaged("heeft een onleesbare regel (regel " + std::to_string(lines) + ")");
+            damaged("heeft een onleesbare regel (regel " + std::to_string(lines) + ")");
+            continue;
         }
         if (line.key.empty()) continue;
         read.settings[std::move(line.key)] = std::move(line.value);
         ++settings;
     }
+    if (!read.whole()) return read;
     const std::string cut = "is afgebroken na regel " + std::to_string(lines);
     if (counted && settings < *counted)
-        return damaged(cut + ": er staan " + std::to_string(settings) + " van de " + std::to_string(*counted) +
-                       " instellingen in");
+        damaged(cut + ": er staan " + std::to_string(settings) + " van de " + std::to_string(*counted) +
+                " instellingen in");
     if (!counted)
         for (const std::string& key : keysOfUncountedStores)
-            if (!read.settings.contains(key)) return damaged(cut + ": de instelling " + key + " en wat erna kwam ontbreken");
+            if (!read.settings.contains(key)) {
+                damaged(cut + ": de instelling " + key + " en wat erna kwam ontbreken");
+                break;
+            }
     return read;
 }
 

@@ -9,9 +9,14 @@
 //   aDiergroepPuntenPred[5][3] = 94               tables by row and column
 //
 // Inside quotes a backslash escapes: \\ \" \n \r \t and \xHH for any other byte below 32 or
-// equal to 127; all other bytes (code page 850) stand as they are. A line that cannot be read
-// is skipped; a key the program does not know is ignored; a setting missing from the file
-// keeps its default. So the store stays readable across versions.
+// equal to 127; all other bytes (code page 850) stand as they are. A key the program does not
+// know is ignored; a setting missing from the file keeps its default. So the store stays
+// readable across versions.
+//
+// Every line is written with its line end, the last one too. A line that cannot be read (no
+// "key = value", a quoted text without its closing quote) marks the store damaged, and so does
+// a last line without its line end: the store was cut inside it. Neither is ever a setting, so
+// that a value cut short ("= 1" of "= 12", an IBAN without its end) is never taken.
 //
 // The first line, the heading, counts the settings that follow ("# Zandor showinstellingen:
 // 636 instellingen"), so that a store cut short after a whole line is never taken for a whole
@@ -33,6 +38,7 @@ using SettingsMap = std::map<std::string, std::string>;
 std::string quoteSettingText(std::string_view text);
 // The text of a stored value: a quoted text unescaped, a bare value as it stands.
 std::string unquoteSettingText(std::string_view value);
+// The settings of a store's text that can be read: readSettingsText(...).settings.
 SettingsMap parseSettings(std::string_view fileText);
 // The heading with the count of the settings, then every setting, in the order of their keys.
 std::string formatSettings(const SettingsMap& settings, std::string_view heading);
@@ -47,7 +53,8 @@ struct SettingsText {
 };
 // Reads a store's text and checks that it is whole: every line ends, is a comment or
 // "key = value" with its quotes closed, and as many settings follow as the heading counts; a
-// store without a count holds every key of `keysOfUncountedStores`.
+// store without a count holds every key of `keysOfUncountedStores`. The settings are those of
+// the whole, readable lines, also when the store is not whole.
 SettingsText readSettingsText(std::string_view fileText, const std::vector<std::string>& keysOfUncountedStores = {});
 
 // The keys that every show store and every personal store has held, also those written before

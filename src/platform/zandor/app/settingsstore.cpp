@@ -115,7 +115,7 @@ void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDa
 }
 
 SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
-                                      const std::function<void(ShowSettings&, const SettingsMap& held)>& complete) {
+                                      const std::function<void(ShowSettings&)>& complete) {
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
@@ -123,7 +123,7 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     if (!read) return {showSettingsFault(showFolder)};
     if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
-    complete(taken, read->settings);
+    complete(taken);
     taken.rebuildDerived();
     if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return {unwritable(file)};
     return {};

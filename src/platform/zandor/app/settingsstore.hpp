@@ -86,11 +86,11 @@ std::string showSettingsFault(const std::string& showFolder);
 // how the store is mended.
 std::string showSettingsNotStored(const std::string& showFolder);
 // Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,
-// whole from what it still holds, the rest at the defaults after `complete` (given the settings
-// read and the keys the store held) filled in what must not take its default. Nothing is
-// written when the store is there and whole by then.
+// whole from what it still holds (its whole, readable lines), the rest at the defaults, after
+// `complete` set what must not be taken from such a store. Nothing is written when the store is
+// there and whole by then.
 SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
-                                      const std::function<void(ShowSettings&, const SettingsMap& held)>& complete);
+                                      const std::function<void(ShowSettings&)>& complete);
 // Makes app.user the settings of user n (used at start and when switching user).
 void loadUserSettings(App& app, int user);
 

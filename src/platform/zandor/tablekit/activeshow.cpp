@@ -66,28 +66,24 @@ bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
 }
 
 // Writes the store of the show whole from what it still holds (nothing when it is missing), the
-// rest at the defaults, and tells what was done. When the SEPA numbers were lost, no further
-// SEPA file is made that day, so that no name comes back; a file of a later day has a name and
+// rest at the defaults, and tells what was done. No further SEPA file is made that day, so that
+// no name comes back: a store that was not whole vouches for none of its numbers (a cut or a
+// garbled line may have taken the day's last one with it). A file of a later day has a name and
 // a MsgId of that day.
 void storeWhatIsLeft(App& app, const std::string& folder) {
     const std::string& lf = Session::cLineFeed;
-    bool sepaDayClosed = false;
-    const SettingsSaved mended = takeShowSettingsAsStored(app, folder, [&](ShowSettings& s, const SettingsMap& held) {
-        if (held.contains("mm_nSepaBestanden") && held.contains("mm_cSepaDag") && held.contains("mm_nSepaDagBestanden"))
-            return;
+    const SettingsSaved mended = takeShowSettingsAsStored(app, folder, [&app](ShowSettings& s) {
         s.mm_cSepaDag = DTOS(app.clock.today());
         s.mm_nSepaDagBestanden = kSepaLastNumberOfDay;
-        sepaDayClosed = true;
     });
     if (!mended) {
         reportFault(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is niet hersteld." + lf + mended.failure);
         return;
     }
     MEDEDELING(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
-                    "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." +
-                        (sepaDayClosed ? lf + "Welke volgnummers de SEPA-bestanden vandaag hadden, is verloren: vandaag "
-                                              "wordt geen SEPA-bestand meer gemaakt, vanaf morgen weer."
-                                       : std::string()),
+                    "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
+                        "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
+                        "SEPA-bestand meer gemaakt, vanaf morgen weer.",
                "Attentie");
 }
 
