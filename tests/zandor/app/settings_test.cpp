@@ -127,6 +127,70 @@ TEST_F(ShowFolder, TwoWorkstationsSavingDifferentSettingsLoseNeither) {
     EXPECT_EQ(one.app.show, stored);  // the saver sees the whole store afterwards
 }
 
+// Regression: the personal settings kept their folders as whole paths, so that a copy of the
+// program folder wrote its documents into the text folder of the first one (and its backups
+// into a folder below that one). A folder below the program folder is now kept relative to it;
+// in a store written before, a folder below the program folder it came from is read as the same
+// folder below the copy. A folder elsewhere stays where it is.
+TEST_F(ShowFolder, ACopiedProgramFolderWritesIntoItsOwnFolders) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = coretest::scratchFolder("elders");
+    struct Case {
+        const char* name;
+        std::string textFolder;  // below the program folder ("tekst/") or a whole path
+        bool storedWhole;        // as a version before relative folders stored it
+    };
+    const Case cases[] = {
+        {"below the program folder", "tekst/", false},
+        {"below the program folder, stored whole before", "tekst/", true},
+        {"elsewhere", elsewhere, false},
+    };
+    App& app = one.app;
+    const std::string first = app.folders.cMapMain;
+    fs::create_directories(first + "tekst");
+    switchUser(app, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool below = !c.textFolder.starts_with('/');
+        ASSERT_TRUE(savePersonalSettings(app, [&](PersonalSettings& p) {
+            p.m_map_tekst = below ? first + c.textFolder : c.textFolder;
+            p.m_BackupDrive = below ? first + "stick" : elsewhere + "stick";
+        }));
+        const std::string store = SYSTEMFILE(app, 13);
+        if (c.storedWhole) {
+            std::string text = INLEZENFILE(store);
+            for (const std::string value : {"\"tekst/\"", "\"stick\""}) {
+                const std::size_t at = text.find(" = " + value + "\n");
+                ASSERT_NE(at, std::string::npos) << value << " in " << text;
+                text.replace(at + 3, value.size(), "\"" + first + value.substr(1));
+            }
+            ASSERT_TRUE(SCHRIJFFILE(store, text));
+        }
+        const std::string copy = coretest::scratchFolder("kopie");
+        fs::copy(first, copy, fs::copy_options::recursive);
+
+        coretest::Workstation two{copy};
+        activateShow(two.app, 'A');
+        switchUser(two.app, 3);
+        const std::string textFolder = below ? copy + c.textFolder : c.textFolder;
+        EXPECT_EQ(two.app.user.m_map_tekst, textFolder);
+        EXPECT_EQ(two.app.user.m_BackupDrive, below ? copy + "stick" : elsewhere + "stick");
+        RtfRun run;
+        run.cBestand = std::string("Lijst ") + c.name;
+        two.con.keys({Key::Enter});  // the name offered
+        ASSERT_TRUE(PREPAIRPRINTTOFILE(two.app, run));
+        ASSERT_TRUE(run.RTFWRITE("{\\rtf1 x}"));
+        ASSERT_TRUE(FCLOSE(two.app, run));
+        EXPECT_TRUE(fs::exists(textFolder + "A_" + run.cBestand + ".rtf"));
+        if (below) {
+            EXPECT_FALSE(fs::exists(first + "tekst/A_" + run.cBestand + ".rtf"));
+        }
+        // The first program folder's own settings stay its own.
+        switchUser(app, 3);
+        EXPECT_EQ(app.user.m_map_tekst, below ? first + c.textFolder : c.textFolder);
+    }
+}
+
 // A store that exists but cannot be read used to read as the defaults, and the save wrote
 // them over every setting it held. Now the save stops and says which file; only a missing
 // store reads as the defaults.

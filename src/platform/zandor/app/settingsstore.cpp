@@ -1,6 +1,8 @@
 #include "platform/zandor/app/settingsstore.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -34,9 +36,64 @@ std::optional<SettingsText> readStoreText(const std::string& file, const std::ve
     return readSettingsText(content.str(), keysOfUncounted);
 }
 
+bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
+    return SCHRIJFFILE(file, formatSettings(map, heading));
+}
+
 std::optional<SettingsText> readShowStore(const std::string& file) { return readStoreText(file, keysOfEveryShowStore()); }
-std::optional<SettingsText> readPersonalStore(const std::string& file) {
-    return readStoreText(file, keysOfEveryPersonalStore());
+
+// ---- The folders of a personal store ------------------------------------------------------
+//
+// A folder below the program folder is stored relative to it ("tekst/"), so that a copy of the
+// program folder writes its documents and backups into its own folders; any other folder as it
+// stands. A store written before then holds every folder whole: a folder below another program
+// folder came with a copy of that folder, and is read as the same folder below this one (two
+// program folders in one folder would write documents and backups of the same names).
+
+constexpr const char* kPersonalFolders[] = {"m_map_tekst", "m_BackupDrive"};
+
+std::string folderAsStored(const Folders& folders, const std::string& folder) {
+    const std::string& main = folders.cMapMain;
+    return folder.size() > main.size() && folder.starts_with(main) ? folder.substr(main.size()) : folder;
+}
+
+// The nearest program folder other than this one that `folder` (a whole path) lies in, or is;
+// "" when there is none.
+std::string otherProgramFolderHolding(const Folders& folders, const std::string& folder) {
+    for (std::string above = folder.ends_with('/') ? folder : folder + "/"; above.size() > 1;
+         above.resize(above.rfind('/', above.size() - 2) + 1))
+        if (above != folders.cMapMain && isProgramFolder(above)) return above;
+    return {};
+}
+
+std::string folderAsRead(const Folders& folders, const std::string& stored) {
+    if (stored.empty()) return stored;  // not chosen
+    if (!stored.starts_with('/')) return folders.cMapMain + stored;
+    if (stored.starts_with(folders.cMapMain)) return stored;
+    const std::string other = otherProgramFolderHolding(folders, stored);
+    return other.empty() ? stored : folders.cMapMain + stored.substr(std::min(other.size(), stored.size()));
+}
+
+// `map` with each folder changed by `change` (a stored text in, a text out).
+SettingsMap withFolders(SettingsMap map, const std::function<std::string(const std::string&)>& change) {
+    for (const char* key : kPersonalFolders)
+        if (auto it = map.find(key); it != map.end()) it->second = quoteSettingText(change(unquoteSettingText(it->second)));
+    return map;
+}
+
+std::optional<SettingsText> readPersonalStore(const App& app, const std::string& file) {
+    std::optional<SettingsText> read = readStoreText(file, keysOfEveryPersonalStore());
+    if (read) {
+        read->settings = withFolders(std::move(read->settings),
+                                     [&app](const std::string& stored) { return folderAsRead(app.folders, stored); });
+    }
+    return read;
+}
+
+bool writePersonalStore(const App& app, const std::string& file, const SettingsMap& map) {
+    const SettingsMap stored =
+        withFolders(map, [&app](const std::string& folder) { return folderAsStored(app.folders, folder); });
+    return writeStore(file, stored, kUserHeading);
 }
 
 // What a save starts from: nullopt when the store cannot be read, and for the show's store
@@ -48,8 +105,8 @@ std::optional<SettingsMap> showStoreToSaveOnto(const std::string& file) {
     if (!read || !read->whole()) return std::nullopt;
     return std::move(read->settings);
 }
-std::optional<SettingsMap> personalStoreToSaveOnto(const std::string& file) {
-    std::optional<SettingsText> read = readPersonalStore(file);
+std::optional<SettingsMap> personalStoreToSaveOnto(const App& app, const std::string& file) {
+    std::optional<SettingsText> read = readPersonalStore(app, file);
     if (!read) return std::nullopt;
     return std::move(read->settings);
 }
@@ -57,10 +114,6 @@ std::optional<SettingsMap> personalStoreToSaveOnto(const std::string& file) {
 // For loading at start and on a switch: what cannot be read gives the defaults (a save will
 // refuse to write over it).
 SettingsMap settingsOf(std::optional<SettingsText> read) { return read ? std::move(read->settings) : SettingsMap{}; }
-
-bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
-    return SCHRIJFFILE(file, formatSettings(map, heading));
-}
 
 std::string unreadable(const std::string& file) {
     return "Het bestand " + file + " kan niet worden gelezen. Zet de backup ervan terug.";
@@ -89,7 +142,7 @@ ShowSettings loadShowSettings(const std::string& showFolder) {
 
 PersonalSettings loadPersonalSettings(const App& app, int user) {
     if (!validUserSlot(user)) return PersonalSettings::defaults(app.folders);
-    return personalSettingsFromMap(settingsOf(readPersonalStore(SYSTEMFILE(app, 10 + user))),
+    return personalSettingsFromMap(settingsOf(readPersonalStore(app, SYSTEMFILE(app, 10 + user))),
                                    PersonalSettings::defaults(app.folders));
 }
 
@@ -132,7 +185,7 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
 void loadUserSettings(App& app, int user) {
     if (validUserSlot(user)) {
         const std::string file = SYSTEMFILE(app, 10 + user);
-        if (const std::optional<SettingsText> read = readPersonalStore(file); !read || !read->whole())
+        if (const std::optional<SettingsText> read = readPersonalStore(app, file); !read || !read->whole())
             reportDamagedPersonalStore(app, file, read ? read->damage : std::string("kan niet worden gelezen"));
     }
     app.user = loadPersonalSettings(app, user);
@@ -165,12 +218,12 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
-    const std::optional<SettingsMap> before = personalStoreToSaveOnto(file);
+    const std::optional<SettingsMap> before = personalStoreToSaveOnto(app, file);
     if (!before) return {unreadable(file)};
     PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
     SettingsMap map = toSettingsMap(stored);
-    if (!writeStore(file, map, kUserHeading)) return {unwritable(file)};
+    if (!writePersonalStore(app, file, map)) return {unwritable(file)};
     app.user = stored;
     app.userStored = std::move(map);
     app.userStoredFor = user;
@@ -211,13 +264,13 @@ bool INSTELLINGENUSERBEWAREN(App& app) {
     if (!validUserSlot(user)) return false;
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
-    const std::optional<SettingsMap> onDisk = personalStoreToSaveOnto(file);
+    const std::optional<SettingsMap> onDisk = personalStoreToSaveOnto(app, file);
     if (!onDisk) return false;
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
     SettingsMap merged = sameStore ? applyChanges(app.userStored, current, *onDisk) : current;
     PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
     SettingsMap resultMap = toSettingsMap(result);
-    if (!writeStore(file, resultMap, kUserHeading)) return false;
+    if (!writePersonalStore(app, file, resultMap)) return false;
     if (app.userStoredFor == user) {  // the baseline follows the store it came from
         app.user = result;
         app.userStored = std::move(resultMap);

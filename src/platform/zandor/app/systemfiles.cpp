@@ -1,11 +1,14 @@
 #include "platform/zandor/app/systemfiles.hpp"
 
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/files.hpp"
 
 namespace zandor {
 
-std::string SYSTEMFILE(const App& app, int n) {
-    const std::string& main = app.folders.cMapMain;
+namespace {
+
+// System file n of the program folder `main`.
+std::string systemFileIn(const std::string& main, int n) {
     switch (n) {
         case 1: return main + "Instellingen.lck";
         case 2: return main + "dftsys2.sys";
@@ -18,6 +21,10 @@ std::string SYSTEMFILE(const App& app, int n) {
     }
 }
 
+}  // namespace
+
+std::string SYSTEMFILE(const App& app, int n) { return systemFileIn(app.folders.cMapMain, n); }
+
 std::string FINANCERIGHTSFILE(const App& app) { return app.folders.cMapMain + "Financieel.sys"; }
 
 std::string PASSWORDMARKFILE(const App& app, int n) {
@@ -29,5 +36,9 @@ std::string SHOWPASSWORDMARKFILE(const std::string& showFolder, int n) {
 }
 
 std::string SHOWSETTINGSFILE(const std::string& showFolder) { return showFolder + "Showinstellingen.sys"; }
+
+bool isProgramFolder(const std::string& folder) {
+    return FILEEXISTS(systemFileIn(folder, 3)) || FILEEXISTS(systemFileIn(folder, 10));
+}
 
 }  // namespace zandor

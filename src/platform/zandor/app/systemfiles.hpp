@@ -34,5 +34,8 @@ std::string PASSWORDMARKFILE(const App& app, int n);
 std::string SHOWPASSWORDMARKFILE(const std::string& showFolder, int n);
 // The settings store of the show whose folder is `showFolder` (ending in a separator).
 std::string SHOWSETTINGSFILE(const std::string& showFolder);
+// Whether `folder` (ending in a separator) is a program folder: it holds the list of shows or
+// the users file.
+bool isProgramFolder(const std::string& folder);
 
 }  // namespace zandor
