@@ -126,6 +126,8 @@ public:
     void typeBlind(int paceMs, std::initializer_list<std::string_view> texts) {
         backend_->keys.insert(backend_->keys.end(), backend_->typing.typeBlind(paceMs, texts), ScriptedTyping::BlindKey);
     }
+    // The beeps so far (a key that answers no box goes with one).
+    int beeps() const { return backend_->beeps; }
     std::size_t pendingKeys() const {
         return static_cast<std::size_t>(std::count_if(backend_->keys.begin(), backend_->keys.end(), [](int k) {
             return k != RecordingBackend::kAheadFrom && k != RecordingBackend::kAheadTo && k != RecordingBackend::kAction;

@@ -79,21 +79,28 @@ TEST_F(PrizeTest, RangeDeleteKeepsUsedPrizesOnRequestAndCanBeUndone) {
 
 // Regression: when the show's prizes could not be read, every prize of the range counted as
 // not used: the question whether to delete the used ones too was skipped and all went. Now
-// nothing is deleted, and the refusal names the show's prizes and the reason.
+// nothing is deleted, and the refusal names the show's prizes and the reason. It comes unasked:
+// an Enter typed on after the password (at once, 450 or 1200 ms after it) does not take it away.
 TEST_F(PrizeTest, RangeDeleteDeletesNothingWhenTheShowsUseCannotBeRead) {
     prize("  100 ", "a");
     prize("  100A", "b");
     prize("  110 ", "c");
     testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "  100A"}, {"KEURMCD", "   1"}});
     damageShowPrizes();
-    one().enter("100");
-    one().enter("110");
-    one().keys({'J'});
-    password();
-    one().keys({Key::Enter});  // the refusal
-    EPaFB(app());
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"  100 ", "  100A", "  110 "}));
+    for (const int delay : {0, 450, 1200}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms");
+        const int beepsBefore = one().con.beeps();
+        one().enter("100");
+        one().enter("110");
+        one().keys({'J'});
+        password();
+        one().con.typeBlind(delay, {"\r"});
+        one().keys({Key::Enter});  // the refusal, read
+        EPaFB(app());
+        EXPECT_EQ(one().con.pendingKeys(), 0u);
+        EXPECT_EQ(one().con.beeps() - beepsBefore, delay > 0 ? 1 : 0);
+        EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"  100 ", "  100A", "  110 "}));
+    }
     const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
     EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 100 al in gebruik is"));
     EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));

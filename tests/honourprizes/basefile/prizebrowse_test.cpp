@@ -50,17 +50,26 @@ TEST_F(PrizeTest, DeleteAsksOnceForAPrizeNotInUse) {
 
 // Regression: when the show's prizes could not be read, the check whether they hold the prize
 // counted as "not used": the warning and its question were skipped and the prize was deleted
-// after one "Ja". Now the deletion is refused, naming the show's prizes and the reason.
+// after one "Ja". Now the deletion is refused, naming the show's prizes and the reason; the
+// refusal comes unasked, so the Enter a clerk types on with the "Ja" (at once, 450 or 1200 ms
+// after it) does not take it away: it goes, with a beep when it came after the box.
 TEST_F(PrizeTest, APrizeOfWhichTheShowsUseCannotBeReadStays) {
     prize("    5 ", "Beste ram");
     testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
     damageShowPrizes();
-    one().keys({'1'});
-    one().enter("5");
-    one().keys({Key::Enter, Key::Del, 'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the refusal, then out
-    EPab(app());
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_TRUE(livePrize(app(), "    5 "));
+    for (const int delay : {0, 450, 1200}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms");
+        const int beepsBefore = one().con.beeps();
+        one().keys({'1'});
+        one().enter("5");
+        one().keys({Key::Enter, Key::Del, 'J'});
+        one().con.typeBlind(delay, {"\r"});
+        one().keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the refusal, read; then out
+        EPab(app());
+        EXPECT_EQ(one().con.pendingKeys(), 0u);
+        EXPECT_EQ(one().con.beeps() - beepsBefore, delay > 0 ? 1 : 0);
+        EXPECT_TRUE(livePrize(app(), "    5 "));
+    }
     const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
     EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 5 al in gebruik is"));
     EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));
