@@ -12,6 +12,7 @@
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -81,15 +82,24 @@ protected:
         ASSERT_TRUE(epv.goTo(recno).ok());
         ASSERT_TRUE(epv.lockRecord(recno).ok() && epv.deleteRecord().ok() && epv.unlock().ok());
     }
-    // The show's prizes (EPI) damaged on the disk: their header count lowered behind the
-    // program's back, so that every read of EPI fails until the file is mended.
-    void damageShowPrizes() {
+    // The show's prizes (EPI) hold `epcd` and are then damaged on the disk: their header count
+    // lowered behind the program's back, so that every read of EPI fails until it is mended.
+    void damagedShowPrizesHolding(const std::string& epcd) {
+        testsupport::appendRecord(app(), kEpiArea, {{"EPCD", epcd}, {"KEURMCD", "   1"}});
         const std::string file = DBFBESTAND(app(), kEpiArea);
         std::fstream table(file, std::ios::binary | std::ios::in | std::ios::out);
         ASSERT_TRUE(table) << file;
         table.seekp(4);
         table.write("\0\0\0\0", 4);
         ASSERT_TRUE(table.flush()) << file;
+    }
+    // The refusal of a deletion because it could not be read whether the show's prizes hold
+    // `code` ("5"), as the error log keeps it whole: the reason and the table.
+    void expectUseNotCheckedTold(const std::string& code) {
+        const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));
+        EXPECT_NE(told.find("er kon niet worden nagegaan of ereprijscode " + code + " al in gebruik is"), std::string::npos)
+            << told;
+        EXPECT_NE(told.find(tableCaption(kEpiArea)), std::string::npos) << told;
     }
     // The code of the prize at `recno`, deleted or not.
     std::string codeAt(std::uint32_t recno) {

@@ -1,9 +1,6 @@
 // The special operations on codes: a gap in the numbering, deleting a range, renumbering from
 // a browse, and undoing deletions.
-#include <gmock/gmock.h>
-
 #include "honourprizes/honourprizes_fixture.hpp"
-#include "platform/zandor/app/systemfiles.hpp"
 #include "support/records.hpp"
 #include "support/wrongindex.hpp"
 
@@ -85,8 +82,7 @@ TEST_F(PrizeTest, RangeDeleteDeletesNothingWhenTheShowsUseCannotBeRead) {
     prize("  100 ", "a");
     prize("  100A", "b");
     prize("  110 ", "c");
-    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "  100A"}, {"KEURMCD", "   1"}});
-    damageShowPrizes();
+    damagedShowPrizesHolding("  100A");
     for (const int delay : {0, 450, 1200}) {
         SCOPED_TRACE(std::to_string(delay) + " ms");
         const int beepsBefore = one().con.beeps();
@@ -101,9 +97,7 @@ TEST_F(PrizeTest, RangeDeleteDeletesNothingWhenTheShowsUseCannotBeRead) {
         EXPECT_EQ(one().con.beeps() - beepsBefore, delay > 0 ? 1 : 0);
         EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"  100 ", "  100A", "  110 "}));
     }
-    const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
-    EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 100 al in gebruik is"));
-    EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));
+    expectUseNotCheckedTold("100");
 }
 
 // A deleted prize whose code a live prize holds now is not brought back.

@@ -1,9 +1,6 @@
 // The browse of the base file: the search window in its three orders, and deleting a prize
 // that the show's prizes hold.
-#include <gmock/gmock.h>
-
 #include "honourprizes/honourprizes_fixture.hpp"
-#include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -55,8 +52,7 @@ TEST_F(PrizeTest, DeleteAsksOnceForAPrizeNotInUse) {
 // after it) does not take it away: it goes, with a beep when it came after the box.
 TEST_F(PrizeTest, APrizeOfWhichTheShowsUseCannotBeReadStays) {
     prize("    5 ", "Beste ram");
-    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
-    damageShowPrizes();
+    damagedShowPrizesHolding("    5 ");
     for (const int delay : {0, 450, 1200}) {
         SCOPED_TRACE(std::to_string(delay) + " ms");
         const int beepsBefore = one().con.beeps();
@@ -70,9 +66,7 @@ TEST_F(PrizeTest, APrizeOfWhichTheShowsUseCannotBeReadStays) {
         EXPECT_EQ(one().con.beeps() - beepsBefore, delay > 0 ? 1 : 0);
         EXPECT_TRUE(livePrize(app(), "    5 "));
     }
-    const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));  // the message, whole
-    EXPECT_THAT(told, ::testing::HasSubstr("er kon niet worden nagegaan of ereprijscode 5 al in gebruik is"));
-    EXPECT_THAT(told, ::testing::HasSubstr(tableCaption(kEpiArea)));
+    expectUseNotCheckedTold("5");
 }
 
 // A prize whose record another workstation holds is not deleted, after the warning or not:
