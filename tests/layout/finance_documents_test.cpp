@@ -433,7 +433,8 @@ const DocumentRow kDebitDocuments[] = {
      },
      .headings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Machtiging"},
      // The creditor's data and the totals below the items run under the columns.
-     .checks = kListChecks & ~kUnderHeadings},
+     .checks = kListChecks & ~kUnderHeadings,
+     .accountHolderLines = {"Opdrachtgever: Kleindierenshow De Kooi 2026 te Zoëterwoude-Rijndijk"}},
     {.name = "Batchverslag incasso",
      .make = batchReport,
      .headings = kDebitHeadings,
@@ -473,6 +474,7 @@ const DocumentRow kDebitDocuments[] = {
 
 TEST(DebitDocuments, ReadRightAsPrinted) { checkDocumentRows(kDebitDocuments); }
 TEST(DebitDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kDebitDocuments, ShowKind::asItComes); }
+// The control list's creditor is the holder of the account, named as typed.
 TEST(DebitDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
     checkDocumentRows(rowsNamed(kDebitDocuments, {"Controlelijst incasso", "Brief aankondiging incasso"}),
                       ShowKind::afterTheYearEnd);

@@ -35,7 +35,15 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         std::string rtf;
         const char* fault;  // "" when it reads right
         std::vector<testsupport::Placement> placements = {};
+        std::vector<std::string> printed = {}, notPrinted = {};
     };
+    // After the year-end: the show's name with its new year, and with its old one only where
+    // the account's holder is named as typed.
+    const std::vector<std::string> oldName = {"Kleindierenshow De Kooi 2026"};
+    const std::vector<std::string> newNameAndHolder = {"Kleindierenshow De Kooi 2027",
+                                                       "ten name van Kleindierenshow De Kooi 2026"};
+    const std::string yearEndRows = right + "Opgave Kleindierenshow De Kooi 2027\\par Uitbetalen ten name van "
+                                            "Kleindierenshow De Kooi 2026\\par ";
     const Case cases[] = {
         {"Goed", list(right), ""},
         // The date wider than its column: every value one tab to the right.
@@ -71,6 +79,11 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         {"Eigen land", list(right + "2381 AB ZOETERWOUDE (NL)\\par "), "names the show's own country"},
         {"Ander land", list(right + "41236 KREFELD (D)\\par "), ""},
         {"Jaartal dubbel", list(right + "Afhaalkaart De Kooi 2026 2026 (Code 12)\\par "), "names two years in a row"},
+        {"Oude jaartal na de jaarafsluiting", list(yearEndRows + "Kleindierenshow De Kooi 2026\\par "),
+         "prints \"Kleindierenshow De Kooi 2026\"", {}, newNameAndHolder, oldName},
+        {"Oude jaartal als rekeninghouder", list(yearEndRows), "", {}, newNameAndHolder, oldName},
+        {"Nieuwe jaartal ontbreekt", list(right), "prints nowhere \"Kleindierenshow De Kooi 2027\"", {},
+         newNameAndHolder, oldName},
         // A title in a box, too wide for its line.
         {"Omlijnde titel loopt door",
          list(right + "{\\pard\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr\\brdrs\\brdrw10 "
@@ -87,7 +100,8 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         const std::string path = folder + c.name + ".rtf";
         testsupport::writeFile(path, c.rtf);
         documents.push_back(
-            {DocumentLayout{.name = c.name, .headings = {"Datum", "Nr", "Bedrag", "Opmerking"}, .placements = c.placements},
+            {DocumentLayout{.name = c.name, .headings = {"Datum", "Nr", "Bedrag", "Opmerking"}, .placements = c.placements,
+                            .printed = c.printed, .notPrinted = c.notPrinted},
              path});
     }
     const std::vector<std::string> faults = checkLayouts(documents);
@@ -101,7 +115,7 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         } else {
             ASSERT_FALSE(own.empty()) << joinedFaults(faults);
             EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr(c.fault));
-            if (c.placements.empty()) {
+            if (c.placements.empty() && c.printed.empty()) {
                 EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr("page ")) << "names the page";
             }
         }

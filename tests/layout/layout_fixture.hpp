@@ -16,7 +16,8 @@
 // documents before it has filled in its show's data. And in the fixture show named with its
 // year after the year-end (ShowKind::afterTheYearEnd: "Kleindierenshow De Kooi 2026", its
 // year changed to 2027): every document of such a row must print the name with the new year
-// ("Kleindierenshow De Kooi 2027") and nowhere the old one.
+// ("Kleindierenshow De Kooi 2027") and nowhere the old one, but on the lines that name the
+// holder of the show's bank account (DocumentRow::accountHolderLines), as the bank knows it.
 //
 // A table of documents:
 //
@@ -286,6 +287,10 @@ struct DocumentRow {
     CardShape cards;
     std::vector<Placement> placements;
     std::vector<std::string> lastPageWithout;  // a header above a summary on a page of its own
+    // After the year-end: the lines that name the holder of the show's bank account, with the
+    // name as typed (kNameWithOldYear), which the document prints besides the name with its
+    // new year.
+    std::vector<std::string> accountHolderLines;
 };
 
 // The rows of a table with these names, in their order; a name the table lacks fails the test.
@@ -335,6 +340,7 @@ inline void checkDocumentRows(std::span<const DocumentRow> rows, ShowKind kind =
         DocumentLayout layout{rowName(row, kind), row.headings, row.checks, row.cards, row.placements, row.lastPageWithout};
         if (kind == ShowKind::afterTheYearEnd) {
             layout.printed = {kNameWithNewYear};
+            layout.printed.insert(layout.printed.end(), row.accountHolderLines.begin(), row.accountHolderLines.end());
             layout.notPrinted = {kNameWithOldYear};
         }
         made.push_back({std::move(layout), path});

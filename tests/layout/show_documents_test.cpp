@@ -172,8 +172,9 @@ std::string judgeDocument(LayoutShow& s, int item, std::initializer_list<int> ke
 
 // The honour-prize tables open, with prizes awarded to the entries of the show: a federation
 // prize per animal group and two money prizes, won by exhibitors of long names and places,
-// some without a BIC or with a wrong IBAN.
-void awardedPrizes(LayoutShow& s) {
+// some without a BIC or with a wrong IBAN. The prizes are the club 12's, the money prizes those
+// of `moneyClub`.
+void awardedPrizes(LayoutShow& s, const char* moneyClub = "  12") {
     App& app = s.app();
     app.show.aEpSoort[1] = {"Bondsprijs", "BP"};
     app.show.aEpSoort[3] = {"Clubprijs", "CP"};
@@ -199,7 +200,7 @@ void awardedPrizes(LayoutShow& s) {
                             {"KOOI", cage}, {"RASCD", code}, {"KLEURCD", code},
                             {"KLASCD", p.entry % 2 == 0 ? "  10" : "  11"}, {"INZCD", exhibitors[exhibitor]},
                             {"KEURMCD", exhibitor % 2 == 0 ? "  12" : "  13"}, {"TOEKEN", "J"}, {"UITKEREN", "J"},
-                            {"EPSOORT", "02"}, {"SPECCD", "  12"},
+                            {"EPSOORT", "02"}, {"SPECCD", money ? moneyClub : "  12"},
                             {"NAAM", "Beste dier van de diergroep " + group},
                             {"WAARDE", money ? "Geld" : "Beker van de vereniging"}, {"GELD", money ? "J" : "N"},
                             {"BEDRAG", money ? p.amount : "0"}});
@@ -281,7 +282,10 @@ const DocumentRow kShowDocuments[] = {
      .checks = kSpannedListChecks},
     {.name = "EP opgave voor verenigingen",
      .make = [](LayoutShow& s) {
-         awardedPrizes(s);
+         // The money prizes a federation's: its list ends with their total and the show's
+         // account they are paid to.
+         awardedPrizes(s, "1399");
+         s.append(kSpcArea, {{"SPECCD", "1399"}, {"NAAM", "Nederlandse Bond van Sierduivenliefhebbers"}});
          s.app().show.mm_cShowBank = "NL91ABNA0417164300";
          s.app().show.mm_cShowBic = "ABNANL2A";
          s.con().keys({Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter});
@@ -289,7 +293,8 @@ const DocumentRow kShowDocuments[] = {
          return s.document("EP Opgave voor verenigingen");
      },
      // The animal's description of a long breed and colour wraps under its own column.
-     .checks = kSpannedListChecks & ~kNoWrap},
+     .checks = kSpannedListChecks & ~kNoWrap,
+     .accountHolderLines = {"Uitbetalen op bank : NL91 ABNA 0417 1643 00 ten name van Kleindierenshow De Kooi 2026"}},
     {.name = "EP etiketten van winnaars",
      .make = [](LayoutShow& s) {
          awardedPrizes(s);
@@ -554,7 +559,7 @@ TEST(ShowDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kShowDocumen
 TEST(ShowDocuments, NameTheShowWithItsYearAfterTheYearEnd) {
     checkDocumentRows(rowsNamed(kShowDocuments, {"Kwitanties keurmeesters", "Brieven keurmeesters", "Verkoopformulieren",
                                                  "Collecties teloverzicht", "Beste kwartet per ras",
-                                                 "Beste 5tal per diergroep"}),
+                                                 "Beste 5tal per diergroep", "EP opgave voor verenigingen"}),
                       ShowKind::afterTheYearEnd);
 }
 

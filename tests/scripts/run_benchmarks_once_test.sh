@@ -3,10 +3,12 @@
 # a benchmark program reports (its console lines, its cases in JSON) and do what the trial
 # plants (FAKE_PLANT): the check passes however slow the machine makes the cases, and fails on
 # each kind of regression it checks: a case's error, the peak memory, the work of a pass (its
-# allocations, its disk bytes, the records it reads and writes of a table), the syncs and
-# renames of a save, a case gone, a case or a table without a budget; and, asked for with
+# allocations, its disk bytes, the records it reads and writes of a table) above its budget or
+# far below it (a counter that stops counting, a table in the budget no longer read), the syncs
+# and renames of a save, a case gone, a case or a table without a budget; and, asked for with
 # ZANDOR_BENCH_GOALS=1, a time goal missed in three runs. The budgets it writes from a run
-# (--write-budgets) keep that run and fail a table read a twentieth more.
+# (--write-budgets) keep that run and fail a table read a twentieth more; it names the counts
+# that rose and fell against the budgets it replaces, and writes a rise only with its reason.
 set -euo pipefail
 script="${1:?usage: run_benchmarks_once_test.sh <source folder>}/tools/run-benchmarks-once"
 fake="$(mktemp -d)"
@@ -15,8 +17,9 @@ mkdir "$fake/build"
 
 # bench_<name>_bench: its cases as "<case> <counter>=<value> ..." in FAKE_CASES_<name>.
 # FAKE_PLANT: "error" (a case reports one), "memory" (60 MB), "slow" (every pass slow, as on a
-# busy machine), "slow-once" (the first run of the program slow), or "<counter>=<value>" (that
-# count changed).
+# busy machine), "slow-once" (the first run of the program slow), "uncounted-reads" (the
+# engine's read counter stopped: no table reports records read, as a table with none read does
+# not), or "<counter>=<value>" (that count changed).
 cat >"$fake/standin" <<'STANDIN'
 #!/usr/bin/env bash
 name="$(basename "$0")"; out=""
@@ -33,6 +36,7 @@ while read -r case counters; do
   fields="\"goal ms\": 600, \"fastest ms\": $fastest"
   for c in $counters; do
     key="${c%%=*}"; value="${c#*=}"
+    [ "${FAKE_PLANT:-}" = uncounted-reads ] && [ "${key#read_}" != "$key" ] && continue
     [ "${FAKE_PLANT:-}" = "$c" ] || case "${FAKE_PLANT:-}" in "$key="*) value="${FAKE_PLANT#*=}" ;; esac
     fields="$fields, \"${key//_/ }\": $value"
     [ "$key" != "${key//_/ }" ] && fields="$fields, \"$key\": $value"
@@ -55,7 +59,7 @@ chmod +x "$fake/standin"
 for program in bench_numbering_bench bench_saves_bench bench_other_bench; do
   ln -s "$fake/standin" "$fake/build/$program"
 done
-numbering="BM_Numbering allocations=1000 disk_bytes=100 read_CAT=5000 written_CAT=1000 read_KLAS=40"
+numbering="BM_Numbering allocations=1000 disk_bytes=100 read_CAT=5000 written_CAT=1000 read_KLAS=40 read_VRK=90"
 export FAKE_CASES_bench_numbering_bench="$numbering;BM_Esc allocations=50 disk_bytes=0"
 export FAKE_CASES_bench_saves_bench="BM_Save syncs_per_save=1 renames_per_save=1"
 export FAKE_CASES_bench_other_bench="BM_Other allocations=10"
@@ -107,7 +111,18 @@ trial 1 "FAILED bench_saves_bench BM_Save: renames_per_save 2, more than its bud
 trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252" read_CAT=5800
 trial 1 "FAILED bench_numbering_bench BM_Numbering: written CAT 2,000, more than its budget of 1,052" written_CAT=2000
 trial 0 "every budget kept" read_CAT=5252
-# VRK, which the case may read, not read at all; a table it reads without a budget.
+# Far less work than the budget: the floor is half what the budget was written from (5,000 of
+# CAT's 5,252, 952 of the 1,200 allocations), and a table the budget names is read at least once.
+trial 0 "every budget kept" read_CAT=2500
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 2,499, less than its floor of 2,500 (its budget: 2,500 to 5,252)" read_CAT=2499
+trial 1 "FAILED bench_numbering_bench BM_Numbering: allocations 400, less than its floor of 476 (its budget: 476 to 1,200)" allocations=400
+trial 1 "FAILED bench_numbering_bench BM_Numbering: .*read VRK 0, less than its floor of 47 (its budget: 47 to 100)" "" \
+  FAKE_CASES_bench_numbering_bench="${numbering% read_VRK=90};BM_Esc allocations=50 disk_bytes=0"
+# The engine's read counter stopped, and the entries are read twice (a tenth more allocations
+# and bytes, within their budgets): every table read is under its floor.
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 0, less than its floor of 2,500 (its budget: 2,500 to 5,252); read KLAS 0, less than its floor of 20 (its budget: 20 to 44); read VRK 0" \
+  uncounted-reads FAKE_CASES_bench_numbering_bench="${numbering/allocations=1000 disk_bytes=100/allocations=1100 disk_bytes=110};BM_Esc allocations=50 disk_bytes=0"
+# A table it reads without a budget.
 trial 1 "FAILED bench_numbering_bench BM_Numbering: read ZD\* 3, a table without a budget" "" \
   FAKE_CASES_bench_numbering_bench="$numbering read_ZD*=3;BM_Esc allocations=50 disk_bytes=0"
 trial 1 "FAILED bench_numbering_bench BM_Esc: the case is not there" "" \
@@ -127,6 +142,36 @@ grep -q '^bench_numbering_bench *BM_Numbering *read CAT *5252 *# 5,000$' "$fake/
   { echo "FAILED: the budgets written:"; cat "$fake/budgets"; failures=$((failures + 1)); }
 trial 0 "every budget kept" ""
 trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252" read_CAT=5800
+cp "$fake/budgets.hand" "$fake/budgets"
+
+# budgets_are <what> <grep pattern> ...: each pattern a line of the budgets file, else a failure.
+budgets_are() {
+  local what="$1" pattern
+  shift
+  for pattern in "$@"; do
+    grep -q -- "$pattern" "$fake/budgets" && continue
+    echo "FAILED: $what, the budgets without \"$pattern\":"; cat "$fake/budgets"
+    failures=$((failures + 1)); return
+  done
+  echo "ok: $what"
+}
+# Written anew against the budgets they replace: a count that rose is named and written only
+# with its reason, which stays above the case's lines; one that fell is named.
+trial 1 "FAILED: the budgets were not written: a budget is raised only with its reason" read_CAT=5800 --write-budgets
+trial 1 "^  bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252$" read_CAT=5800 --write-budgets
+cmp -s "$fake/budgets" "$fake/budgets.hand" || { echo "FAILED: the budgets were written without a reason"; failures=$((failures + 1)); }
+trial 1 "a reason given for a case whose counts did not rise" read_CAT=5800 --write-budgets \
+  "--why=BM_Numbering: the numbering reads the classes' cages" "--why=BM_Esc: no reason"
+why='# why: the numbering reads the cages of a class again (read CAT 5,800, more than its budget of 5,252)'
+trial 0 "the budgets written to $fake/budgets" read_CAT=5800 --write-budgets \
+  "--why=BM_Numbering: the numbering reads the cages of a class again"
+budgets_are "the rise written with its reason" "^$why$" '^bench_numbering_bench *BM_Numbering *read CAT *6092 *# 5,800$'
+[ "$(grep -m1 -B1 '^bench_numbering_bench *BM_Numbering ' "$fake/budgets" | head -1)" = "$why" ] ||
+  { echo "FAILED: the reason is not above the case's lines:"; cat "$fake/budgets"; failures=$((failures + 1)); }
+trial 0 "the budgets written to $fake/budgets" read_CAT=5800 --write-budgets
+budgets_are "the reason kept by the next writing" "^$why$"
+trial 0 "^  bench_numbering_bench BM_Numbering: read KLAS 0, less than its floor of 20 (its budget: 20 to 44)$" \
+  uncounted-reads --write-budgets
 cp "$fake/budgets.hand" "$fake/budgets"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -138,9 +138,10 @@ struct DocumentLayout {
     // Texts the last page must not show: the header of the pages before above a summary or a
     // total that stands on a page of its own.
     std::vector<std::string> lastPageWithout;
-    // Texts the document prints somewhere, and texts it prints nowhere (capitals and small
-    // letters alike, words one blank apart): after the year-end the show's name with its new
-    // year, and not with the year the name was typed with.
+    // Texts the document prints somewhere, and texts it prints nowhere but within one of
+    // `printed` (capitals and small letters alike, words one blank apart): after the year-end
+    // the show's name with its new year, and not with the year the name was typed with but
+    // where a line names the holder of the show's bank account, as typed.
     std::vector<std::string> printed;
     std::vector<std::string> notPrinted;
 };
@@ -1191,10 +1192,20 @@ inline void checkPrintedTexts(const DocumentLayout& doc, const LaidOutDocument& 
         if (std::none_of(pages.begin(), pages.end(), [&](const std::string& p) { return p.find(w) != std::string::npos; }))
             faults.push_back(doc.name + ": prints nowhere " + inQuotes(text));
     }
+    // The pages without the texts of `printed`, which may hold one of `notPrinted`.
+    std::vector<std::string> rest = pages;
+    for (std::string& page : rest) {
+        for (const std::string& text : doc.printed) {
+            const std::string w = wanted(text);
+            if (w.size() <= 2) continue;
+            for (std::size_t at = page.find(w); at != std::string::npos; at = page.find(w, at + 1))
+                page.replace(at + 1, w.size() - 2, w.size() - 2, '_');
+        }
+    }
     for (const std::string& text : doc.notPrinted) {
         const std::string w = wanted(text);
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (pages[p].find(w) == std::string::npos) continue;
+        for (std::size_t p = 0; p < rest.size(); ++p) {
+            if (rest[p].find(w) == std::string::npos) continue;
             faults.push_back(where(doc, p) + "prints " + inQuotes(text));
             break;
         }

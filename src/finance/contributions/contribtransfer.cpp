@@ -123,8 +123,11 @@ void GRBabf(App& app) {
         case PasswordAnswer::wrong: MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Attentie"); return;
     }
 
+    // The run's line goes with it: its row is put back before the closing box.
+    Screen& screen = app.con.screen();
+    const SavedRegion beneathTheLine = screen.saveOnScreen(21, 0, 21, Screen::Cols - 1);
     KLEUR(app, 7);
-    app.con.screen().say(21, 0, CENTREER("*** Bezig met doorboeken contributie ***", 80));
+    screen.say(21, 0, CENTREER("*** Bezig met doorboeken contributie ***", 80));
     KLEUR(app, 1);
     TransferCounts counts;
     const MemberRun run{.title = "Doorboeken contributie",
@@ -136,6 +139,7 @@ void GRBabf(App& app) {
     const bool done = runOverMembers(
         app, run, [&](WorkArea& inz) { return transferMember(app, inz, counts); },
         [&] { paintTransferTotals(app, counts); });
+    screen.restore(beneathTheLine);
     // INZ back in code order, as the callers expect after the transfer.
     if (const Status st = app.db.area(kInzArea).setOrder(kInzByCode); !st.ok()) reportShowTableFailure(app, kInzArea, st);
     if (!done) return;

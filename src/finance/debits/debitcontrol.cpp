@@ -102,7 +102,7 @@ std::string controlClosingBlock(App& app, const ControlTotals& t) {
     ParagraphFormat closing;
     closing.tabs = {leftTab(4536)};
     std::string block = paragraphFormat(closing) + p.rtf_regel;
-    block += line("18JNNN", "Opdrachtgever: ", showNameAndPlace(s));
+    block += line("18JNNN", "Opdrachtgever: ", accountHolderAndPlace(s));
     block += line("18", "Bank : ", AllTrim(Transform(s.mm_cShowBank, "@R XXXX XXXX XXXX XXXX XXXX")));
     block += line("18", "BIC: ", s.mm_cShowBic);
     block += line("18", "Totaalbedrag van de goede posten van saldo: ", controlEuros(t.goodBalance));

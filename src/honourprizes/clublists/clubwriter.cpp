@@ -6,6 +6,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/allorone.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -202,7 +203,7 @@ bool ClubWriter::club(const ClubWalk& walk) {
                                                     AllTrim(ESTR(clubTotal, 12, 2))) +
                       spacer_ +
                       piece(r.r_tekst + "NJNN", RTFCONVERT("Uitbetalen op bank : " + showAccount(app_.show.mm_cShowBank) +
-                                                           " ten name van " + showNameWithYear(app_.show))));
+                                                           " ten name van " + accountHolder(app_.show))));
 }
 
 }  // namespace zandor

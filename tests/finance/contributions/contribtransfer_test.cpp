@@ -2,6 +2,7 @@
 // amounts and totals it writes on a live, a deleted and a missing fee record, an earlier
 // transfer cleared for a member without contribution, the finance gate and a refused lock.
 #include "contribruns_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(ContribTransfer, WritesEveryContributionIntoItsFeeRecordWithExactTotals) 
     EXPECT_TRUE(app().db.area(kInzArea).inOrder(kInzByCode));
 }
 
+
 TEST_F(ContribTransfer, TwiceWithoutChangesWritesTheSameAmountsAndNoDifference) {
     member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "10.00"}});
     transfer();
@@ -68,6 +70,18 @@ TEST_F(ContribTransfer, TwiceWithoutChangesWritesTheSameAmountsAndNoDifference) 
     EXPECT_EQ(testsupport::rows(app(), kFinArea, {"BEDRAG10", "TOTAAL"}),
               (std::vector<std::string>{"   10.00|     10.00"}));
     EXPECT_EQ(con().row(12).substr(5, 26), "Verschil    :         0.00");
+}
+
+// The transfer left "*** Bezig met doorboeken contributie ***" under its closing box, as if
+// still at work: the line goes with the run.
+TEST_F(ContribTransfer, TheProgressLineGoesWithTheRunBeforeTheClosingBox) {
+    member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "10.00"}});
+    transfer();
+    EXPECT_TRUE(con().showed("*** Bezig met doorboeken contributie ***"));
+    const std::string closing = testsupport::firstScreenWith(con().shown(), "Klaar!");
+    ASSERT_FALSE(closing.empty());
+    EXPECT_NE(closing.find("Verschil    :        10.00"), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("Bezig met doorboeken"), std::string::npos) << closing;
 }
 
 TEST_F(ContribTransfer, AFeeRecordThatWouldPassItsHighestTotalIsLeftAndCounted) {

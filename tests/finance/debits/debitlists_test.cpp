@@ -207,7 +207,7 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_LT(placeOf(s, "*** BIC onjuist."), placeOf(s, "Cornelis"));
     EXPECT_LT(placeOf(s, "Geen\n"), placeOf(s, "*** Geen machtiging aanwezig."));
     // The closing block: one good item, two faulty ones.
-    EXPECT_EQ(valueAfter(s, "Opdrachtgever: "), "Kleindiervereniging 2026 te Ede");
+    EXPECT_EQ(valueAfter(s, "Opdrachtgever: "), "Kleindiervereniging te Ede");
     EXPECT_EQ(valueAfter(s, "Bank : "), "NL91 ABNA 0417 1643 00");
     EXPECT_EQ(valueAfter(s, "Totaalbedrag van de goede posten van saldo: "), "\u20ac 25.00");
     EXPECT_EQ(valueAfter(s, "Totaalbedrag van de goede posten van incasso: "), "\u20ac 25.00");
@@ -237,7 +237,7 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_THAT(c, HasSubstr("Geen incassovergunning ingevuld, alsnog doen."));
     EXPECT_THAT(c, HasSubstr("Ongeldig banknummer van de show ingevuld, alsnog doen."));
     EXPECT_THAT(c, HasSubstr("Geen plaats van de show ingevuld, alsnog doen."));
-    EXPECT_EQ(valueAfter(c, "Opdrachtgever: "), "Kleindiervereniging 2026");  // no "te" without a place
+    EXPECT_EQ(valueAfter(c, "Opdrachtgever: "), "Kleindiervereniging");  // no "te" without a place
     EXPECT_THAT(c, Not(HasSubstr("Geen banknummer van de show")));
     EXPECT_THAT(c, Not(HasSubstr("Vergunning:")));
     // The fee table in its own orders again, its temporary order gone.

@@ -7,11 +7,20 @@
 
 namespace zandor {
 
-std::string showNameAndPlace(const ShowSettings& show) {
-    std::string line = showNameWithYear(show);
-    if (!AllTrim(show.mm_cShowPlaats).empty()) line += " te " + AllTrim(show.mm_cShowPlaats);
-    return line;
+namespace {
+
+std::string withPlace(std::string name, const ShowSettings& show) {
+    if (!AllTrim(show.mm_cShowPlaats).empty()) name += " te " + AllTrim(show.mm_cShowPlaats);
+    return name;
 }
+
+}  // namespace
+
+std::string showNameAndPlace(const ShowSettings& show) { return withPlace(showNameWithYear(show), show); }
+
+std::string accountHolder(const ShowSettings& show) { return AllTrim(show.mm_cShowNaam); }
+
+std::string accountHolderAndPlace(const ShowSettings& show) { return withPlace(accountHolder(show), show); }
 
 std::string placeAndDate(const ShowSettings& show, const std::string& date) {
     const std::string place = AllTrim(show.mm_cShowPlaats);

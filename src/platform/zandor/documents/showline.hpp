@@ -14,6 +14,13 @@ struct ShowSettings;
 // place gives its name and year alone, without a "te" that leads nowhere.
 std::string showNameAndPlace(const ShowSettings& show);
 
+// The holder of the show's bank account: the show's name as typed, as the SEPA files and their
+// batch report give it to the bank. It keeps the year it was typed with after a year-end
+// ("Kleindierenshow De Kooi 2026" in the show of 2027), where the headings print the new one.
+std::string accountHolder(const ShowSettings& show);
+// accountHolder, " te " and the show's place; without a place the name alone.
+std::string accountHolderAndPlace(const ShowSettings& show);
+
 // "Ede, 19-12-2026": the show's place and a date; the date alone when the show has no place.
 std::string placeAndDate(const ShowSettings& show, const std::string& date);
 
