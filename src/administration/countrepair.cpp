@@ -153,7 +153,8 @@ std::set<std::uint32_t> showChecks(App& app, const BehindTable& behind, const st
     const std::string verdict = faulty.empty() ? std::string("Alle records na de telling zijn heel en leesbaar.")
                                 : sound == 0   ? unreadable + ": ze kunnen niet worden opgenomen."
                                 : sound == 1   ? unreadable + ": het andere kan worden opgenomen."
-                                               : unreadable + ": de " + std::to_string(sound) + " andere kunnen worden opgenomen.";
+                                               : unreadable + ": de " + std::to_string(sound) +
+                                                   " andere kunnen worden opgenomen.";
     screen.say(19, 3, Left(verdict, 76));
     return faulty;
 }
@@ -170,8 +171,10 @@ CountChoice askChoice(App& app, std::size_t records, std::size_t faulty) {
         ANTWOORDJANEE(app, "De " + recordsText(records) + " na de telling opnemen in de telling", 1, kQuestionRow))
         return CountChoice::takeIn;
     // The unreadable ones go with it, so the administrator says so twice.
-    const std::string readable = sound == 1 ? std::string("Het leesbare record") : "De " + std::to_string(sound) + " leesbare records";
-    const std::string unreadable = faulty == 1 ? std::string("het onleesbare") : "de " + std::to_string(faulty) + " onleesbare";
+    const std::string readable =
+        sound == 1 ? std::string("Het leesbare record") : "De " + std::to_string(sound) + " leesbare records";
+    const std::string unreadable =
+        faulty == 1 ? std::string("het onleesbare") : "de " + std::to_string(faulty) + " onleesbare";
     if (sound > 0 && faulty > 0 &&
         ANTWOORDJANEE(app, readable + " opnemen in de telling en " + unreadable + " weglaten", 1, kQuestionRow) &&
         ANTWOORDJANEE(app, "Zeker weten", 2, kQuestionRow))

@@ -181,8 +181,8 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     std::vector<OtherRecord> appended;  // codes 104 to 203 in records 4 to 103
     constexpr std::uint32_t kSpoiled = 45;  // code 145: a date that cannot be read
     for (std::uint32_t r = 4; r <= 103; ++r)
-        appended.push_back(otherExhibitor(PadL(std::to_string(r + 100), 5).c_str(), ("Maes " + std::to_string(r)).c_str(),
-                                          r == kSpoiled ? "1970AB01" : "19700101"));
+        appended.push_back(otherExhibitor(PadL(std::to_string(r + 100), 5).c_str(),
+                                          ("Maes " + std::to_string(r)).c_str(), r == kSpoiled ? "1970AB01" : "19700101"));
     ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), appended, 0, OtherKeys::notWritten));
     const std::string table = DBFBESTAND(app(), kInzArea);
     const std::string left = INLEZENFILE(table);
@@ -253,9 +253,11 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions
         SCOPED_TRACE("a key " + std::to_string(pace) + " ms after the one before");
         DBCLOSEALL(app());
         putBack(clean);
-        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(
-            app(), {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters", "1970AB01"), otherExhibitor("  106", "Claes")},
-            0, OtherKeys::notWritten));
+        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(),
+                                                      {otherExhibitor("  104", "Maes"),
+                                                       otherExhibitor("  105", "Peeters", "1970AB01"),
+                                                       otherExhibitor("  106", "Claes")},
+                                                      0, OtherKeys::notWritten));
         const auto left = folderBytes();
         testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
         activateShow(clerk.app, 'A');
@@ -286,7 +288,8 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions
             clerk.con.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});
             SYS(clerk.app);
             EXPECT_EQ(clerk.con.pendingKeys(), 0u);
-            EXPECT_EQ(clerk.con.timesShown("De 2 leesbare records opnemen in de telling en het onleesbare weglaten?"), 1);
+            EXPECT_EQ(clerk.con.timesShown("De 2 leesbare records opnemen in de telling en het onleesbare weglaten?"),
+                      1);
             EXPECT_EQ(clerk.con.timesShown("Zeker weten?"), afterTheFirst ? 1 : 0);
             EXPECT_TRUE(clerk.con.showed("Er is niets gewijzigd aan Inzenders"));
             EXPECT_EQ(folderBytes(), left);

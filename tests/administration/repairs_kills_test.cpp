@@ -189,7 +189,8 @@ TEST_P(KilledRepair, TheShowOpenedAgainIsPutBackByteForByte) {
         EXPECT_TRUE(reopened.saw("de show is teruggezet zoals")) << reopened.lastSeen();
         for (int n : GetParam().tables) {
             const Status reopenedTable = openShowTable(reopened.app, n, false, 0);
-            if (GetParam().prepare == exhibitorsPastTheCount || GetParam().prepare == exhibitorsPastTheCountOneUnreadable) {
+            if (GetParam().prepare == exhibitorsPastTheCount ||
+                GetParam().prepare == exhibitorsPastTheCountOneUnreadable) {
                 // Put back as it was: still counting too few, every record past the count kept.
                 EXPECT_EQ(reopenedTable.code(), TableErrc::countBehind) << reopenedTable.message();
                 DBCLOSEALL(reopened.app);

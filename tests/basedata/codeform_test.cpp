@@ -110,8 +110,9 @@ TEST_F(BaseDataTest, ANewCodeIsNotWrittenOverCodesAnotherToolLeftPastTheCount) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(INLEZENFILE(file), left) << "written over what the other tool left";
     const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
-    for (const char* told : {"is niet opgeslagen in het bestand Rassen", "de kop telt 1 records, het bestand bevat er 3",
-                             "Herindexeer niet", "Telling in de kop herstellen"})
+    for (const char* told : {"is niet opgeslagen in het bestand Rassen",
+                             "de kop telt 1 records, het bestand bevat er 3", "Herindexeer niet",
+                             "Telling in de kop herstellen"})
         EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
 }
 

@@ -669,7 +669,7 @@ void DbfFile::unlockOtherAppend() {
     if (!exclusive_ && !fileLocked_ && !aloneFileLock_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
 }
 
-Result<std::uint32_t> DbfFile::append(const std::string& record) {
+Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t journaledUpTo) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
     // Invariant 6 (the caller holds the append lock of a shared table), and other programs'
@@ -684,7 +684,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     // The records held in the tail follow the file's last record, which the first of them
     // checked.
     if (tail_.empty()) {
-        if (Status s = nothingPastCount(); !s) return s;
+        if (Status s = nothingPastCount(std::max(count_, journaledUpTo)); !s) return s;
     }
     RecordCount::add(counted_.written);
     if (holdsAppends()) {  // invariant 8: written at the next commit, or when the tail is full
@@ -716,11 +716,11 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     return recno;
 }
 
-Status DbfFile::nothingPastCount() {
+Status DbfFile::nothingPastCount(std::uint32_t from) {
     // Invariant 6: what lies past the count is written over only when it holds no record.
     const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
-    const std::uint64_t end = offsetOf(count_ + 1);
+    const std::uint64_t end = offsetOf(from + 1);
     const auto length = static_cast<std::uint64_t>(recordLength_);
     if (size.value() < end + length) return {};  // the end-of-file mark, or a record not written whole
     const std::uint64_t whole = (size.value() - end) / length;
@@ -739,10 +739,10 @@ Status DbfFile::nothingPastCount() {
     }
     if (!holdsRecords) return {};
     // Another program's records still to be counted, under their lock: its append under way.
-    if (othersAppendUnderWay(count_ + 1, count_ + 1)) return appendUnderWay();
+    if (othersAppendUnderWay(from + 1, from + 1)) return appendUnderWay();
     return tableError(TableErrc::countBehind, path_,
                       "de kop telt " + std::to_string(count_) + " records, het bestand bevat er " +
-                          std::to_string(count_ + whole));
+                          std::to_string(from + whole));
 }
 
 Status DbfFile::share() {

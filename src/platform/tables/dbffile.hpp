@@ -118,8 +118,11 @@ public:
     // Appends a record after the last one and raises the header count (invariant 6), and
     // holds the new record's lock (shared use). Returns the new record number. Records
     // another program left past the count are never written over: countBehind, nothing
-    // written. Errors: locked, countBehind, handleFailed, ioFailed.
-    Result<std::uint32_t> append(const std::string& record);
+    // written. Those up to record `journaledUpTo` are the caller's own: a rollback putting
+    // back the records its run cut off (J8 of journal.hpp), which a cut killed between the
+    // count and the truncation left in the file. Errors: locked, countBehind, handleFailed,
+    // ioFailed.
+    Result<std::uint32_t> append(const std::string& record, std::uint32_t journaledUpTo = 0);
     // Exclusive use: writes the records appended since the last call, then the header count
     // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
@@ -220,12 +223,12 @@ private:
     bool othersAppendUnderWay(std::uint32_t from, std::uint32_t to);
     Status appendUnderWay();  // locked: "een ander programma voegt toe"
     // Whether an append at record count + 1 writes over nothing but what holds no record
-    // (invariant 6): ok when the file ends within one record past the count (its end-of-file
-    // mark, a record not written whole), or when every whole record past it is blank, zero
-    // bytes or end marks. Records another program wrote there and never counted (killed
-    // before its header) are countBehind, or locked while it holds the first of them (its
-    // append under way). Errors: countBehind, locked, ioFailed.
-    Status nothingPastCount();
+    // (invariant 6): ok when the file ends within one record past record `from` (at least
+    // the count; its end-of-file mark, a record not written whole), or when every whole
+    // record past it is blank, zero bytes or end marks. Records another program wrote there
+    // and never counted (killed before its header) are countBehind, or locked while it holds
+    // the first of them (its append under way). Errors: countBehind, locked, ioFailed.
+    Status nothingPastCount(std::uint32_t from);
     Status writeCount();
     // Every write of the file goes this way (counted for writesInProcess()).
     Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);
