@@ -1,10 +1,12 @@
 // The repair of a table whose header counts fewer records than the file holds: another xBase
 // program that appended to it was stopped between its records and their count. The records
 // past the count are shown and checked (whole, a deletion byte, every field readable), then,
-// as the administrator says, taken into the count or left out, and the indexes are built
-// anew. Nothing is dropped unasked; the repair holds every table of the show and puts the
-// show back from its snapshot when it stops half-way, also after a kill.
+// as the administrator says, taken into the count, or left out: all of them, or only the
+// unreadable ones while the readable ones are taken in. The indexes are built anew. Nothing
+// is dropped unasked; the repair holds every table of the show and puts the show back from
+// its snapshot when it stops half-way, also after a kill.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ std::string recordFault(const std::vector<FieldDef>& fields, const std::string& 
 
 // A table of the show whose header counts fewer records than it holds.
 struct BehindTable {
+    const SchemaTable* schema = nullptr;
     int table = 0;
     std::uint32_t count = 0;
     WorkArea::PastCount past;
@@ -109,14 +112,14 @@ bool findBehindTables(App& app, std::vector<BehindTable>& found) {
             return false;
         }
         if (!past.value().records.empty() || past.value().partBytes > 0)
-            found.push_back({table.number, count, past.value()});
+            found.push_back({&table, table.number, count, past.value()});
     }
     return true;
 }
 
-// Shows what the file holds past the count and what the check finds; true when every record
-// is sound.
-bool showChecks(App& app, const BehindTable& behind, const std::vector<FieldDef>& fields) {
+// Shows what the file holds past the count and what the check finds; returns the numbers of
+// the records that are not readable.
+std::set<std::uint32_t> showChecks(App& app, const BehindTable& behind, const std::vector<FieldDef>& fields) {
     Screen& screen = app.con.screen();
     screen.clearRect(8, 0, 19, 79);
     const std::size_t n = behind.past.records.size();
@@ -126,11 +129,12 @@ bool showChecks(App& app, const BehindTable& behind, const std::vector<FieldDef>
                               std::to_string(behind.count + n) + ".", 76));
     screen.say(9, 3, "Records na de telling: " + std::to_string(n) + ". Controle:");
     std::vector<std::string> lines;
-    std::size_t faulty = 0;
+    std::set<std::uint32_t> faulty;
     for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t recno = behind.count + 1 + static_cast<std::uint32_t>(i);
         const std::string fault = recordFault(fields, behind.past.records[i]);
-        if (!fault.empty()) ++faulty;
-        lines.push_back("Record " + std::to_string(behind.count + 1 + i) + ": " + (fault.empty() ? "in orde" : fault));
+        if (!fault.empty()) faulty.insert(recno);
+        lines.push_back("Record " + std::to_string(recno) + ": " + (fault.empty() ? "in orde" : fault));
     }
     if (behind.past.partBytes > 0)
         lines.push_back("Daarna " + std::to_string(behind.past.partBytes) +
@@ -143,28 +147,47 @@ bool showChecks(App& app, const BehindTable& behind, const std::vector<FieldDef>
     for (std::size_t i = 0; i < shown; ++i) screen.say(10 + static_cast<int>(i), 5, Left(lines[i], 74));
     if (shown < lines.size())
         screen.say(10 + static_cast<int>(shown), 5, "... en nog " + std::to_string(lines.size() - shown) + " records in orde.");
-    const std::string verdict = faulty == 0 ? "Alle records na de telling zijn heel en leesbaar."
-                                            : std::to_string(faulty) + " van de " + std::to_string(n) +
-                                                  " records zijn niet leesbaar: ze kunnen niet worden opgenomen.";
+    const std::string unreadable = std::to_string(faulty.size()) + " van de " + std::to_string(n) + " records " +
+                                   (faulty.size() == 1 ? "is" : "zijn") + " niet leesbaar";
+    const std::size_t sound = n - faulty.size();
+    const std::string verdict = faulty.empty() ? std::string("Alle records na de telling zijn heel en leesbaar.")
+                                : sound == 0   ? unreadable + ": ze kunnen niet worden opgenomen."
+                                : sound == 1   ? unreadable + ": het andere kan worden opgenomen."
+                                               : unreadable + ": de " + std::to_string(sound) +
+                                                   " andere kunnen worden opgenomen.";
     screen.say(19, 3, Left(verdict, 76));
-    return faulty == 0;
+    return faulty;
 }
 
+// Taken in: every whole record past the count, less those left out (the unreadable ones, on
+// the administrator's word). Left out: all of them.
 enum class CountChoice { nothing, takeIn, leaveOut };
 
-CountChoice askChoice(App& app, std::size_t records, bool sound) {
-    const std::string what = std::to_string(records) + (records == 1 ? " record" : " records");
-    if (sound && records > 0 && ANTWOORDJANEE(app, "De " + what + " na de telling opnemen in de telling", 1, kQuestionRow))
+std::string recordsText(std::size_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
+
+CountChoice askChoice(App& app, std::size_t records, std::size_t faulty) {
+    const std::size_t sound = records - faulty;
+    if (sound > 0 && faulty == 0 &&
+        ANTWOORDJANEE(app, "De " + recordsText(records) + " na de telling opnemen in de telling", 1, kQuestionRow))
+        return CountChoice::takeIn;
+    // The unreadable ones go with it, so the administrator says so twice.
+    const std::string readable =
+        sound == 1 ? std::string("Het leesbare record") : "De " + std::to_string(sound) + " leesbare records";
+    const std::string unreadable =
+        faulty == 1 ? std::string("het onleesbare") : "de " + std::to_string(faulty) + " onleesbare";
+    if (sound > 0 && faulty > 0 &&
+        ANTWOORDJANEE(app, readable + " opnemen in de telling en " + unreadable + " weglaten", 1, kQuestionRow) &&
+        ANTWOORDJANEE(app, "Zeker weten", 2, kQuestionRow))
         return CountChoice::takeIn;
     const std::string question = records == 0 ? "Het onvolledige record weglaten"
-                                              : "De " + what + " na de telling weglaten (ze gaan verloren)";
+                                              : "De " + recordsText(records) + " na de telling weglaten (ze gaan verloren)";
     if (ANTWOORDJANEE(app, question, 2, kQuestionRow) && ANTWOORDJANEE(app, "Zeker weten", 2, kQuestionRow))
         return CountChoice::leaveOut;
     return CountChoice::nothing;
 }
 
 // The choice carried out on the table held for the repair; the file must hold what was shown.
-Status repairCount(App& app, const BehindTable& behind, CountChoice choice) {
+Status repairCount(App& app, const BehindTable& behind, CountChoice choice, const std::set<std::uint32_t>& faulty) {
     WorkArea& area = app.db.area(behind.table);
     auto now = area.pastCount();
     if (!now.ok()) return now.status();
@@ -172,7 +195,8 @@ Status repairCount(App& app, const BehindTable& behind, CountChoice choice) {
         now.value().partBytes != behind.past.partBytes)
         return Status(TableErrc::damaged, DBFBESTAND(app, behind.table) +
                                               " is veranderd sinds de controle; voer deze actie opnieuw uit");
-    if (Status s = choice == CountChoice::takeIn ? area.takeInPastCount() : area.leaveOutPastCount(); !s.ok()) return s;
+    if (Status s = choice == CountChoice::takeIn ? area.takeInPastCount(faulty) : area.leaveOutPastCount(); !s.ok())
+        return s;
     // The indexes built anew from the records as they are counted now: no index file left
     // behind is trusted.
     for (const IndexDef& def : schemaIndexDefs(app, behind.table, app.folders.cMapDataShow))
@@ -198,18 +222,18 @@ void syszac(App& app) {
     }
     for (const BehindTable& behind : found) {
         const std::string caption = DBFBESTANDNAAM(app, true, true, behind.table);
-        const SchemaTable* table = showTable(behind.table);
-        const bool sound = table != nullptr && showChecks(app, behind, table->fields);
-        const CountChoice choice = askChoice(app, behind.past.records.size(), sound);
+        const std::size_t records = behind.past.records.size();
+        const std::set<std::uint32_t> faulty = showChecks(app, behind, behind.schema->fields);
+        const CountChoice choice = askChoice(app, records, faulty.size());
         if (choice == CountChoice::nothing) {
             MEDEDELING(app, "Er is niets gewijzigd aan " + caption + ".");
             continue;
         }
         const bool done = runRepair(app, "Het herstellen van de telling van " + caption, {{behind.table, 0}},
-                                    [&] { return repairCount(app, behind, choice); });
+                                    [&] { return repairCount(app, behind, choice, faulty); });
         if (!done) return;
         const std::uint32_t counted =
-            behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(behind.past.records.size()) : 0);
+            behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(records - faulty.size()) : 0);
         MEDEDELING(app, "Klaar. De kop van " + caption + " telt nu " + std::to_string(counted) +
                             " records; de indexen zijn opnieuw opgebouwd.");
     }

@@ -281,7 +281,12 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     std::string detail;
     Status failure;
     if (!placeRecord(app, inz, save, key, outcome, failure)) {
-        if (!failure.ok()) detail = run.finish(failure).message();  // what became of the append
+        if (!failure.ok()) {
+            const Status undone = run.finish(failure);  // what became of the append
+            detail = undone.message();
+            // Records another program left past the count, which the append did not write over.
+            if (undone.code() == TableErrc::countBehind) detail += Session::cLineFeed + countRepairAdvice();
+        }
     } else {
         const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
         save.values[kMandaat - 1] = saved.mandaat;

@@ -7,10 +7,12 @@
 #include <map>
 
 #include "administration/administration.hpp"
+#include "members/members.hpp"
 #include "otherappends.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/recording_console.hpp"
 #include "support/records.hpp"
 #include "support/tablecheck.hpp"
 
@@ -46,6 +48,23 @@ protected:
             files[e.path().filename().string()] = INLEZENFILE(e.path().string());
         return files;
     }
+    // "Invoeren van inzenders / leden" of the exhibitors menu: the code proposed, a name, an
+    // address, the town, saved with PgDn and J; the message that it was not saved when
+    // `refused`, then out of the form and the menu.
+    void newExhibitorThroughTheMenu(const std::string& name, bool refused = true) {
+        ws.keys({Key::Enter, Key::Enter});
+        ws.type(name);
+        ws.keys({Key::Enter});
+        ws.type("Dorpsstraat 1");
+        ws.keys({Key::Enter, Key::Enter});
+        ws.type("Ede");
+        ws.keys({Key::Enter, Key::PgDn});
+        ws.type("J");
+        if (refused) ws.keys({Key::Enter});
+        ws.keys({Key::Esc, Key::Esc});
+        Vp(app());
+        expectAllKeysUsed();
+    }
     // "Beheer en instellingen", "Overig", "Hulpprogramma's", "Telling in de kop herstellen",
     // the password, then `answers`, then out of the three menus.
     void repairThroughTheMenu(const std::string& answers) {
@@ -76,9 +95,22 @@ TEST_F(CountRepair, TheRecordsPastTheCountAreCheckedAndTakenInOrLeftOutOnlyOnThe
         {"not taken in, and not left out either", {otherExhibitor("  104", "Maes")}, "NN\r", 0,
          {"Record 4: in orde", "Er is niets gewijzigd aan Inzenders"}},
         {"a record whose date cannot be read is not taken in, and stays unless left out",
-         {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters", "1970AB01")}, "N\r", 0,
+         {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters", "1970AB01")}, "NN\r", 0,
          {"Record 4: in orde", "Record 5: veld DATUMGEB is geen datum (\"1970AB01\")",
-          "1 van de 2 records zijn niet leesbaar"}},
+          "1 van de 2 records is niet leesbaar: het andere kan worden opgenomen.",
+          "Het leesbare record opnemen in de telling en het onleesbare weglaten?"}},
+        {"the readable one taken in, the unreadable one left out on his word",
+         {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters", "1970AB01")}, "JJ\r", 4,
+         {"Het leesbare record opnemen in de telling en het onleesbare weglaten?", "Zeker weten?"}},
+        {"the readable one not taken in when he is not sure, nor all left out",
+         {otherExhibitor("  104", "Maes"), otherExhibitor("  105", "Peeters", "1970AB01")}, "JNN\r", 0,
+         {"De 2 records na de telling weglaten (ze gaan verloren)?", "Er is niets gewijzigd aan Inzenders"}},
+        {"the readable ones left out with the unreadable ones on his word",
+         {otherExhibitor("  104", "Maes", "19700230"), otherExhibitor("  105", "Peeters"),
+          otherExhibitor("  106", "Peeters", "1970AB01"), otherExhibitor("  107", "Claes")},
+         "NJJ\r", 3,
+         {"2 van de 4 records zijn niet leesbaar: de 2 andere kunnen worden opgenomen.",
+          "De 2 leesbare records opnemen in de telling en de 2 onleesbare weglaten?"}},
         {"a record whose date cannot be read, left out", {otherExhibitor("  104", "Maes", "19701301")}, "JJ\r", 3,
          {"Record 4: veld DATUMGEB is geen datum"}},
         {"the bytes of a record not written whole go with the records taken in", {otherExhibitor("  104", "Maes")},
@@ -135,6 +167,133 @@ TEST_F(CountRepair, TheRecordsPastTheCountAreCheckedAndTakenInOrLeftOutOnlyOnThe
         EXPECT_EQ(le(4, 4), c.counted);
         EXPECT_EQ(table.size(), le(8, 2) + c.counted * le(10, 2) + 1);
         EXPECT_EQ(table.back(), '\x1A');
+    }
+}
+
+// Another tool, killed after it wrote 100 exhibitors past the count but before its header and
+// its index pages, one of them spoiled: no index knows them, so the table opens. The next new
+// exhibitor was written over the first of them, and the end mark over the deletion byte of the
+// second, without a word; the repair then offered only to leave out all that was left. The
+// save now writes nothing and names the repair; the repair takes in the 99 readable ones and
+// leaves out the spoiled one on the administrator's word, and the next exhibitor is saved
+// after them.
+TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEveryReadableOneIsTakenIn) {
+    std::vector<OtherRecord> appended;  // codes 104 to 203 in records 4 to 103
+    constexpr std::uint32_t kSpoiled = 45;  // code 145: a date that cannot be read
+    for (std::uint32_t r = 4; r <= 103; ++r)
+        appended.push_back(otherExhibitor(PadL(std::to_string(r + 100), 5).c_str(),
+                                          ("Maes " + std::to_string(r)).c_str(), r == kSpoiled ? "1970AB01" : "19700101"));
+    ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), appended, 0, OtherKeys::notWritten));
+    const std::string table = DBFBESTAND(app(), kInzArea);
+    const std::string left = INLEZENFILE(table);
+
+    // The code proposed is 104, the highest the index knows being 103.
+    newExhibitorThroughTheMenu("Nieuw, N.");
+    EXPECT_TRUE(ws.saw("Code van de inzender.....: 104")) << ws.lastSeen();
+    EXPECT_EQ(INLEZENFILE(table), left) << "written over what the other tool left";
+    const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
+    for (const char* told : {"De gegevens van inzender 104 Nieuw, N. zijn niet bewaard in het bestand Inzenders",
+                             "de kop telt 3 records, het bestand bevat er 103",
+                             "laat eerst de telling in de kop herstellen (Beheer en instellingen, Overig, "
+                             "Hulpprogramma's, Telling in de kop herstellen)"})
+        EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
+
+    ws.backend.seen.clear();
+    repairThroughTheMenu("JJ\r");
+    for (const char* check : {"de kop telt 3 records, het bestand bevat er 103", "Records na de telling: 100",
+                              "Record 45: veld DATUMGEB is geen datum (\"1970AB01\")", "... en nog 92 records in orde.",
+                              "1 van de 100 records is niet leesbaar: de 99 andere kunnen worden opgenomen.",
+                              "De 99 leesbare records opnemen in de telling en het onleesbare weglaten?", "Zeker weten?",
+                              "Klaar. De kop van Inzenders telt nu 102 records"})
+        EXPECT_TRUE(ws.saw(check)) << check;
+    {
+        Station reader{folder};
+        activateShow(reader.app, 'A');
+        const Status opened = openShowTable(reader.app, kInzArea, false, 0);
+        ASSERT_TRUE(opened.ok()) << opened.message();
+        WorkArea& inz = reader.app.db.area(kInzArea);
+        EXPECT_EQ(inz.lastRec(), 102u);
+        EXPECT_EQ(inz.recordsInFile().value(), 102u);
+        EXPECT_EQ(testsupport::indexDisagreement(inz), "");
+        // Each readable one in its order, those after the spoiled one a place forward.
+        for (std::uint32_t r = 4; r <= 103; ++r) {
+            SCOPED_TRACE(r);
+            auto found = inz.trySeekIn(kInzByCode, PadL(std::to_string(r + 100), 5));
+            ASSERT_TRUE(found.ok()) << found.status().message();
+            EXPECT_EQ(found.value(), r != kSpoiled);
+            if (!found.value()) continue;
+            EXPECT_EQ(inz.recNo(), r < kSpoiled ? r : r - 1);
+            EXPECT_EQ(AllTrim(inz.text("NAAM")), "Maes " + std::to_string(r));
+        }
+        ASSERT_TRUE(reader.app.db.closeAll().ok());
+    }
+
+    // The next exhibitor goes after them, under the code after the highest.
+    ws.backend.seen.clear();
+    newExhibitorThroughTheMenu("Nieuw, N.", false);
+    EXPECT_TRUE(ws.saw("Code van de inzender.....: 204")) << ws.lastSeen();
+    Station reader{folder};
+    activateShow(reader.app, 'A');
+    ASSERT_TRUE(openShowTable(reader.app, kInzArea, false, 0).ok());
+    WorkArea& inz = reader.app.db.area(kInzArea);
+    EXPECT_EQ(inz.lastRec(), 103u);
+    auto found = inz.trySeekIn(kInzByCode, "  204");
+    ASSERT_TRUE(found.ok() && found.value());
+    EXPECT_EQ(inz.recNo(), 103u);
+    EXPECT_EQ(AllTrim(inz.text("NAAM")), "Nieuw, N.");
+    ASSERT_TRUE(reader.app.db.closeAll().ok());
+}
+
+// The message of the refused save and the repair's questions come only sometimes: keys typed
+// on without looking, up to a second a key, answer none of them (the next exhibitor typed on
+// after the save's J; J typed on after the password, or after the first J, which would have
+// left out the unreadable record); the clerk looks up at the beeps and answers each one.
+TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions) {
+    for (int pace : {0, 450, 1200}) {
+        SCOPED_TRACE("a key " + std::to_string(pace) + " ms after the one before");
+        DBCLOSEALL(app());
+        putBack(clean);
+        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(),
+                                                      {otherExhibitor("  104", "Maes"),
+                                                       otherExhibitor("  105", "Peeters", "1970AB01"),
+                                                       otherExhibitor("  106", "Claes")},
+                                                      0, OtherKeys::notWritten));
+        const auto left = folderBytes();
+        testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
+        activateShow(clerk.app, 'A');
+        clerk.app.session.nUserNummer = 9;
+        clerk.app.session.cUserNummer = "9";
+
+        clerk.con.keys({Key::Enter, Key::Enter});
+        clerk.con.type("Nieuw, N.\rDorpsstraat 1\r\rEde\r");
+        clerk.con.keys({Key::PgDn});
+        clerk.con.type("J");
+        clerk.con.typeBlind(pace, {"\rTweede, T.\r"});
+        clerk.con.keys({Key::Enter, Key::Esc, Key::Esc});  // the message, seen
+        Vp(clerk.app);
+        EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+        EXPECT_EQ(clerk.con.timesShown("zijn niet bewaard"), 1);
+        EXPECT_FALSE(clerk.con.showed("Tweede")) << "typed into the form";
+        DBCLOSEALL(clerk.app);
+        EXPECT_EQ(folderBytes(), left);
+
+        for (const bool afterTheFirst : {false, true}) {
+            SCOPED_TRACE(afterTheFirst ? "typed on after the first J" : "typed on after the password");
+            clerk.con.forget();
+            clerk.con.type("813geheim");
+            clerk.con.keys({Key::Enter});
+            if (afterTheFirst) clerk.con.type("J");  // seen
+            clerk.con.typeBlind(pace, {afterTheFirst ? "J" : "JJ"});
+            clerk.con.type("NN");  // seen: not taken in (or not sure), and not all left out either
+            clerk.con.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+            SYS(clerk.app);
+            EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+            EXPECT_EQ(clerk.con.timesShown("De 2 leesbare records opnemen in de telling en het onleesbare weglaten?"),
+                      1);
+            EXPECT_EQ(clerk.con.timesShown("Zeker weten?"), afterTheFirst ? 1 : 0);
+            EXPECT_TRUE(clerk.con.showed("Er is niets gewijzigd aan Inzenders"));
+            EXPECT_EQ(folderBytes(), left);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Another xBase tool that appends to a show table it opened exclusively (its flock()), killed
 // before it wrote the new count: each record and the end mark written, each record's keys put
-// into every index file of the table, the header count left as it was. Written from the file
-// layout alone (tables/otherntx.hpp), never through this program's writer.
+// into every index file of the table (or, for a tool that keeps its index pages in memory
+// until it closes, into none), the header count left as it was. Written from the file layout
+// alone (tables/otherntx.hpp), never through this program's writer.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -31,10 +32,12 @@ inline std::vector<std::function<std::string(const std::string&, const XbaseTabl
 }
 
 // The other tool appends `records` to the exhibitors of the active show and dies before the
-// count; with `partBytes`, while it writes the first bytes of one more record. True when every
-// write went through.
+// count; with `partBytes`, while it writes the first bytes of one more record; with
+// OtherKeys::notWritten, before it wrote its index pages too. True when every write went
+// through.
+enum class OtherKeys { written, notWritten };
 inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<OtherRecord>& records,
-                                              std::size_t partBytes = 0) {
+                                              std::size_t partBytes = 0, OtherKeys keys = OtherKeys::written) {
     const std::string table = DBFBESTAND(app, 1);
     const int fd = open(table.c_str(), O_RDWR);
     if (fd < 0) return false;
@@ -44,16 +47,16 @@ inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<
     ok = ok && layout.read(fd) && pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
     const unsigned count = XbaseTableLayout::number(head + 4, 4);
     const auto defs = schemaIndexDefs(app, 1, app.folders.cMapDataShow);
-    const auto keys = exhibitorKeys();
+    const auto keyOf = exhibitorKeys();
     for (std::size_t i = 0; ok && i < records.size(); ++i) {
         std::string record(layout.recordLength, ' ');
         for (const auto& [name, text] : records[i]) layout.put(record, name, text);
         const unsigned recno = count + 1 + static_cast<unsigned>(i);
         const std::string bytes = record + (i + 1 == records.size() && partBytes == 0 ? "\x1A" : "");
         ok = pwrite(fd, bytes.data(), bytes.size(), layout.at(recno)) == static_cast<ssize_t>(bytes.size());
-        for (std::size_t k = 0; ok && k < defs.size() && k < keys.size(); ++k) {
+        for (std::size_t k = 0; ok && keys == OtherKeys::written && k < defs.size() && k < keyOf.size(); ++k) {
             const int index = open(defs[k].fileName.c_str(), O_RDWR);
-            ok = index >= 0 && OtherNtx(index).insert(keys[k](record, layout), recno);
+            ok = index >= 0 && OtherNtx(index).insert(keyOf[k](record, layout), recno);
             if (index >= 0) close(index);
         }
     }

@@ -57,6 +57,14 @@ void exhibitorsPastTheCount(App& app) {
               {{"INZCD", "  105"}, {"NAAM", "Peeters"}, {"LAND", "B"}, {"POSTCD", "2000"}}}));
 }
 
+// Three, the second of them with a date that cannot be read.
+void exhibitorsPastTheCountOneUnreadable(App& app) {
+    ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(
+        app, {{{"INZCD", "  104"}, {"NAAM", "Maes"}, {"LAND", "B"}, {"POSTCD", "9000"}},
+              {{"INZCD", "  105"}, {"NAAM", "Peeters"}, {"DATUMGEB", "1970AB01"}},
+              {{"INZCD", "  106"}, {"NAAM", "Claes"}, {"LAND", "B"}, {"POSTCD", "2000"}}}));
+}
+
 void PrintTo(const RepairCase& c, std::ostream* out) { *out << c.name; }
 
 const RepairCase kKilledRepairs[] = {
@@ -67,6 +75,9 @@ const RepairCase kKilledRepairs[] = {
     // The gate, the records past the count taken in or left out, "Klaar.".
     {"CountTakenIn", "geheim\rJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
     {"CountLeftOut", "geheim\rNJJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
+    // The readable ones taken in, the unreadable one left out on his word: the one after it
+    // moves into its place.
+    {"CountTakenInButTheUnreadable", "geheim\rJJ\r", syszac, {kInzArea}, exhibitorsPastTheCountOneUnreadable},
 };
 
 class KilledRepair : public ShowFixture, public ::testing::WithParamInterface<RepairCase> {
@@ -178,7 +189,8 @@ TEST_P(KilledRepair, TheShowOpenedAgainIsPutBackByteForByte) {
         EXPECT_TRUE(reopened.saw("de show is teruggezet zoals")) << reopened.lastSeen();
         for (int n : GetParam().tables) {
             const Status reopenedTable = openShowTable(reopened.app, n, false, 0);
-            if (GetParam().prepare == exhibitorsPastTheCount) {
+            if (GetParam().prepare == exhibitorsPastTheCount ||
+                GetParam().prepare == exhibitorsPastTheCountOneUnreadable) {
                 // Put back as it was: still counting too few, every record past the count kept.
                 EXPECT_EQ(reopenedTable.code(), TableErrc::countBehind) << reopenedTable.message();
                 DBCLOSEALL(reopened.app);

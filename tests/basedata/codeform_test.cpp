@@ -10,6 +10,8 @@
 #include "basedata_fixture.hpp"
 #include "support/blindtyping.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
@@ -73,6 +75,46 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCodeCase{"club 12", kSpcArea, {"12", "Club"}, "  12"},
         StoredCodeCase{"staff 0007", kMeewArea, {"0007", "Pietersen"}, "   7"}),
     CaseName());
+
+// Another tool, killed after it wrote two breeds but before its header and its index pages,
+// left them past the count; a new breed typed in the form was written over the first of them
+// and the end mark over the second. Nothing is written now, and the message names the repair
+// of the count and warns against re-indexing.
+TEST_F(BaseDataTest, ANewCodeIsNotWrittenOverCodesAnotherToolLeftPastTheCount) {
+    one().open(kRasArea);
+    one().append(kRasArea, {{"RASCD", "01  10"}, {"RAS", "Eigen"}});
+    ASSERT_TRUE(app().db.closeAll().ok());
+    const std::string file = DBFBESTAND(app(), kRasArea);
+    {
+        // As the other tool writes them: over the end mark, with one after the last of them.
+        const std::string head = INLEZENFILE(file).substr(0, 12);
+        const std::size_t header = static_cast<unsigned char>(head[8]) | static_cast<unsigned char>(head[9]) << 8;
+        const std::size_t length = static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+        std::string records;
+        for (const char* code : {"01  11", "01  12"}) {
+            std::string record(length, ' ');
+            record.replace(1, 6, code);
+            record.replace(7, 11, "Barnevelder");
+            records += record;
+        }
+        records += '\x1A';
+        std::fstream other(file, std::ios::in | std::ios::out | std::ios::binary);
+        other.seekp(static_cast<std::streamoff>(header + length));
+        ASSERT_TRUE(other.write(records.data(), static_cast<std::streamsize>(records.size())));
+    }
+    const std::string left = INLEZENFILE(file);
+    one().open(kRasArea);
+    typeRecord(one(), {"1", "12", "Barnevelder"});
+    one().keys({'J', Key::Enter, Key::Esc});  // the save, the message, out of the form
+    OHaEdit(app(), app().db.area(kRasArea), CodeFormMode::invoeren);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(INLEZENFILE(file), left) << "written over what the other tool left";
+    const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
+    for (const char* told : {"is niet opgeslagen in het bestand Rassen",
+                             "de kop telt 1 records, het bestand bevat er 3", "Herindexeer niet",
+                             "Telling in de kop herstellen"})
+        EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
+}
 
 // A practised user types the telephone, mail and secretary ahead while the country code is
 // checked: the message "Deze landcode is onbekend!" takes none of it, and nothing of it lands

@@ -1,9 +1,13 @@
 // The DBF layout as written and read, field values, and files of other tools.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "otherntx.hpp"
 #include "platform/text/cp850.hpp"
 #include "tablefixture.hpp"
 
@@ -150,24 +154,110 @@ TEST_F(DbfFormat, InterruptedAppendsAreReadAsTheHeaderSays) {
         // The index knows the third record, which the file holds whole: the header counts too
         // few, which is told, as a rebuild from the records counted would drop it.
         EXPECT_EQ(a.setOrderList({codeIndex(dir)}).code(), TableErrc::countBehind);
-        // Without an index that knows it, it is an append cut short, read as the header says.
+        // Without an index that knows it, the table is read as the header says; the third
+        // record stays, as no append writes over it.
         std::filesystem::remove(file("code.i"));
         ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
         EXPECT_FALSE(a.seek("3"));
-        ASSERT_TRUE(a.appendBlank().ok());  // the next append takes the third place
-        ASSERT_TRUE(a.putText("CODE", "4").ok());
-        ASSERT_TRUE(a.commit().ok());
-        EXPECT_EQ(a.lastRec(), 3u);
-        EXPECT_TRUE(a.seek("4"));
+        Status s = a.appendBlank();
+        if (s) s = a.putText("CODE", "4");
+        if (s) s = a.commit();
+        EXPECT_EQ(s.code(), TableErrc::countBehind) << s.message();
+        EXPECT_EQ(a.lastRec(), 2u);
     }
+    EXPECT_EQ(readFile(file("show.dat")), cut);
     // A header count above the records present is refused, naming the file.
-    b = readFile(file("show.dat"));
     b[4] = 9;
     writeFile(file("show.dat"), b);
     Database db;
     Status s = db.use(1, file("show.dat"));
     EXPECT_EQ(s.code(), TableErrc::damaged);
     EXPECT_NE(s.message().find("show.dat"), std::string::npos) << s.message();
+}
+
+// Another tool killed between its records and its header leaves whole records past the count
+// that no index knows: the next append was written over the first of them, and its end mark
+// over the deletion byte of the second. An append now writes over nothing but what holds no
+// record: the end mark, a record not written whole, slack of blanks, zero bytes or end marks
+// (an append of a blank record stopped before its count). Whole records are refused as the
+// header counting too few, nothing written; while another program holds the first of them
+// locked, its append is under way.
+TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCount) {
+    {
+        Database db;
+        makeTable(db, {{"1", "a"}, {"2", "b"}, {"3", "c"}});
+    }
+    const std::string index = readFile(file("code.i"));
+    std::string records = readFile(file("show.dat"));
+    ASSERT_EQ(records.back(), '\x1A');
+    records.pop_back();
+    const std::size_t length = get16(records, 10);
+    // A record as the other tool writes it: deletion byte, CODE C6, NAAM C30, the rest blank.
+    const auto other = [&](const std::string& code, const std::string& name) {
+        std::string r(length, ' ');
+        r.replace(1, code.size(), code);
+        r.replace(7, name.size(), name);
+        return r;
+    };
+    const std::string blank(length, ' ');
+    const struct {
+        const char* what;
+        std::string past;  // after the three records counted
+        TableErrc outcome;
+        bool otherHoldsIt = false;  // another program holds the lock of record 4
+    } cases[] = {
+        {"the end mark", "\x1A", TableErrc::ok},
+        {"nothing", "", TableErrc::ok},
+        {"a record not written whole", other("X1", "Xander").substr(0, length - 1), TableErrc::ok},
+        {"a blank record and its end mark", blank + "\x1A", TableErrc::ok},
+        {"zero bytes", std::string(length + 9, '\0'), TableErrc::ok},
+        {"end marks", std::string(2 * length, '\x1A'), TableErrc::ok},
+        {"a record another tool wrote", other("X1", "Xander") + "\x1A", TableErrc::countBehind},
+        {"two, without the end mark", other("X1", "Xander") + other("X2", "Xavier"), TableErrc::countBehind},
+        {"a blank record before one another tool wrote", blank + other("X2", "Xavier") + "\x1A", TableErrc::countBehind},
+        {"a record whose append is under way", other("X1", "Xander") + "\x1A", TableErrc::locked, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool exclusive : {false, true}) {
+            if (exclusive && c.otherHoldsIt) continue;  // nobody else has it open
+            SCOPED_TRACE(std::string(c.what) + (exclusive ? ", exclusive" : ", shared"));
+            writeFile(file("show.dat"), records + c.past);
+            writeFile(file("code.i"), index);
+            const int otherProgram = c.otherHoldsIt ? ::open(file("show.dat").c_str(), O_RDWR) : -1;
+            if (c.otherHoldsIt) {
+                ASSERT_TRUE(lockXbaseByte(otherProgram, kXbaseLockBase + 4, F_WRLCK));
+            }
+            Status s;
+            {
+                Database db;
+                ASSERT_TRUE(db.use(1, file("show.dat"), "SHOW", {.exclusive = exclusive}).ok());
+                WorkArea& a = db.area(1);
+                ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
+                s = a.appendBlank();
+                if (s) s = a.putText("CODE", "4");
+                if (s) s = a.commit();
+                EXPECT_EQ(a.lastRec(), c.outcome == TableErrc::ok ? 4u : 3u);
+                const Status closed = db.closeAll();
+                EXPECT_TRUE(closed.ok()) << closed.message();
+            }
+            if (otherProgram >= 0) ::close(otherProgram);
+            EXPECT_EQ(s.code(), c.outcome) << s.message();
+            const std::string now = readFile(file("show.dat"));
+            if (c.outcome != TableErrc::ok) {
+                EXPECT_EQ(now, records + c.past) << "written over";
+                if (c.outcome == TableErrc::countBehind) {
+                    EXPECT_NE(s.message().find("de kop telt 3 records"), std::string::npos) << s.message();
+                }
+                continue;
+            }
+            // Record 4 and its end mark in the place of what held nothing; what lies beyond
+            // them stays as it was.
+            const std::string beyond = c.past.size() > length + 1 ? c.past.substr(length + 1) : "";
+            ASSERT_EQ(now.size(), records.size() + length + 1 + beyond.size());
+            EXPECT_EQ(now.substr(records.size(), 7), " 4     ");
+            EXPECT_EQ(now.substr(records.size() + length), "\x1A" + beyond);
+        }
+    }
 }
 
 // ---- other tools ----

@@ -60,12 +60,12 @@ Result<WorkArea::PastCount> WorkArea::pastCount() {
     return past;
 }
 
-Status WorkArea::takeInPastCount() {
+Status WorkArea::takeInPastCount(const std::set<std::uint32_t>& leftOut) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
     if (!orders_.empty()) return fail(tableError(TableErrc::badStructure, table_->path(), "indexen geopend"));
     if (Status s = flush(); !s) return s;
-    if (Status s = table_->countPastRecords(); !s) return fail(s);
+    if (Status s = table_->countPastRecords(leftOut); !s) return fail(s);
     return positionAtEof();
 }
 

@@ -669,7 +669,7 @@ void DbfFile::unlockOtherAppend() {
     if (!exclusive_ && !fileLocked_ && !aloneFileLock_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
 }
 
-Result<std::uint32_t> DbfFile::append(const std::string& record) {
+Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t journaledUpTo) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
     // Invariant 6 (the caller holds the append lock of a shared table), and other programs'
@@ -681,6 +681,11 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     } release{*this};
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
+    // The records held in the tail follow the file's last record, which the first of them
+    // checked.
+    if (tail_.empty()) {
+        if (Status s = nothingPastCount(std::max(count_, journaledUpTo)); !s) return s;
+    }
     RecordCount::add(counted_.written);
     if (holdsAppends()) {  // invariant 8: written at the next commit, or when the tail is full
         if (journal_) {
@@ -709,6 +714,35 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
         return s;
     }
     return recno;
+}
+
+Status DbfFile::nothingPastCount(std::uint32_t from) {
+    // Invariant 6: what lies past the count is written over only when it holds no record.
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t end = offsetOf(from + 1);
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    if (size.value() < end + length) return {};  // the end-of-file mark, or a record not written whole
+    const std::uint64_t whole = (size.value() - end) / length;
+    // Blanks, zero bytes and end marks: an append of a blank record stopped before its count
+    // (of this program or another), or slack past the last record. Nothing to lose there.
+    const auto nothing = [](char c) { return c == ' ' || c == '\0' || c == kEndOfFile; };
+    bool holdsRecords = false;
+    std::string block;
+    for (std::uint64_t at = end, last = end + whole * length; at < last && !holdsRecords;) {
+        block.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kReadAheadBytes, last - at)));
+        auto got = io_.read(handle_, at, block.data(), block.size());
+        if (!got) return got.status();
+        if (got.value() == 0) break;
+        holdsRecords = !std::all_of(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got.value()), nothing);
+        at += got.value();
+    }
+    if (!holdsRecords) return {};
+    // Another program's records still to be counted, under their lock: its append under way.
+    if (othersAppendUnderWay(from + 1, from + 1)) return appendUnderWay();
+    return tableError(TableErrc::countBehind, path_,
+                      "de kop telt " + std::to_string(count_) + " records, het bestand bevat er " +
+                          std::to_string(from + whole));
 }
 
 Status DbfFile::share() {
@@ -886,7 +920,7 @@ Result<std::uint64_t> DbfFile::pastRecords(std::vector<std::string>& records) {
     return part;
 }
 
-Status DbfFile::countPastRecords() {
+Status DbfFile::countPastRecords(const std::set<std::uint32_t>& leftOut) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
     if (Status s = flushWrites(); !s) return s;
@@ -895,8 +929,21 @@ Status DbfFile::countPastRecords() {
     const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
     const auto whole = size.value() <= header ? std::uint32_t{0}
                        : static_cast<std::uint32_t>((size.value() - header) / static_cast<std::uint64_t>(recordLength_));
-    if (whole > count_) {
-        count_ = whole;
+    // The records kept move forward into the places of those left out; the records counted
+    // stay as they are.
+    std::uint32_t kept = count_;
+    std::string record(static_cast<std::size_t>(recordLength_), '\0');
+    for (std::uint32_t r = count_ + 1; r <= whole; ++r) {
+        if (leftOut.count(r) > 0) continue;
+        if (++kept == r) continue;
+        auto got = io_.read(handle_, offsetOf(r), record.data(), record.size());
+        if (!got) return got.status();
+        if (got.value() != record.size())
+            return tableError(TableErrc::damaged, path_, "record " + std::to_string(r) + " afgebroken");
+        if (Status s = writeAt(offsetOf(kept), record.data(), record.size()); !s) return failed(s);
+    }
+    if (kept > count_) {
+        count_ = kept;
         dropCache();
         marks_.clear();
         marksKnown_ = false;

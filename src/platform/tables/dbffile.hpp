@@ -116,9 +116,13 @@ public:
     // Writes record `recno` (1..count). Errors: handleFailed, ioFailed, damaged.
     Status write(std::uint32_t recno, const std::string& record);
     // Appends a record after the last one and raises the header count (invariant 6), and
-    // holds the new record's lock (shared use). Returns the new record number.
-    // Errors: locked, handleFailed, ioFailed.
-    Result<std::uint32_t> append(const std::string& record);
+    // holds the new record's lock (shared use). Returns the new record number. Records
+    // another program left past the count are never written over: countBehind, nothing
+    // written. Those up to record `journaledUpTo` are the caller's own: a rollback putting
+    // back the records its run cut off (J8 of journal.hpp), which a cut killed between the
+    // count and the truncation left in the file. Errors: locked, countBehind, handleFailed,
+    // ioFailed.
+    Result<std::uint32_t> append(const std::string& record, std::uint32_t journaledUpTo = 0);
     // Exclusive use: writes the records appended since the last call, then the header count
     // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
@@ -155,10 +159,13 @@ public:
     // `records`; returns how many bytes of a record not written whole follow them (the
     // end-of-file mark not counted). Errors: notExclusive, ioFailed.
     Result<std::uint64_t> pastRecords(std::vector<std::string>& records);
-    // Exclusive use: the count becomes the number of whole records the file holds; written
-    // first, then the end-of-file mark after the last of them, where the bytes of a record not
-    // written whole are cut off. Errors: notExclusive, ioFailed, handleFailed.
-    Status countPastRecords();
+    // Exclusive use: the count takes in the whole records the file holds past it, less those
+    // numbered in `leftOut`, which go: the records after one left out move forward into its
+    // place, in their order. The records are written first, then the count, then the
+    // end-of-file mark after the last record counted, where the rest (the bytes of a record
+    // not written whole, the places the records moved from) is cut off. Errors: notExclusive,
+    // damaged, ioFailed, handleFailed.
+    Status countPastRecords(const std::set<std::uint32_t>& leftOut = {});
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
@@ -215,6 +222,13 @@ private:
     // records are still to be written. Never in exclusive use.
     bool othersAppendUnderWay(std::uint32_t from, std::uint32_t to);
     Status appendUnderWay();  // locked: "een ander programma voegt toe"
+    // Whether an append at record count + 1 writes over nothing but what holds no record
+    // (invariant 6): ok when the file ends within one record past record `from` (at least
+    // the count; its end-of-file mark, a record not written whole), or when every whole
+    // record past it is blank, zero bytes or end marks. Records another program wrote there
+    // and never counted (killed before its header) are countBehind, or locked while it holds
+    // the first of them (its append under way). Errors: countBehind, locked, ioFailed.
+    Status nothingPastCount(std::uint32_t from);
     Status writeCount();
     // Every write of the file goes this way (counted for writesInProcess()).
     Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);

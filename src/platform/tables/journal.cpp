@@ -688,7 +688,9 @@ private:
             if (at[k] == none && !own)
                 return tableError(TableErrc::damaged, file.path(),
                                   "het journaal mist record " + std::to_string(recno) + " dat werd ingekort");
-            auto appended = file.append(own ? emptied : table.images.substr(at[k] * table.recordLength, table.recordLength));
+            // Over what the cut left in the file, when it was killed before the truncation.
+            auto appended = file.append(own ? emptied : table.images.substr(at[k] * table.recordLength, table.recordLength),
+                                        table.cutFrom);
             if (!appended) return appended.status();
             if (!own) ++undone.restored;
         }

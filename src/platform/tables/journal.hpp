@@ -85,8 +85,10 @@
 //      are not part of the show and are not undone. A run that packs or empties a table (or
 //      cuts it short) journals first the image of every record it cuts off and a C entry with
 //      the count before, synced: its rollback appends those records again (from their images;
-//      one the run had appended emptied, to go with its other appends) before it puts the
-//      others back, and builds the table's indexes anew. An append after a cut is refused: it
+//      one the run had appended emptied, to go with its other appends; over what a cut stopped
+//      between the count and the truncation left of them past the count, which no other append
+//      writes over, invariant 6 of locks.hpp) before it puts the others back, and builds the
+//      table's indexes anew. An append after a cut is refused: it
 //      would take the place of a record the rollback puts back. So no step of a run changes a
 //      table outside its journal, and a run that cuts a table short finishes or leaves nothing.
 //  J9. A run made for a killed program only (Durability::killedProgram: the save of one form)

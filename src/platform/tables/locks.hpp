@@ -52,6 +52,12 @@
 //     while another holds the file lock), the record and the end mark are written, then the
 //     header count. The keys of the new record go into every open index once, when the
 //     record is written (commit, unlock or a move), under its record lock.
+//     An append writes over nothing past the count but the end-of-file mark, a record not
+//     written whole, or records that hold nothing (blanks, zero bytes, end marks: an append
+//     of a blank record stopped before its count). Whole records another program left there
+//     (killed between its records and its header) are refused (countBehind), nothing
+//     written, whether an index knows them or not; while another holds the first of them
+//     locked, its append is under way (locked).
 //     Opening an index of a shared table checks it under the append lock: every record beyond
 //     the highest one the index was told about must be in it, or be record-locked by another
 //     workstation (an append whose keys are still to come); otherwise (a crash, or a

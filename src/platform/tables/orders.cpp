@@ -90,9 +90,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         }
     }
     Status outcome = writeRecord();
-    // A record refused without touching the disk (a lock held by another) changes nothing.
+    // A record refused without touching the disk (a lock held by another, an append over
+    // records another program left past the count) changes nothing.
     const TableErrc code = outcome.code();
-    const bool untouched = code == TableErrc::locked || code == TableErrc::noRecord || code == TableErrc::notLocked;
+    const bool untouched = code == TableErrc::locked || code == TableErrc::noRecord || code == TableErrc::notLocked ||
+                           code == TableErrc::countBehind;
     // Once the record is written, an index that fails to take its key is kept apart, with
     // the reason, and repaired below: the record is never left outside it.
     std::vector<std::pair<std::size_t, Status>> missed;

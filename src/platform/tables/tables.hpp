@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -378,10 +379,12 @@ public:
     };
     Result<PastCount> pastCount();
     // Needs exclusive use and an area without orders (they are built afterwards): the header
-    // counts every whole record the file holds (takeInPastCount), or the file is cut back to
-    // the count (leaveOutPastCount); the bytes of a record not written whole go in either
-    // case. Errors: notOpen, notExclusive, badStructure (orders open), ioFailed, handleFailed.
-    Status takeInPastCount();
+    // counts every whole record the file holds (takeInPastCount), less those numbered in
+    // `leftOut`, whose places the records after them take; or the file is cut back to the
+    // count (leaveOutPastCount). The bytes of a record not written whole go in either case.
+    // Errors: notOpen, notExclusive, badStructure (orders open), damaged, ioFailed,
+    // handleFailed.
+    Status takeInPastCount(const std::set<std::uint32_t>& leftOut = {});
     Status leaveOutPastCount();
     // Creates `path` with this table's structure and copies records into it.
     Status copyTo(const std::string& path, CopyScope scope);

@@ -127,8 +127,11 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
     if (orderRefused) text += programFaultText(cause.message());
     else if (!cause.ok()) text += cause.message();
+    if (cause.code() == TableErrc::countBehind) text += lf + kCountAdvice;
     reportFault(app, text);
 }
+
+const std::string& countRepairAdvice() { return kCountAdvice; }
 
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause) {
     const std::string& lf = Session::cLineFeed;

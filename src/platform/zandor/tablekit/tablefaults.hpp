@@ -25,8 +25,14 @@ void reportShowTableFailure(App& app, int n, const Status& failure);
 
 // Tells the user that `what` ("De code 0150") was not stored in the table of `area`, naming
 // the table and the cause; the message also goes to the error log. For every failed append,
-// write or commit of a save (the screen keeps what was typed).
+// write or commit of a save (the screen keeps what was typed). An append refused over records
+// another program left past the count (countBehind) names the repair of the count too.
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause);
+
+// What to do about a table whose header counts fewer records than the file holds
+// (countBehind): have the count repaired, and neither re-index nor put back a backup, which
+// would drop the records past the count.
+const std::string& countRepairAdvice();
 
 // Tells the user that nothing was stored because it could not be checked whether `code`
 // ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
