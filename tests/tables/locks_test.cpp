@@ -64,15 +64,34 @@ bool runAsUser(uid_t user) {
     return setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
-// The other program in a second process, holding one lock until it is let go; run by `user`
-// when one is given.
+// How the other program runs: by `user` when one is given; on the last processor the test may
+// use, when `lastProcessor`. The system lists the machine's locks processor by processor, each
+// lock under the one it was taken on: a lock taken on the last lies behind all the others.
+struct OtherProgramRun {
+    std::optional<uid_t> user;
+    bool lastProcessor = false;
+};
+
+bool onTheLastProcessor() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    int last = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) last = cpu;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(last, &one);
+    return last >= 0 && sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+// The other program in a second process, holding one lock until it is let go.
 class OtherProgram {
 public:
-    OtherProgram(const std::string& path, OtherLock lock, std::uint64_t offset = 0, std::optional<uid_t> user = {}) {
+    OtherProgram(const std::string& path, OtherLock lock, std::uint64_t offset = 0, const OtherProgramRun& run = {}) {
         if (pipe(toChild_) != 0 || pipe(toParent_) != 0) return;
         child_ = fork();
         if (child_ == 0) {
-            if (user && !runAsUser(*user)) _exit(1);
+            if ((run.lastProcessor && !onTheLastProcessor()) || (run.user && !runAsUser(*run.user))) _exit(1);
             const int fd = open(path.c_str(), O_RDWR);
             const char report = fd >= 0 && takeOtherLock(fd, lock, offset) ? 'y' : 'n';
             char go = 0;
@@ -693,18 +712,18 @@ TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) 
     const std::string pages = readFile(index).substr(NtxIndex::kPageSize);
     for (const std::string& name : {path, index}) ASSERT_EQ(chmod(name.c_str(), 0666), 0);
     ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
-    const BusyMachine busy(dir, 4);
-    const OtherProgram other(path, OtherLock::openedShared, 0, kOtherUser);
+    const BusyMachine busy(dir);
+    const OtherProgram other(path, OtherLock::openedShared, 0, {.user = kOtherUser, .lastProcessor = true});
     ASSERT_TRUE(other.holds());
 
-    constexpr int kAsks = 12, kOpens = 3;
-    const auto asks = [&] {
+    constexpr int kOpens = 3;
+    const auto asks = [&](int times) {
         int missed = 0, heldAlone = 0, rebuilt = 0;
         PosixIo io;
         auto opened = DbfFile::open(io, path, OpenOptions{});
         if (!opened.ok()) return "open: " + opened.status().message();
         std::unique_ptr<DbfFile> table = std::move(opened.value());
-        for (int ask = 0; ask < kAsks; ++ask) {
+        for (int ask = 0; ask < times; ++ask) {
             auto who = table->otherOpens();
             if (!who.ok()) return "ask: " + who.status().message();
             missed += who.value() == DbfFile::OtherOpens::nobody;
@@ -723,13 +742,20 @@ TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) 
             rebuilt += readFile(index).substr(NtxIndex::kPageSize) != pages;
         }
         if (missed + heldAlone + rebuilt == 0) return std::string();
-        return "nobody else told at " + std::to_string(missed) + " of " + std::to_string(kAsks) + " asks, held alone " +
+        return "nobody else told at " + std::to_string(missed) + " of " + std::to_string(times) + " asks, held alone " +
                std::to_string(heldAlone) + " times, the index rebuilt at " + std::to_string(rebuilt) + " of " +
                std::to_string(kOpens) + " opens";
     };
-    for (const bool hidepid : {false, true}) {
-        SCOPED_TRACE(hidepid ? "/proc with hidepid=2" : "/proc as mounted");
-        const std::string told = reportOfAnotherUser(kAskingUser, {.hidepid = hidepid}, file("locks"), asks);
+    // Read a page at a time, the list misses the other program's lock now and then: asked
+    // often. Where /proc hides the other program, a list not read at all would miss it always.
+    struct Case {
+        const char* what;
+        bool hidepid;
+        int asks;
+    };
+    for (const Case& c : {Case{"/proc as mounted", false, 20}, Case{"/proc with hidepid=2", true, 4}}) {
+        SCOPED_TRACE(c.what);
+        const std::string told = reportOfAnotherUser(kAskingUser, {.hidepid = c.hidepid}, file("locks"), [&] { return asks(c.asks); });
         if (told.rfind("skip: ", 0) == 0) std::printf("not tried: %s\n", told.c_str() + 6);
         else EXPECT_EQ(told, "");
     }
