@@ -78,10 +78,11 @@ bool onTheLastProcessor() {
     int last = -1;
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &allowed)) last = cpu;
+    if (last < 0) return false;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(last, &one);
-    return last >= 0 && sched_setaffinity(0, sizeof one, &one) == 0;
+    return sched_setaffinity(0, sizeof one, &one) == 0;
 }
 
 // The other program in a second process, holding one lock until it is let go.
