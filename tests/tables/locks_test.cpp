@@ -1,17 +1,27 @@
 // Locks between two workstations: two Database objects in this process, and a real second
 // process; and between this program and another xBase program in a second process.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <sched.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 
 #include "platform/tables/dbffile.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "support/wrongindex.hpp"
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -44,13 +54,45 @@ bool otherProgramGets(const std::string& path, OtherLock lock, std::uint64_t off
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Users the tests run processes as, when they run as root: neither can look into the open
+// files of the other, nor into those of root's processes.
+constexpr uid_t kOtherUser = 65534, kAskingUser = 65533;
+
+// This process from now on as `user` (its own group, no others), like a program that user
+// started; false when that cannot be.
+bool runAsUser(uid_t user) {
+    return setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0;
+}
+
+// How the other program runs: by `user` when one is given; on the last processor the test may
+// use, when `lastProcessor`. The system lists the machine's locks processor by processor, each
+// lock under the one it was taken on: a lock taken on the last lies behind all the others.
+struct OtherProgramRun {
+    std::optional<uid_t> user;
+    bool lastProcessor = false;
+};
+
+bool onTheLastProcessor() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    int last = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) last = cpu;
+    if (last < 0) return false;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(last, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
 // The other program in a second process, holding one lock until it is let go.
 class OtherProgram {
 public:
-    OtherProgram(const std::string& path, OtherLock lock, std::uint64_t offset = 0) {
+    OtherProgram(const std::string& path, OtherLock lock, std::uint64_t offset = 0, const OtherProgramRun& run = {}) {
         if (pipe(toChild_) != 0 || pipe(toParent_) != 0) return;
         child_ = fork();
         if (child_ == 0) {
+            if ((run.lastProcessor && !onTheLastProcessor()) || (run.user && !runAsUser(*run.user))) _exit(1);
             const int fd = open(path.c_str(), O_RDWR);
             const char report = fd >= 0 && takeOtherLock(fd, lock, offset) ? 'y' : 'n';
             char go = 0;
@@ -83,6 +125,103 @@ private:
     int toParent_[2] = {-1, -1};
     bool holds_ = false;
 };
+
+// Programs that lock and unlock without pause, so that the machine's list of all locks shifts
+// all the while it is read: each holds thirty files of `folder` locked and locks and unlocks
+// thirty more.
+class BusyMachine {
+public:
+    explicit BusyMachine(const std::filesystem::path& folder, int programs = 8) {
+        std::fflush(nullptr);
+        for (int program = 0; program < programs; ++program) {
+            const pid_t child = fork();
+            if (child < 0) return;
+            if (child == 0) {
+                std::vector<int> fds;
+                for (int f = 0; f < 60; ++f) {
+                    const std::string name = (folder / ("busy" + std::to_string(program) + "_" + std::to_string(f))).string();
+                    fds.push_back(open(name.c_str(), O_RDWR | O_CREAT, 0600));
+                    if (f < 30) (void)flock(fds.back(), LOCK_SH);
+                }
+                for (;;) {
+                    for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_EX);
+                    for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_UN);
+                }
+            }
+            busy_.push_back(child);
+        }
+    }
+    ~BusyMachine() {
+        for (const pid_t child : busy_) kill(child, SIGKILL);
+        for (const pid_t child : busy_) waitpid(child, nullptr, 0);
+    }
+
+private:
+    std::vector<pid_t> busy_;
+};
+
+// How /proc looks to a process of another user that a test runs: as it is mounted; mounted
+// anew for that process alone with hidepid=2 (another user's processes are then not even
+// listed); or with its list of locks (/proc/locks) laid down by the test, the list that
+// `locks` makes in that process.
+struct ProcView {
+    bool hidepid = false;
+    std::function<std::string()> locks;
+};
+
+// Whether each mount of /proc has its own options (Linux 5.8 on): before, a mount with
+// hidepid=2 changed the machine's own /proc as well.
+bool procMountsOfTheirOwn() {
+    utsname name {};
+    int major = 0, minor = 0;
+    return uname(&name) == 0 && std::sscanf(name.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
+}
+
+// Sets up `view` in a mount namespace of this process's own; why not, or "".
+std::string seeProcAs(const ProcView& view, const std::string& scratch) {
+    if (!view.hidepid && !view.locks) return {};
+    if (view.hidepid && !procMountsOfTheirOwn()) return "this system's /proc has one set of options for every mount";
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+    if (view.hidepid && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "hidepid=2") != 0)
+        return std::string("/proc not mounted with hidepid=2: ") + std::strerror(errno);
+    if (view.locks) {
+        writeFile(scratch, view.locks());
+        if (mount(scratch.c_str(), "/proc/locks", nullptr, MS_BIND, nullptr) != 0)
+            return std::string("no list of locks laid over /proc/locks: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+// What `work` reports, run in a child process as `user`, which sees /proc as `view` (set up
+// with the file `scratch`). A report that begins with "skip: " says why it could not run.
+std::string reportOfAnotherUser(uid_t user, const ProcView& view, const std::string& scratch,
+                                const std::function<std::string()>& work) {
+    int report[2];
+    if (pipe(report) != 0) return "pipe";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return "fork";
+    if (child == 0) {
+        close(report[0]);
+        std::string told = seeProcAs(view, scratch);
+        if (!told.empty()) told = "skip: " + told;
+        else if (!runAsUser(user)) told = "skip: not run as user " + std::to_string(user);
+        else told = work();
+        (void)!write(report[1], told.data(), told.size());
+        _exit(0);
+    }
+    close(report[1]);
+    std::string told;
+    char block[256];
+    for (ssize_t got; (got = read(report[0], block, sizeof block)) > 0;) told.append(block, static_cast<std::size_t>(got));
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "the asking process died";
+    return told;
+}
 
 class Locks : public TableTest {
 protected:
@@ -545,26 +684,7 @@ TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause)
     const std::unique_ptr<DbfFile> table = openTable(io);
     ASSERT_TRUE(table);
 
-    // Busy programs: each holds thirty files locked and locks and unlocks thirty more.
-    std::fflush(nullptr);
-    std::vector<pid_t> busy;
-    for (int program = 0; program < 8; ++program) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::vector<int> fds;
-            for (int f = 0; f < 60; ++f) {
-                const std::string name = file("busy" + std::to_string(program) + "_" + std::to_string(f));
-                fds.push_back(open(name.c_str(), O_RDWR | O_CREAT, 0600));
-                if (f < 30) (void)flock(fds.back(), LOCK_SH);
-            }
-            for (;;) {
-                for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_EX);
-                for (int f = 30; f < 60; ++f) (void)flock(fds[f], LOCK_UN);
-            }
-        }
-        busy.push_back(child);
-    }
+    const BusyMachine busy(dir);
     std::string wrong;
     for (const bool otherThere : {false, true}) {
         std::optional<OtherProgram> other;
@@ -577,9 +697,120 @@ TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause)
                 wrong = std::string(otherThere ? "the other program missed" : "another program seen") + " at ask " + std::to_string(ask);
         }
     }
-    for (const pid_t child : busy) kill(child, SIGKILL);
-    for (const pid_t child : busy) waitpid(child, nullptr, 0);
     EXPECT_EQ(wrong, "");
+}
+
+// Another xBase program run by another user, whose open files this program may not look into,
+// beside programs that lock without pause: its whole-file lock is then seen only in the
+// machine's list of all locks, which shifts while it is read. A misread list must never be
+// taken for "nobody": the table is not held alone, and an index that disagrees with it is not
+// rebuilt on opening under the other program. Where /proc hides the other user's processes
+// altogether (hidepid=2), the list is all there is to go by.
+TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the programs as other users, which needs root";
+    const std::string path = file("show.dat"), index = file("code.i");
+    testsupport::changeBehindIndex(path, 2, "CODE", "X", index);  // another program wrote the index last
+    const std::string pages = readFile(index).substr(NtxIndex::kPageSize);
+    for (const std::string& name : {path, index}) ASSERT_EQ(chmod(name.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    const BusyMachine busy(dir);
+    const OtherProgram other(path, OtherLock::openedShared, 0, {.user = kOtherUser, .lastProcessor = true});
+    ASSERT_TRUE(other.holds());
+
+    constexpr int kOpens = 3;
+    const auto asks = [&](int times) {
+        int missed = 0, heldAlone = 0, rebuilt = 0;
+        PosixIo io;
+        auto opened = DbfFile::open(io, path, OpenOptions{});
+        if (!opened.ok()) return "open: " + opened.status().message();
+        std::unique_ptr<DbfFile> table = std::move(opened.value());
+        for (int ask = 0; ask < times; ++ask) {
+            auto who = table->otherOpens();
+            if (!who.ok()) return "ask: " + who.status().message();
+            missed += who.value() == DbfFile::OtherOpens::nobody;
+            auto held = table->holdAlone();
+            if (!held.ok()) return "hold: " + held.status().message();
+            if (held.value()) {
+                ++heldAlone;
+                if (Status back = table->releaseAlone(); !back.ok()) return "release: " + back.message();
+            }
+        }
+        table.reset();  // else the opens below see a workstation of this program
+        for (int open = 0; open < kOpens; ++open) {
+            Database db;
+            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message();
+            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message();
+            rebuilt += readFile(index).substr(NtxIndex::kPageSize) != pages;
+        }
+        if (missed + heldAlone + rebuilt == 0) return std::string();
+        return "nobody else told at " + std::to_string(missed) + " of " + std::to_string(times) + " asks, held alone " +
+               std::to_string(heldAlone) + " times, the index rebuilt at " + std::to_string(rebuilt) + " of " +
+               std::to_string(kOpens) + " opens";
+    };
+    // Read a page at a time, the list misses the other program's lock now and then: asked
+    // often. Where /proc hides the other program, a list not read at all would miss it always.
+    struct Case {
+        const char* what;
+        bool hidepid;
+        int asks;
+    };
+    for (const Case& c : {Case{"/proc as mounted", false, 20}, Case{"/proc with hidepid=2", true, 4}}) {
+        SCOPED_TRACE(c.what);
+        const std::string told = reportOfAnotherUser(kAskingUser, {.hidepid = c.hidepid}, file("locks"), [&] { return asks(c.asks); });
+        if (told.rfind("skip: ", 0) == 0) std::printf("not tried: %s\n", told.c_str() + 6);
+        else EXPECT_EQ(told, "");
+    }
+}
+
+// Where only the machine's list of locks shows the processes of other users, a list that
+// reads alike twice in a row is believed: this program alone on the table holds it alone, and
+// another user's whole-file lock on it is another program. Here the list is laid down as the
+// system writes it, so that no other lock of the machine moves it.
+TEST_F(Locks, WhatAListOfLocksThatReadsAlikeShowsIsBelieved) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the program as another user, which needs root";
+    const std::string path = file("show.dat");
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    struct stat table {};
+    ASSERT_EQ(stat(path.c_str(), &table), 0);
+    const auto lockLine = [&](int number, const std::string& lock, long long pid, unsigned long long inode,
+                              const std::string& range) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%d: %s %lld %02x:%02x:%llu %s\n", number, lock.c_str(), pid, major(table.st_dev),
+                      minor(table.st_dev), inode, range.c_str());
+        return std::string(line);
+    };
+    const pid_t root = getpid();  // a process of root's, which the asking user cannot look into
+    struct Case {
+        const char* what;
+        bool otherUsersLock;
+        DbfFile::OtherOpens told;
+    };
+    for (const Case& c : {Case{"this open alone, another user's lock on another file", false, DbfFile::OtherOpens::nobody},
+                          Case{"another user's whole-file lock on the table", true, DbfFile::OtherOpens::otherProgram}}) {
+        SCOPED_TRACE(c.what);
+        const auto list = [&] {
+            std::string text = lockLine(1, "FLOCK  ADVISORY  READ ", getpid(), table.st_ino, "0 EOF") +
+                               lockLine(2, "OFDLCK ADVISORY  READ ", -1, table.st_ino, "2000000001 2000000001") +
+                               lockLine(3, "FLOCK  ADVISORY  WRITE", root, table.st_ino + 1, "0 EOF");
+            if (c.otherUsersLock) text += lockLine(4, "FLOCK  ADVISORY  READ ", root, table.st_ino, "0 EOF");
+            return text;
+        };
+        const std::string told = reportOfAnotherUser(kAskingUser, {.locks = list}, file("locks"), [&] {
+            PosixIo io;
+            auto opened = DbfFile::open(io, path, OpenOptions{});
+            if (!opened.ok()) return "open: " + opened.status().message();
+            auto who = opened.value()->otherOpens();
+            if (!who.ok()) return "ask: " + who.status().message();
+            const char* const names[] = {"nobody", "workstations", "otherProgram", "cannotTell"};
+            if (who.value() != c.told) return std::string("told ") + names[static_cast<int>(who.value())];
+            auto held = opened.value()->holdAlone();
+            if (!held.ok()) return "hold: " + held.status().message();
+            if (held.value() != (c.told == DbfFile::OtherOpens::nobody)) return std::string(held.value() ? "held alone" : "not held alone");
+            return std::string();
+        });
+        if (told.rfind("skip: ", 0) == 0) GTEST_SKIP() << told.substr(6);
+        EXPECT_EQ(told, "");
+    }
 }
 
 // A shared open held alone (to cut the records a run appended) keeps the other programs from

@@ -843,17 +843,17 @@ Result<bool> DbfFile::holdAlone() {
     // The file lock, where this open does not hold it, covers the record locks it holds
     // (invariant 3); releaseAlone() lets go of the rest of it only.
     const bool takeFileLock = !fileLocked_;
-    Result<bool> other = anotherProgramHolds();
-    if (other && !other.value() && takeFileLock) {
+    Result<bool> alone = otherProgramsOpens() == OtherOpens::nobody;
+    if (alone && alone.value() && takeFileLock) {
         switch (io_.lock(handle_, locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, false)) {
         case LockOutcome::granted: break;
-        case LockOutcome::busy: other = true; break;
-        case LockOutcome::failed: other = tableError(TableErrc::ioFailed, path_, "vergrendelen"); break;
+        case LockOutcome::busy: alone = false; break;
+        case LockOutcome::failed: alone = tableError(TableErrc::ioFailed, path_, "vergrendelen"); break;
         }
     }
-    if (!other || other.value()) {
+    if (!alone || !alone.value()) {
         if (Status back = stepDownToShared(); !back) return back;
-        return other ? Result<bool>(false) : other;
+        return alone;
     }
     aloneFileLock_ = takeFileLock;
     alone_ = true;
@@ -869,23 +869,21 @@ Result<DbfFile::OtherOpens> DbfFile::otherOpens() {
     case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     }
     if (Status back = stepDownToShared(); !back) return back;
-    auto other = anotherProgramHolds();
-    if (!other) return other.status();
-    return other.value() ? OtherOpens::otherProgram : OtherOpens::nobody;
+    return otherProgramsOpens();
 }
 
-Result<bool> DbfFile::anotherProgramHolds() {
+DbfFile::OtherOpens DbfFile::otherProgramsOpens() {
     // Invariant 17: the opens that hold the whole-file lock without the open byte are
     // counted, no lock tried. A workstation that closes lets go of its open byte just before
-    // its whole-file lock, so an open that looks like another program's is looked at once
-    // more after a pause.
+    // its whole-file lock, and the machine's list of locks may settle: a look that finds
+    // another program, or that cannot be sure, is made once more after a pause.
     for (int look = 1;; ++look) {
         const Result<LockCensus> census = io_.lockCensus(handle_, locks::kOpenByte);
         // Opens that cannot be seen, or a file system whose locks the system does not show
         // (this open's own are not there): it cannot be told, and another program may.
-        if (!census || !census.value().ownShown) return true;
-        if (census.value().fileLockOnly == 0) return false;
-        if (look == 2) return true;
+        if (!census || !census.value().ownShown) return OtherOpens::cannotTell;
+        if (census.value().sure && census.value().fileLockOnly == 0) return OtherOpens::nobody;
+        if (look == 2) return census.value().sure ? OtherOpens::otherProgram : OtherOpens::cannotTell;
         io_.sleepFor(kCensusPause);
     }
 }

@@ -138,18 +138,22 @@ public:
     // Errors: notExclusive, badStructure (a table the run appended to and cut before), ioFailed.
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
-    // open and no other program either (invariant 17), and the file lock where this open does
-    // not hold it (the record locks it holds stay when it goes), so that its record count may fall (a rollback removes the records a run
-    // appended); false when another has it open, or holds a lock of it. releaseAlone() steps
-    // back down to shared use; when that fails (ioFailed) the table stays held alone and a
-    // later call tries again. Errors: ioFailed.
+    // open and surely no other program either (invariant 17), and the file lock where this
+    // open does not hold it (the record locks it holds stay when it goes), so that its record
+    // count may fall (a rollback removes the records a run appended); false when another has
+    // it open, or holds a lock of it, or when it cannot be told whether another program has
+    // it open. releaseAlone() steps back down to shared use; when that fails (ioFailed) the
+    // table stays held alone and a later call tries again. Errors: ioFailed.
     Result<bool> holdAlone();
     Status releaseAlone();
     // Who else has the table open (invariants 1, 16), a look that keeps nothing and changes
     // no lock this open holds: nobody, other workstations of this program (which hide whether
-    // another program has it open too), or another program (also where it cannot be told).
+    // another program has it open too), another program, or it cannot be told whether
+    // another program has it open (the system does not show this open's locks, or another
+    // user's program may have it open and the machine's list of locks moved while it was
+    // read): what would be wrong under another program is then left undone, as with one.
     // Shared use only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
-    enum class OtherOpens { nobody, workstations, otherProgram };
+    enum class OtherOpens { nobody, workstations, otherProgram, cannotTell };
     Result<OtherOpens> otherOpens();
     // How many whole records the file holds by its size; more than the count while an append
     // writes its record before the count, or when a write of another program was cut short
@@ -258,9 +262,9 @@ private:
     Status lockOtherAppend();
     // The open byte back to a shared (read) lock; ioFailed when not.
     Status stepDownToShared();
-    // Whether another program holds a whole-file lock of the table (invariant 17): true also
-    // where that cannot be told.
-    Result<bool> anotherProgramHolds();
+    // Whether another program holds a whole-file lock of the table (invariant 17): nobody,
+    // otherProgram or cannotTell.
+    OtherOpens otherProgramsOpens();
     void unlockOtherAppend();
 
     FileIo& io_;

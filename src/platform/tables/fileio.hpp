@@ -27,6 +27,10 @@ enum class LockOutcome { granted, busy, failed };
 struct LockCensus {
     bool ownShown = false;  // the asking open's own flock() and byte lock were seen
     int fileLockOnly = 0;   // other opens holding the flock() but no lock on the byte asked about
+    // Every whole-file lock on this machine was seen: false where some process's opens could
+    // not be looked into and the machine's list of locks, which shows its locks too, moved
+    // while it was read.
+    bool sure = true;
 };
 
 class FileIo {
@@ -56,7 +60,8 @@ public:
     // It belongs to the open file description and goes when the file is closed.
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
     // The opens of the file of `h` on this machine (of this process too) that hold its
-    // whole-file lock without a lock on `byte`, seen without trying any lock. A program on
+    // whole-file lock without a lock on `byte`, seen without trying any lock; a whole-file
+    // lock of a process whose opens cannot be looked into counts among them. A program on
     // another machine, or in another container, is not seen. Errors: ioFailed (the system
     // shows no opens).
     virtual Result<LockCensus> lockCensus(FileHandle h, std::uint64_t byte) = 0;

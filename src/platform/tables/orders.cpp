@@ -241,7 +241,8 @@ Result<bool> WorkArea::anotherProgramMayUpdate(bool otherWrote) {
     if (!others) return others.status();
     switch (others.value()) {
     case DbfFile::OtherOpens::nobody: return false;
-    case DbfFile::OtherOpens::otherProgram: return true;
+    case DbfFile::OtherOpens::otherProgram:
+    case DbfFile::OtherOpens::cannotTell: return true;
     case DbfFile::OtherOpens::workstations: break;
     }
     return otherWrote;

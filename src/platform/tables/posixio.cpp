@@ -204,11 +204,13 @@ struct OpenOfFile {
 };
 
 // The opens of the file `st` among the open files of every process (/proc/<pid>/fd), each
-// with its locks from its own fdinfo; and the processes whose open files may not be looked
-// into (another user's).
+// with its locks from its own fdinfo; the processes whose open files were looked into, and
+// whether that was every process /proc lists (the open files of another user's are not
+// shown).
 struct OpensSeen {
     std::vector<OpenOfFile> opens;
-    std::vector<long long> hidden;
+    std::vector<long long> lookedInto;  // in ascending order
+    bool everyListed = true;
 };
 
 Result<OpensSeen> opensOfFile(const struct stat& st, std::uint64_t byte) {
@@ -228,7 +230,7 @@ Result<OpensSeen> opensOfFile(const struct stat& st, std::uint64_t byte) {
         const std::string folder = process->d_name;
         const int fds = ::openat(proc, (folder + "/fd").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fds < 0) {
-            if (errno == EACCES || errno == EPERM) seen.hidden.push_back(pid);
+            if (errno == EACCES || errno == EPERM) seen.everyListed = false;
             continue;  // otherwise gone meanwhile
         }
         DIR* entries = ::fdopendir(fds);
@@ -236,6 +238,7 @@ Result<OpensSeen> opensOfFile(const struct stat& st, std::uint64_t byte) {
             ::close(fds);
             continue;
         }
+        seen.lookedInto.push_back(pid);
         int infos = -1;  // opened at the process's first open of the file
         while (const dirent* entry = ::readdir(entries)) {
             if (entry->d_name[0] == '.') continue;
@@ -254,7 +257,53 @@ Result<OpensSeen> opensOfFile(const struct stat& st, std::uint64_t byte) {
         if (infos >= 0) ::close(infos);
     }
     ::closedir(processes);
+    std::sort(seen.lookedInto.begin(), seen.lookedInto.end());
     return seen;
+}
+
+// Whether /proc may leave out processes of other users altogether: a mount of it with hidepid
+// (1, 2, or their names noaccess, invisible, ptraceable) among this process's mounts. True also
+// where the mounts cannot be read.
+bool procMayHideProcesses() {
+    std::string mounts;
+    if (!readWhole(AT_FDCWD, "/proc/self/mountinfo", mounts)) return true;
+    std::istringstream lines(mounts);
+    for (std::string text; std::getline(lines, text);) {
+        // "26 32 0:24 / /proc rw,relatime - proc proc rw,hidepid=invisible"
+        std::istringstream fields(text);
+        std::string id, parent, device, root, point;
+        fields >> id >> parent >> device >> root >> point;
+        const std::size_t dash = text.find(" - ");
+        if (point != "/proc" || dash == std::string::npos) continue;
+        std::istringstream rest(text.substr(dash + 3));
+        std::string type, source, options;
+        rest >> type >> source >> options;
+        if (type != "proc") continue;
+        std::istringstream each(options);
+        for (std::string option; std::getline(each, option, ',');)
+            if (option.rfind("hidepid=", 0) == 0 && option != "hidepid=0" && option != "hidepid=off") return true;
+    }
+    return false;
+}
+
+// How many readings of the machine's list of locks are made at most before it is taken not to
+// settle.
+constexpr int kLockListReadings = 3;
+
+// The machine's list of all locks (/proc/locks). The system hands it out a page at a time, and
+// a lock taken or let go anywhere between two pages shifts the rest of the list: a lock is then
+// left out of the reading, or shown twice. A reading counts only when the next one is alike,
+// nothing having moved while both were read; false when no two of a few readings in a row
+// are, or the list cannot be read.
+bool readSettledLockList(std::string& list) {
+    if (!readWhole(AT_FDCWD, "/proc/locks", list)) return false;
+    std::string next;
+    for (int reading = 2; reading <= kLockListReadings; ++reading) {
+        if (!readWhole(AT_FDCWD, "/proc/locks", next)) return false;
+        if (next == list) return true;
+        list.swap(next);
+    }
+    return false;
 }
 
 }  // namespace
@@ -274,18 +323,23 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
         if (open.pid == self && open.fd == h) census.ownShown = open.held.fileLock && open.held.byteLock;
         else if (open.held.fileLock && !open.held.byteLock) ++census.fileLockOnly;
     }
-    // The list is read only where some process's open files may not be looked into: a
-    // whole-file lock on this file of such a process counts as another program's. (The
-    // processes of another container are not shown, nor are their locks in the list.)
-    const std::vector<long long>& hidden = seen.value().hidden;
-    if (hidden.empty()) return census;
+    // The list is read only where some process's open files were not looked into: those of
+    // another user's, or a process /proc does not list at all. A whole-file lock on this file
+    // there of a process not looked into counts as another program's; a list that does not
+    // settle may have left one out, and then it cannot be told. (The processes of another
+    // container are not shown, nor are their locks in the list.)
+    if (seen.value().everyListed && !procMayHideProcesses()) return census;
     std::string list;
-    if (!readWhole(AT_FDCWD, "/proc/locks", list)) return Status(TableErrc::ioFailed, "/proc/locks: niet te lezen");
+    if (!readSettledLockList(list)) {
+        census.sure = false;
+        return census;
+    }
+    const std::vector<long long>& lookedInto = seen.value().lookedInto;
     std::istringstream lines(list);
     for (std::string text; std::getline(lines, text);) {
         const std::optional<LockLine> line = parseLockLine(text);
         if (!line || line->kind != "FLOCK" || !line->of(st)) continue;
-        if (std::find(hidden.begin(), hidden.end(), line->pid) != hidden.end()) ++census.fileLockOnly;
+        if (!std::binary_search(lookedInto.begin(), lookedInto.end(), line->pid)) ++census.fileLockOnly;
     }
     return census;
 }
