@@ -150,10 +150,12 @@ TEST_F(ChecksBack, TheLastWorkstationToCloseTheTableGivesTheChecksBackToAnIndexT
         SetUp();
         makeForty();
         Database first, second;
-        openShared(first);
+        WorkArea& typing = openShared(first);
         openShared(second);
         otherProgramAppends(file("show.dat"), file("code.i"), {"X01", "X02"}, !agrees);
         ASSERT_FALSE(carriesChecks(file("code.i")));
+        // A key check meanwhile reads the whole table, as the index no longer vouches.
+        EXPECT_GE(recordsReadBy(typing, "C55", "free"), 40u);
         ASSERT_TRUE(second.closeAll().ok());
         EXPECT_FALSE(carriesChecks(file("code.i"))) << "another workstation still had the table open";
         ASSERT_TRUE(first.closeAll().ok());

@@ -139,6 +139,8 @@ public:
     // (invariant 18) and the header was read in this hold, as this index last read or wrote it.
     // Errors: damaged, ioFailed.
     Result<IndexHealth> health();
+    // The header's state as this index last read or wrote it, without a look at the disk.
+    const IndexHealth& knownHealth() const { return health_; }
     // Whether the entry is in the index (in a unique index: an entry with its key).
     Result<bool> holds(const IndexEntry& entry);
     // Walks the pages: every page of the tree reached once, where a page can lie (on a page

@@ -325,14 +325,13 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
 
 void WorkArea::adoptSoundOrders() {
     if (table_->exclusive() || table_->readOnly() || table_->refused()) return;
-    auto unchecked = [](NtxIndex& index) {
-        auto health = index.health();
-        return health && !health.value().ours && !health.value().marked;
-    };
+    auto unchecked = [](const IndexHealth& health) { return !health.ours && !health.marked; };
+    // As the index last saw its header (a key check or a change reads it): a close reads no
+    // header of an index that showed nothing to take over.
     std::vector<Order*> candidates;
     for (auto& order : orders_) {
         if (order->temporary || order->held || order->index->refused()) continue;
-        if (unchecked(*order->index)) candidates.push_back(order.get());
+        if (unchecked(order->index->knownHealth())) candidates.push_back(order.get());
     }
     if (candidates.empty()) return;
     Database::Call call(db_);  // related tables read once for all the keys compared
@@ -346,7 +345,8 @@ void WorkArea::adoptSoundOrders() {
     table_->dropHeldRecords();
     if (table_->refreshCount()) {
         for (Order* order : candidates) {
-            if (!unchecked(*order->index)) continue;
+            auto health = order->index->health();
+            if (!health || !unchecked(health.value())) continue;
             std::uint32_t covered = table_->count();
             auto difference = foreignDifference(order->def, *order->index, covered);
             if (difference && difference.value().empty()) (void)order->index->adopt(covered);
