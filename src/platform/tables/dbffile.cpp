@@ -857,6 +857,7 @@ Result<bool> DbfFile::holdAlone() {
     }
     aloneFileLock_ = takeFileLock;
     alone_ = true;
+    latch_.setHeldWhole(true);  // invariant 18
     return true;
 }
 
@@ -972,6 +973,7 @@ Status DbfFile::releaseAlone() {
         const std::uint64_t end = locks::kRecordLockBase + locks::kFileLockLength;
         if (end > from) io_.unlock(handle_, from, end - from);
         aloneFileLock_ = false;
+        latch_.setHeldWhole(fileLocked_);
     }
     if (Status back = stepDownToShared(); !back) return back;
     alone_ = false;
@@ -1021,6 +1023,7 @@ Status DbfFile::lockFile(int waitSeconds) {
     if (Status s = waitForLock(locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, waitSeconds); !s)
         return s;
     fileLocked_ = true;
+    latch_.setHeldWhole(true);  // invariant 18
     checked_ = false;      // what others changed before the lock is read at the next use
     recordLocks_.clear();  // invariant 3: covered by the file lock
     return {};
@@ -1045,7 +1048,10 @@ Status DbfFile::unlockAll() {
                              s.code());
     }
     stampOwed_ = false;
-    if (fileLocked_) io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
+    if (fileLocked_) {
+        io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
+        latch_.setHeldWhole(false);  // the whole range went, a hold alone's part of it too
+    }
     for (std::uint32_t recno : recordLocks_) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
     fileLocked_ = false;
     recordLocks_.clear();

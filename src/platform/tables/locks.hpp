@@ -159,6 +159,17 @@
 //     (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so that no
 //     other program changes the table meanwhile; another program may still open it for
 //     reading.
+// 18. While a shared open holds the file lock (lockFile, or holdAlone), nobody else changes the
+//     table, nor an index with this program's checks in its header: another workstation's
+//     record locks, file lock and appends, and another program's, all meet the file lock
+//     (invariants 2, 12), and a workstation that opens the table meanwhile trusts such an
+//     index as it is (every record is locked to it, invariant 6); it may only take over or
+//     rebuild an index without the checks, which leaves it no less sound. So what the open
+//     read of the table's header once the lock was taken stands until the lock goes
+//     (DbfFile::recheck), and so does what an index read of its own header then
+//     (NtxIndex::health); the open's own changes keep both in step. The table tells its
+//     indexes through the latch (UpdateLatch::wholeHold), which numbers each hold, so that
+//     nothing read in one hold is taken for known in the next.
 #include <cstdint>
 
 namespace zandor::locks {

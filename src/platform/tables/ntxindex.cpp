@@ -565,11 +565,16 @@ Status NtxIndex::writeHeader() {
 }
 
 Result<IndexHealth> NtxIndex::health() {
-    // Always from the disk.
-    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::read);
-    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    // Invariant 18: nobody else writes the header while the table is held whole, and every
+    // header this index writes keeps health_ in step (writeHeader); a failed write leaves the
+    // disk unknown.
+    const std::uint64_t hold = shared_ ? latch_->wholeHold() : 0;
+    if (hold != 0 && hold == healthHold_ && !failed_) return health_;
+    LatchHold latched(shared_ ? latch_ : nullptr, LockKind::read);
+    if (!latched.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     if (Status s = refresh(); !s) return s;
     if (shared_) checkedAt_ = latch_->tableChanges();
+    healthHold_ = hold;
     return health_;
 }
 
@@ -883,6 +888,7 @@ void NtxIndex::release(std::uint32_t offset) {
 
 void NtxIndex::recover() {
     failed_ = false;
+    healthHold_ = 0;
     dropAll();
     freed_.clear();
 }
@@ -910,8 +916,11 @@ Status NtxIndex::beginChanges(bool mark) {
         if (s && !freeLayoutKnown_) s = settleFreePages();
         // Changed by another tool since our checks were last written, the index may hold
         // keys of records above the highest we know of: our checks are left out of the
-        // header until the index has been checked against the table again (adopt).
+        // header until the index has been checked against the table again (adopt). Carrying
+        // them unmarked, it was checked or built since by a workstation that opened it (or
+        // changed since only by workstations that vouch for it): they stay in.
         if (!health_.ours) vouched_ = false;
+        else if (!health_.marked) vouched_ = true;
         coveredAtBegin_ = health_.covered;
         if (s && mark) {
             marked_ = true;

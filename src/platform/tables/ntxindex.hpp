@@ -135,8 +135,12 @@ public:
     const IndexShape& shape() const { return shape_; }
     // Sets the memory for cached pages (kCacheBytes unless set).
     void limitCache(std::size_t bytes);
-    // Reads the header again. Errors: damaged, ioFailed.
+    // The header's state, read again from the disk; shared, while the table is held whole
+    // (invariant 18) and the header was read in this hold, as this index last read or wrote it.
+    // Errors: damaged, ioFailed.
     Result<IndexHealth> health();
+    // The header's state as this index last read or wrote it, without a look at the disk.
+    const IndexHealth& knownHealth() const { return health_; }
     // Whether the entry is in the index (in a unique index: an entry with its key).
     Result<bool> holds(const IndexEntry& entry);
     // Walks the pages: every page of the tree reached once, where a page can lie (on a page
@@ -384,6 +388,8 @@ private:
     // Shared (invariant 7): the table's change count when the header was last read; a read
     // without the latch (lockFree_) stops at the first page it needs from the disk (restart_).
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
+    // Shared: the hold of the table whole in which health() last read the header; 0 for none.
+    std::uint64_t healthHold_ = 0;
     bool lockFree_ = false;
     bool restart_ = false;
     bool walking_ = false;

@@ -326,6 +326,38 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     return true;
 }
 
+void WorkArea::adoptSoundOrders() {
+    if (table_->exclusive() || table_->readOnly() || table_->refused()) return;
+    auto unchecked = [](const IndexHealth& health) { return !health.ours && !health.marked; };
+    // As the index last saw its header (a key check or a change reads it): a close reads no
+    // header of an index that showed nothing to take over.
+    std::vector<Order*> candidates;
+    for (auto& order : orders_) {
+        if (order->temporary || order->held || order->index->refused()) continue;
+        if (unchecked(order->index->knownHealth())) candidates.push_back(order.get());
+    }
+    if (candidates.empty()) return;
+    Database::Call call(db_);  // related tables read once for all the keys compared
+    // Invariant 17: no other workstation has the table open, nor another program, and the
+    // file lock keeps every change out while the keys are compared (invariant 18).
+    auto alone = table_->holdAlone();
+    if (!alone || !alone.value()) return;
+    // Another program's change moves no change stamp (invariant 11): the records as they are
+    // on the disk, and each index's header read again in the hold, so that pages it holds
+    // from before another program's change go.
+    table_->dropHeldRecords();
+    if (table_->refreshCount()) {
+        for (Order* order : candidates) {
+            auto health = order->index->health();
+            if (!health || !unchecked(health.value())) continue;
+            std::uint32_t covered = table_->count();
+            auto difference = foreignDifference(order->def, *order->index, covered);
+            if (difference && difference.value().empty()) (void)order->index->adopt(covered);
+        }
+    }
+    (void)table_->releaseAlone();  // the close lets go of every lock
+}
+
 Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered) {
     const std::string otherOrder = "had een andere sorteervolgorde";
     const std::string otherKeys = "bevatte sleutels die niet met de tabel overeenkwamen";

@@ -460,6 +460,12 @@ private:
     Status openOrder(const IndexDef& def, bool temporary);
     Result<bool> orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index);
     Result<std::string> foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered);
+    // At the close: where an index was seen without this program's checks (another program
+    // changed it while the table was open here) and the table can be held alone, each such index is
+    // checked key by key and taken over when it agrees with the table, so that the next key
+    // checks ask it; one that disagrees is left to the next open, which rebuilds it. Nothing
+    // else changes: a look that fails leaves the index as it was.
+    void adoptSoundOrders();
     void noticeRebuilt(const IndexDef& def, const std::string& reason);
     // The index was left as it is (`reason`: what is wrong with it), and is checked again at
     // the next open; told.

@@ -5,7 +5,9 @@
 // three indexes, or an index that is walked while it is being changed, asks the system once.
 // A latch without a file (exclusive or private use) never locks. It also counts the changes of
 // the table that its checks of the header have seen (invariant 7): an index uses its cached
-// pages without the latch only while that count stands where it stood at its last check.
+// pages without the latch only while that count stands where it stood at its last check. And it
+// tells the indexes whether this open holds the table whole (invariant 18), so that what an
+// index read of its header in that hold stands until the hold goes.
 #include <cstdint>
 
 #include "platform/tables/fileio.hpp"
@@ -43,12 +45,23 @@ public:
     std::uint64_t tableChanges() const { return tableChanges_; }
     void tableChanged() { ++tableChanges_; }
 
+    // Invariant 18: the table's open says whether it holds the table whole now (its file lock),
+    // each hold counted from the one before it. wholeHold() is the number of the hold under way,
+    // 0 while there is none: a look taken in a hold is known to stand while this stays the same.
+    void setHeldWhole(bool whole) {
+        if (whole && !whole_) ++holds_;
+        whole_ = whole;
+    }
+    std::uint64_t wholeHold() const { return whole_ ? holds_ : 0; }
+
 private:
     FileIo* io_ = nullptr;
     FileHandle handle_ = -1;
     LockKind kind_ = LockKind::read;
     int depth_ = 0;
     std::uint64_t tableChanges_ = 0;
+    bool whole_ = false;
+    std::uint64_t holds_ = 0;
 };
 
 // Holds a latch for one scope.

@@ -66,6 +66,7 @@ Status WorkArea::close() {
     } else {
         outcome = flush();
         if (Status s = table_->flushWrites(); outcome.ok() && !s.ok()) outcome = s;
+        if (outcome.ok()) adoptSoundOrders();
     }
     if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
     table_.reset();  // releases the table's locks (the file is closed)
