@@ -154,11 +154,13 @@ enum class CountChoice { nothing, takeIn, leaveOut };
 
 CountChoice askChoice(App& app, std::size_t records, bool sound) {
     const std::string what = std::to_string(records) + (records == 1 ? " record" : " records");
-    if (sound && records > 0 && ANTWOORDJANEE(app, "De " + what + " na de telling opnemen in de telling", 1, kQuestionRow))
+    if (sound && records > 0 &&  // follows the table's check
+        ANTWOORDJANEE(app, Comes::everyTime, "De " + what + " na de telling opnemen in de telling", 1, kQuestionRow))
         return CountChoice::takeIn;
     const std::string question = records == 0 ? "Het onvolledige record weglaten"
                                               : "De " + what + " na de telling weglaten (ze gaan verloren)";
-    if (ANTWOORDJANEE(app, question, 2, kQuestionRow) && ANTWOORDJANEE(app, "Zeker weten", 2, kQuestionRow))
+    if (ANTWOORDJANEE(app, Comes::everyTime, question, 2, kQuestionRow) &&         // follows the check, or his N
+        ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2, kQuestionRow))  // the records go for good
         return CountChoice::leaveOut;
     return CountChoice::nothing;
 }
