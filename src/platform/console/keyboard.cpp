@@ -77,14 +77,17 @@ bool Keyboard::dropTypedAhead() {
 }
 
 void Keyboard::noteTyped(std::int64_t at) {
-    typedAt_.push_back(at);
-    if (typedAt_.size() > PaceGaps + 1) typedAt_.pop_front();
+    if (typedCount_ == typedAt_.size()) {
+        std::copy(typedAt_.begin() + 1, typedAt_.end(), typedAt_.begin());  // the oldest goes
+        --typedCount_;
+    }
+    typedAt_[typedCount_++] = at;
 }
 
 std::optional<int> Keyboard::typingPaceMs() const {
-    if (typedAt_.size() < PaceGaps + 1) return std::nullopt;
+    if (typedCount_ < typedAt_.size()) return std::nullopt;
     std::int64_t longest = 0;
-    for (std::size_t i = 1; i < typedAt_.size(); ++i) longest = std::max(longest, typedAt_[i] - typedAt_[i - 1]);
+    for (std::size_t i = 1; i < typedCount_; ++i) longest = std::max(longest, typedAt_[i] - typedAt_[i - 1]);
     if (longest >= StillMs) return std::nullopt;
     return static_cast<int>(longest);
 }

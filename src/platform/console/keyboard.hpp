@@ -2,6 +2,8 @@
 // The keyboard: INKEY with and without a wait, LASTKEY, the type-ahead queue that KEYBOARD
 // fills, the SETKEY bindings that run a handler while a field is read, and the read settings
 // (insert mode, confirm).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -129,7 +131,9 @@ private:
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
     std::optional<std::int64_t> lastTypedAt_;
-    std::deque<std::int64_t> typedAt_;  // when the user typed his last keys, at most PaceGaps + 1
+    // When the user typed his last keys, oldest first: the first `typedCount_` of them.
+    std::array<std::int64_t, PaceGaps + 1> typedAt_{};
+    std::size_t typedCount_ = 0;
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

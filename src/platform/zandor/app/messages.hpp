@@ -4,7 +4,7 @@
 // user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
 // in the field read after the box. Nor do keys typed blind while it stands, at any pace
 // (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
-// only its own keys; a question the clerk asked with his own key takes its J at once.
+// only its own keys; a question the clerk's own key brings every time takes its J at once.
 #include <string>
 #include <string_view>
 
