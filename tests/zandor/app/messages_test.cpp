@@ -297,63 +297,41 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
 }
 
 // A box that came unasked asks no longer a stillness than the clerk's own typing gives reason
-// for: after keys typed at 20 to 250 ms a key, a deliberate answer half a second after the box
-// or later counts at the first press, without a beep.
-TEST_F(Messages, ADeliberateAnswerCountsAtOnceAfterTheStillnessTheClerksPaceAsks) {
-    struct Case {
-        const char* box;
+// for, nor do his presses at it make him wait longer: after keys typed at 20 to 250 ms a key, a
+// deliberate answer half a second after the box or later counts at the first press, without a
+// beep; a press too soon goes with a beep, and the next one half a second to 1.2 s later counts.
+TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
+    struct Box {
+        const char* name;
         std::function<int()> show;
         const char* answer;
         int expected;
-    } cases[] = {
+    } boxes[] = {
         {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
          Key::Enter},
         {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
          1},
     };
-    for (const Case& c : cases) {
-        for (int pace : {20, 60, 120, 250}) {
-            for (int delay : {500, 700, 1000, 1400}) {
-                SCOPED_TRACE(std::string(c.box) + ", keys " + std::to_string(pace) + " ms apart, the answer " +
-                             std::to_string(delay) + " ms after the box");
-                typedInTheForm(pace);
-                const int beepsBefore = w.con.script().beeps();
-                w.con.typeBlind(delay, {c.answer});
-                EXPECT_EQ(c.show(), c.expected);
-                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
-            }
-        }
-    }
-}
-
-// A press that came too soon does not make the clerk wait longer than his pace before the box
-// asks: after keys typed at up to 250 ms a key, a press refused and the next one half a second
-// to 1.2 s later, the second counts.
-TEST_F(Messages, APressAgainAfterARefusalCountsWhenItComesAfterTheClerksStillness) {
-    struct Case {
-        const char* box;
-        std::function<int()> show;
-        const char* answer;
-        int expected;
-    } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
-         Key::Enter},
-        {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
-         1},
+    struct Presses {
+        std::vector<int> after;  // each press so many ms after the one before (the first: after the box)
+        int refused;
+    } presses[] = {
+        {{500}, 0},      {{700}, 0},      {{1000}, 0},      {{1400}, 0},
+        {{100, 500}, 1}, {{100, 700}, 1}, {{100, 1000}, 1}, {{100, 1200}, 1},
     };
-    for (const Case& c : cases) {
+    for (const Box& box : boxes) {
         for (int pace : {20, 60, 120, 250}) {
-            for (int again : {500, 700, 1000, 1200}) {
-                SCOPED_TRACE(std::string(c.box) + ", keys " + std::to_string(pace) + " ms apart, pressed again " +
-                             std::to_string(again) + " ms after a refusal");
+            for (const Presses& p : presses) {
+                std::string when;
+                for (int ms : p.after) when += " " + std::to_string(ms);
+                SCOPED_TRACE(std::string(box.name) + ", keys " + std::to_string(pace) + " ms apart, pressed after" + when + " ms");
                 typedInTheForm(pace);
                 const int beepsBefore = w.con.script().beeps();
-                w.con.typeBlind(100, {c.answer});    // too soon
-                w.con.typeBlind(again, {c.answer});  // again, after a look at the status line
+                for (int ms : p.after) w.con.typeBlind(ms, {box.answer});
                 int answered = -1;
-                EXPECT_NO_THROW(answered = c.show());
-                EXPECT_EQ(answered, c.expected);
-                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 1);
+                EXPECT_NO_THROW(answered = box.show());
+                EXPECT_EQ(answered, box.expected);
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, p.refused);
             }
         }
     }
@@ -382,20 +360,8 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        if (c.pace == 0) {
-            w.con.keys({'1'});
-            app.con.keyboard().waitKey();
-        } else {
-            typedInTheForm(c.pace);
-        }
-        w.con.typeBlind(100, {"J"});
-        w.con.typeBlind(100, {"J"});
-        const std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, c.comes, "Doorgaan", 2); });
-        const std::string told = "Nog te snel, telt niet: " + std::string(c.told) + ", dan J, N, Enter, Esc of pijltjes";
-        EXPECT_THAT(shown, HasSubstr(told));
-        EXPECT_LE(told.size(), 80u);
-        // Waiting as told (no longer), the key counts; a moment sooner it does not.
-        for (int after : {c.wait - 1, c.wait}) {
+        // The keys before the box, and two presses at it too soon.
+        const auto refusedTwice = [&] {
             if (c.pace == 0) {
                 w.con.keys({'1'});
                 app.con.keyboard().waitKey();
@@ -404,6 +370,15 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
             }
             w.con.typeBlind(100, {"J"});
             w.con.typeBlind(100, {"J"});
+        };
+        refusedTwice();
+        const std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, c.comes, "Doorgaan", 2); });
+        const std::string told = "Nog te snel, telt niet: " + std::string(c.told) + ", dan J, N, Enter, Esc of pijltjes";
+        EXPECT_THAT(shown, HasSubstr(told));
+        EXPECT_LE(told.size(), 80u);
+        // Waiting as told (no longer), the key counts; a moment sooner it does not.
+        for (int after : {c.wait - 1, c.wait}) {
+            refusedTwice();
             w.con.typeBlind(after, {"J"});
             w.con.keys({'N'});
             EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after == c.wait) << after << " ms after the refusal";
