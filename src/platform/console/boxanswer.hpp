@@ -21,11 +21,11 @@
 //
 // A box that follows the clerk's own key every time (Comes::everyTime: the save's question
 // after PgDn, the question a menu choice or a run's start brings): he knows it comes. Its own
-// letters (J, N) and Esc answer it at once when they are the first key after the key that
-// asked, typed together with that key or at any delay after it. Any other first key (the next
-// record typed on: a digit, Enter) goes with what was typed with it, and the box is then
-// answered as one that came only sometimes. The keys the clerk types after his answer are for
-// the screen after the box.
+// letters (J, N) and Esc, or a message's Enter, Esc and space, answer it at once when they are
+// the first key after the key that asked, typed together with that key or at any delay after
+// it (Keys::atOnce). Any other first key (the next record typed on: a digit, Enter at a
+// question) goes with what was typed with it, and the box is then answered as one that came
+// only sometimes. The keys the clerk types after his answer are for the screen after the box.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
