@@ -63,8 +63,8 @@ void syszaba(App& app) {
     sayAt(app, 6, 3, "uitgesplitst naar diergroep voor juiste (controle-)overzichten.");
     sayAt(app, 8, 3, "Bij eventuele stroomstoringen kunt u deze actie zonder terugzetten");
     sayAt(app, 9, 3, "van een backup opnieuw uitvoeren.");
-    if (!ANTWOORDJANEE(app, "Wilt U de conversie uitvoeren", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de conversie uitvoeren", 2)) return;  // follows the menu choice
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!administratorGate(app, Gate::Short)) return;
 
     std::vector<std::string> noGroup;  // entries whose breed code names no animal group
@@ -217,7 +217,8 @@ void syszabb(App& app) {
     sayAt(app, 13, 5, "Deze bewerking mag niet worden afgebroken.");
     sayInColour(app, 4, 15, 5, "Altijd eerst een backup maken!");
     KLEUR(app, 1);
-    if (!ANTWOORDJANEE(app, "Wilt U de nummering voor verkoop optimaliseren", 2)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de nummering voor verkoop optimaliseren", 2)) return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
     const bool done = runRepair(app, "Het opbouwen van het verkoopbestand",
@@ -261,8 +262,9 @@ void syszabc(App& app) {
     sayAt(app, 6, 5, "en mailadressen geanonimiseerd.");
     sayAt(app, 7, 5, "Dit is niet meer te herstellen, maak daarom altijd een back-up.");
     KLEUR(app, 1);
-    if (!ANTWOORDJANEE(app, "Wilt U de gegevens van inzenders anonimiseren", 2)) return;
-    if (!ANTWOORDJANEE(app, "Heeft u een back-up gemaakt", 2)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de gegevens van inzenders anonimiseren", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een back-up gemaakt", 2)) return;  // follows his J
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
     const bool done = runRepair(app, "Het anonimiseren van de inzenders", {{kInzArea, -1}}, [&]() -> Status {
@@ -292,8 +294,9 @@ void syszabc(App& app) {
 void syszabd(App& app) {
     BEELDSCHERM(app, "Rechts uitlijnen verenigingscode", "Systeembeheer");
     sayAt(app, 5, 3, "Veld vereniging wordt rechts uitgelijnd.");
-    if (!ANTWOORDJANEE(app, "Wilt u het veld rechts uitlijnen", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u het veld rechts uitlijnen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!administratorGate(app, Gate::Short)) return;
 
     const bool done = runRepair(app, "Het uitlijnen van de verenigingscodes", {{kInzArea, -1}}, [&]() -> Status {
@@ -330,7 +333,7 @@ bool askYesNo(App& app, int row, const std::string& prompt, int width, int col, 
     form.label(row, 5, prompt, width);
     form.add(row, col, &answer, picture, yesNo());
     form.hint(hint);
-    form.confirm = [&] { return ANTWOORDJANEE(app, confirmation, 2); };
+    form.confirm = [&] { return ANTWOORDJANEE(app, Comes::everyTime, confirmation, 2); };  // follows the form's PgDn
     return form.run() && AllTrim(answer) == Session::ja;
 }
 

@@ -258,7 +258,7 @@ void addShow(App& app) {
                        "Attentie");
             continue;
         }
-        if (askedJaNee(app, "Zijn de gewijzigde gegevens juist", 1)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) break;  // follows his PgDn
     }
     const std::string letter = AllTrim(show.letter);
     WorkArea& table = list.table();
@@ -280,7 +280,9 @@ void addShow(App& app) {
         MEDEDELING(app, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.", "Info");
         return;
     }
-    if (holdsDataFiles(folder) && !ANTWOORDJANEE(app, "Er zijn oude bestanden aanwezig. Verwijderen", 2)) return;
+    if (holdsDataFiles(folder) &&  // only when old files are found
+        !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude bestanden aanwezig. Verwijderen", 2))
+        return;
     KLEUR(app, 7);
     app.con.screen().say(23, 0, CENTREER("*** Bezig met aanmaken van bestanden ***", 80));
     KLEUR(app, 1);
@@ -361,8 +363,9 @@ void SYSlb(App& app) {
         MEDEDELING(app, "Deze show kan niet worden verwijderd.");
         return;
     }
-    if (!ANTWOORDJANEE(app, "Wilt U deze show verwijderen", 2)) return;
-    if (!ANTWOORDJANEE(app, "Laatste afbreekkans: Deze show verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze show verwijderen", 2)) return;  // follows the show chosen
+    // Cannot be undone.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Laatste afbreekkans: Deze show verwijderen", 2)) return;
 
     // Nobody may work in the show while its files go: every table held until they are gone.
     const std::string folder = app.folders.showFolder(show.code[0]);

@@ -54,8 +54,9 @@ void Backupc(App& app) {
     if (!screen.read()) return;
     if (!confirmed(app, "Zijn deze instellingen juist", 1)) return;
     chooseBackupFolder(app, drive.trimmed());
-    if (!MEDEDELINGMETESC(app, "Doe de stick in de computer, wacht een tel totdat deze is herkend en klik dan op OK om "
-                               "verder te gaan.",
+    if (!MEDEDELINGMETESC(app, Comes::everyTime,  // follows his J to the settings
+                          "Doe de stick in de computer, wacht een tel totdat deze is herkend en klik dan op OK om "
+                          "verder te gaan.",
                           "Attentie"))
         return;
     const std::string file = backupInfoFile(app.user.m_BackupDrive);

@@ -222,8 +222,9 @@ void Backupb(App& app) {
     }
     chooseBackupFolder(app, drive.trimmed());
     const std::string stick = app.user.m_BackupDrive;
-    if (!ANTWOORDJANEE(app, "Heeft U een extra backup gemaakt", 1)) return;
-    if (!ANTWOORDJANEE(app, "Wilt U een backup terugzetten", 1)) return;
+    // Follows his J to the settings.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft U een extra backup gemaakt", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U een backup terugzetten", 1)) return;  // follows his J
     if (!adminGate(app, kWrongPasswordB)) return;
 
     const std::string work = app.folders.cMapBackup;
@@ -233,8 +234,9 @@ void Backupb(App& app) {
         return;
     }
     BEELDSCHERM(app, "ReStore", "");
-    if (!MEDEDELINGMETESC(app, "Doe de stick in de computer, wacht een tel totdat deze is herkend en druk dan op een toets "
-                               "om verder te gaan.",
+    if (!MEDEDELINGMETESC(app, Comes::everyTime,  // follows the password
+                          "Doe de stick in de computer, wacht een tel totdat deze is herkend en druk dan op een toets "
+                          "om verder te gaan.",
                           "Attentie"))
         return;
     const std::string infoFile = backupInfoFile(stick);
@@ -248,8 +250,9 @@ void Backupb(App& app) {
         sayInColour(app, 4, 5, 5, info);
     };
     showInfo();
-    if (!ANTWOORDJANEE(app, "Is dit de juiste stick voor deze show", 1)) return;
-    if (!ANTWOORDJANEE(app, "Deze backup inlezen", 1)) return;
+    // Follows the stick's details.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste stick voor deze show", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Deze backup inlezen", 1)) return;  // follows his J
     const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
     const std::string zip = backupZipFile(stick, letter);
     if (!FILEEXISTS(zip)) {
@@ -308,8 +311,9 @@ void Backupb(App& app) {
     for (;;) {
         if (!groups.read()) return;
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
-        if (!ANTWOORDJANEE(app, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
-        if (!ANTWOORDJANEE(app, "Beginnen met het terugzetten", 2)) return;
+        // The current data goes for good.
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met het terugzetten", 2)) return;  // follows his J
         break;
     }
 

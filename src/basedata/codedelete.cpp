@@ -40,7 +40,7 @@ KeyTaken codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code)
 }
 
 void undelete(App& app, Browser& browser, WorkArea& area, int table) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
     if (!LOCKFILE(app, area, 3)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
@@ -79,7 +79,7 @@ bool holdsCode(WorkArea& other, const std::vector<std::string>& fields, const st
 }
 
 void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const std::string what = "Het verwijderen van code " + AllTrim(code);

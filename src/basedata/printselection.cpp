@@ -109,8 +109,9 @@ void OHcJaNee(App& app, WorkArea& area) {
         screen.setCursor(CursorShape::Off);
         if (!read) return;
         const bool yes = answer.text() == Session::ja;
-        if (!ANTWOORDJANEE(app, std::string("Wilt U alles door ") + (yes ? "Ja" : "Nee") + " vervangen", 2)) continue;
-        if (!ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2)) continue;
+        const std::string question = std::string("Wilt U alles door ") + (yes ? "Ja" : "Nee") + " vervangen";
+        if (!ANTWOORDJANEE(app, Comes::everyTime, question, 2)) continue;  // follows his PgDn
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Wilt alles werkelijk vervangen", 2)) continue;  // cannot be undone
         break;
     }
     if (!LOCKFILE(app, area, 3)) return;

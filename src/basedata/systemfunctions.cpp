@@ -285,7 +285,8 @@ void Ohzb(App& app, WorkArea& area) {
         });
     }
     form.valueColor = app.show.aKleur[3];
-    form.confirm = [&app] { return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1); };
     if (!form.run()) return;
 
     const std::string startKey = groupForm(group.trimmed()) + numberForm(start.trimmed(), 4);
@@ -295,8 +296,8 @@ void Ohzb(App& app, WorkArea& area) {
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
         return;
     }
-    if (!ANTWOORDJANEE(app, "Wilt u 50 stuks opschuiven", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u 50 stuks opschuiven", 2)) return;  // follows the form
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (app.session.cUserNummer != "9") {
         MEDEDELING(app, "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd.", "Waarschuwing");
         return;

@@ -101,7 +101,7 @@ void OhUpdateLijst(App& app) {
     screen.status(Session::cTekstAfbreken);
     for (;;) {
         if (!screen.read()) return;
-        if (askedJaNee(app, "Zijn deze gegevens juist", 1)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;  // follows his PgDn
     }
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kRasArea), 3)) return;
     RtfRun run;

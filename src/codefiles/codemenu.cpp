@@ -124,7 +124,8 @@ void OHupdateSub(App& app) {
     };
     for (;;) {
         if (!screen.read()) return;
-        if (fields[0]->text() == "J" && !ANTWOORDJANEE(app, "Wilt u uw eigen showgroepen verwijderen", 2)) {
+        if (fields[0]->text() == "J" &&  // follows the form, as his J asks
+            !ANTWOORDJANEE(app, Comes::everyTime, "Wilt u uw eigen showgroepen verwijderen", 2)) {
             fields[0]->value() = std::string("N");
             MEDEDELING(app, "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");
             continue;
@@ -138,8 +139,8 @@ void OHupdateSub(App& app) {
                        "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
                        "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
                        "Let op");
-        if (!askedJaNee(app, "Zijn deze gegevens juist", 2)) continue;
-        if (!ANTWOORDJANEE(app, "Heeft u al een back-up gemaakt", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;  // follows his PgDn
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u al een back-up gemaakt", 2)) continue;  // follows his J
         break;
     }
     app.con.screen().clearRect(23, 0, 23, 79);

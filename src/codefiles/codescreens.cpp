@@ -42,8 +42,10 @@ void codeScreenInfo(App& app, const std::string& about, int n) {
 
 // The questions every import asks before it replaces: false after a Nee.
 bool codeScreenQuestions(App& app, const std::string& removeQuestion) {
-    return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2) && ANTWOORDJANEE(app, removeQuestion, 2) &&
-           ANTWOORDJANEE(app, "Zeker weten?", 2) && ANTWOORDJANEE(app, "Hebt u al een backup gemaakt?", 2);
+    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2) &&  // follows his PgDn
+           ANTWOORDJANEE(app, Comes::everyTime, removeQuestion, 2) &&                       // follows his J
+           ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten?", 2) &&                      // cannot be undone
+           ANTWOORDJANEE(app, Comes::everyTime, "Hebt u al een backup gemaakt?", 2);        // follows his J
 }
 
 void codeScreenBusy(App& app) {
@@ -102,7 +104,7 @@ void OHUpdateAlmanak(App& app) {
         sayInColour(app, 1, 5, 5, "Er zijn al EP gekoppeld aan keurmeesters!");
         sayInColour(app, 1, 6, 5, "U kunt doorgaan met het importeren van de almanak als u dat wilt.");
         sayInColour(app, 1, 8, 5, "Zorg wel dat u eerst een backup heeft gemaakt.");
-        if (!ANTWOORDJANEE(app, "Almanak importeren?", 2)) return;
+        if (!ANTWOORDJANEE(app, Comes::sometimes, "Almanak importeren?", 2)) return;  // only when prizes are linked
     }
     InputScreen screen(app, "Almanak", "Import");
     screen.alsoPaint([&app] {
@@ -143,7 +145,8 @@ void OHUpdateAlmanak(App& app) {
     screen.status(Session::cTekstZoekPgdn);
     for (;;) {
         if (!screen.read()) return;
-        if (clearGroups.text() == Session::ja && !MEDEDELINGMETESC(app, "U wilt de diergroepcodes bij alle EP verwijderen?"))
+        if (clearGroups.text() == Session::ja &&  // follows the form, as his J asks
+            !MEDEDELINGMETESC(app, Comes::everyTime, "U wilt de diergroepcodes bij alle EP verwijderen?"))
             continue;
         if (codeScreenQuestions(app, "Huidige prijzen 400 - 9.900 verwijderen?")) break;
     }

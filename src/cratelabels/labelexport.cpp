@@ -138,7 +138,8 @@ std::optional<ExportChoice> askExport(App& app) {
         if (!form.readFields(1, form.fieldCount(), start)) return std::nullopt;
         start = 0;
         if (!GroupList::parse(withoutName.text()).contains(4) &&
-            !ANTWOORDJANEE(app, "Wel inzendersnaam bij knagers", 1)) {
+            // Follows the form, as its groups ask.
+            !ANTWOORDJANEE(app, Comes::everyTime, "Wel inzendersnaam bij knagers", 1)) {
             start = form.numberOf(withoutName);
             continue;
         }

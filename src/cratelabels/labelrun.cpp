@@ -115,7 +115,8 @@ std::optional<SheetChoice> askSheet(App& app) {
         if (!form.readFields(1, form.fieldCount(), start)) return std::nullopt;
         start = 0;
         const GroupList suppressed = GroupList::parse(withoutName.text());
-        if (!suppressed.contains(4) && !ANTWOORDJANEE(app, "Wel inzendersnaam bij kleine knagers", 1)) {
+        // Follows the form, as its groups ask.
+        if (!suppressed.contains(4) && !ANTWOORDJANEE(app, Comes::everyTime, "Wel inzendersnaam bij kleine knagers", 1)) {
             start = form.numberOf(withoutName);
             continue;
         }

@@ -53,7 +53,7 @@ bool askImportOptions(App& app, ImportOptions& options) {
             options.*optionQuestions()[i].answer = answers[i]->trimmed() == Session::ja;
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
         const std::string sure = "Zeker weten (importeren in " + showNameWithYear(app.show) + ")";
-        if (ANTWOORDJANEE(app, sure, 2)) return true;
+        if (ANTWOORDJANEE(app, Comes::lastChance, sure, 2)) return true;  // cannot be undone
         if (closeRequested(app)) return false;
     }
 }

@@ -80,7 +80,7 @@ bool partsAnnounced(App& app, const CardRun& run, const std::string& stem, const
                        utf8ToCp850(firstPart);
     // On a line of its own: the name before it is as long as the folder's.
     if (oldParts) text += Session::cLineFeed + "Oude bestanden van de kaarten worden eerst verwijderd!";
-    return MEDEDELINGMETESC(app, text, "BELANGRIJK");
+    return MEDEDELINGMETESC(app, Comes::sometimes, text, "BELANGRIJK");  // only for cards in parts
 }
 
 // Is any part of the stem in the folder?

@@ -207,7 +207,7 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
                        "worden overschreven.",
                        "Attentie");
         }
-        return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1);
+        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1);  // follows the form's PgDn
     };
     if (!form.run() || closeRequested(app)) return false;
 

@@ -147,9 +147,11 @@ bool selectionGate(App& app) {
 bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::string()>& second) {
     for (;;) {
         if (!screen.read()) return false;
-        if (!askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) continue;
         const std::string question = second ? second() : std::string();
-        if (!question.empty() && !ANTWOORDJANEE(app, question, 2)) continue;
+        // Follows his J, as his choice asks.
+        if (!question.empty() && !ANTWOORDJANEE(app, Comes::everyTime, question, 2)) continue;
         return true;
     }
 }

@@ -77,7 +77,7 @@ void ExhibitorForm::bankWindow() {
     bank.confirm = [&] {
         DebitData typed{kind.trimmed(), signedOn.date(), account.trimmed(), mandate.trimmed(), 0};
         if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, kMandateWarning);
-        return askedJaNee(app_, "Zijn deze gegevens juist", 1);
+        return ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);  // follows the window's PgDn
     };
     KLEUR(app_, 4);
     bank.paintValues();

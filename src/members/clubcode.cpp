@@ -76,8 +76,9 @@ void VPDeleteLidvan(App& app) {
         if (!administratorGate(app, Gate::Short,
                                {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
             return;
-        if (!ANTWOORDJANEE(app, "Deze verenigingscode verwijderen", 2)) return;
-        if (!ANTWOORDJANEE(app, "Verwijderen (lees waarschuwing)", 2)) continue;
+        // Follows the code and password.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Deze verenigingscode verwijderen", 2)) return;
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Verwijderen (lees waarschuwing)", 2)) continue;  // cannot be undone
         if (!LOCKFILE(app, app.db.area(kInzArea), 5)) continue;
         Status st;
         const int cleared = clearClubEverywhere(app, club, st);

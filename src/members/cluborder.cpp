@@ -51,7 +51,8 @@ bool VPbVolgordeVereniging(App& app) {
             showName(target);
         }
     });
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Is dit de juiste vereniging", 1); };
+    // Follows the club typed.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste vereniging", 1); };
     if (!form.run()) {
         KLEUR(app, 1);
         return false;

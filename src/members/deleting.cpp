@@ -39,7 +39,7 @@ void tellNotStored(App& app, const Status& st) {
 }
 
 void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
     if (!LOCKFILE(app, inz, 3)) return;
@@ -74,7 +74,7 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
 }
 
 void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
     if (const std::string why = takesPart(app, inz); !why.empty()) {
         MEDEDELING(app, why + ". Verwijderen is niet toegestaan.", "Attentie");
         return;

@@ -148,7 +148,8 @@ void VPbBrowse(App& app, bool insertMode) {
             }
         }
 
-        if (ANTWOORDJANEE(app, "Wilt u een selectie van alleen inzenders", 2)) {
+        // Follows the order chosen.
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Wilt u een selectie van alleen inzenders", 2)) {
             Filter onlyExhibitors;
             onlyExhibitors.text = before.text.empty() ? "jaar0 == ja" : "(" + before.text + ") .and. jaar0 == ja";
             onlyExhibitors.predicate = [before](const WorkArea& a) {

@@ -117,9 +117,9 @@ void VPConvertRegio(App& app) {
                    "Waarschuwing");
         return;
     }
-    if (!ANTWOORDJANEE(app, "Omzetten starten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Omzetten starten", 2)) return;  // follows the menu choice
     // The run changes every breeder number and cannot be undone.
-    if (!ANTWOORDJANEE(app, "Is er een backup gemaakt", 2)) {
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Is er een backup gemaakt", 2)) {  // follows his J
         MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
         return;
     }

@@ -39,7 +39,9 @@ void resetForAll(App& app, const WholeReset& reset) {
     BEELDSCHERM(app, "Selectie Nee", reset.subtitle);
     Screen& screen = app.con.screen();
     for (int i = 0; i < 3; ++i) screen.say(reset.rows[i], 5, reset.lines[i]);
-    if (!ANTWOORDJANEE(app, reset.questions[0], 2) || !ANTWOORDJANEE(app, reset.questions[1], 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, reset.questions[0], 2) ||  // follows the menu choice
+        !ANTWOORDJANEE(app, Comes::lastChance, reset.questions[1], 2))  // "Wilt werkelijk alles ...": cannot be undone
+        return;
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"})) {
         return;
     }

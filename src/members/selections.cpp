@@ -150,8 +150,9 @@ void VPcad(App& app, bool schedule) {
     Field& answer = form.add(12, 70, Session::nee, "!", yesNo());
     form.confirm = [&] {
         const std::string all = answer.trimmed() == Session::ja ? "Ja" : "Nee";
-        return ANTWOORDJANEE(app, "Wilt U alles door " + all + " vervangen", 2) &&
-               ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
+        // Follows his PgDn.
+        return ANTWOORDJANEE(app, Comes::everyTime, "Wilt U alles door " + all + " vervangen", 2) &&
+               ANTWOORDJANEE(app, Comes::lastChance, "Wilt alles werkelijk vervangen", 2);  // cannot be undone
     };
     if (!form.run() || !answer.validate()) return;
     if (schedule && !administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"}))
@@ -176,7 +177,7 @@ void VPcag(App& app, int nType) {
         screen.say(13, 10, "Niet geselecteerd " + word + ": " + ESTR(other, 6) + " inzenders");
     };
     show();
-    if (!ANTWOORDJANEE(app, "Beginnen met tellen", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met tellen", 1)) return;  // follows the menu choice
     screen.say(23, 0, Session::cTekstAfbreken);
     const char* field = nType == 1 ? "SELECTVP" : "AFDRUK";
     RunProgress progress(app, "tellen selectie");

@@ -74,8 +74,9 @@ void TTddb(App& app) {
     Field& onePerAddress = screen.field(15, 70, Session::ja, "!", oneOf("JN"));
     bool confirmedTwice = false;
     while (!confirmedTwice && screen.read()) {
-        confirmedTwice = ANTWOORDJANEE(app, "Oude selectie vervangen door bovenstaande selectie", 2) &&
-                         ANTWOORDJANEE(app, "Zeker weten", 2);
+        // Follows his PgDn.
+        confirmedTwice = ANTWOORDJANEE(app, Comes::everyTime, "Oude selectie vervangen door bovenstaande selectie", 2) &&
+                         ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2);  // cannot be undone
     }
     WorkArea& inz = app.db.area(kInzArea);
     if (confirmedTwice) {

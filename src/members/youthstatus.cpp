@@ -46,7 +46,7 @@ void Vpccb(App& app) {
         if (!screen.read()) return;
         const bool byDate = youth.text() == Session::ja;
         if (byDate && born.date() < addYears(today, -kYouthWarningYears)) MEDEDELING(app, "Is de juiste datum ingevuld?", "Attentie");
-        if (askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
     }
     const bool byDate = youth.text() == Session::ja;
     const Date first = born.date();

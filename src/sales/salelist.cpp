@@ -41,7 +41,8 @@ std::optional<ListChoice> askListChoice(App& app) {
                                          f.refuse("geef een of meer diergroepen, bijvoorbeeld 01,03");
                               }});
     form.hint(Session::cTekstPagedown);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return std::nullopt;
     return ListChoice{order.text() == "C", address.text() == Session::ja, GroupList::parse(groups.text())};
 }

@@ -62,7 +62,7 @@ void SYSc_baa(App& app) {
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!askedJaNee(app, "Zijn deze nieuwe namen juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze nieuwe namen juist", 2)) continue;  // follows his PgDn
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (std::size_t i = 0; i < names.size(); ++i) {
                 s.aDiergroep[i] = AllTrim(names[i]);
@@ -97,7 +97,7 @@ void SYSc_bab(App& app) {
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!askedJaNee(app, "Zijn deze nieuwe namen juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze nieuwe namen juist", 2)) continue;  // follows his PgDn
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (std::size_t n = 0; n < 2; ++n) {
                 s.aBond[n].naam = AllTrim(federations[n].naam);
@@ -169,7 +169,7 @@ void SYSc_bac(App& app) {
 
     while (form.read()) {
         showFederationNames(app, form);
-        if (!askedJaNee(app, "Zijn deze gegevens juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;  // follows his PgDn
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.field(g).trimmed();
         })) return;

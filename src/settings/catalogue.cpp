@@ -75,7 +75,7 @@ void SYSc_bba(App& app) {
             MEDEDELING(app, "Een of meerdere diergroepen dubbel vermeld?");
             continue;
         }
-        if (!ANTWOORDJANEE(app, "Is deze volgorde juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze volgorde juist", 2)) continue;  // follows his PgDn
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
                 s.aDiergroepVolgordeCat[g - 1] = REPLLEFT(JUSTRIGHT(form.field(g).trimmed()), '0');
@@ -131,7 +131,8 @@ void SYSc_bbc(App& app) {
     }
 
     while (form.read()) {
-        if (!ANTWOORDJANEE(app, "Juiste diergroepen op Ja of Nee gezet", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Juiste diergroepen op Ja of Nee gezet", 2)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_MerkInCatalogus = markText(form, 1);
             s.mm_MerkAfdrukkenOverig = markText(form, kAnimalGroups + 1);

@@ -98,7 +98,8 @@ void SYSc_Bgf(App& app) {
     app.con.keyboard().setInsertMode(false);
 
     while (form.read()) {
-        if (!askedJaNee(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordB)) return;
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int n = 1; n <= 11; ++n) s.aKleur[n - 1] = form.field(n).trimmed();
@@ -127,7 +128,7 @@ void SYSc_Bgg(App& app) {
         const bool read = form.readFields(1, 1);
         screen.setCursor(CursorShape::Off);
         if (!read || answer.trimmed() != Session::ja) return;
-        if (askedJaNee(app, "Zijn de gewijzigde gegevens juist", 1)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) break;  // follows his J
     }
     if (!adminGate(app, kWrongPasswordB)) return;
     // Nothing typed to keep: a failure is told, and the colours stay as they were.

@@ -51,7 +51,8 @@ void sysc_bda(App& app) {
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!askedJaNee(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             for (std::size_t k = 0; k < kinds.size(); ++k) {
                 s.aEpSoort[k].naam = AllTrim(kinds[k].naam);
@@ -97,7 +98,7 @@ void SYSc_bdb(App& app) {
     Field& byCash = form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
 
     while (form.read()) {
-        if (!askedJaNee(app, "Is dit juist ingevoerd", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Is dit juist ingevoerd", 2)) continue;  // follows his PgDn
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_EpAfkortingAan = abbreviate.trimmed();
             s.mm_EpPerKasUitbetalen = byCash.trimmed();

@@ -45,7 +45,8 @@ void SYSc_bca(App& app) {
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!ANTWOORDJANEE(app, "Juiste groepen op Ja of Nee gezet", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Juiste groepen op Ja of Nee gezet", 2)) continue;
         // A save that could not take the lock says so, as the other points screens do.
         if (storeShowSettings(app, [&](ShowSettings& stored) {
             for (std::size_t i = 0; i < typed.aCatPunten.size(); ++i) {

@@ -110,7 +110,8 @@ void SYSc_bcb_sub(App& app, int group) {
         if (form.field(2 * rows - 1).number() > 0) {
             MEDEDELING(app, "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");
         }
-        if (!askedJaNee(app, "Zijn deze nieuwe instellingen juist", 2)) continue;
+        // Follows his PgDn.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze nieuwe instellingen juist", 2)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int r = 1; r <= rows; ++r) {
                 const auto i = static_cast<std::size_t>(r - 1);

@@ -56,7 +56,7 @@ void SYSc_bgb(App& app) {
         if (percentage.rate() != Rate::whole(10)) {
             MEDEDELING(app, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");
         }
-        if (!ANTWOORDJANEE(app, "Is deze keuze juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze keuze juist", 2)) continue;  // follows his PgDn
         if (!adminGate(app, kWrongPasswordA)) return;
         if (storeShowSettings(app, [&](ShowSettings& stored) {
             stored.mm_VrkPrijsSysteem = payer.trimmed();

@@ -108,7 +108,7 @@ void SYSb_a(App& app) {
     for (;;) {
         if (!readAnswer(app, 12, "Demonstratiebestanden aanmaken? ", cVraag)) return;
         if (answerOf(cVraag) != Session::ja) return;
-        if (ANTWOORDJANEE(app, "U wilt demonstratiebestanden aanmaken", 2)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "U wilt demonstratiebestanden aanmaken", 2)) break;  // follows his J
     }
 
     SettingsLock lock(app);
@@ -128,7 +128,9 @@ void SYSb_a(App& app) {
         if (!held.hold(file).ok()) return;
         lTemp = true;
     }
-    if (lTemp && !ANTWOORDJANEE(app, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2)) return;
+    if (lTemp &&  // only when old files are found
+        !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
+        return;
 
     busy(app, "*** Bezig met aanmaken van demonstratiebestanden ***");
 
@@ -189,8 +191,9 @@ void SYSb_b(App& app) {
     for (;;) {
         if (!readAnswer(app, 10, "Demonstratiebestanden verwijderen? ", cVraag)) return;
         if (answerOf(cVraag) == Session::nee) return;
-        if (!ANTWOORDJANEE(app, "U wilt de demonstratiebestanden verwijderen", 2)) return;
-        if (ANTWOORDJANEE(app, "Zeker weten", 2)) break;
+        // Follows his J.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "U wilt de demonstratiebestanden verwijderen", 2)) return;
+        if (ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) break;  // cannot be undone
     }
     busy(app, "*** Bezig met verwijderen van demonstratiebestanden ***");
 

@@ -86,7 +86,8 @@ void pickTablesUntilDone(App& app, int lastTable, const PickLayout& layout, cons
         if (chosen == 0 || chosen > all) return;
         const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
         showChoice(app, caption);
-        act(chosen, ANTWOORDJANEE(app, AllTrim(caption) + " " + verb, 2));
+        // Follows the table chosen.
+        act(chosen, ANTWOORDJANEE(app, Comes::everyTime, AllTrim(caption) + " " + verb, 2));
         if (chosen == all) return;
         nMenuKeus = chosen;
     }
@@ -152,7 +153,7 @@ void SYSab(App& app) {
                       {19, "de actie is dermate ingrijpend, dat"},
                       {20, "voorzorgsmaatregelen niet overbodig"},
                       {21, "zijn."}});
-    if (!ANTWOORDJANEE(app, "Heeft U een backup gemaakt", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft U een backup gemaakt", 2)) return;  // follows the menu choice
     if (!administratorGate(app, Gate::Short)) return;
 
     const PickLayout layout{3, 20, 15, "Enter=Selecteren    Gebruik: PgUp, PgDn en cursortoetsen"};

@@ -80,13 +80,15 @@ void SYSc_ae(App& app) {
             // With one free number there is nothing to move over: the list has no key handler.
             const int picked = pickLine(app, 0, 3, 8, 17, aGebruiker, aFlag, 1, nTeller > 1);
             if (picked == 0) return;
-            if (ANTWOORDJANEE(app, "Gebruiker " + digit(picked) + " aanmaken", 2)) n = picked;
+            // Follows the user chosen.
+            if (ANTWOORDJANEE(app, Comes::everyTime, "Gebruiker " + digit(picked) + " aanmaken", 2)) n = picked;
         }
     }
 
     SettingsLock lock(app);
     if (!lock) return;
-    const bool switchTo = ANTWOORDJANEE(app, "Overschakelen naar gebruiker " + digit(n), 2);
+    // Follows the user made.
+    const bool switchTo = ANTWOORDJANEE(app, Comes::everyTime, "Overschakelen naar gebruiker " + digit(n), 2);
     // The settings in memory, those of the user who works now, become user n's settings.
     Session& session = app.session;
     const std::string ownNumber = session.cUserNummer;
@@ -159,7 +161,8 @@ void SYSc_af(App& app) {
             if (f.password.text() == kPasswordKept) continue;
             const std::string password = AllTrim(CHARREM(kPasswordKept.substr(0, 1), f.password.text()));
             if (password.empty() && !hasPassword(app, f.user)) continue;
-            if (password.empty() && !ANTWOORDJANEE(app, "Wachtwoord van gebruiker " + digit(f.user) + " verwijderen", 2)) {
+            if (password.empty() &&  // only for a password emptied
+                !ANTWOORDJANEE(app, Comes::sometimes, "Wachtwoord van gebruiker " + digit(f.user) + " verwijderen", 2)) {
                 if (closeRequested(app)) return;
                 continue;
             }
@@ -218,7 +221,8 @@ void SYSc_ag(App& app) {
         MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
         return;
     }
-    if (!ANTWOORDJANEE(app, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
+    // Follows the password.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
 
     SettingsLock lock(app);
     if (!lock) return;

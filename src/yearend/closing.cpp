@@ -106,12 +106,16 @@ bool askClosingOptions(App& app, ClosingAnswers& a) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.privacy == Session::ja && !ANTWOORDJANEE(app, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
+        if (a.privacy == Session::ja &&  // follows his J, as the form asks
+            !ANTWOORDJANEE(app, Comes::everyTime, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.notes == Session::ja && !ANTWOORDJANEE(app, "Aantekening bij inzenders leegmaken", 2)) return false;
-        return ANTWOORDJANEE(app, "Afsluiten is niet herstelbaar! Doorgaan", 2) && ANTWOORDJANEE(app, "Zeker weten", 2);
+        if (a.notes == Session::ja &&  // follows his J, as the form asks
+            !ANTWOORDJANEE(app, Comes::everyTime, "Aantekening bij inzenders leegmaken", 2))
+            return false;
+        return ANTWOORDJANEE(app, Comes::lastChance, "Afsluiten is niet herstelbaar! Doorgaan", 2) &&  // cannot be undone
+               ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2);
     }
 }
 
@@ -119,7 +123,8 @@ bool askClosingOptions(App& app, ClosingAnswers& a) {
 
 void SYSdcc(App& app) {
     BEELDSCHERM(app, "Volledige jaarafsluiting", "Jaarafsluiting");
-    if (!MEDEDELINGMETESC(app,
+    // Follows the menu choice.
+    if (!MEDEDELINGMETESC(app, Comes::everyTime,
                           "Heeft u de show al gedupliceerd? Zo nee, dan voldoet u NIET aan de wettelijke bewaarplicht "
                           "van 7 jaar. Dit is ook van toepassing op digitale bestanden!",
                           "Waarschuwing"))

@@ -61,7 +61,7 @@ std::optional<EmptyingOptions> askEmptying(App& app) {
          }) {
         screen.say(row++, 2, text);
     }
-    if (!MEDEDELINGMETESC(app, "Doorgaan?")) return std::nullopt;
+    if (!MEDEDELINGMETESC(app, Comes::everyTime, "Doorgaan?")) return std::nullopt;  // follows the menu choice
 
     InputScreen form(app, kEmptyingTitle, kEmptyingSubtitle);
     form.verticalLine();
@@ -77,8 +77,9 @@ std::optional<EmptyingOptions> askEmptying(App& app) {
     form.status(Session::cTekstAfbreken);
     while (form.read()) {
         if (!confirmed(app, "Zijn de ingevoerde gegevens juist", 1)) continue;
-        if (!ANTWOORDJANEE(app, "Het leegmaken is niet herstelbaar! Doorgaan", 2)) return std::nullopt;
-        if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return std::nullopt;
+        // Cannot be undone.
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Het leegmaken is niet herstelbaar! Doorgaan", 2)) return std::nullopt;
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return std::nullopt;  // cannot be undone
         return EmptyingOptions{voucher.text()};
     }
     return std::nullopt;

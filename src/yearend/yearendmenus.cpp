@@ -45,7 +45,7 @@ std::optional<std::string> askNewShowYear(App& app) {
     screen.status(Session::cTekstPagedown);
     while (screen.read()) {
         if (!confirmed(app, "Is dit jaartal juist", 1)) continue;
-        if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return std::nullopt;
+        if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return std::nullopt;  // cannot be undone
         return year.text();
     }
     return std::nullopt;

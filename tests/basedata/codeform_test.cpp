@@ -172,6 +172,34 @@ TEST_F(BaseDataTest, KeysTypedBlindAtAnyPaceAnswerNotTheUnknownCountryMessage) {
     EXPECT_EQ(w.app.db.area(kSpcArea).lastRec(), testsupport::kBlindPaces.size());
 }
 
+// A clerk who types a club at his pace and looks up at "Deze landcode is onbekend!" is not held
+// off longer than his typing gives reason for: after keys typed at 60 to 250 ms a key, his
+// Enter half a second to 1.4 s after the message goes on past it at the first press, without
+// a beep.
+TEST_F(BaseDataTest, TheUnknownCountryMessageTakesTheEnterOfAClerkWhoReadsIt) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    w.open(kSpcArea);
+    int code = 20;
+    for (int pace : {60, 120, 250}) {
+        for (int delay : {500, 700, 1000, 1400}) {
+            SCOPED_TRACE("keys " + std::to_string(pace) + " ms apart, Enter " + std::to_string(delay) + " ms after the message");
+            w.con.forget();
+            const int beepsBefore = w.con.beeps();
+            w.con.typeBlind(pace, {std::to_string(++code), "\rFokvereniging\rDorpsstraat 1\r1234 AB\rEde\rXX\r"});
+            w.con.typeBlind(delay, {"\r"});    // the message, read
+            w.keys({Key::CtrlY, Key::PgDn, 'J', Key::Esc});  // no country after all
+            OHaEdit(w.app, w.app.db.area(kSpcArea), CodeFormMode::invoeren);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+            EXPECT_EQ(w.con.beeps() - beepsBefore, 0);
+            EXPECT_EQ(w.con.timesShown("Deze landcode is onbekend!"), 1);
+            WorkArea& spc = w.app.db.area(kSpcArea);
+            ASSERT_TRUE(spc.goBottom().ok());
+            EXPECT_EQ(AllTrim(spc.text("SPECCD")), std::to_string(code));
+            EXPECT_EQ(AllTrim(spc.text("PLAATS")), "Ede");
+        }
+    }
+}
+
 // Typing the code of an existing record changes that record; no second record is made.
 TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
     one().open(kKeurmArea);

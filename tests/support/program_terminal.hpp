@@ -7,7 +7,7 @@
 //   ProgramTerminal clerk(folder, "clerk1");
 //   ASSERT_TRUE(clerk.waitFor("Welke gebruiker"));
 //   clerk.keys("Enter");                 // tmux key names: Enter Escape PageDown C-q F2 ...
-//   clerk.answer("J");                   // a box's answer, after a look at the box
+//   clerk.answer("J");                   // an unasked box's answer, after a look at the box
 //   clerk.type("Jansen, P.");            // text, character by character
 //   clerk.screen();                      // the 25 rows as shown (UTF-8)
 #include <sys/types.h>
@@ -17,10 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/console/boxanswer.hpp"
 #include "platform/console/keyboard.hpp"
 #include "support/paths.hpp"
 #include "support/scratch.hpp"
@@ -74,22 +77,35 @@ public:
     // Keys by their tmux names, separated by spaces ("Enter", "PageDown", "Escape", "C-q").
     void keys(const std::string& names) const {
         run("send-keys -t w " + names);
-        lastSent_ = std::chrono::steady_clock::now();
+        sent(static_cast<std::size_t>(std::count(names.begin(), names.end(), ' ')) + 1);
     }
-    // Keys that answer a box which just appeared, typed as by a user who reads it first: a key
-    // sooner than the program's reaction time after the box, or before the keyboard has been
-    // still for a moment after the key before, is taken as typed blind, and goes.
+    // The answer to a box that came unasked, typed as by a practised clerk who looks at it:
+    // AnswerMs after the box appeared (the caller has just seen it).
+    static constexpr int AnswerMs = 700;
     void answer(const std::string& names) const {
-        const auto now = std::chrono::steady_clock::now();
-        std::this_thread::sleep_until(std::max(now + std::chrono::milliseconds(Keyboard::ReactionMs + 100),
-                                               lastSent_ + std::chrono::milliseconds(Keyboard::StillMs + 200)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(AnswerMs));
         keys(names);
     }
     // Text typed as it stands.
     void type(const std::string& text) const {
         if (text.empty()) return;
         run("send-keys -t w -l " + shellQuoted(text));
-        lastSent_ = std::chrono::steady_clock::now();
+        sent(text.size());
+    }
+    // How long the program asks the keyboard to be still before a key that answers a box that
+    // came unasked, as the keys sent here show the clerk's pace (BoxAnswer::stillnessMs). The
+    // program reads the keys a little later than they are sent, so this is what the clerk
+    // expects, not what the program measures to the millisecond.
+    int stillnessExpectedMs() const {
+        const auto pace = [&]() -> std::optional<int> {
+            if (sent_.size() < Keyboard::PaceGaps + 1) return std::nullopt;
+            std::chrono::steady_clock::duration longest{};
+            for (std::size_t i = 1; i < sent_.size(); ++i) longest = std::max(longest, sent_[i] - sent_[i - 1]);
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+            if (ms >= Keyboard::StillMs) return std::nullopt;
+            return static_cast<int>(ms);
+        }();
+        return BoxAnswer::stillnessMs(pace);
     }
     // The row of the cursor (0 at the top), -1 when it cannot be told.
     int cursorRow() const {
@@ -130,8 +146,13 @@ public:
 
 private:
     std::string run(const std::string& command) const { return commandOutput(tmux_ + command + " 2>&1"); }
+    // Notes `count` keys sent now.
+    void sent(std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) sent_.push_back(std::chrono::steady_clock::now());
+        while (sent_.size() > Keyboard::PaceGaps + 1) sent_.pop_front();
+    }
     std::string tmux_;
-    mutable std::chrono::steady_clock::time_point lastSent_{};  // when the last key was sent
+    mutable std::deque<std::chrono::steady_clock::time_point> sent_;  // when the last keys were sent
 };
 
 }  // namespace zandor::testsupport

@@ -4,10 +4,13 @@
 // he answers it, and types nothing while one stands that he has not answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,24 +71,32 @@ public:
         if (trouble_.empty()) trouble_ = name_ + ": " + what + "; the screen:\n" + terminal_.screen();
         return false;
     }
-    // Answers the box that stands on the screen as a clerk does: he reads it first, then
-    // presses the key; when the box still stands as it was a few seconds later, his key went
-    // unheard (it came too soon), and he presses it again. False when it never went.
+    // Answers the question his own key brings every time (the save's "... juist?" after the key
+    // that ends the record) as a practised clerk does: at once, with the key he types after
+    // that one. A refusal fails him: the question takes its answer at once.
+    bool answerAsked(const std::string& key) { return pressed(key, 0, false); }
+    // Answers a box that came unasked as a practised clerk does: he looks at it and presses the
+    // key a moment after it appeared (ProgramTerminal::AnswerMs). The box may refuse that press
+    // only when his own pace asked for a longer stillness; told so on the status line, he
+    // presses again after a second, and once more after the wait the status line then names.
+    // A refusal more than that fails him.
     bool answerBox(const std::string& key) {
-        // A question without a frame counts by the whole screen.
-        const auto look = [](const std::string& s) { return boxShown(s) ? boxText(s) : s; };
-        const std::string before = look(terminal_.screen());
-        for (int tries = 0; tries < 4; ++tries) {
-            terminal_.answer(key);
-            if (terminal_.waitUntil([&](const std::string& s) { return look(s) != before; }, 5)) return true;
-        }
-        return fail("the box took no " + key);
+        const int stillness = terminal_.stillnessExpectedMs();
+        // The program reads his keys a little later than they are sent: a margin for that.
+        int allowed = ProgramTerminal::AnswerMs < stillness + kReadLateMs ? 1 : 0;
+        if (1000 < stillness + kReadLateMs) ++allowed;
+        return pressed(key, allowed, true);
     }
     // Answers a message box with Enter, noting its text.
     bool dismiss(const std::string& screen) {
         seen_.push_back(screen);
         return answerBox("Enter");
     }
+    // The questions his keys asked and the boxes that came unasked that he answered, and the
+    // presses they refused.
+    int askedAnswered() const { return asked_; }
+    int unaskedAnswered() const { return unasked_; }
+    int refusals() const { return refusals_; }
     const std::vector<std::string>& messages() const { return seen_; }
     // The records he saw confirmed.
     int saves() const { return saves_; }
@@ -118,11 +129,54 @@ public:
     }
 
 private:
+    static constexpr int kReadLateMs = 200;
+    static std::string statusLineOf(const std::string& screen) { return rowsOf(screen)[24]; }
+    // The wait the status line names after a second refusal ("wacht 1,5 seconde"); a second,
+    // to read it, when it names none.
+    static int toldWaitMs(const std::string& statusLine) {
+        const std::size_t at = statusLine.find("wacht ");
+        if (at == std::string::npos) return 1000;
+        std::string seconds = statusLine.substr(at + 6, statusLine.find(' ', at + 6) - (at + 6));
+        std::replace(seconds.begin(), seconds.end(), ',', '.');
+        return static_cast<int>(std::atof(seconds.c_str()) * 1000);
+    }
+
+    // He presses `key` at the box (after a look at it, or at once): the box goes, or the status
+    // line says the press came too soon. Refused, he reads the status line and presses again,
+    // a second later or after the wait it names; at most `allowed` refusals.
+    bool pressed(const std::string& key, int allowed, bool afterALook) {
+        ++(afterALook ? unasked_ : asked_);
+        // A question without a frame counts by the whole screen.
+        const auto look = [](const std::string& s) { return boxShown(s) ? boxText(s) : s; };
+        const std::string shown = terminal_.screen();
+        const std::string box = look(shown);
+        std::string statusLine = statusLineOf(shown);
+        if (afterALook) terminal_.answer(key);
+        else terminal_.keys(key);
+        for (int presses = 1;; ++presses) {
+            std::string screen;
+            const bool answered = terminal_.waitUntil([&](const std::string& s) {
+                screen = s;
+                return look(s) != box || (statusLineOf(s) != statusLine && statusLineOf(s).find("telt niet") != std::string::npos);
+            }, 10);
+            if (!answered) return fail("the box took no " + key);
+            if (look(screen) != box) return true;
+            ++refusals_;
+            if (--allowed < 0) return fail("the box refused " + key + " " + std::to_string(presses) + " times");
+            statusLine = statusLineOf(screen);
+            std::this_thread::sleep_for(std::chrono::milliseconds(toldWaitMs(statusLine) + 100));
+            terminal_.keys(key);
+        }
+    }
+
     std::string name_;
     ProgramTerminal terminal_;
     std::string trouble_;
     std::vector<std::string> seen_;
     int saves_ = 0;
+    int asked_ = 0;
+    int unasked_ = 0;
+    int refusals_ = 0;
 };
 
 // The program folder as the clerks find it: show A with its tables, the administrator's
@@ -172,9 +226,11 @@ inline std::string exhibitorCodeShown(const std::string& screen) {
 }
 
 // The clerk takes the code the exhibitor form proposes and types the exhibitor `name` (the
-// street numbered `n`) up to the last field, answering every word about the code first.
+// street numbered `n`) up to the last field, answering every word about the code first. With
+// `unknownCountry` he types a country the table does not hold, and once "Deze landcode is
+// onbekend!" came unasked and he answered it, he empties the field.
 // The code his form showed when he went on to the name; "" when the name was not reached.
-inline std::string typeExhibitor(Clerk& clerk, const std::string& name, int n) {
+inline std::string typeExhibitor(Clerk& clerk, const std::string& name, int n, bool unknownCountry = false) {
     ProgramTerminal& t = clerk.terminal();
     t.keys("Enter");  // the code proposed
     // On at the name, or a word about the code first (answered, and the code proposed then
@@ -199,6 +255,16 @@ inline std::string typeExhibitor(Clerk& clerk, const std::string& name, int n) {
     t.type("1234AB");
     t.keys("Enter");
     t.type("Ede");
+    if (unknownCountry) {
+        t.keys("Enter");
+        t.type("XX");
+        t.keys("Enter");
+        std::string screen;
+        if (!t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s); }, 30))
+            return (void)clerk.fail("no word about the country"), std::string();
+        if (!clerk.dismiss(screen)) return {};
+        t.keys("C-y");
+    }
     return code;
 }
 
@@ -225,7 +291,7 @@ inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& 
         if (!clerk.dismiss(screen)) return SaveTry::trouble;
     }
     if (whileAsked) whileAsked();
-    if (!clerk.answerBox("J")) return SaveTry::trouble;
+    if (!clerk.answerAsked("J")) return SaveTry::trouble;
     bool told = false;
     for (;;) {
         std::string screen;

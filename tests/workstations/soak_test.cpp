@@ -61,7 +61,7 @@ void addExhibitors(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) 
     if (!clerk.start() || !clerk.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) return;
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const std::string name = "Soak, " + clerk.name() + "-" + std::to_string(n);
-        if (typeExhibitor(clerk, name, n).empty()) return;
+        if (typeExhibitor(clerk, name, n, n % 5 == 0).empty()) return;  // now and then a country unknown
         if (saveRecord(clerk, "PageDown", "PageDown", exhibitorFormEmpty)) confirmed.add(confirmed.exhibitors, name);
     }
 }
@@ -77,7 +77,7 @@ void addEntries(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
         t.type(std::to_string(exhibitor));
         t.keys("Enter Enter Enter Enter");  // consent, cards, fees: as proposed
         // A box throws away what was typed before it stood: its answer waits for it.
-        if (!clerk.expect("Is dit de juiste inzender?") || !clerk.answerBox("J")) return;
+        if (!clerk.expect("Is dit de juiste inzender?") || !clerk.answerAsked("J")) return;
         if (!clerk.expect("(" + std::to_string(exhibitor) + ")")) return;
         for (int row = 1; row <= 2; ++row) {
             const std::string text = "E" + Upper(clerk.name()) + "-" + std::to_string(++mark);  // marks are capitals
@@ -133,7 +133,7 @@ void addBookings(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
                                        {"3", "Boekingstuk"}}))
         return;
     t.keys("Enter");  // the document number as proposed, confirmed once its question stands
-    if (!clerk.expect("boekingstuknummer juist") || !clerk.answerBox("Enter")) return;
+    if (!clerk.expect("boekingstuknummer juist") || !clerk.answerAsked("J")) return;
     t.keys("Enter");  // the date as proposed
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const int exhibitor = (n - 1) % kSeededExhibitors + 1;
@@ -181,11 +181,16 @@ protected:
         }
         // Each clerk had his records stored, however fast the others saved theirs.
         std::string figures;
+        std::string refused;
         for (auto& clerk : clerks) {
             figures += " " + clerk->name() + " " + std::to_string(clerk->saves());
+            refused += " " + clerk->name() + " " + std::to_string(clerk->refusals()) + " of " +
+                       std::to_string(clerk->askedAnswered()) + " asked and " +
+                       std::to_string(clerk->unaskedAnswered()) + " unasked";
             EXPECT_GT(clerk->saves(), 0) << clerk->name() << " had no record stored";
         }
-        std::cout << "Records confirmed per clerk:" << figures << std::endl;
+        std::cout << "Records confirmed per clerk in " << seconds << " s:" << figures << std::endl;
+        std::cout << "Presses refused at the boxes answered:" << refused << std::endl;
     }
 };
 

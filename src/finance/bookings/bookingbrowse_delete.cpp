@@ -86,10 +86,10 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
 bool GRBbbDelete(App& app, WorkArea& line, booking::DaybookCounters& counters) {
     if (line.eof() || line.bof()) return false;
     if (!line.deleted()) {
-        return askedJaNee(app, "Wilt U deze echt verwijderen", 2) &&
+        return ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2) &&  // follows Del
                booking::deleteBookingLine(app, line, counters);
     }
-    return askedJaNee(app, "Verwijdering ongedaan maken", 1) &&
+    return ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1) &&  // follows Del
            booking::undeleteBookingLine(app, line, counters);
 }
 

@@ -221,7 +221,8 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         // A memorial line may go without an exhibitor, when the user says so.
         MEDEDELING(app_, missing, "Pas op");
         // Told whole in the box just now: the status line says it short.
-        return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
+        // Only when the code is missing.
+        return !ANTWOORDJANEE(app_, Comes::sometimes, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
     const bool found = ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode);
@@ -263,7 +264,7 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         if (voucherInUse(*stored))
             MEDEDELING(app_, "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
                        "Attentie");
-        if (askedJaNee(app_, "Is dit boekingstuknummer juist", 1)) return stored;  // after every voucher
+        if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) return stored;  // after each voucher
     }
 }
 

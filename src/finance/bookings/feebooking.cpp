@@ -272,7 +272,8 @@ void GRBbd(App& app) {
         return;
     }
     if (!(columns + amounts[kReceivablesSide]).isZero() &&
-        !MEDEDELINGMETESC(app, "Verschil in telling met totaalbedrag. Doorgaan?"))
+        // A warning.
+        !MEDEDELINGMETESC(app, Comes::sometimes, "Verschil in telling met totaalbedrag. Doorgaan?"))
         return;
     feeBookingProgress(app, "*** Bezig met aanmaken boeking ***");
     writeFeeBooking(app, *totals, *head, amounts);  // a failure is told there

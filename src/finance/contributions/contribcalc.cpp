@@ -62,7 +62,8 @@ void GRBabeb(App& app) {
     Field& juniorContribution = form.add(14, 53, Money(), "@K 999.99", notNegative());
     Field& seniorOther = form.add(15, 38, Money(), "@K 999.99", notNegative());
     Field& juniorOther = form.add(15, 53, Money(), "@K 999.99", notNegative());
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 2); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2); };
     if (!form.run()) return;
 
     Screen& screen = app.con.screen();

@@ -17,8 +17,9 @@ void GRBabea(App& app) {
     screen.say(7, 5, "voorkomen, is het noodzakelijk is de oude contributiegegevens in het");
     screen.say(8, 5, "gehele bestand te verwijderen.");
     screen.say(10, 5, "Daarmee begint u met een schone lei!");
-    if (!ANTWOORDJANEE(app, "Beginnen met verwijderen oude gegevens", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met verwijderen oude gegevens", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!contributionAdministrator(app)) return;
     const MemberRun run{.title = "Verwijderen oude contributiegegevens",
                         .work = "verwijderen",

@@ -108,8 +108,8 @@ void paintTransferTotals(App& app, const TransferCounts& counts) {
 
 void GRBabf(App& app) {
     paintTransferExplanation(app);
-    if (!ANTWOORDJANEE(app, "Contributies doorboeken", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Contributies doorboeken", 2)) return;  // follows the menu choice
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     // Finance kept to users 8 and 9 keeps the transfer to them too; and whoever works gives his
     // own password, every time, whatever was asked before it.
     const std::string& user = app.session.cUserNummer;

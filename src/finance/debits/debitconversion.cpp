@@ -205,7 +205,8 @@ std::optional<std::string> askAnswerFile(App& app) {
     form.hint(std::string(Session::cTekstAfbreken) + "  PgDn=Klaar");
     Field& name = form.add(13, 55, std::string("Import.csv  "), std::string(12, 'X'),
                            [&app](Field& f) { return answerFileNameRight(app, f); });
-    form.confirm = [&app] { return askedJaNee(app, "Is dit juist ingevoerd", 2); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Is dit juist ingevoerd", 2); };
     if (!form.run()) return std::nullopt;
     return AllTrim(name.text());
 }
@@ -219,7 +220,8 @@ void GRBacdca(App& app) {
     screen.say(9, 5, std::string(kIbanConversionService) + ". Tegen een kleine vergoeding wordt dit");
     screen.say(10, 5, "bestand door hen aangevuld met de lange IBAN banknummers.");
     screen.say(11, 5, "Het aangevulde retourbestand kunt u bij import inlezen.");
-    if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
     WorkArea& inz = app.db.area(kInzArea);
     if (!LOCKFILE(app, inz, 3)) return;  // told by the lock, naming the table
     RtfRun run;
@@ -257,7 +259,8 @@ void GRBacdcb(App& app) {
 
     const std::optional<std::string> name = askAnswerFile(app);
     if (!name) return;
-    if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
+    // Follows the file named.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
     BEELDSCHERM(app, "Import geconverteerde banknummers", "Incasso");
     Screen& screen = app.con.screen();
     KLEUR(app, 2);

@@ -36,7 +36,9 @@ void debitUndoSelection(App& app) {
     Screen& screen = app.con.screen();
     screen.say(8, 5, "De status van alle geselecteerde posten zal naar niet-geselecteerd");
     screen.say(9, 5, "worden terugezet en het te incasseren bedrag wordt op 0 gezet.");
-    if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2) || !ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) ||  // follows the menu choice
+        !ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2))      // cannot be undone
+        return;
     if (!debitManagementGate(app)) return;
     undoDebitItems(app,
                    {.title = "Selectie verwijderen",
@@ -73,7 +75,8 @@ void debitUndoRun(App& app) {
         ticks.push_back(&form.add(kind.row, 70, Session::nee, "!", oneOf("JN")));
     }
     form.hint(Session::cTekstAfbreken);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
     std::vector<DebitStatus> undone;
     for (std::size_t i = 0; i < ticks.size(); ++i)

@@ -25,8 +25,9 @@ void debitPurgeMandates(App& app) {
     KLEUR(app, 4);
     screen.say(15, 5, "Dit mag alleen bij update naar Zuzediv 2016.1 worden gedaan!");
     KLEUR(app, 1);
-    for (const char* question : {"Wilt u doorgaan", "Zeker weten", "Heeft u een backup gemaakt"})
-        if (!ANTWOORDJANEE(app, question, 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2)) return;            // follows the menu choice
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;               // cannot be undone
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een backup gemaakt", 2)) return;  // follows his J
     if (!debitManagementGate(app)) return;
     const MemberRun run{.title = "Oude incassoinfo verwijderen",
                         .work = "verwijderen",

@@ -78,7 +78,8 @@ std::optional<SelectionChoice> askChoice(App& app) {
     const auto oneClub = [&clubs] { return clubs.text() == "E"; };
     Field& code = addClubCodeField(app, form, 13, 70, 14, 50);
     code.readOnlyWhen(oneClub);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return std::nullopt;
     SelectionChoice choice;
     choice.amounts = amounts.text().empty() ? 'A' : amounts.text()[0];

@@ -266,10 +266,12 @@ void GRBacg(App& app) {
     };
     if (!putBackLeftMarks(app)) return leave();
     explainStorno(app);
-    if (!MEDEDELINGMETESC(app, Session::cTekstDrukToetsOk)) return leave();
+    // Follows the menu choice.
+    if (!MEDEDELINGMETESC(app, Comes::everyTime, Session::cTekstDrukToetsOk)) return leave();
     const bool left = browseInChosenOrder(app, fin);
     fin.clearFilter();
-    if (left && ANTWOORDJANEE(app, "Geselecteerde posten storneren", 1)) makeMarksFinal(app);
+    // Follows the browse left.
+    if (left && ANTWOORDJANEE(app, Comes::everyTime, "Geselecteerde posten storneren", 1)) makeMarksFinal(app);
     else if (!closeRequested(app)) undoMarks(app);  // else the next entry puts them back
     leave();
 }

@@ -52,7 +52,7 @@ void GRBaad(App& app) {
         return;
     }
     explain(app);
-    if (!ANTWOORDJANEE(app, "Inschrijfgelden berekenen", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Inschrijfgelden berekenen", 1)) return;  // follows the menu choice
     if (!admitted(app)) return;
     FeeCalcSettings settings = feeCalcDefaults(app.show);
     if (!askFeeCalcSettings(app, settings)) {

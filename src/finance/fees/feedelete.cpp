@@ -74,7 +74,7 @@ void tellFeeLocked(App& app, const std::string& what) {
 // Undoes the deletion of the current fee record, its paid amount back to nothing; true when
 // the rows are to be read again.
 bool undeleteFee(App& app, WorkArea& fin) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
     const std::string code = fin.text("INZCD");
     const UndeleteOutcome outcome = undeleteUnderLock(app, fin, {
         .keyField = "INZCD",
@@ -95,7 +95,7 @@ bool undeleteFee(App& app, WorkArea& fin) {
 
 // Deletes the current fee record after the question and the rules; true when deleted.
 bool deleteFee(App& app, WorkArea& fin) {
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return false;  // follows Del
     const std::string code = fin.text("INZCD");
     const DeleteOutcome outcome = deleteUnderLock(app, fin, {
         .keyField = "INZCD",

@@ -73,7 +73,7 @@ void GRBaacb(App& app) {
     ColumnTotals totals{};
     paintTotalsLabels(app);
     paintTotals(app, totals);
-    if (!ANTWOORDJANEE(app, "Starten met afdrukken totalen", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Starten met afdrukken totalen", 1)) return;  // follows the menu choice
 
     FeeList list(app, "FIN Totaallijst inschrijfgeld ");
     if (!list.open(5)) return;

@@ -363,8 +363,9 @@ Outcome screen8(App& app, FeeCalcSettings& s) {
         return false;
     };
     w.form().confirm = [&app] {
-        return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2) &&
-               ANTWOORDJANEE(app, "Beginnen met berekenen inschrijfgelden", 2);
+        // Follows the last screen's PgDn.
+        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2) &&
+               ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met berekenen inschrijfgelden", 2);  // follows his J
     };
     return w.read();
 }

@@ -93,7 +93,7 @@ std::string undoOf(const std::string& number) { return "Het herstel van grootboe
 
 // Brings the current account back after the question; true when the rows are to be read again.
 bool undeleteAccount(App& app, WorkArea& rek) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
     const std::string number = rek.text("REKNR");
     const UndeleteOutcome outcome = undeleteUnderLock(app, rek, {
         .keyField = "REKNR",
@@ -121,7 +121,7 @@ bool undeleteAccount(App& app, WorkArea& rek) {
 
 // Deletes the current account after the question and the guards; true when deleted.
 bool deleteAccount(App& app, WorkArea& rek) {
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return false;  // follows Del
     const std::string number = rek.text("REKNR");
     const DeleteOutcome outcome = deleteUnderLock(app, rek, {
         .keyField = "REKNR",

@@ -227,8 +227,9 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     const std::optional<std::uint32_t> bookings = countBookings(app);
     if (!bookings) return;
     showChoice(app, kind, *bookings);
-    if (!ANTWOORDJANEE(app, "Wilt u een nieuw rekeningschema inlezen", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    // Follows the chart chosen.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u een nieuw rekeningschema inlezen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!adminGate(app)) return;
     app.con.screen().clearRect(23, 0, 23, 79);
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met inlezen ***", 80));
@@ -291,7 +292,7 @@ void GRBfd(App& app) {
     sayInColour(app, 1, 7, 5, "Maak daarom eerst een back-up ingeval u zich heeft vergist.");
     sayInColour(app, 1, 8, 5, "Het kiezen van hetzelfde rekeningschema kan ook worden gebruikt om");
     sayInColour(app, 1, 9, 5, "proefboekingen te verwijderen en geheel opnieuw, schoon te beginnen.");
-    if (!ANTWOORDJANEE(app, "Dit is akkoord", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Dit is akkoord", 2)) return;  // follows the menu choice
     for (;;) {
         Menu menu;
         for (const ChartKind& kind : chartKinds()) menu.add(kind.menuText, kind.help, {}, 16);

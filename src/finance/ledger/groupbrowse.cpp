@@ -45,7 +45,7 @@ void GRBfbbScreen2(App& app, Browser& browser) {
 }
 
 void recallGroup(App& app, Browser& browser, WorkArea& rub) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
     if (!LOCKFILE(app, rub, 3)) return;
     const std::uint32_t recno = rub.recNo();
     const std::string number = rub.text("RUBRIEK");
@@ -73,7 +73,7 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
 }
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
     const std::string number = rub.text("RUBRIEK");
     const std::string what = "Het verwijderen van rubriek " + number;
     WorkArea& rek = app.db.area(kRekArea);

@@ -414,7 +414,8 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
 
 void GRBc(App& app) {
     if (!openPostingTables(app)) return;
-    if (!MEDEDELINGMETESC(app, "Heeft u al een backup gemaakt?")) return DBCLOSEALL(app);
+    // Follows the menu choice.
+    if (!MEDEDELINGMETESC(app, Comes::everyTime, "Heeft u al een backup gemaakt?")) return DBCLOSEALL(app);
     int choice = 1;
     for (;;) {
         const Menu menu = booking::daybookCountMenu(app, [&app](int d) {

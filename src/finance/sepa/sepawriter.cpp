@@ -92,7 +92,8 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
     form.fieldLeft = [&](Field&) { showCleaned(); };
     form.prepareField = [&](Field&) { showCleaned(); };
     form.confirm = [&app] {
-        return askedJaNee(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Incassobestand aanmaken", 1);
+        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1) &&  // follows the form's PgDn
+               ANTWOORDJANEE(app, Comes::everyTime, "Incassobestand aanmaken", 1);     // follows his J
     };
     if (!form.run()) return std::nullopt;
     return SepaRequest{AllTrim(sepaName(description.text())), processing.date()};
@@ -268,7 +269,8 @@ void GRBacia(App& app, DebitStatus kind) {
     const ShowSettings& show = app.show;
     if (show.mm_nShowIncMaxBedrag == kSepaMaxSetting || show.mm_nShowIncMaxPosten == kSepaMaxSetting) {
         const std::string& lf = Session::cLineFeed;
-        if (!MEDEDELINGMETESC(app,
+        // Only for limits at their most.
+        if (!MEDEDELINGMETESC(app, Comes::sometimes,
                               "Zijn deze gegevens wel juist?" + lf + "Maximum bedrag is " +
                                   limitColumn(show.mm_nShowIncMaxBedrag) + lf + "Maximum posten is " +
                                   limitColumn(show.mm_nShowIncMaxPosten) + lf +

@@ -224,7 +224,8 @@ void DirectEntry::run() {
         }
         if (const std::string warning = minimumPointsWarning(app_, cageKey(), data_.minpred); !warning.empty())
             MEDEDELING(app_, warning, "Attentie");
-        if (!askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
+        // Follows the line's last key.
+        if (!ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;
         entry_ = {};
         cage_->value() = Space(5);

@@ -59,7 +59,8 @@ void DirectEntry::EPccAltToetsEpvast() {
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);
-    if (st.ok() && saved && ANTWOORDJANEE(app_, "De gewijzigde gegevens overnemen", 1)) {
+    // Follows the window's save.
+    if (st.ok() && saved && ANTWOORDJANEE(app_, Comes::everyTime, "De gewijzigde gegevens overnemen", 1)) {
         cOudEpCd = key;
         copyBaseFile();
     }
@@ -108,7 +109,8 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
         club.value() = clubKey(club.text());
         if (geld.text() == Session::nee) amount.value() = Money();
         other.paintValues();
-        confirmed = askedJaNee(app_, "Zijn de gewijzigde gegevens juist", 1);
+        // Follows the form's PgDn.
+        confirmed = ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1);
     }
     if (confirmed) {
         MEDEDELING(app_, "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");

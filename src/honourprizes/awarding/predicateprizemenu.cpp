@@ -26,8 +26,10 @@ std::string letterPredicate(std::string_view pred) {
 }  // namespace
 
 void EPcd(App& app) {
-    if (!MEDEDELINGMETESC(app, "Heeft u de Ep-lijsten voor de catalogus al klaar?" + Session::cLineFeed +
-                                   "Zo nee, deze eerst klaarmaken.", "Attentie"))
+    if (!MEDEDELINGMETESC(app, Comes::everyTime,  // follows the menu choice
+                          "Heeft u de Ep-lijsten voor de catalogus al klaar?" + Session::cLineFeed +
+                              "Zo nee, deze eerst klaarmaken.",
+                          "Attentie"))
         return;
     runMenu(app, "Submenu", "Verwerken toegekende prijzen", [&app] {
         relateShowPrizes(app);

@@ -134,8 +134,8 @@ bool PredicatePrizeScreen::read() {
         if (!group.empty()) group_->value() = PADLEFT(group, 2, '0');
         start = firstIncomplete();
         if (start != 0) continue;
-        if (askedJaNee(app_, "Zijn deze gegevens juist", 2) &&
-            ANTWOORDJANEE(app_, "Starten met toekennen predikaarprijzen", 2))
+        if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 2) &&  // follows the form's PgDn
+            ANTWOORDJANEE(app_, Comes::everyTime, "Starten met toekennen predikaarprijzen", 2))  // follows his J
             return true;
     }
 }
@@ -181,7 +181,8 @@ void PredicatePrizeScreen::walk() {
                     ++skipped;
                     break;
                 case PrizeAdded::failed:
-                    if (!ANTWOORDJANEE(app_, "N.a.v. foutmelding: Wilt u verdergaan", 1)) {
+                    // After a failure.
+                    if (!ANTWOORDJANEE(app_, Comes::sometimes, "N.a.v. foutmelding: Wilt u verdergaan", 1)) {
                         DBUNLOCKALL(app_);
                         return;
                     }

@@ -59,7 +59,8 @@ bool RepeatCheck::ask() {
         return false;
     }
     if (!given.value()) return true;
-    accepted_ = ANTWOORDJANEE(app_, "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2);
+    accepted_ = ANTWOORDJANEE(app_, Comes::sometimes,  // only when the prize stands there
+                              "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2);
     return accepted_;
 }
 

@@ -145,9 +145,11 @@ void AutoSelection::run() {
         if (!question.read()) return;
         const char chosen = choice.text()[0];
         if (chosen == 'B') {
-            if (askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 2) &&
-                ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&
-                ANTWOORDJANEE(app_, "Zeker weten", 2)) {
+            // Follows his choice B.
+            if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2) &&
+                // Follows his J.
+                ANTWOORDJANEE(app_, Comes::everyTime, "Wilt u beginnen met automatisch selecteren", 2) &&
+                ANTWOORDJANEE(app_, Comes::lastChance, "Zeker weten", 2)) {  // cannot be undone
                 pass();  // a refusal or a failure was told; the screen closes either way
                 return;
             }

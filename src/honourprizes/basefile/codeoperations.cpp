@@ -133,7 +133,7 @@ void EPaFA(App& app) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
         if (AllTrim(CodePairForm::code(from)).empty()) continue;
-        if (askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
     }
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
@@ -179,7 +179,7 @@ void EPaFB(App& app) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
         if (AllTrim(CodePairForm::code(first)).empty() || AllTrim(CodePairForm::code(last)).empty()) continue;
-        if (askedJaNee(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
     }
     if (!administratorOnly(app)) return;
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
@@ -202,7 +202,8 @@ void EPaFB(App& app) {
     bool deleteUsed = true;
     if (used > 0) {
         MEDEDELING(app, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.", "Attentie");
-        deleteUsed = ANTWOORDJANEE(app, "Wilt u ook de gebruikte prijzen verwijderen", 2);
+        // Only when some are used.
+        deleteUsed = ANTWOORDJANEE(app, Comes::sometimes, "Wilt u ook de gebruikte prijzen verwijderen", 2);
     }
 
     // One journaled run, begun before the lock: the whole range is deleted, or nothing.

@@ -40,7 +40,7 @@ KeyTaken usedInShow(App& app, const std::string& epcd) { return app.db.area(kEpi
 
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
-    if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
@@ -66,13 +66,14 @@ void EPabDelete(App& app, Browser& browser) {
         if (undeletePrize(app, epv)) browser.nRet = 2;
         return;
     }
-    if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
     const std::string epcd = epv.text("EPCD");
     const KeyTaken used = usedInShow(app, epcd);
     if (used.unknown()) return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why());
     if (used.isTaken()) {
         MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
-        if (!ANTWOORDJANEE(app, "Wilt u deze prijs verwijderen", 2)) return;
+        // Only when the prize is used.
+        if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt u deze prijs verwijderen", 2)) return;
     }
     const std::string what = "Het verwijderen van ereprijs " + AllTrim(epcd);
     // A prize another workstation deleted or changed meanwhile is left alone without a word.

@@ -75,7 +75,8 @@ std::string askNewCode(App& app, WorkArea& epv) {
         else return true;
         return false;
     };
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Is dit nieuwe nummer juist", 2); };
+    // Follows the number typed.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Is dit nieuwe nummer juist", 2); };
     const std::string result = form.run() ? code() : std::string();
     screen.wclose(window);
     screen.setColors(colours);

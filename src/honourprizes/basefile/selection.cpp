@@ -103,8 +103,10 @@ void EPacc(App& app) {
     bool confirmedTwice = false;
     while (!confirmedTwice && screen.read()) {
         const std::string value = answer.text() == Session::ja ? "Ja" : "Nee";
-        confirmedTwice = ANTWOORDJANEE(app, "Wilt u alles door " + value + " vervangen", 2) &&
-                         ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
+        // Follows his PgDn.
+        confirmedTwice = ANTWOORDJANEE(app, Comes::everyTime, "Wilt u alles door " + value + " vervangen", 2) &&
+                         // Cannot be undone.
+                         ANTWOORDJANEE(app, Comes::lastChance, "Wilt alles werkelijk vervangen", 2);
     }
     if (!confirmedTwice || !selectionAdministrator(app)) return;
     WorkArea& epv = app.db.area(kEpvArea);

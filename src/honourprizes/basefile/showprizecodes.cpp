@@ -33,7 +33,8 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
         return done();
     }
     if (renamed.empty() ||
-        !ANTWOORDJANEE(app, "Deze ereprijzen zijn al aan keurmeesters toegewezen. Daar ook de nieuwe codes gebruiken", 1)) {
+        !ANTWOORDJANEE(app, Comes::sometimes,  // only when prizes are assigned
+                       "Deze ereprijzen zijn al aan keurmeesters toegewezen. Daar ook de nieuwe codes gebruiken", 1)) {
         done();
         return;
     }

@@ -97,7 +97,8 @@ std::optional<TransferRequest> askTransferRequest(App& app, const Date& today) {
     form.fieldLeft = [&](Field&) { showCleaned(); };
     form.prepareField = [&](Field&) { showCleaned(); };
     form.confirm = [&app] {
-        return askedJaNee(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Uitbetalingsbestand aanmaken", 1);
+        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1) &&  // follows the form's PgDn
+               ANTWOORDJANEE(app, Comes::everyTime, "Uitbetalingsbestand aanmaken", 1);  // follows his J
     };
     if (!form.run()) return std::nullopt;
     return TransferRequest{AllTrim(sepaName(name.text())), processing.date()};

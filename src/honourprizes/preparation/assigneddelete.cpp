@@ -25,7 +25,9 @@ namespace {
 bool awardedMayChange(App& app, const WorkArea& epi, const std::string& question) {
     const std::string cage = AllTrim(epi.text("KOOI"));
     if (cage.empty()) return true;
-    return ANTWOORDJANEE(app, "Deze ereprijs is al toegekend (kooi " + cage + "). " + question, 2) && adminGate(app);
+    // Only for a prize awarded.
+    return ANTWOORDJANEE(app, Comes::sometimes, "Deze ereprijs is al toegekend (kooi " + cage + "). " + question, 2) &&
+           adminGate(app);
 }
 
 }  // namespace
@@ -36,10 +38,10 @@ void EPbbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, epi);
     const bool deleting = !epi.deleted();
     if (deleting) {
-        if (!askedJaNee(app, "Wilt U deze echt verwijderen", 2)) return;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
         if (!awardedMayChange(app, epi, "Wilt u deze toch verwijderen")) return;
     } else {
-        if (!askedJaNee(app, "Verwijdering ongedaan maken", 1)) return;
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
         if (!awardedMayChange(app, epi, "Wilt u de verwijdering toch ongedaan maken")) return;
     }
     const std::uint32_t recno = epi.recNo();

@@ -497,7 +497,8 @@ void AssignForm::run() {
         if (!read) break;
         start = numberOf(number_);
         if (!complete(start)) continue;
-        if (!askedJaNee(app_, "Zijn de ingevoerde gegevens juist", 1)) {
+        // Follows the form's last key.
+        if (!ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)) {
             start = numberOf(entering() ? number_ : name_);
             continue;
         }
@@ -505,14 +506,16 @@ void AssignForm::run() {
         // judge who does not award the prize himself, after it for one who does.
         const bool consulting = entering() && is(consultation_, Session::ja);
         const bool othersAtOnce = consulting && is(award_, Session::nee) &&
-                                  ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1);
+                                  // Follows his J, for a consulting judge.
+                                  ANTWOORDJANEE(app_, Comes::everyTime, "De overleg-keurmeesters automatisch verwerken", 1);
         if (!save()) {
             DBUNLOCKALL(app_);
             start = numberOf(entering() ? number_ : name_);
             continue;
         }
         if (othersAtOnce || (consulting && is(award_, Session::ja) &&
-                             ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1)))
+                             // Follows the save, for a consulting judge.
+                             ANTWOORDJANEE(app_, Comes::everyTime, "De \"overleg\" keurmeesters meteen verwerken", 1)))
             consultationRows();
         lNieuw_ = true;
         DBUNLOCKALL(app_);

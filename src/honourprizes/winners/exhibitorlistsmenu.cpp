@@ -10,7 +10,8 @@ namespace zandor {
 void EPeb(App& app, const std::function<void(App&)>& moneyPrizeCounts) {
     if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     EPRelatie(app, 2);
-    if (!MEDEDELINGMETESC(app,
+    // Follows the menu choice.
+    if (!MEDEDELINGMETESC(app, Comes::everyTime,
                           "Indien van toepassing: Heeft u de predikaatprijzen al toegekend?" + Session::cLineFeed +
                               "Zo nee, deze eerst doen.",
                           "Attentie"))

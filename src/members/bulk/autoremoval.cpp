@@ -62,9 +62,9 @@ void SYSe_ab(App& app) {
     Field& skipMembers = screen.field(15, 65, Session::ja, "!", oneOf("JN"));
     for (;;) {
         if (!screen.read()) return;
-        if (askedJaNee(app, "Zijn deze gegevens juist", 1)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;  // follows his PgDn
     }
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"
     if (!openExhibitorsAlone(app)) return;
 

@@ -168,7 +168,7 @@ void SYSe_da(App& app) {
     if (!readExchangeImportForm(app, options)) return;
     const std::string path = workbookInFolder(app, options.file);
     if (!FILEEXISTS(path)) return MEDEDELING(app, "Importbestand is niet aanwezig.", "Fout");
-    if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2)) return;  // follows the form
     const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
     if (!book) return;
     const Sheet& sheet = *book;

@@ -156,7 +156,9 @@ void SYSe_db(App& app) {
     if (!readReplaceForm(app, options)) return;
     const std::string path = workbookInFolder(app, options.file);
     if (!FILEEXISTS(path)) return MEDEDELING(app, "Bestand " + utf8ToCp850(path) + " is niet aanwezig.", "Fout");
-    if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2) || !ANTWOORDJANEE(app, "Heeft u een backup gemaakt", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) ||            // follows the form
+        !ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een backup gemaakt", 2))  // follows his J
+        return;
     const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
     if (!book) return;
     const Sheet& sheet = *book;
@@ -171,7 +173,8 @@ void SYSe_db(App& app) {
     }
     sayInColour(app, 4, 21, 5, "Inhoud 1e importregel: " + first);
     const ReplaceChoice& choice = kReplaceChoices[options.choice - 1];
-    if (!ANTWOORDJANEE(app, "Heeft u de juiste keuze gemaakt? Veld: " + std::string(choice.words), 2)) return;
+    const std::string question = "Heeft u de juiste keuze gemaakt? Veld: " + std::string(choice.words);
+    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 2)) return;  // follows the first row shown
 
     if (!useShowTable(app, kInzArea, true, 5)) return DBCLOSEALL(app);
     WorkArea& inz = app.db.area(kInzArea);

@@ -78,9 +78,11 @@ void SYSe_av(App& app) {
     });
     for (;;) {
         if (!screen.read()) return DBCLOSEALL(app);
-        if (askedJaNee(app, "Zijn deze gegevens juist", 1)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;  // follows his PgDn
     }
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2) || !administratorGate(app, Gate::Short)) return DBCLOSEALL(app);
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2) ||  // cannot be undone
+        !administratorGate(app, Gate::Short))
+        return DBCLOSEALL(app);
     const char letter = answer.text().front();
     const std::string clubKey = lapsedClubKey(club.text());
     if (!openExhibitorsAlone(app)) return;

@@ -300,9 +300,10 @@ void SYSe_b(App& app) {
     screen.status(Session::cTekstAfbreken);
     Field& start = screen.field(13, 71, 1.0, "99999", between(1, 80001));
     if (!screen.read()) return;
-    if (!ANTWOORDJANEE(app, "Wilt U beginnen met hercoderen", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U beginnen met hercoderen", 2)) return;  // follows the start number
     statusLine(app, Session::cTekstMoment);
-    if (!ANTWOORDJANEE(app, "Oude code wordt VERNIETIGD, wilt u toch hercoderen", 2)) return;
+    // Cannot be undone.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Oude code wordt VERNIETIGD, wilt u toch hercoderen", 2)) return;
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"
 
     Screen& con = app.con.screen();
@@ -344,7 +345,7 @@ void syse_c(App& app) {
     }, "12 of 21"));
     for (;;) {
         if (!screen.read()) return;
-        if (ANTWOORDJANEE(app, "Is deze volgorde juist", 2)) break;
+        if (ANTWOORDJANEE(app, Comes::everyTime, "Is deze volgorde juist", 2)) break;  // follows the form
     }
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"
 
@@ -366,7 +367,8 @@ void syse_c(App& app) {
         const bool high = std::any_of(rows.begin(), rows.end(), [](const RecodeRow& r) {
             return !r.deleted && recodeNumber(r.code) >= kRecodeHighCodeWarning;
         });
-        if (high && !MEDEDELINGMETESC(app,
+        // A warning.
+        if (high && !MEDEDELINGMETESC(app, Comes::sometimes,
                                       "U hebt inzendernummers van 99.500 of hoger. Dit kan problemen geven als er erg "
                                       "veel dubbele bondsnummers of mensen zonder fokkersnummer in het bestand staan "
                                       "omdat deze een nieuw nummer aan het eind krijgen. SVP eerst gewoon hernummeren.")) {

@@ -105,8 +105,9 @@ void SYSe_ac(App& app) {
     screen.say(8, 5, "U kunt de selectie van alle inzenders voor verwijderen");
     screen.say(10, 5, "op Nee laten zetten.");
     screen.say(12, 5, "Wees attent, herstel is niet mogelijk!");
-    if (!ANTWOORDJANEE(app, "Wilt U alles op NIET verwijderen zetten", 2) ||
-        !ANTWOORDJANEE(app, "Wilt werkelijk alles op NEE zetten", 2)) {
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U alles op NIET verwijderen zetten", 2) ||
+        !ANTWOORDJANEE(app, Comes::lastChance, "Wilt werkelijk alles op NEE zetten", 2)) {  // cannot be undone
         return;
     }
     if (!administratorGate(app, Gate::Short,

@@ -106,7 +106,9 @@ Status undoPass(App& app, WorkArea& inz, RemovalCounts& counts) {
 // run: it is stored whole or not at all. False when nothing was done (the user was told).
 bool runOverExhibitors(App& app, const std::string& question, const std::string& title, const std::string& busy,
                        const std::function<Status(WorkArea&)>& pass) {
-    if (!ANTWOORDJANEE(app, question, 2) || !ANTWOORDJANEE(app, "Zeker weten", 2)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 2) ||        // follows the menu choice
+        !ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2))  // cannot be undone
+        return false;
     if (!administratorGate(app, Gate::Short)) return false;  // "U bent niet bevoegd!", title "Waarschuwing"
     if (!openExhibitorsAlone(app)) return false;
     WorkArea& inz = app.db.area(kInzArea);

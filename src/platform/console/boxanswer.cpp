@@ -1,5 +1,6 @@
 #include "platform/console/boxanswer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/console/keys.hpp"
@@ -7,21 +8,36 @@
 namespace zandor {
 
 BoxAnswer::Keys BoxAnswer::goOn() {
-    return {[](int key) { return key == Key::Enter || key == Key::Esc || key == ' '; }, "Enter, Esc of spatie"};
+    const auto goesOn = [](int key) { return key == Key::Enter || key == Key::Esc || key == ' '; };
+    return {goesOn, "Enter, Esc of spatie", "de melding", goesOn};
 }
 
-BoxAnswer::BoxAnswer(Console& con, Keys keys, Came came) : con_(con), keys_(std::move(keys)) {
+BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes) : con_(con), keys_(std::move(keys)) {
     Keyboard& keyboard = con_.keyboard();
-    firstAsked_ = keys_.atOnce && came == Came::asked;
+    firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
+    readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
     quietFrom_ = keyboard.lastTypedAt();
+    stillMs_ = stillnessMs(keyboard.typingPaceMs());  // his pace before the box, not at it
 }
 
 BoxAnswer::~BoxAnswer() {
     if (statusLine_) con_.screen().restore(*statusLine_);
+}
+
+int BoxAnswer::stillnessMs(std::optional<int> paceMs) {
+    if (!paceMs) return Keyboard::StillMs;
+    return std::clamp(2 * *paceMs, Keyboard::ReactionMs, Keyboard::StillMs);
+}
+
+std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
+    std::int64_t left = 0;
+    if (drawnAt_) left = std::max(left, *drawnAt_ + readMs_ - at);
+    if (quietFrom_) left = std::max(left, *quietFrom_ + stillMs_ - at);
+    return left;
 }
 
 int BoxAnswer::next() {
@@ -35,23 +51,30 @@ int BoxAnswer::next() {
             if (keys_.atOnce(key)) return key;
             keyboard.dropTypedAhead();  // typed on past the box: nothing typed with it answers it
         }
-        const bool tooSoon = at && ((drawnAt_ && *at - *drawnAt_ < Keyboard::ReactionMs) ||
-                                    (quietFrom_ && *at - *quietFrom_ < Keyboard::StillMs));
-        if (answers && !tooSoon) return key;
+        if (answers && (!at || waitLeft(*at) <= 0)) return key;
         con_.beep();
+        // The next key counts only after a still moment, as long as his pace before the box
+        // asks: a press of his at the box does not make him wait longer.
+        quietFrom_ = keyboard.lastTypedAt();
         if (!answers) {
             tell("Toegestaan: " + keys_.named);
         } else {
-            tell(tooSoonText(keys_, toldTooSoon_));
+            const std::optional<std::int64_t> now = keyboard.clockMs();
+            tell(toldTooSoon_ && now ? tooSoonAgainText(keys_, waitLeft(*now)) : tooSoonText(keys_));
             toldTooSoon_ = true;
         }
-        quietFrom_ = keyboard.lastTypedAt();  // the next key counts only after a still moment
     }
 }
 
-std::string BoxAnswer::tooSoonText(const Keys& keys, bool again) {
-    if (again) return "Nog te snel, telt niet: wacht even, dan " + keys.named;
+std::string BoxAnswer::tooSoonText(const Keys& keys) {
     return "Te snel, telt niet: lees eerst " + keys.what + ", dan " + keys.named;
+}
+
+// The wait in half seconds, rounded up: waiting as long as told, the next key counts.
+std::string BoxAnswer::tooSoonAgainText(const Keys& keys, std::int64_t waitMs) {
+    const std::int64_t halves = std::max<std::int64_t>(1, (waitMs + 499) / 500);
+    const std::string seconds = std::to_string(halves / 2) + (halves % 2 != 0 ? ",5" : "");
+    return "Nog te snel, telt niet: wacht " + seconds + " seconde, dan " + keys.named;
 }
 
 // On the status line, as a field's refusal.

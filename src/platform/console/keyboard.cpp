@@ -28,7 +28,10 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
-        if (key != 0) lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
+        if (key != 0) {
+            lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
+            if (lastTypedAt_) noteTyped(*lastTypedAt_);
+        }
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
     if (key != 0) lastKey_ = key;
@@ -66,8 +69,27 @@ void Keyboard::clearTypeAhead() {
 bool Keyboard::dropTypedAhead() {
     const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
     if (!backend_.flushInput() && !putBack) return false;
-    if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = now;  // typed by now at the latest
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) {
+        lastTypedAt_ = now;  // typed by now at the latest
+        noteTyped(*now);
+    }
     return true;
+}
+
+void Keyboard::noteTyped(std::int64_t at) {
+    if (typedCount_ == typedAt_.size()) {
+        std::copy(typedAt_.begin() + 1, typedAt_.end(), typedAt_.begin());  // the oldest goes
+        --typedCount_;
+    }
+    typedAt_[typedCount_++] = at;
+}
+
+std::optional<int> Keyboard::typingPaceMs() const {
+    if (typedCount_ < typedAt_.size()) return std::nullopt;
+    std::int64_t longest = 0;
+    for (std::size_t i = 1; i < typedCount_; ++i) longest = std::max(longest, typedAt_[i] - typedAt_[i - 1]);
+    if (longest >= StillMs) return std::nullopt;
+    return static_cast<int>(longest);
 }
 
 void Keyboard::sleep(double seconds) {

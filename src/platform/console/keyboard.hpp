@@ -2,6 +2,8 @@
 // The keyboard: INKEY with and without a wait, LASTKEY, the type-ahead queue that KEYBOARD
 // fills, the SETKEY bindings that run a handler while a field is read, and the read settings
 // (insert mode, confirm).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -44,10 +46,16 @@ public:
     // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
     // nobody who reads it is kept waiting.
     static constexpr int ReactionMs = 400;
-    // How long the keyboard is still before a key that answers a box which came unasked: longer
-    // than the pause between two keys of the slowest clerk who types from a form without
-    // looking (a second a key), so that nobody answers such a box by typing on (BoxAnswer).
+    // The longest the keyboard is to be still before a key that answers a box which came
+    // unasked: longer than the pause between two keys of the slowest clerk who types from a
+    // form without looking (a second a key, give or take a quarter). A clerk whose own pace
+    // is known waits less: twice the longest of his last gaps (BoxAnswer).
     static constexpr int StillMs = 1500;
+    // The moment a question before a step that cannot be undone ("Zeker weten") stands before
+    // its answer counts: time to read it, however fast the clerk types (BoxAnswer).
+    static constexpr int ThinkMs = 1000;
+    // How many gaps between his last keys tell a clerk's pace.
+    static constexpr int PaceGaps = 4;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
@@ -55,6 +63,10 @@ public:
     // When the user last typed a key: the last key from the back end, also when keys the
     // program stuffed came after it, or the moment keys he typed ahead were dropped.
     std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
+    // The pace at which the user typed his last keys: the longest gap between the last
+    // PaceGaps + 1 keys he typed (milliseconds), when they came one after another without a
+    // still moment (StillMs) between; nothing when he typed fewer since he was last still.
+    std::optional<int> typingPaceMs() const;
 
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
     // key), put back for the next read as the typed key it is: a box that appears drops it as
@@ -107,6 +119,7 @@ public:
 
 private:
     int take(double waitSeconds, bool showFirst = true);
+    void noteTyped(std::int64_t at);
     void runAfterShown();
 
     Backend& backend_;
@@ -118,6 +131,9 @@ private:
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
     std::optional<std::int64_t> lastTypedAt_;
+    // When the user typed his last keys, oldest first: the first `typedCount_` of them.
+    std::array<std::int64_t, PaceGaps + 1> typedAt_{};
+    std::size_t typedCount_ = 0;
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

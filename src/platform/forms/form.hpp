@@ -19,7 +19,7 @@
 //   Form form(con);
 //   form.label(4, 5, "Naam", 30);
 //   Field& naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'), notEmpty());
-//   form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+//   form.confirm = [&] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
 //   if (form.run()) store(naam.trimmed());
 //
 // A screen that keeps a record of its own binds the fields to the record's members, each with

@@ -95,7 +95,8 @@ private:
         }
         screen_.sayOnScreen(top + height + 1, left, "\xC8" + std::string(width + 2, '\xCD') + "\xBC", attr);
         screen_.setCursor(CursorShape::Off);
-        BoxAnswer(con_, BoxAnswer::goOn()).next();  // the close request stays answered for the read
+        // A refusal comes only sometimes; the close request stays answered for the read.
+        BoxAnswer(con_, BoxAnswer::goOn(), Comes::sometimes).next();
         screen_.setCursor(cursor);
         screen_.restore(beneath);
     }

@@ -119,8 +119,9 @@ void tthvac(App& app) {
     screen.say(7, 5, "de show te koop gezette nummers, wordt hier op Nee gezet.");
     screen.say(8, 5, "U kunt dan alle verkoopkaarten opnieuw afdrukken.");
     screen.say(10, 5, "Doe dit alleen wanneer het afdrukken is mislukt.");
-    if (!ANTWOORDJANEE(app, "Alle kaarten op opnieuw afdrukken zetten", 2)) return;
-    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    // Follows the menu choice.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Alle kaarten op opnieuw afdrukken zetten", 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     WorkArea& vrk = app.db.area(kVrkArea);
     // One journaled run: the numbers set back stay so, also after a break-off; a failure or a
     // workstation that dies puts every mark back.

@@ -193,7 +193,8 @@ void TThc(App& app) {
     const std::optional<GroupList> groups = askWebsiteGroups(app);
     if (!groups) return;  // nothing locked, nothing written
     // With cage numbers given the list follows the cages; otherwise the breeds.
-    if (ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend", 1) && !useCatOrder(app, kCatByCage)) return;
+    // Follows the groups typed.
+    if (ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend", 1) && !useCatOrder(app, kCatByCage)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Lijst voor op de website";

@@ -43,8 +43,9 @@ Check groupListCheck(int digits) {
 }
 
 bool startConfirmed(App& app, const std::string& lastQuestion) {
-    return askedJaNee(app, "Zijn deze gegevens juist", 1) &&
-           ANTWOORDJANEE(app, "Beginnen met nummeren (lees waarschuwing)", 2) && ANTWOORDJANEE(app, lastQuestion, 2);
+    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1) &&  // follows the form's PgDn
+           ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met nummeren (lees waarschuwing)", 2) &&  // his J
+           ANTWOORDJANEE(app, Comes::lastChance, lastQuestion, 2);  // cannot be undone
 }
 
 bool numberingGate(App& app) {

@@ -41,13 +41,15 @@ void wholeNumbering(App& app, CageOrder order) {
                     "na-inschrijvingen nummeren. Dan worden alleen aan de inschrijvingen zonder kooinummers zgn. "
                     "A-nummers toegekend.");
     if (numberedBefore &&
-        !MEDEDELINGMETESC(app, "LET OP! U heeft al eerder kooinummers toegekend. Heeft u al stukken opgestuurd naar "
-                               "de inzenders etc.? DAN NU DIRECT STOPPEN!!!!",
+        !MEDEDELINGMETESC(app, Comes::sometimes,  // only when numbered before
+                          "LET OP! U heeft al eerder kooinummers toegekend. Heeft u al stukken opgestuurd naar "
+                          "de inzenders etc.? DAN NU DIRECT STOPPEN!!!!",
                           random ? "Let op!" : "Stop!"))
         return;
     while (screen.read()) {
-        if (numberedBefore && first.number() == 1 &&
-            !MEDEDELINGMETESC(app, "U hebt al eerder genummerd en u begint nu met nummer 1 ??", "Waarschuwing"))
+        if (numberedBefore && first.number() == 1 &&  // only when numbered before
+            !MEDEDELINGMETESC(app, Comes::sometimes, "U hebt al eerder genummerd en u begint nu met nummer 1 ??",
+                              "Waarschuwing"))
             return;
         if (AllTrim(groups.text()).size() < 53)
             MEDEDELING(app, "U hebt NIET alle diergroepen geselecteerd. Noteer uw selectie om vergissingen te voorkomen!",

@@ -202,7 +202,8 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
         }
         return true;
     };
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
 
     WorkArea& cat = app.db.area(kCatArea);
@@ -228,7 +229,8 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     // The catalogue reads in the show-group order of the models menu (temporary type 2) once
     // the cage numbers are given; the lists that order the entries themselves afterwards may
     // lack it, and keep CAT's order then.
-    const bool given = ANTWOORDJANEE(app, "Heeft u de kooinummers al toegekend", 1);
+    // Follows the form.
+    const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Heeft u de kooinummers al toegekend", 1);
     const OrderName order = given ? tempOrderName(2) : kCatByBreed;
     const bool wanted = !given || cat.orderNumber(order) > 0;
     if (const Status ordered = wanted ? cat.setOrder(order) : Status{}; !ordered.ok()) {

@@ -54,7 +54,8 @@ std::optional<WebsiteChoice> askWebsiteChoice(App& app) {
         }
         return true;
     };
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return std::nullopt;
     return WebsiteChoice{GroupList::parse(groups.text()), showGroup.text() == Session::ja,
                          breed.text() == Session::ja, colour.text() == Session::ja, predicate.text() == Session::ja};

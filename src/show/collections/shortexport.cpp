@@ -88,7 +88,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
         if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
     }
     WorkArea& cat = app.db.area(kCatArea);
-    const bool given = ANTWOORDJANEE(app, "Zijn de kooinummers al toegekend", 1);
+    const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Zijn de kooinummers al toegekend", 1);  // follows his J
     if (!useCatOrder(app, given ? kCatByCage : kCatByBreed)) return std::nullopt;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return std::nullopt;
 

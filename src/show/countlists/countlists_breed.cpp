@@ -133,7 +133,8 @@ void ttbea(App& app) {
     Field& varieties = form.add(8, 63, std::string("Z"), "@K! A", oneOf("MZ"));
     Field& groups = addGroupsField(app, form, 11);
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
     if (!prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), tempOrderName(2),
                                tempOrderName(1))) {

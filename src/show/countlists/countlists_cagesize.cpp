@@ -137,12 +137,14 @@ void TTbee(App& app) {
     form.add(15, 70, &cageRuns, "!", yesNo());
     form.text(20, 5, "K staat voor koppels.");
     form.hint(Session::cTekstPagedown);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
     const bool withCageRuns = cageRuns == Session::ja;
     const bool cagesGiven =
-        withCageRuns && ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
+        // Follows the form, as its J asks.
+        withCageRuns && ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend",
                                            app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
 

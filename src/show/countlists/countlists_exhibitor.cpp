@@ -127,7 +127,8 @@ void TTbei(App& app) {
         if (ZOEKOPINDBF(app, kSpcArea, "", searchOrder, code)) club = PADLEFT(AllTrim(code), 4);
     });
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;

@@ -186,7 +186,7 @@ void TTbej(App& app) {
         {15, "kolommen het aantal inzenders met dit aantal dieren."},
         {17, "Bron in het aantal geregistreerde dieren in het inzendersbestand."}};
     for (const auto& [row, text] : explanation) screen.say(row, 4, text);
-    if (!ANTWOORDJANEE(app, "Beginnen", 1)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen", 1)) return;  // follows the menu choice
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER("*** Bezig met tellen etc.***", 80));

@@ -56,7 +56,7 @@ void showGroupGuide(App& app, int firstRow) {
 
 bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, OrderName cageOrder,
                            OrderName otherOrder) {
-    const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
+    const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend",  // follows the form
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = cat.setOrder(given ? cageOrder : otherOrder); !s.ok()) {
@@ -99,7 +99,8 @@ bool TTbdaGet(App& app) {
     };
     Field& groups = addGroupsField(app, form, 8);
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
     return prepareCountSelection(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
 }
@@ -115,7 +116,8 @@ bool TTbeGetMenuShowGroep(App& app) {
     Field& showGroup = addShowGroupField(app, form);
     Field& groups = addGroupsField(app, form, 9);
     form.hint(Session::cTekstZoek);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
     // The temporary orders the menu made: by cage within the show group, by class.
     return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), tempOrderName(2),

@@ -122,7 +122,8 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
 // Reads the form until it is confirmed (true) or left with Esc.
 bool readForm(App& app, Form& form) {
     form.hint(PADRIGHT(Session::cTekstZoek, 80));
-    form.confirm = [&app] { return askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1); };
+    // Follows the form's PgDn.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1); };
     return form.run();
 }
 
@@ -154,9 +155,10 @@ void TTbia(App& app) {
     const std::string g = animalGroupCode(what.animalGroup);
     const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), kCodeOrder);
     const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), kCodeOrder);
-    if (oldName != newName && !MEDEDELINGMETESC(app, "Rasnamen wijken af!!!", "Wat doet u?")) return;
-    if (!ANTWOORDJANEE(app, "Wilt u deze rascode vervangen", 2)) return;
-    if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;
+    // A warning.
+    if (oldName != newName && !MEDEDELINGMETESC(app, Comes::sometimes, "Rasnamen wijken af!!!", "Wat doet u?")) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u deze rascode vervangen", 2)) return;  // follows the form
+    if (!ANTWOORDJANEE(app, Comes::lastChance, kQuestionLast, 2)) return;  // cannot be undone
     runReplacement(app, what, "*** Bezig met vervangen van rascode ***");
 }
 
@@ -179,8 +181,8 @@ void TTbib(App& app) {
                                        [&oldColour](const std::string& v) { return AllTrim(v) != oldColour.trimmed(); });
     if (!readForm(app, form)) return;
 
-    if (!ANTWOORDJANEE(app, "Wilt U deze kleurcode vervangen", 2)) return;
-    if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze kleurcode vervangen", 2)) return;  // follows the form
+    if (!ANTWOORDJANEE(app, Comes::lastChance, kQuestionLast, 2)) return;  // cannot be undone
     runReplacement(app, {.colour = true, .showGroup = common.showGroup.trimmed(),
                          .animalGroup = common.animalGroup.trimmed(), .breed = breed.trimmed(),
                          .colourOld = oldColour.trimmed(), .colourNew = newColour.trimmed()},

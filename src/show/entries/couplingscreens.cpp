@@ -69,7 +69,8 @@ public:
                 return close(false);
             }
             if (!chooseMembers()) return close(false);
-            if (askedJaNee(app_, "Zijn deze gegevens juist", 1)) break;
+            // Follows the members chosen.
+            if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         }
         const int n = work_.nieuw.filled();
         s_.row.coupling = n >= 2 ? s_.row.number : std::string();
@@ -101,23 +102,26 @@ public:
             if (slot == 0) continue;
             const auto i = static_cast<std::size_t>(slot - 1);
             if (removed) {
-                if (!ANTWOORDJANEE(app_, "Deze verwijderen uit de koppeling", 1)) continue;
+                // Follows the entry chosen.
+                if (!ANTWOORDJANEE(app_, Comes::everyTime, "Deze verwijderen uit de koppeling", 1)) continue;
                 freeSlot(i);
                 work_.nieuw.number[i] = std::string(4, ' ');
                 work_.description[i] = std::string(68, ' ');
                 drawSlot(i, 1);
-                if (ANTWOORDJANEE(app_, "Bent U klaar met (ont-)koppelen", 1)) {
+                if (ANTWOORDJANEE(app_, Comes::everyTime, "Bent U klaar met (ont-)koppelen", 1)) {  // follows his J
                     finish();
                     return close(true);
                 }
                 continue;
             }
-            if (!ANTWOORDJANEE(app_, "Wilt U deze koppeling vervangen", 1)) continue;
+            // Follows the entry chosen.
+            if (!ANTWOORDJANEE(app_, Comes::everyTime, "Wilt U deze koppeling vervangen", 1)) continue;
             freeSlot(i);
             if (!replaceFromAvailable(i, availableChoice)) return close(false);
-            if (!ANTWOORDJANEE(app_, "Bent U klaar met wijzigen koppelen", 2)) continue;
+            // Follows the entry chosen.
+            if (!ANTWOORDJANEE(app_, Comes::everyTime, "Bent U klaar met wijzigen koppelen", 2)) continue;
             askPrice();
-            if (askedJaNee(app_, "Zijn deze gegevens juist", 1)) finish();
+            if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1)) finish();  // follows the price
             return close(true);
         }
     }
@@ -212,9 +216,11 @@ private:
             const int chosen = pickAvailable(1);
             if (chosen < 0) return false;
             if (chosen == 0) continue;
-            if (!ANTWOORDJANEE(app_, "Wilt U deze inschrijving koppelen", 1)) continue;
+            // Follows the entry chosen.
+            if (!ANTWOORDJANEE(app_, Comes::everyTime, "Wilt U deze inschrijving koppelen", 1)) continue;
             take(slot, static_cast<std::size_t>(chosen - 1), 4);
-            if (slot < 2 && ANTWOORDJANEE(app_, "Bent U klaar met koppelen", 1)) return true;
+            // Follows his J.
+            if (slot < 2 && ANTWOORDJANEE(app_, Comes::everyTime, "Bent U klaar met koppelen", 1)) return true;
             ++slot;
         }
         return true;
@@ -271,7 +277,8 @@ private:
             if (chosen < 0) return false;
             if (chosen == 0) continue;
             previous = chosen;
-            if (!ANTWOORDJANEE(app_, "Wilt U deze inschrijving koppelen", 1)) continue;
+            // Follows the entry chosen.
+            if (!ANTWOORDJANEE(app_, Comes::everyTime, "Wilt U deze inschrijving koppelen", 1)) continue;
             take(i, static_cast<std::size_t>(chosen - 1), 1);
             return true;
         }

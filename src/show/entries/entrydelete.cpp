@@ -251,8 +251,8 @@ void TTbbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, cat);
 
     const bool restore = cat.deleted();
-    const bool yes = restore ? askedJaNee(app, "Verwijdering ongedaan maken", 1)
-                             : askedJaNee(app, "Wilt U deze echt verwijderen", 2);
+    const bool yes = restore ? ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)  // follows Del
+                             : ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2);  // follows Del
     if (yes) {
         // Read again whatever came of it: a write that failed halfway may have changed rows.
         browser.nRet = 2;

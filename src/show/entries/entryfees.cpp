@@ -88,7 +88,8 @@ private:
             screen.say(14, 0, Session::cTekstAfbreken);
         };
         form_.confirm = [&] {
-            return ANTWOORDJANEE(app_, std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist", 1);
+            const std::string question = std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+            return ANTWOORDJANEE(app_, Comes::everyTime, question, 1);  // follows the panel's PgDn
         };
     }
 

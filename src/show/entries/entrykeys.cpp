@@ -224,7 +224,8 @@ void EntryScreen::cageNumber() {
         return JUSTRIGHT(std::get<std::string>(number.value())) + PADRIGHT(std::get<std::string>(letter.value()), 1);
     };
     ask.checkScreen = [&](int) { return cageNumberFree(typedCage()); };
-    ask.confirm = [&] { return ANTWOORDJANEE(app, "Is dit kooinummer juist", 1); };
+    // Follows the cage typed.
+    ask.confirm = [&] { return ANTWOORDJANEE(app, Comes::everyTime, "Is dit kooinummer juist", 1); };
     const bool confirmed = ask.run();
     screen.wclose(window);
     if (confirmed) {

@@ -222,7 +222,7 @@ bool EntryScreen::finishRow(int& nStart) {
     normaliseEntryRow(row);
     if (!entryPassesChecks(app, row, nStart)) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
-    if (!ANTWOORDJANEE(app, question, 1)) return false;
+    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 1)) return false;  // follows the Enter that ends the row
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;
     display(91);
     paintRowValues(1);

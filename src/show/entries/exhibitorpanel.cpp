@@ -59,7 +59,9 @@ public:
                 app_.db.area(kCatArea).useOrder(kCatByExhibitor);
                 return false;
             }
-            confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
+            confirmed = passIsComplete() &&
+                        ANTWOORDJANEE(app_, Comes::everyTime, "Is dit de juiste inzender", 1) &&  // the panel's last key
+                        storeDebit();
         }
         s_.cWijzigInzender = AllTrim(answers_.changeData);
         s_.cWijzigFinancieel = AllTrim(answers_.fees);

@@ -92,7 +92,8 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
         });
         while (!closeRequested(app) && form.readFields(1, 1)) {
             showJudge(app, keurm);
-            if (ANTWOORDJANEE(app, "Is dit de juiste keurmeester", 1, kBelowWindow)) {  // the judge stays in view
+            // Follows the code typed; the judge stays in view.
+            if (ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste keurmeester", 1, kBelowWindow)) {
                 chosen = keurm.text("KEURMCD");
                 break;
             }

@@ -193,9 +193,10 @@ bool ScoreScreen::overwriteOtherWorkstation() {
     const std::string punten = AllTrim(cat_.text("PUNTEN"));
     const std::string pred = AllTrim(cat_.text("PRED"));
     if (punten == loadedPunten_ && pred == loadedPred_) return true;
-    return ANTWOORDJANEE(app_, "Kooi " + AllTrim(loadedKooi_) + " is intussen op een ander werkstation gewijzigd (punten " +
-                                   (punten.empty() ? "leeg" : punten) + ", predikaat " + (pred.empty() ? "leeg" : pred) +
-                                   "). Toch overschrijven",
+    return ANTWOORDJANEE(app_, Comes::sometimes,  // a clash
+                         "Kooi " + AllTrim(loadedKooi_) + " is intussen op een ander werkstation gewijzigd (punten " +
+                             (punten.empty() ? "leeg" : punten) + ", predikaat " + (pred.empty() ? "leeg" : pred) +
+                             "). Toch overschrijven",
                          2);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "support/blindtyping.hpp"
 #include "zandor/workstation.hpp"
@@ -16,6 +18,14 @@ using ::testing::Not;
 struct Messages : ::testing::Test {
     coretest::Workstation w{coretest::scratchFolder("messages")};
     App& app = w.app;
+
+    // A clerk types keys into a form blind, each so many milliseconds after the one before, and
+    // the form reads them: a box that comes now comes after the last.
+    void typedInTheForm(const std::vector<int>& gaps) {
+        for (int gap : gaps) w.con.typeBlind(gap, {"1"});
+        for (std::size_t i = 0; i < gaps.size(); ++i) app.con.keyboard().waitKey();
+    }
+    void typedInTheForm(int paceMs) { typedInTheForm(std::vector<int>(8, paceMs)); }
 
     std::string shownWhileWaiting(const std::function<void()>& step) {
         try {
@@ -60,9 +70,9 @@ TEST_F(Messages, LongTextIsWrappedInsideTheScreen) {
 
 TEST_F(Messages, MessageWithEsc) {
     w.con.keys({Key::Esc});
-    EXPECT_FALSE(MEDEDELINGMETESC(app, "Tekst", ""));
+    EXPECT_FALSE(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst", ""));
     w.con.keys({Key::Enter});
-    EXPECT_TRUE(MEDEDELINGMETESC(app, "Tekst"));
+    EXPECT_TRUE(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst"));
 }
 
 TEST_F(Messages, YesNoQuestion) {
@@ -78,16 +88,16 @@ TEST_F(Messages, YesNoQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE("proposal " + std::to_string(c.proposal) + ", first key " + std::to_string(c.keys.front()));
         for (int k : c.keys) w.con.keys({k});
-        EXPECT_EQ(ANTWOORDJANEE(app, "Zijn deze gegevens juist", c.proposal), c.answer);
+        EXPECT_EQ(ANTWOORDJANEE(app, Comes::sometimes, "Zijn deze gegevens juist", c.proposal), c.answer);
         EXPECT_EQ(w.con.pendingKeys(), 0u);
     }
-    std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, "Is dit kooinummer juist", 2); });
+    std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, Comes::sometimes, "Is dit kooinummer juist", 2); });
     EXPECT_THAT(shown, HasSubstr("Is dit kooinummer juist?"));
     EXPECT_THAT(shown, HasSubstr(" Ja "));
     EXPECT_THAT(shown, HasSubstr(" Nee "));
     // A question with question marks of its own gets no further one.
     for (const char* asked : {"Zeker weten?", "Verwijderen indien lid van andere verenigingen????"}) {
-        shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, asked, 2); });
+        shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, Comes::sometimes, asked, 2); });
         EXPECT_THAT(shown, HasSubstr(asked));
         EXPECT_THAT(shown, Not(HasSubstr(std::string(asked) + "?")));
     }
@@ -110,8 +120,8 @@ TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
         int answer;
     } cases[] = {
         {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' '},
-        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, "Tekst")); }, 0},
-        {"question", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1)); }, 0},
+        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst")); }, 0},
+        {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1)); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -135,9 +145,9 @@ TEST_F(Messages, KeysTypedBlindWhileABoxStandsAnswerNothing) {
         int expected;
     } cases[] = {
         {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' ', ' '},
-        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, "Tekst")); }, Key::Esc, 0},
-        {"question, Nee proposed", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 2)); }, 'J', 1},
-        {"question, Ja proposed", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1)); }, 'N', 0},
+        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst")); }, Key::Esc, 0},
+        {"question, Nee proposed", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, 'J', 1},
+        {"question, Ja proposed", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1)); }, 'N', 0},
     };
     for (const Case& c : cases) {
         for (int pace : testsupport::kBlindPaces) {
@@ -164,14 +174,14 @@ TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
         bool expected;
     } cases[] = {{'J', true}, {'j', true}, {Key::Esc, false}, {'N', false}};
     for (const Case& c : cases) {
-        for (int delay : {0, 5, 20, 100, 250, 399, 400, 450, 1000, 3000}) {
+        for (int delay : {0, 5, 20, 100, 250, 399, 400, 450, 1000, 1200, 3000}) {
             SCOPED_TRACE("the answer " + std::to_string(c.answer) + " " + std::to_string(delay) + " ms after PgDn");
             w.con.typeBlind(0, {"\x1b[6~"});  // the key that asks
             ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
             const int beepsBefore = w.con.script().beeps();
             if (c.answer == Key::Esc) w.con.typeBlind(delay, {"\x1b", "12"});
             else w.con.typeBlind(delay, {std::string(1, static_cast<char>(c.answer)) + "12"});
-            EXPECT_EQ(askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1), c.expected);
+            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1), c.expected);
             EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
             // The next record's code, typed on after the answer, is there for its field.
             EXPECT_EQ(app.con.keyboard().waitKey(), '1');
@@ -193,7 +203,7 @@ TEST_F(Messages, TheNextRecordTypedOnAfterTheKeyThatAskedAnswersNothing) {
         const int beepsBefore = w.con.script().beeps();
         w.con.typeBlind(pace, {"\rJansen, A.\rn"});
         w.con.keys({'N'});
-        EXPECT_FALSE(askedJaNee(app, "Zijn de ingevoerde gegevens juist", 1));
+        EXPECT_FALSE(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1));
         EXPECT_EQ(w.con.pendingKeys(), 0u);
         // At once: the first key decides, and the keys typed with it go along.
         EXPECT_EQ(w.con.script().beeps() - beepsBefore, pace > 0 ? 13 : 1);
@@ -201,8 +211,9 @@ TEST_F(Messages, TheNextRecordTypedOnAfterTheKeyThatAskedAnswersNothing) {
 }
 
 // A key that would answer the box but came too soon goes with a beep, and the status line says
-// so in the user's words; a second try too soon says to wait a moment; the key after the
-// keyboard was still for a moment answers, and the status line is as it was.
+// so in the user's words; a second try too soon says how long to wait; the key after the
+// keyboard was still that long answers, and the status line is as it was. The box comes after
+// one deliberate key, so the clerk's pace is not known: he waits the longest stillness.
 TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
     struct Case {
         const char* box;
@@ -214,10 +225,10 @@ TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
     } cases[] = {
         {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
          "Te snel, telt niet: lees eerst de melding, dan Enter, Esc of spatie",
-         "Nog te snel, telt niet: wacht even, dan Enter, Esc of spatie", Key::Enter},
-        {"question", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 2)); }, "J",
+         "Nog te snel, telt niet: wacht 1,5 seconde, dan Enter, Esc of spatie", Key::Enter},
+        {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
          "Te snel, telt niet: lees eerst de vraag, dan J, N, Enter, Esc of pijltjes",
-         "Nog te snel, telt niet: wacht even, dan J, N, Enter, Esc of pijltjes", 1},
+         "Nog te snel, telt niet: wacht 1,5 seconde, dan J, N, Enter, Esc of pijltjes", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -243,6 +254,161 @@ TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
     }
 }
 
+// The boxes of each kind, as a number: what the box answered.
+struct BoxOfAKind {
+    const char* name;
+    std::function<int()> show;
+};
+
+// Every box refuses keys typed on blind at an even pace (each key give or take a quarter), from
+// 20 ms to a second a key, typed before it and on through it: it waits as long as twice the
+// clerk's pace, and every key comes sooner than that after the one before. None of the keys
+// answers it (not the space, Enter, J or N among them), none is left for a field, and the key
+// the clerk then presses deliberately answers.
+TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
+    const BoxOfAKind boxes[] = {
+        {"message", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
+        {"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
+        {"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Doorgaan", 1)); }},
+        {"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }},
+    };
+    std::vector<std::vector<int>> runs;  // the gaps of 16 keys: 8 before the box, 8 after it
+    for (int pace = 20; pace <= 1000; pace += 10) runs.emplace_back(16, pace);
+    std::mt19937 random(115);
+    for (int pace = 20; pace <= 1000; pace += 20) {
+        std::uniform_int_distribution<int> near(pace - pace / 4, pace + pace / 4);
+        std::vector<int> gaps;
+        for (int k = 0; k < 16; ++k) gaps.push_back(near(random));
+        runs.push_back(gaps);
+    }
+    for (const BoxOfAKind& box : boxes) {
+        for (const std::vector<int>& gaps : runs) {
+            SCOPED_TRACE(std::string(box.name) + ", keys about " + std::to_string(gaps[0]) + " ms apart");
+            typedInTheForm({gaps.begin(), gaps.begin() + 8});
+            const int beepsBefore = w.con.script().beeps();
+            const char* typedOn[] = {"1", " ", "\r", "j", "J", "n", "\r", " "};  // the next record first
+            for (std::size_t k = 0; k < 8; ++k) w.con.typeBlind(gaps[8 + k], {typedOn[k]});
+            w.con.keys({Key::Esc});  // read: Esc, which neither a space nor Enter nor J would answer
+            EXPECT_EQ(box.show(), 0);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, 8);
+        }
+    }
+}
+
+// A box that came unasked asks no longer a stillness than the clerk's own typing gives reason
+// for, nor do his presses at it make him wait longer: after keys typed at 20 to 250 ms a key, a
+// deliberate answer half a second after the box or later counts at the first press, without a
+// beep; a press too soon goes with a beep, and the next one half a second to 1.2 s later counts.
+TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
+    struct Box {
+        const char* name;
+        std::function<int()> show;
+        const char* answer;
+        int expected;
+    } boxes[] = {
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
+         Key::Enter},
+        {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
+         1},
+    };
+    struct Presses {
+        std::vector<int> after;  // each press so many ms after the one before (the first: after the box)
+        int refused;
+    } presses[] = {
+        {{500}, 0},      {{700}, 0},      {{1000}, 0},      {{1400}, 0},
+        {{100, 500}, 1}, {{100, 700}, 1}, {{100, 1000}, 1}, {{100, 1200}, 1},
+    };
+    for (const Box& box : boxes) {
+        for (int pace : {20, 60, 120, 250}) {
+            for (const Presses& p : presses) {
+                std::string when;
+                for (int ms : p.after) when += " " + std::to_string(ms);
+                SCOPED_TRACE(std::string(box.name) + ", keys " + std::to_string(pace) + " ms apart, pressed after" + when + " ms");
+                typedInTheForm(pace);
+                const int beepsBefore = w.con.script().beeps();
+                for (int ms : p.after) w.con.typeBlind(ms, {box.answer});
+                int answered = -1;
+                EXPECT_NO_THROW(answered = box.show());
+                EXPECT_EQ(answered, box.expected);
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, p.refused);
+            }
+        }
+    }
+}
+
+// Told a second time that his key came too soon, the clerk reads how long to wait, in half
+// seconds rounded up; a key after that wait counts. The wait is his stillness (twice his pace,
+// at least 0.4 s, at most 1.5 s, and 1.5 s when his pace is not known), and before a step that
+// cannot be undone the rest of the second the box asks to be read.
+TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
+    struct Case {
+        const char* box;
+        Comes comes;
+        int pace;  // 0: one deliberate key before the box, the pace not known
+        const char* told;
+        int wait;
+    } cases[] = {
+        {"not known", Comes::sometimes, 0, "wacht 1,5 seconde", 1500},
+        {"a quick clerk", Comes::sometimes, 60, "wacht 0,5 seconde", 400},
+        {"250 ms a key", Comes::sometimes, 250, "wacht 0,5 seconde", 500},
+        {"400 ms a key", Comes::sometimes, 400, "wacht 1 seconde", 800},
+        {"600 ms a key", Comes::sometimes, 600, "wacht 1,5 seconde", 1200},
+        {"a second a key", Comes::sometimes, 1000, "wacht 1,5 seconde", 1500},
+        {"last chance", Comes::lastChance, 60, "wacht 1 seconde", 800},
+        {"last chance, 600 ms a key", Comes::lastChance, 600, "wacht 1,5 seconde", 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        // The keys before the box, and two presses at it too soon.
+        const auto refusedTwice = [&] {
+            if (c.pace == 0) {
+                w.con.keys({'1'});
+                app.con.keyboard().waitKey();
+            } else {
+                typedInTheForm(c.pace);
+            }
+            w.con.typeBlind(100, {"J"});
+            w.con.typeBlind(100, {"J"});
+        };
+        refusedTwice();
+        const std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, c.comes, "Doorgaan", 2); });
+        const std::string told = "Nog te snel, telt niet: " + std::string(c.told) + ", dan J, N, Enter, Esc of pijltjes";
+        EXPECT_THAT(shown, HasSubstr(told));
+        EXPECT_LE(told.size(), 80u);
+        // Waiting as told (no longer), the key counts; a moment sooner it does not.
+        for (int after : {c.wait - 1, c.wait}) {
+            refusedTwice();
+            w.con.typeBlind(after, {"J"});
+            w.con.keys({'N'});
+            EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after == c.wait) << after << " ms after the refusal";
+        }
+    }
+}
+
+// The question before a step that cannot be undone follows the clerk's key every time, but its
+// answer counts only after a moment to read it: a J typed with the key that asked (a second J)
+// goes, one half a second later goes with a beep, and one a second and more after the box
+// counts; pressed again a second after a refusal, it counts too.
+TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
+    struct Case {
+        int delay;
+        int beeps;
+    } cases[] = {{0, 0}, {450, 1}, {1200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("J " + std::to_string(c.delay) + " ms after the key that asked");
+        typedInTheForm(120);
+        w.con.typeBlind(0, {"\r"});  // the key that asks
+        ASSERT_EQ(app.con.keyboard().waitKey(), Key::Enter);
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(c.delay, {"J"});
+        if (c.delay < Keyboard::ThinkMs) w.con.typeBlind(1000, {"J"});
+        EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.beeps);
+    }
+}
+
 // A key that is no answer, typed after a look at the box, goes with a beep; the status line
 // says what the box takes, until the box goes.
 TEST_F(Messages, ABoxRefusesAKeyThatIsNoAnswerSayingWhatItTakes) {
@@ -252,7 +418,7 @@ TEST_F(Messages, ABoxRefusesAKeyThatIsNoAnswerSayingWhatItTakes) {
         const char* accepted;
     } cases[] = {
         {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); }, "Toegestaan: Enter, Esc of spatie"},
-        {"question", [&] { ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1); },
+        {"question", [&] { ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1); },
          "Toegestaan: J, N, Enter, Esc of pijltjes"},
     };
     for (const Case& c : cases) {

@@ -27,9 +27,9 @@ TEST_F(CloseRequest, EveryQuestionAndGateAnswersNo) {
         int user;
         std::function<bool(App&)> ask;
     } cases[] = {
-        {"ja/nee, ja voorgesteld", 9, [](App& a) { return ANTWOORDJANEE(a, "Doorgaan", 1); }},
+        {"ja/nee, ja voorgesteld", 9, [](App& a) { return ANTWOORDJANEE(a, Comes::sometimes, "Doorgaan", 1); }},
         {"bevestiging", 9, [](App& a) { return confirmed(a, "Zijn deze gegevens juist", 1); }},
-        {"mededeling met Esc", 9, [](App& a) { return MEDEDELINGMETESC(a, "Overzicht starten"); }},
+        {"mededeling met Esc", 9, [](App& a) { return MEDEDELINGMETESC(a, Comes::everyTime, "Overzicht starten"); }},
         {"mededeling", 9, [](App& a) { MEDEDELING(a, "Klaar"); return false; }},
         {"beheerder", 9, [](App& a) { return adminGate(a); }},
         {"financieel", 8, [](App& a) { return financeGate(a); }},
@@ -66,7 +66,7 @@ TEST_F(CloseRequest, AMenuItemAskingWithALockHeldLeavesNoLockAndNoTableOpen) {
             WorkArea& inz = app.db.area(kInzArea);
             ASSERT_TRUE(inz.appendBlank().ok());  // the new record is locked
             ++asked;
-            EXPECT_FALSE(ANTWOORDJANEE(app, "Opslaan"));
+            EXPECT_FALSE(ANTWOORDJANEE(app, Comes::everyTime, "Opslaan"));
         });
         menu.add("Einde", "");
         return menu;

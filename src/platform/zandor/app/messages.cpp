@@ -44,7 +44,7 @@ void takeAwayProgressLine(App& app) {
     if (app.beforeBox) app.beforeBox();
 }
 
-int showMessage(App& app, std::string_view text, std::string_view title, int top = -1) {
+int showMessage(App& app, Comes comes, std::string_view text, std::string_view title, int top = -1) {
     takeAwayProgressLine(app);
     std::vector<std::string> lines = messageLines(text);
     const std::string& hint = Session::cTekstDrukToets;
@@ -54,7 +54,7 @@ int showMessage(App& app, std::string_view text, std::string_view title, int top
     ModalBox box(app, width + 2, height, 11, title, top);
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
-    return BoxAnswer(app.con, BoxAnswer::goOn()).next();
+    return BoxAnswer(app.con, BoxAnswer::goOn(), comes).next();
 }
 
 // The keys of a Ja/Nee question: its answers, and the keys that move between them.
@@ -72,7 +72,27 @@ BoxAnswer::Keys yesNoKeys() {
             [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; }};
 }
 
-bool askJaNee(App& app, std::string_view question, int proposal, int top, BoxAnswer::Came came) {
+}  // namespace
+
+void MEDEDELING(App& app, std::string_view text, std::string_view title) {
+    showMessage(app, Comes::sometimes, text, title);
+}
+
+void MEDEDELING(App& app, std::string_view text, std::string_view title, int top) {
+    showMessage(app, Comes::sometimes, text, title, top);
+}
+
+bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
+    showMessage(app, Comes::sometimes, text, title);
+    return field.refuse(std::string(text));
+}
+
+bool MEDEDELINGMETESC(App& app, Comes comes, std::string_view text, std::string_view title) {
+    const int key = showMessage(app, comes, text, title);
+    return key != Key::Esc && key != Key::CtrlQ;
+}
+
+bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposal, int top) {
     // The question mark closes the question, unless the question already ends with its own.
     takeAwayProgressLine(app);
     std::string asked = AllTrim(question);
@@ -86,7 +106,7 @@ bool askJaNee(App& app, std::string_view question, int proposal, int top, BoxAns
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
-    BoxAnswer answer(app.con, yesNoKeys(), came);
+    BoxAnswer answer(app.con, yesNoKeys(), comes);
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
@@ -98,33 +118,9 @@ bool askJaNee(App& app, std::string_view question, int proposal, int top, BoxAns
     }
 }
 
-}  // namespace
-
-void MEDEDELING(App& app, std::string_view text, std::string_view title) { showMessage(app, text, title); }
-
-void MEDEDELING(App& app, std::string_view text, std::string_view title, int top) { showMessage(app, text, title, top); }
-
-bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
-    showMessage(app, text, title);
-    return field.refuse(std::string(text));
-}
-
-bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
-    const int key = showMessage(app, text, title);
-    return key != Key::Esc && key != Key::CtrlQ;
-}
-
-bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
-    return askJaNee(app, question, proposal, top, BoxAnswer::Came::unasked);
-}
-
-bool askedJaNee(App& app, std::string_view question, int proposal, int top) {
-    return askJaNee(app, question, proposal, top, BoxAnswer::Came::asked);
-}
-
 bool EXITPROGRAMMA(App& app, std::string_view what, int) {
     app.con.keyboard().clearTypeAhead();  // keys typed during the run answer nothing
-    return askedJaNee(app, "Wilt u stoppen met " + AllTrim(what), 2);  // asked by his Esc
+    return ANTWOORDJANEE(app, Comes::everyTime, "Wilt u stoppen met " + AllTrim(what), 2);  // after his Esc
 }
 
 std::string inUseText(std::string_view what) {

@@ -4,9 +4,11 @@
 // user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
 // in the field read after the box. Nor do keys typed blind while it stands, at any pace
 // (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
-// only its own keys; a question the clerk asked with his own key takes its J at once.
+// only its own keys; a question the clerk's own key brings every time takes its J at once.
 #include <string>
 #include <string_view>
+
+#include "platform/console/boxanswer.hpp"
 
 namespace zandor {
 
@@ -14,13 +16,17 @@ class App;
 class Field;
 
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
-// waits for a key.
+// waits for a key. A message comes unasked (a refusal, a warning, what a run did): no key typed
+// on at any pace answers it (Comes::sometimes).
 void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
 // The same from row `top` down (when the box fits there): below figures on the screen that the
 // message is about.
 void MEDEDELING(App& app, std::string_view text, std::string_view title, int top);
-// The same; false when the box was left with Esc or the close request.
-bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title = {});
+// The same, as a question to go on (Enter, space) or not (Esc); false when the box was left
+// with Esc or the close request. It comes as ANTWOORDJANEE says: after the clerk's key every
+// time (Comes::everyTime: "Overzicht starten" after the menu choice), its Enter, space or Esc
+// counts at once; a warning (Comes::sometimes) takes no key typed on.
+bool MEDEDELINGMETESC(App& app, Comes comes, std::string_view text, std::string_view title = {});
 
 // A field's check that refuses with the program's own message for it: `text` in a box under
 // `title` (as MEDEDELING), then kept on the status line while the field holds the value.
@@ -32,13 +38,13 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // True for "Ja". The box stands in the middle of the screen, or from row `top` down when it
 // is given (below a window whose contents the question is about). The question is shown with a
 // question mark after it, unless it ends with question marks of its own.
-bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1, int top = -1);
-// The same question where the clerk's own key asks it, every time he presses that key (the
-// save's "Zijn de ingevoerde gegevens juist" after PgDn, the stop question after Esc in a run):
-// its J, N or Esc typed with that key or at any delay after it answers it at once
-// (BoxAnswer::Came::asked). A warning, "Zeker weten" and a step that cannot be undone are asked
-// with ANTWOORDJANEE.
-bool askedJaNee(App& app, std::string_view question, int proposal = 1, int top = -1);
+// How it comes decides how it takes its answer (BoxAnswer), and every call says it with its
+// reason: Comes::everyTime for the question the clerk's key brings every time (the save's
+// "Zijn de ingevoerde gegevens juist" after PgDn, the question of a menu choice or of a run
+// form's PgDn), whose J, N or Esc counts as he types it; Comes::sometimes for one that comes
+// only sometimes (a warning, a clash, a record found twice), which no key typed on answers;
+// Comes::lastChance for the question before a step that cannot be undone ("Zeker weten").
+bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposal = 1, int top = -1);
 
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
 // argument is accepted for the callers' sake.

@@ -125,7 +125,7 @@ bool prepareDocumentReplacingAsked(App& app, RtfRun& run) {
             const std::string name = typedDocumentName(*answer, extension);
             if (!FILEEXISTS(pathInFolder(folder, name))) return answer;
             const std::string question = "Het bestand " + name + " bestaat al." + Session::cLineFeed + "Vervangen";
-            if (ANTWOORDJANEE(app, question, 2)) return answer;
+            if (ANTWOORDJANEE(app, Comes::sometimes, question, 2)) return answer;  // a name taken
             offered = *answer;
         }
     };

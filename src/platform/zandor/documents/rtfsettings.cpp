@@ -103,7 +103,7 @@ bool RTFINSTELLING(App& app) {
     form.text(18, 5, "Opmaak: de grootte in halve punten (24 = 12 punt), dan J of N voor");
     form.text(19, 5, "vet, cursief, onderstreept en hoofdletters. Voorbeeld: 24JNNN.");
     form.hint(Session::cTekstPagedown);
-    form.confirm = [&app] { return askedJaNee(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };  // after PgDn
     if (!form.run()) return false;
 
     return storePersonalSettings(app, [&](PersonalSettings& p) {

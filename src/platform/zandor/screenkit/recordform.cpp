@@ -59,7 +59,7 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    return askedJaNee(app_, confirmQuestion(), 1);  // asked by the key that ended the inputs
+    return ANTWOORDJANEE(app_, Comes::everyTime, confirmQuestion(), 1);  // after the key that ended the inputs
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {
@@ -207,7 +207,7 @@ bool RecordForm::changesMeanwhileAccepted() {
     if (told.empty()) return true;
     area_.release();
     MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
-    if (ANTWOORDJANEE(app_, "Uw ingevulde waarden toch opslaan", 2)) {
+    if (ANTWOORDJANEE(app_, Comes::sometimes, "Uw ingevulde waarden toch opslaan", 2)) {  // a clash
         loaded_ = now;  // the values told are the ones the typed values now replace
         saveAgain_ = true;
         return false;

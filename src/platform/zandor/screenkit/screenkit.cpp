@@ -97,7 +97,7 @@ void statusLine(App& app, std::string_view text, int col) {
 }
 
 bool confirmed(App& app, std::string_view question, int proposal, int top) {
-    return askedJaNee(app, question, proposal, top) && !closeRequested(app);
+    return ANTWOORDJANEE(app, Comes::everyTime, question, proposal, top) && !closeRequested(app);
 }
 
 bool adminGate(App& app, const std::string& wrongPassword) {

@@ -99,8 +99,9 @@ void statusLine(App& app, std::string_view text, int col = 0);
 
 // The confirmation question ("Zijn deze gegevens juist") after the key that ended a screen's
 // inputs, which asks it every time: a J typed with that key or after it answers it at once
-// (askedJaNee); any other question is asked with ANTWOORDJANEE. `proposal` 1 proposes Ja, 2
-// Nee. False after Nee, Esc or the close request. `top`: as ANTWOORDJANEE.
+// (ANTWOORDJANEE with Comes::everyTime); any other question is asked with ANTWOORDJANEE and
+// how it comes. `proposal` 1 proposes Ja, 2 Nee. False after Nee, Esc or the close request.
+// `top`: as ANTWOORDJANEE.
 bool confirmed(App& app, std::string_view question, int proposal = 1, int top = -1);
 
 // The two wrong-password wordings of the settings screens.

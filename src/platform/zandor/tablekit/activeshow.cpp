@@ -62,7 +62,7 @@ bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
                          "staan daardoor op de standaardwaarde. Zet het bestand terug als u er een" + lf +
                          "kopie van heeft (de backup van de show bevat het niet) en kies de show" + lf +
                          "opnieuw, of werk verder en vul de instellingen opnieuw in.");
-    return ANTWOORDJANEE(app, "Verder werken met de standaardinstellingen", 2);
+    return ANTWOORDJANEE(app, Comes::sometimes, "Verder werken met de standaardinstellingen", 2);  // after a fault
 }
 
 // Writes the store of the show whole from what it still holds (nothing when it is missing), the
@@ -101,7 +101,8 @@ void mendOrOnlyRead(App& app, const std::string& folder) {
                          "bewaard en er worden geen SEPA-bestanden gemaakt." + lf +
                          "Herstellen schrijft het bestand opnieuw met wat er nog in staat; loop daarna de "
                          "instellingen na.");
-    if (ANTWOORDJANEE(app, "Het instellingenbestand nu herstellen", 2)) storeWhatIsLeft(app, folder);
+    if (ANTWOORDJANEE(app, Comes::sometimes, "Het instellingenbestand nu herstellen", 2))  // after a fault
+        storeWhatIsLeft(app, folder);
 }
 
 }  // namespace

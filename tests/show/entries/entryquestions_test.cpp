@@ -1,0 +1,110 @@
+// The questions the entries form asks after the clerk's own key, every time he presses it: the
+// exhibitor panel's after its last field, the row's save after the Enter that ends the row, the
+// fee panel's save, the cage number's. Each takes the J he types with that key, or at any
+// delay after it, at once: without a beep, and what it confirms is stored. (They had taken it
+// only after a second and a half of stillness: a row a J and a beep dearer, or that wait.)
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "platform/zandor/app/users.hpp"
+#include "show/entries/entryinput.hpp"
+#include "entry_fixture.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+class EntryQuestions;
+
+// A question of the form: the keys up to its J and on until the screen is left, and what the
+// J stored.
+struct EntryQuestion {
+    const char* name;  // of the test
+    const char* question;
+    std::function<void(EntryQuestions&, int delay)> type;
+    std::function<std::string(EntryQuestions&)> stored;
+    const char* expected;
+};
+
+class EntryQuestions : public EntryTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+public:
+    void SetUp() override {
+        EntryTest::SetUp();
+        ASSERT_TRUE(setFinanceRights(app(), false));  // the fee panel open to every user
+    }
+    // The clerk types these keys blind from his form, 120 ms a key, the last of them the key
+    // that asks; then his J, `delay` ms after it.
+    void typedThenJ(const std::string& keys, int delay) {
+        con().typeBlind(120, {keys});
+        con().typeBlind(delay, {"J"});
+    }
+    // The exhibitor panel of exhibitor 1 answered deliberately: consent J, then the fees or not.
+    void panel(bool fees = false) {
+        for (const char* typed : {"1", "J", "N", fees ? "J" : "N"}) enter(typed);
+        one().keys({'J'});
+    }
+    void rowUpToTheClass() {
+        for (const char* typed : {"10", "3", "12", "", "12", "5"}) enter(typed);
+    }
+    using EntryTest::enter;
+    using EntryTest::field;
+    using EntryTest::one;
+    using EntryTest::rows;
+};
+
+const EntryQuestion kQuestions[] = {
+    {"ExhibitorPanel", "Is dit de juiste inzender",
+     [](EntryQuestions& t, int delay) {
+         t.typedThenJ("1\rJ\rN\rN\r", delay);  // the panel's last field ends with Enter
+         t.one().keys({Key::Esc});
+     },
+     [](EntryQuestions& t) { return t.field(kInzArea, 1, "AVG_TT"); }, "J"},
+    {"Row", "Zijn de ingevoerde gegevens juist, the row",
+     [](EntryQuestions& t, int delay) {
+         t.panel();
+         t.typedThenJ("10\r3\r12\r\r12\r5\rNL-1\rN\r", delay);  // the Enter that ends the row
+         t.one().keys({Key::Esc});
+     },
+     [](EntryQuestions& t) { return std::to_string(t.rows(kCatArea, {"MERK"}).size()); }, "1"},
+    {"FeePanel", "Zijn de ingevoerde gegevens juist, the fee panel",
+     [](EntryQuestions& t, int delay) {
+         t.panel(true);
+         t.typedThenJ("12.50\r3\r4\r", delay);
+         t.one().keys({Key::Esc});
+     },
+     [](EntryQuestions& t) { return AllTrim(t.field(kFinArea, 1, "TOTAAL")); }, "19.50"},
+    {"CageNumber", "Is dit kooinummer juist",
+     [](EntryQuestions& t, int delay) {
+         t.panel();
+         t.rowUpToTheClass();
+         t.one().keys({Key::AltO});
+         t.typedThenJ("123\rA\r", delay);
+         t.one().keys({Key::Enter});  // "Vergeet niet ..."
+         t.enter("NL-5");
+         t.enter("N");
+         t.one().keys({'J', Key::Esc});
+     },
+     [](EntryQuestions& t) { return AllTrim(t.field(kCatArea, 1, "KOOI")); }, "123A"},
+};
+
+TEST_P(EntryQuestions, TakesTheJTypedWithItsKeyOrAtAnyDelay) {
+    const auto [which, delay] = GetParam();
+    const EntryQuestion& q = kQuestions[which];
+    SCOPED_TRACE(std::string(q.question) + ", J " + std::to_string(delay) + " ms after the key that asks");
+    q.type(*this, delay);
+    EXPECT_NO_THROW(TTba(app())) << "the question stood after the J";
+    EXPECT_EQ(q.stored(*this), q.expected);
+    EXPECT_EQ(con().beeps(), 0);
+    EXPECT_FALSE(con().showed("telt niet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, EntryQuestions,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kQuestions))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kQuestions[std::get<0>(info.param)].name) + "J" +
+                                    std::to_string(std::get<1>(info.param)) + "msLater";
+                         });
+
+}  // namespace
+}  // namespace zandor::showtest

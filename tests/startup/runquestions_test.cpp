@@ -1,0 +1,188 @@
+// The questions a menu choice or a run form brings every time, after the clerk's own key: the
+// menu's digit, the form's PgDn and J, or the J to the question before. He knows each comes,
+// and its answer counts as he types it: typed with that key or at any delay after it, at once,
+// without a beep. Each is reached through its menu path from the main menu, as a clerk goes
+// there, and answered N (or Esc, for a question to go on) 0, 450 and 1200 ms after the key
+// that asks; the answer counts when the screen after the question comes before the close
+// request the clerk types next.
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/zandor/app/users.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "startup_fixture.hpp"
+#include "support/recording_console.hpp"
+#include "support/records.hpp"
+
+namespace zandor::testing {
+namespace {
+
+// The keys on the way to a question, each typed by a clerk who reads the screen first: menu
+// digits and letters, texts typed into fields, and keys by their codes. The last is the key
+// that asks.
+struct Way {
+    std::vector<int> keys;
+    Way& text(const std::string& typed) {
+        for (unsigned char c : utf8ToCp850(typed)) keys.push_back(c);
+        return *this;
+    }
+    Way& key(int code) {
+        keys.push_back(code);
+        return *this;
+    }
+};
+
+// A menu path ("8 4 2"), the first keys of a way.
+Way menu(const std::string& path) {
+    Way way;
+    for (char c : path)
+        if (c != ' ') way.keys.push_back(static_cast<unsigned char>(c));
+    return way;
+}
+
+struct RunQuestion {
+    const char* name;      // of the test
+    const char* question;  // as the box shows it
+    Way way;
+    const char* answer = "N";
+};
+
+const RunQuestion kQuestions[] = {
+    {"ExhibitorsOnly", "Wilt u een selectie van alleen inzenders?", menu("1 2 1")},
+    {"CountTheSelection", "Beginnen met tellen?", menu("1 3 1 6")},
+    {"PassCardsToNought", "Wilt U alle doorLoopkaarten op 0 kaarten zetten?", menu("1 3 5 2")},
+    {"PickUpMailToNo", "Wilt u alles op Nee zetten?", menu("1 3 5 6")},
+    {"SaleCardsToPrintAgain", "Alle kaarten op opnieuw afdrukken zetten?", menu("2 7 3 1 3")},
+    {"PrizeListsReady", "Heeft u de Ep-lijsten voor de catalogus al klaar?", menu("3 3 4"), "\x1b"},
+    {"PredicatePrizesGiven", "Heeft u de predikaatprijzen al toegekend?", menu("3 3 5 2"), "\x1b"},
+    {"CalculateFees", "Inschrijfgelden berekenen?", menu("4 1 1 1")},
+    {"PrintFeeTotals", "Starten met afdrukken totalen?", menu("4 1 1 4 2")},
+    {"RemoveOldContributions", "Beginnen met verwijderen oude gegevens?", menu("4 1 2 2 1")},
+    {"TransferContributions", "Contributies doorboeken?", menu("4 1 2 4")},
+    {"UndoDebitSelection", "Wilt u doorgaan?", menu("4 1 3 5 1")},
+    {"ExportBankNumbers", "Wilt u doorgaan?", menu("4 1 3 5 3 1")},
+    {"RemoveOldDebitData", "Wilt u doorgaan?", menu("4 1 3 5 3 3")},
+    {"PostTheBookings", "Heeft u al een backup gemaakt?", menu("4 4"), "\x1b"},
+    {"NewChartOfAccounts", "Dit is akkoord?", menu("4 8 4")},
+    {"EmptyTheFiles", "Doorgaan?", menu("8 3 2 2"), "\x1b"},
+    {"CloseTheYear", "Heeft u de show al gedupliceerd?", menu("8 3 3 3"), "\x1b"},
+    {"Reorganise", "Heeft U een backup gemaakt?", menu("8 4 2")},
+    {"NothingToRemove", "Wilt U alles op NIET verwijderen zetten?", menu("8 6 1 1")},
+    {"RemoveTheSelected", "Wilt U ALLE geselecteerde inzenders verwijderen?", menu("8 6 1 6")},
+    {"UndoTheRemoval", "Wilt U de verwijdering ongedaan maken?", menu("8 6 1 7")},
+    // "Overige acties" says first to go on only after consultation.
+    {"CountsPerAnimalGroup", "Wilt U de conversie uitvoeren?", menu("8 8 1 2").key(Key::Enter).text("1")},
+    {"Anonymise", "Wilt U de gegevens van inzenders anonimiseren?", menu("8 8 1 2").key(Key::Enter).text("3")},
+    {"AnonymiseAfterABackup", "Heeft u een back-up gemaakt?", menu("8 8 1 2").key(Key::Enter).text("3").key('J')},
+    {"AlignClubCodes", "Wilt u het veld rechts uitlijnen?", menu("8 8 1 2").key(Key::Enter).text("4")},
+    // After the run form's PgDn and the J to its "Zijn deze gegevens juist".
+    {"CageNumbersForTheCounts", "Heeft U de kooinummers toegekend?", menu("2 1 4 1").key(Key::PgDn).key('J')},
+    {"CageNumbersForTheCatalogue", "Heeft u de kooinummers al toegekend?", menu("2 2 2").key(Key::PgDn).key('J')},
+    {"CageNumbersForTheShortExport", "Zijn de kooinummers al toegekend?", menu("2 6 7 5 3").key(Key::PgDn).key('J')},
+    {"CageNumbersForTheWebsite", "Heeft U de kooinummers toegekend?", menu("2 7 2").key(Key::PgDn).key('J')},
+    {"StartNumbering", "Beginnen met nummeren (lees waarschuwing)?",
+     menu("2 1 3 1").key(Key::Enter).key(Key::PgDn).key(Key::Enter).key('J')},
+    {"StartFeeCalculation", "Beginnen met berekenen inschrijfgelden?",
+     menu("4 1 1 1").key('J').text("geheim").key(Key::Enter).key(Key::PgDn).key(Key::PgDn).key(Key::PgDn).key(Key::PgDn).key(Key::PgDn)
+         .key(Key::PgDn).key(Key::PgDn).key(Key::PgDn).key('J')},
+    {"StartRecoding", "Wilt U beginnen met hercoderen?", menu("8 6 2").key(Key::Enter)},
+    {"PrizesAllYesOrNo", "Wilt u alles door Ja vervangen?", menu("3 1 3 3").key(Key::PgDn)},
+    {"MembersAllYesOrNo", "Wilt U alles door Nee vervangen?", menu("1 3 1 4").key(Key::PgDn)},
+    {"VoucherSelection", "Oude selectie vervangen door bovenstaande selectie?", menu("1 3 4 2").key(Key::PgDn)},
+    {"PrizeAutoSelection", "Wilt u beginnen met automatisch selecteren?",
+     menu("3 1 3 2").text("B").key(Key::Enter).key('J')},
+    {"StartRegions", "Omzetten starten?", menu("1 6").text("geheim").key(Key::Enter)},
+    {"ChartChosen", "Wilt u een nieuw rekeningschema inlezen?", menu("4 8 4").key('J').text("1")},
+    {"NewUser", "Gebruiker 1 aanmaken?", menu("8 2 2").text("geheim").key(Key::Enter).key(Key::Enter)},
+    {"Reindex", "herindexeren?", menu("8 4 1").key(Key::Enter)},
+    {"DemoFiles", "U wilt demonstratiebestanden aanmaken?", menu("8 7 1").text("J").key(Key::Enter)},
+    {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?", menu("6 9 1").text("geheim").key(Key::Enter).text("J").key(Key::PgDn)},
+    {"BackupBeforeTheCodeImport", "Heeft u al een back-up gemaakt?", menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J')},
+    {"CatalogueOrder", "Is deze volgorde juist?", menu("8 1 2 1").text("geheim").key(Key::Enter).key(Key::PgDn)},
+    {"MarksOnTheLists", "Juiste diergroepen op Ja of Nee gezet?", menu("8 1 2 2").text("geheim").key(Key::Enter).key(Key::Enter).key(Key::PgDn)},
+    {"PointGroups", "Juiste groepen op Ja of Nee gezet?", menu("8 1 3 1").key(Key::Enter).key(Key::PgDn).text("geheim").key(Key::Enter)},
+    {"PrizeSettings", "Is dit juist ingevoerd?", menu("8 1 4 2").text("geheim").key(Key::Enter).key(Key::PgDn)},
+    {"SalesCommission", "Is deze keuze juist?", menu("8 1 7 2").text("geheim").key(Key::Enter).text("K").key(Key::PgDn)},
+    {"ShowGroupTotals", "Overzicht starten", menu("2 1 4 6"), "\x1b"},
+    {"ClubFirst", "Is dit de juiste vereniging?", menu("1 2 4").text("1").key(Key::Enter)},
+    {"JudgeOfTheCages", "Is dit de juiste keurmeester?", menu("2 3 1").key(Key::Enter).text("1").key(Key::Enter)},
+    {"RecodeInOrder", "Is deze volgorde juist?", menu("8 6 3").key(Key::PgDn)},
+    {"BackupBeforeTheRegions", "Is er een backup gemaakt?", menu("1 6").text("geheim").key(Key::Enter).key('J')},
+    {"ShiftTheCodes", "Wilt u 50 stuks opschuiven?", menu("6 2 5 2").text("03").key(Key::Enter).text("12").key(Key::PgDn).key('J')},
+    {"ExtraBackupBeforeTheRestore", "Heeft U een extra backup gemaakt?",
+     menu("9 2").text("/media/stick").key(Key::PgDn).key('J')},
+    {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
+};
+
+// A program folder with show A and its tables, user 9 with his password and the finance open
+// to every user, so that no gate stands between a menu choice and its question.
+class RunQuestions : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new std::string(scratchFolder());
+        testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
+        App& app = first.app;
+        ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
+        activateShow(app, 'A');
+        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
+        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
+        ASSERT_TRUE(setFinanceRights(app, false));
+        ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& show) {  // the creditor the debit menus ask for
+            show.mm_cShowNaam = "Kleindiervereniging";
+            show.mm_cShowPlaats = "Ede";
+            show.mm_cShowBank = "NL91ABNA0417164300";
+            show.mm_cShowBic = "ABNANL2A";
+            show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
+        }));
+        std::filesystem::create_directories(app.folders.cMapTemp);
+        testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
+        testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
+        testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
+        DBCLOSEALL(app);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static std::string* folder_;
+};
+
+std::string* RunQuestions::folder_ = nullptr;
+
+TEST_P(RunQuestions, TakeTheAnswerTypedWithTheirKeyOrAtAnyDelay) {
+    const auto [which, delay] = GetParam();
+    const RunQuestion& q = kQuestions[which];
+    SCOPED_TRACE(std::string(q.question) + ", " + q.answer + " " + std::to_string(delay) + " ms after the key that asks");
+    testsupport::BasicStation<testsupport::RecordingConsole> station(*folder_);
+    App& app = station.app;
+    activateShow(app, 'A');
+    testsupport::RecordingConsole& con = station.con;
+    con.keysOnlyForWaits();
+    for (int key : q.way.keys) con.keys({key});
+    con.typeBlind(delay, {q.answer});
+    con.keys({Key::CtrlQ});
+    EXPECT_NO_THROW(mainMenu(app));
+    EXPECT_EQ(con.pendingKeys(), 0u);
+    EXPECT_EQ(con.beeps(), 0) << "a key refused";
+    // The question came, and the screen after it came before the close request was read.
+    const std::vector<std::string>& shown = con.shown();
+    std::size_t last = shown.size();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].find(q.question) != std::string::npos) last = i;
+    ASSERT_LT(last, shown.size()) << "the question did not come; the screen:\n" << (shown.empty() ? "" : shown.back());
+    EXPECT_LT(last + 1, shown.size()) << "the question still stood:\n" << shown[last];
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kQuestions))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kQuestions[std::get<0>(info.param)].name) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
+
+}  // namespace
+}  // namespace zandor::testing
