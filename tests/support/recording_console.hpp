@@ -163,8 +163,6 @@ public:
         return times;
     }
     void forget() { backend_->shown.clear(); }
-    // How often the program beeped (a key refused).
-    int beeps() const { return backend_->beeps; }
     const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }
     std::string snapshot() const { return screen().snapshotUtf8(); }
