@@ -167,8 +167,10 @@ std::string recordsText(std::size_t n) { return std::to_string(n) + (n == 1 ? " 
 
 CountChoice askChoice(App& app, std::size_t records, std::size_t faulty) {
     const std::size_t sound = records - faulty;
-    if (sound > 0 && faulty == 0 &&  // follows the table's check
-        ANTWOORDJANEE(app, Comes::everyTime, "De " + recordsText(records) + " na de telling opnemen in de telling", 1,
+    // Each question comes only where the check found records past the count, and asks about
+    // what it found: it is answered after the check has been read, never by typing on.
+    if (sound > 0 && faulty == 0 &&
+        ANTWOORDJANEE(app, Comes::sometimes, "De " + recordsText(records) + " na de telling opnemen in de telling", 1,
                       kQuestionRow))
         return CountChoice::takeIn;
     // The unreadable ones go with it, so the administrator says so twice.
@@ -176,14 +178,14 @@ CountChoice askChoice(App& app, std::size_t records, std::size_t faulty) {
         sound == 1 ? std::string("Het leesbare record") : "De " + std::to_string(sound) + " leesbare records";
     const std::string unreadable =
         faulty == 1 ? std::string("het onleesbare") : "de " + std::to_string(faulty) + " onleesbare";
-    if (sound > 0 && faulty > 0 &&  // follows the table's check
-        ANTWOORDJANEE(app, Comes::everyTime, readable + " opnemen in de telling en " + unreadable + " weglaten", 1,
+    if (sound > 0 && faulty > 0 &&
+        ANTWOORDJANEE(app, Comes::sometimes, readable + " opnemen in de telling en " + unreadable + " weglaten", 1,
                       kQuestionRow) &&
         ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2, kQuestionRow))  // the unreadable go for good
         return CountChoice::takeIn;
     const std::string question = records == 0 ? "Het onvolledige record weglaten"
                                               : "De " + recordsText(records) + " na de telling weglaten (ze gaan verloren)";
-    if (ANTWOORDJANEE(app, Comes::everyTime, question, 2, kQuestionRow) &&  // follows the check, or his N
+    if (ANTWOORDJANEE(app, Comes::sometimes, question, 2, kQuestionRow) &&
         ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2, kQuestionRow))  // the records go for good
         return CountChoice::leaveOut;
     return CountChoice::nothing;
