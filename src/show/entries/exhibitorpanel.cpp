@@ -257,8 +257,8 @@ private:
         if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
-            MEDEDELING(app_, "Fout bij het bijwerken van Inzenders: " + w.status().message() + Session::cLineFeed +
-                                 "De incassogegevens zijn niet bewaard.", "Fout");
+            tellFault(app_, w.status().withOutcome("De incassogegevens zijn niet bewaard."),
+                      Situation::doing("Fout bij het bijwerken van Inzenders."));
         }
         return true;
     }

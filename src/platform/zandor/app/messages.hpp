@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tables/status.hpp"
+
 namespace zandor {
 
 class App;
@@ -43,6 +45,16 @@ bool askedJaNee(App& app, std::string_view question, int proposal = 1, int top =
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
 // argument is accepted for the callers' sake.
 bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
+
+// A status's message is the error log's line, with the paths of the files: no box shows it,
+// nor a question. A failure of a table is told with tellFault (faultwords.hpp), which names
+// the table and writes the line to the log.
+void MEDEDELING(App& app, const LogLine& text, std::string_view title = {}) = delete;
+void MEDEDELING(App& app, const LogLine& text, std::string_view title, int top) = delete;
+bool MEDEDELINGMETESC(App& app, const LogLine& text, std::string_view title = {}) = delete;
+bool refuseWithMessage(App& app, Field& field, const LogLine& text, std::string_view title = {}) = delete;
+bool ANTWOORDJANEE(App& app, const LogLine& question, int proposal = 1, int top = -1) = delete;
+bool askedJaNee(App& app, const LogLine& question, int proposal = 1, int top = -1) = delete;
 
 // The one message for a table or file that another workstation holds (a refused open or
 // file lock in interactive use). `what` names the table or file as the user knows it.
