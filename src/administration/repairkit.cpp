@@ -61,14 +61,7 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
     }
     app.db.closeAllQuietly();  // after a failure: the snapshot puts every file back
     const Status back = snapshot.putBack();
-    const Status failed = done.ok() ? closed : done;
-    const Situation notDone = Situation::doing(what + " is mislukt.");
-    if (back.ok()) {
-        tellFault(app, failed.withOutcome("De show is teruggezet zoals hij was; er is niets gewijzigd."), notDone);
-    } else {
-        tellFault(app, failed, notDone);
-        tellFault(app, back, Situation::doing({}));
-    }
+    tellFault(app, afterPutBack(app, done.ok() ? closed : done, back), Situation::doing(what + " is mislukt."));
     return false;
 }
 

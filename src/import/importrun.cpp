@@ -65,9 +65,7 @@ Status undoneNow(App& app, const Status& done) {
     const RunRollbacks now = rollBackRuns(app.db, app.folders.cMapDataShow);
     if (!now.failure.ok() || now.undone.empty()) return done;
     // What the run said would become of its changes has happened now.
-    FaultParts parts = done.parts();
-    parts.outcome = "De wijzigingen zijn teruggedraaid.";
-    return tableFault(done.code(), std::move(parts), done.message());
+    return done.withOutcome("De wijzigingen zijn teruggedraaid.");
 }
 
 // The tables the steps change, each once.

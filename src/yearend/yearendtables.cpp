@@ -106,13 +106,7 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
     loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
     if (lastDone && undoLast) undoLast();
     if (window_) window_->close();
-    const Situation notDone = Situation::doing(what_ + " is mislukt.");
-    if (back.ok()) {
-        tellFault(app_, st.withOutcome("De show is teruggezet zoals hij was; er is niets gewijzigd."), notDone);
-    } else {
-        tellFault(app_, st, notDone);
-        tellFault(app_, back, Situation::doing({}));
-    }
+    tellFault(app_, afterPutBack(app_, st, back), Situation::doing(what_ + " is mislukt."));
     return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;
 }
 

@@ -190,7 +190,7 @@ bool roomForBooking(App& app, WorkArea& fin, WorkArea& daybook) {
     if (!free || *free >= needed) return true;  // a disk that cannot be asked: the run tells what fails
     const auto megabytes = [](std::uint64_t bytes) { return AllTrim(Str(static_cast<double>(bytes) / (1 << 20), 12, 2)) + " MB"; };
     MEDEDELING(app, "Er is te weinig ruimte op de schijf van de show (" + show + ") om de incassoposten door te boeken: " +
-                        "nodig is " + megabytes(needed) + ", vrij is " + freeMegabytes(*free) + ". Er is niets doorgeboekt.",
+                        "nodig is " + megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
                "Attentie");
     return false;
 }

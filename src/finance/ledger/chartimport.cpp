@@ -84,7 +84,8 @@ Result<std::vector<ChartRecord>> readTemplate(App& app, const std::string& path,
     const int area = app.db.freeArea();
     const auto refused = [&path](const std::string& why) {
         return Result<std::vector<ChartRecord>>(
-            saidFailure(TableErrc::badStructure, "Het bestand " + fileNameOf(path) + " is niet bruikbaar: " + why, path));
+            saidFailure(TableErrc::badStructure, "Het bestand " + fileNameOf(path) + " is niet bruikbaar:" + Session::cLineFeed + why,
+                        path));
     };
     if (area == 0) return refused("geen werkgebied vrij");
     if (const Status opened = app.db.use(area, path, "SJABLOON", {.readOnly = true}); !opened.ok()) {

@@ -955,14 +955,10 @@ Status TableRun::finish(const Status& outcome) {
         return released;
     }
     const Status undo = rollback();
-    std::string text = cause.message() + "\n";
-    if (undo.ok()) {
-        text += "De wijzigingen zijn teruggedraaid.";
-    } else {
-        text += "De wijzigingen konden nu niet worden teruggedraaid (" + undo.message() +
-                "); dat gebeurt zodra de tabellen weer worden geopend.";
-    }
-    return Status(cause.code(), text);
+    if (undo.ok()) return cause.withOutcome("De wijzigingen zijn teruggedraaid.");
+    FaultParts parts = cause.parts();
+    parts.outcome = "De wijzigingen konden nu niet worden teruggedraaid; dat gebeurt zodra de tabellen weer worden geopend.";
+    return tableFault(cause.code(), std::move(parts), cause.message() + "\nterugdraaien mislukt: " + undo.message());
 }
 
 Status TableRun::rollback() {

@@ -98,7 +98,7 @@ Status Status::within(const std::string& words) const {
 Status Status::withOutcome(const std::string& words) const {
     if (ok()) return *this;
     Parts p = copy();
-    p.fault.outcome = p.fault.outcome.empty() ? words : p.fault.outcome + "\n" + words;
+    p.fault.outcome = words;
     return Status(code_, cause_, std::move(p));
 }
 

@@ -120,7 +120,8 @@ public:
     // it had: the layer that knows what was being done says so as the failure passes it.
     // Each of these copies of a success is the success itself.
     Status within(const std::string& words) const;
-    // The same failure with what became of the changes, after any outcome it had.
+    // The same failure with what became of the changes, in place of what a layer below said
+    // of them: the layer that finished the work knows best.
     Status withOutcome(const std::string& words) const;
     // The same failure of a write that needed `bytes` on the disk.
     Status needing(std::uint64_t bytes) const;

@@ -200,27 +200,30 @@ std::string tableNameOf(const Status& failure) {
 
 FaultText faultText(const App& app, const Status& failure, const Situation& situation) {
     if (failure.ok()) return {};
+    // The line names the table that was being worked on; the cause the one that failed, which
+    // may be another (a fee record locked while a booking line is saved), by the name the
+    // failure knows it by, else as the line does.
     const std::string table = situation.table().empty() ? tableNameOf(failure) : situation.table();
+    const std::string failed = !failure.tableName().empty() ? failure.tableName() : table;
     const std::string line = situation.line(table);
     auto joined = [](std::string text, const std::string& more) {
         if (more.empty()) return text;
         return text.empty() ? more : text + lf + more;
     };
-    const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, table);
+    const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed);
     // A table another workstation has is no fault: the usual message, after what did not
     // happen (an open needs no more), and nothing for the log.
     const bool busy = inUse(failure);
     std::string box = joined(joined(joined(busy && situation.opens() ? std::string() : line, failure.context()), cause),
                              failure.outcome());
     if (busy) return {std::move(box), {}};
-    // The log: what the user was told happened, and the failure as the engine found it, with
-    // the paths of its files.
-    std::string found = failure.message();
+    // The log: what the user was told, and the failure as the engine found it, with the paths
+    // of its files (of a failure said in full: where it was found).
+    std::string found = failure.parts().said ? failure.where() : std::string(failure.message());
     if (!failure.table().empty() && found.find(failure.table()) == std::string::npos)
-        found += " (tabel " + failure.table() + ")";
-    // The words of a failure said in full are its log line already.
-    const std::string& context = failure.parts().said ? std::string() : failure.context();
-    return {std::move(box), joined(joined(joined(line, context), found), failure.outcome())};
+        found += found.empty() ? "tabel " + failure.table() : " (tabel " + failure.table() + ")";
+    std::string log = joined(box, found);
+    return {std::move(box), std::move(log)};
 }
 
 void tellFault(App& app, const Status& failure, const Situation& situation, std::string_view title) {

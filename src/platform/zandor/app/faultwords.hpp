@@ -26,7 +26,7 @@
 //        noSuchOrder and   a fault of the program, not of the files: report it; re-indexing
 //        the others        or a backup does not help
 //   4. what became of the changes (Status::outcome).
-// The log line: lines 1 and 2, the status's message (with the paths) and line 4.
+// The log line: the box's lines, then the status's message (with the paths of its files).
 #include <cstdint>
 #include <string>
 #include <string_view>

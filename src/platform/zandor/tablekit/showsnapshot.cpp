@@ -159,6 +159,12 @@ Status ShowSnapshot::putBack() {
     return {};
 }
 
+Status afterPutBack(App& app, const Status& failure, const Status& back) {
+    if (back.ok()) return failure.withOutcome("De show is teruggezet zoals hij was; er is niets gewijzigd.");
+    logFault(app, back, Situation::doing({}));
+    return failure.withOutcome(back.context());
+}
+
 bool isSnapshotFile(const std::string& name) {
     return name == kSnapshotList || name == kSnapshotListNew || (name.size() > 4 && name.ends_with(kSnapshotCopy));
 }

@@ -53,6 +53,11 @@ std::string captionOf(int n) {
     return table ? table->caption : std::string();
 }
 std::string captionOf(const WorkArea& area) { return area.used() ? tableCaption(area.number()) : std::string(); }
+
+// The failure of the table in `area` names it (for the log's path), unless it names another.
+Status ofAreaTable(const WorkArea& area, const Status& failure) {
+    return area.used() ? failure.ofTable(area.fileName(), captionOf(area)) : failure;
+}
 }  // namespace
 
 void reportShowTableFailure(App& app, int n, const Status& failure) {
@@ -60,11 +65,11 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
 }
 
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
-    tellFault(app, cause, Situation::saving(what, captionOf(area)));
+    tellFault(app, ofAreaTable(area, cause), Situation::saving(what, captionOf(area)));
 }
 
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause) {
-    tellFault(app, cause, Situation::checkingKey(code, captionOf(area)));
+    tellFault(app, ofAreaTable(area, cause), Situation::checkingKey(code, captionOf(area)));
 }
 
 void tellStampNotWritten(App& app, const std::string& stored, const Status& failure) {
