@@ -16,7 +16,7 @@ namespace zandor {
 
 namespace {
 
-const std::string& lf = Session::cLineFeed;
+const std::string& kLineBreak = Session::cLineFeed;
 
 const std::string kReindexAdvice =
     "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
@@ -34,7 +34,7 @@ const std::string kProgramFaultAdvice =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
     "melding staat ook in Foutmeldingen.txt.";
 
-std::string folderOf(const std::string& path) {
+std::string folderOfFile(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -45,7 +45,7 @@ std::string capitalised(std::string text) {
 }
 
 // "het bestand Inzenders"; "een bestand van de show" when the failure names none.
-std::string named(const std::string& table) {
+std::string theFile(const std::string& table) {
     return table.empty() ? std::string("een bestand van de show") : "het bestand " + table;
 }
 
@@ -63,12 +63,12 @@ std::string fullDiskWords(const App& app, const Status& failure, const std::stri
     const std::string& file = fileOf(failure);
     const std::string& show = app.folders.cMapDataShow;
     const bool ofShow = file.empty() || (!show.empty() && file.starts_with(show));
-    const std::string folder = file.empty() ? show : folderOf(file);
+    const std::string folder = file.empty() ? show : folderOfFile(file);
     const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
     std::string room;
     if (failure.room() > 0) room = "nodig is ten minste " + megabytes(failure.room());
     if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
-    return std::string(ofShow ? "De schijf van de show is vol." : "De schijf met " + named(table) + " is vol.") + lf +
+    return std::string(ofShow ? "De schijf van de show is vol." : "De schijf met " + theFile(table) + " is vol.") + kLineBreak +
            "Maak ruimte vrij op die schijf" + (room.empty() ? std::string() : " (" + room + ")") +
            " en probeer het opnieuw.";
 }
@@ -80,19 +80,19 @@ std::string readOnlyWords(const Status& failure, const std::string& table) {
         std::error_code ec;
         const std::string& file = fileOf(failure);
         if (file.empty() || std::filesystem::exists(file, ec))
-            return "Het programma mag " + named(table) + " niet lezen of niet schrijven: de rechten van het bestand "
-                   "staan dat niet toe." + lf +
+            return "Het programma mag " + theFile(table) + " niet lezen of niet schrijven: de rechten van het bestand "
+                   "staan dat niet toe." + kLineBreak +
                    "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het "
                    "programma, en probeer het opnieuw.";
-        return "Het programma mag " + named(table) + " niet maken: de rechten van de map staan dat niet toe." + lf +
+        return "Het programma mag " + theFile(table) + " niet maken: de rechten van de map staan dat niet toe." + kLineBreak +
                "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en "
                "probeer het opnieuw.";
     }
     if (error == EROFS)
-        return "De map van " + named(table) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
-               "die alleen lezen toestaat." + lf +
+        return "De map van " + theFile(table) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
+               "die alleen lezen toestaat." + kLineBreak +
                "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.";
-    return capitalised(named(table)) + " of de map ervan kan niet worden beschreven." + lf +
+    return capitalised(theFile(table)) + " of de map ervan kan niet worden beschreven." + kLineBreak +
            "Zorg dat het programma er mag schrijven (geen schrijfbeveiligde stick, schrijfrechten op de map en het "
            "bestand), en probeer het opnieuw.";
 }
@@ -100,51 +100,51 @@ std::string readOnlyWords(const Status& failure, const std::string& table) {
 // What a table another workstation has, or a stamp not written, says; the rest: the cause
 // and what to do about it.
 std::string causeWords(const App& app, const Status& failure, const std::string& table) {
-    const std::string Table = capitalised(named(table));
+    const std::string Table = capitalised(theFile(table));
     switch (failure.code()) {
         case TableErrc::ok: return {};
         case TableErrc::damaged:
             if (isIndexFile(failure.file()))
-                return "Een index van " + named(table) + " is beschadigd." + lf + kReindexAdvice;
-            return Table + " is beschadigd." + lf + kReindexAdvice;
+                return "Een index van " + theFile(table) + " is beschadigd." + kLineBreak + kReindexAdvice;
+            return Table + " is beschadigd." + kLineBreak + kReindexAdvice;
         case TableErrc::countBehind:
-            return "De kop van " + named(table) + " telt minder records dan het bestand bevat." + lf + kCountAdvice;
+            return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak + kCountAdvice;
         case TableErrc::badStructure:
-            return Table + " is niet het bestand dat het programma verwacht: het is anders opgebouwd." + lf +
+            return Table + " is niet het bestand dat het programma verwacht: het is anders opgebouwd." + kLineBreak +
                    "Zet het bestand terug uit de laatste backup van de show.";
         case TableErrc::diskFull: return fullDiskWords(app, failure, table);
         case TableErrc::readOnly: return readOnlyWords(failure, table);
         case TableErrc::ioFailed:
-            return Table + " kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout." + lf +
+            return Table + " kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
                    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap "
                    "van de show.";
         case TableErrc::notFound:
-            return Table + " ontbreekt." + lf + "Zet het terug uit de laatste backup van de show.";
+            return Table + " ontbreekt." + kLineBreak + "Zet het terug uit de laatste backup van de show.";
         case TableErrc::inUse:
         case TableErrc::locked:
-            if (table.empty()) return "Een bestand van de show is in gebruik bij een andere gebruiker." + lf + "Probeer het later opnieuw.";
+            if (table.empty()) return "Een bestand van de show is in gebruik bij een andere gebruiker." + kLineBreak + "Probeer het later opnieuw.";
             return inUseText(table);
         case TableErrc::handleFailed:
-            return Table + " neemt geen wijzigingen meer aan na een eerdere fout bij het schrijven." + lf +
+            return Table + " neemt geen wijzigingen meer aan na een eerdere fout bij het schrijven." + kLineBreak +
                    "Verlaat het scherm, open het opnieuw en probeer het nog eens.";
         case TableErrc::stampNotWritten: {
             std::string why;
             if (failure.cause() == TableErrc::diskFull) why = ": de schijf van de show is vol";
             else if (failure.cause() == TableErrc::readOnly) why = ": de map van de show is alleen te lezen";
-            std::string text = "Niet geschreven is alleen het teken voor de andere werkstations dat " + named(table) +
-                               " is gewijzigd" + why + "." + lf +
+            std::string text = "Niet geschreven is alleen het teken voor de andere werkstations dat " + theFile(table) +
+                               " is gewijzigd" + why + "." + kLineBreak +
                                "Een werkstation dat het bestand nu open heeft, toont mogelijk nog wat het eerder las: "
                                "verlaat daar het scherm en open het opnieuw. Voer de bewerking niet nog eens uit.";
             if (failure.cause() == TableErrc::diskFull) {
                 const auto free = DISKFREE(app.folders.cMapDataShow);
-                text += lf + "Maak ruimte vrij op die schijf (ten minste 1 MB" +
+                text += kLineBreak + "Maak ruimte vrij op die schijf (ten minste 1 MB" +
                         (free ? ", vrij is " + freeMegabytes(*free) : std::string()) + ") voordat u verder werkt.";
             }
             return text;
         }
         case TableErrc::noSuchOrder:
             return Table + " kan niet in de gevraagde volgorde worden gezet: dit is een fout in het programma, niet in "
-                   "de bestanden." + lf + kProgramFaultAdvice;
+                   "de bestanden." + kLineBreak + kProgramFaultAdvice;
         case TableErrc::notExclusive:
         case TableErrc::notLocked:
         case TableErrc::noSuchField:
@@ -153,13 +153,13 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
         case TableErrc::noRecord:
         case TableErrc::notOpen:
         case TableErrc::aliasInUse:
-            return "Bij " + named(table) + " ging iets mis (" + tableErrcText(failure.code()) +
-                   "): dit is een fout in het programma, niet in de bestanden." + lf + kProgramFaultAdvice;
+            return "Bij " + theFile(table) + " ging iets mis (" + tableErrcText(failure.code()) +
+                   "): dit is een fout in het programma, niet in de bestanden." + kLineBreak + kProgramFaultAdvice;
     }
     return {};
 }
 
-bool inUse(const Status& failure) {
+bool heldElsewhere(const Status& failure) {
     return failure.code() == TableErrc::inUse || failure.code() == TableErrc::locked;
 }
 
@@ -179,12 +179,12 @@ Situation Situation::doing(std::string line) { return Situation(Kind::doing, std
 
 std::string Situation::line(const std::string& table) const {
     switch (kind_) {
-        case Kind::opening: return capitalised(named(table)) + " kan niet worden geopend.";
-        case Kind::reading: return capitalised(named(table)) + " kan niet verder worden gelezen.";
-        case Kind::saving: return what_ + " is niet opgeslagen in " + named(table) + ".";
+        case Kind::opening: return capitalised(theFile(table)) + " kan niet worden geopend.";
+        case Kind::reading: return capitalised(theFile(table)) + " kan niet verder worden gelezen.";
+        case Kind::saving: return what_ + " is niet opgeslagen in " + theFile(table) + ".";
         case Kind::checkingKey:
             return "Er is niets opgeslagen: er kon niet worden nagegaan of " + what_ + " al in gebruik is in " +
-                   named(table) + ".";
+                   theFile(table) + ".";
         case Kind::doing: return what_;
     }
     return {};
@@ -208,12 +208,12 @@ FaultText faultText(const App& app, const Status& failure, const Situation& situ
     const std::string line = situation.line(table);
     auto joined = [](std::string text, const std::string& more) {
         if (more.empty()) return text;
-        return text.empty() ? more : text + lf + more;
+        return text.empty() ? more : text + kLineBreak + more;
     };
     const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed);
     // A table another workstation has is no fault: the usual message, after what did not
     // happen (an open needs no more), and nothing for the log.
-    const bool busy = inUse(failure);
+    const bool busy = heldElsewhere(failure);
     std::string box = joined(joined(joined(busy && situation.opens() ? std::string() : line, failure.context()), cause),
                              failure.outcome());
     if (busy) return {std::move(box), {}};
@@ -230,7 +230,7 @@ void tellFault(App& app, const Status& failure, const Situation& situation, std:
     if (failure.ok()) return;
     const FaultText text = faultText(app, failure, situation);
     if (!text.log.empty()) logError(app, text.log);  // the user sees the box whether or not the log took it
-    MEDEDELING(app, text.box, inUse(failure) ? std::string_view("Attentie") : title);
+    MEDEDELING(app, text.box, heldElsewhere(failure) ? std::string_view("Attentie") : title);
 }
 
 void logFault(const App& app, const Status& failure, const Situation& situation) {
@@ -247,19 +247,19 @@ Status saidFailure(TableErrc code, const std::string& words, const std::string& 
 // ---- the indexes the engine mended --------------------------------------------------------
 
 FaultText indexNoticeText(const TableNotice& notice) {
-    const std::string table = named(notice.caption.empty() ? fileNameOf(notice.table) : notice.caption);
+    const std::string table = theFile(notice.caption.empty() ? fileNameOf(notice.table) : notice.caption);
     std::size_t rebuilt = 0, left = 0;
     FaultText text;
     for (const IndexNotice& index : notice.indexes) {
         ++(index.rebuilt ? rebuilt : left);
-        text.log += (text.log.empty() ? "" : lf) + noticeText(notice, index);
+        text.log += (text.log.empty() ? "" : kLineBreak) + noticeText(notice, index);
     }
     const auto count = [](std::size_t n) { return n == 1 ? std::string("een index") : std::to_string(n) + " indexen"; };
     if (rebuilt > 0)
         text.box = "Van " + table + (rebuilt == 1 ? " was " : " waren ") + count(rebuilt) + " niet in orde; " +
                    (rebuilt == 1 ? "die is" : "die zijn") + " opnieuw opgebouwd.";
     if (left > 0)
-        text.box += (text.box.empty() ? "" : lf) + "Van " + table + (left == 1 ? " is " : " zijn ") + count(left) +
+        text.box += (text.box.empty() ? "" : kLineBreak) + "Van " + table + (left == 1 ? " is " : " zijn ") + count(left) +
                     " niet in orde, maar " + (left == 1 ? "die is" : "die zijn") +
                     " niet opnieuw opgebouwd: mogelijk werkt een ander programma in het bestand. " +
                     (left == 1 ? "Die index kan" : "Die indexen kunnen") + " records missen of verkeerd ordenen; " +
