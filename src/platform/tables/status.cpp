@@ -65,48 +65,35 @@ const FaultParts& Status::parts() const {
 }
 
 Status Status::inFile(const std::string& path) const {
-    if (ok()) return *this;
-    Parts p = copy();
-    if (p.fault.file.empty()) p.fault.file = path;
-    p.message = LogLine(tableErrcText(code_) + std::string(": ") + path + ", " + p.message);
-    return Status(code_, cause_, std::move(p));
+    return changed([&](Parts& p) {
+        if (p.fault.file.empty()) p.fault.file = path;
+        p.message = LogLine(tableErrcText(code_) + std::string(": ") + path + ", " + p.message);
+    });
 }
 
 Status Status::ofTable(const std::string& path, const std::string& name) const {
     const bool another = !table().empty() && table() != path;
-    if (ok() || another || (!table().empty() && (name.empty() || !tableName().empty()))) return *this;
-    Parts p = copy();
-    p.fault.table = path;
-    if (p.fault.tableName.empty()) p.fault.tableName = name;
-    return Status(code_, cause_, std::move(p));
+    if (another || (!table().empty() && (name.empty() || !tableName().empty()))) return *this;
+    return changed([&](Parts& p) {
+        p.fault.table = path;
+        if (p.fault.tableName.empty()) p.fault.tableName = name;
+    });
 }
 
 Status Status::named(const std::string& name) const {
-    if (ok()) return *this;
-    Parts p = copy();
-    p.fault.tableName = name;
-    return Status(code_, cause_, std::move(p));
+    return changed([&](Parts& p) { p.fault.tableName = name; });
 }
 
 Status Status::within(const std::string& words) const {
-    if (ok()) return *this;
-    Parts p = copy();
-    p.fault.context = p.fault.context.empty() ? words : words + "\n" + p.fault.context;
-    return Status(code_, cause_, std::move(p));
+    return changed([&](Parts& p) { p.fault.context = p.fault.context.empty() ? words : words + "\n" + p.fault.context; });
 }
 
 Status Status::withOutcome(const std::string& words) const {
-    if (ok()) return *this;
-    Parts p = copy();
-    p.fault.outcome = words;
-    return Status(code_, cause_, std::move(p));
+    return changed([&](Parts& p) { p.fault.outcome = words; });
 }
 
 Status Status::needing(std::uint64_t bytes) const {
-    if (ok()) return *this;
-    Parts p = copy();
-    p.fault.room = bytes;
-    return Status(code_, cause_, std::move(p));
+    return changed([&](Parts& p) { p.fault.room = bytes; });
 }
 
 Status tableError(TableErrc code, const std::string& file, const std::string& where) {

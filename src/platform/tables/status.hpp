@@ -68,7 +68,7 @@ LogLine operator+(char a, const LogLine& b);
 // engine found it, and what the layers above the engine say of it in the user's words.
 struct FaultParts {
     std::string file;       // the file it was found in (a table, an index, a journal): its path
-    std::string table;      // the table that file belongs to, its path (the file itself for a table)
+    std::string table;      // the table that file belongs to, its path (the file itself, or another)
     std::string tableName;  // the name the user knows that table by ("Inzenders")
     std::string where;      // the engine's words of where or what it found ("record 12", "kop te kort")
     int systemError = 0;    // the errno of the system call that failed
@@ -105,6 +105,8 @@ public:
     const std::string& outcome() const { return parts().outcome; }
     std::uint64_t room() const { return parts().room; }
 
+    // Copies of the failure with a part added; each of them of a success is the success.
+    //
     // The same failure found in the file at `path` (the engine's call on a file gives the
     // file's path to the failure of a system call): the file, unless one is known already,
     // and the log line "<code text>: <path>, <log line>".
@@ -114,11 +116,10 @@ public:
     // stays.
     Status ofTable(const std::string& path, const std::string& name) const;
     // The same failure, its table known to the user as `name`: a temporary table or a copy
-    // that he knows by what it holds ("Rekeningen", "het exportbestand").
+    // that he knows by what it becomes ("Duplikaat Rekeningen", "Rassen.xlsx").
     Status named(const std::string& name) const;
     // The same failure, said to have stopped `words` (the user's words), before any context
     // it had: the layer that knows what was being done says so as the failure passes it.
-    // Each of these copies of a success is the success itself.
     Status within(const std::string& words) const;
     // The same failure with what became of the changes, in place of what a layer below said
     // of them: the layer that finished the work knows best.
@@ -133,7 +134,14 @@ private:
         LogLine message;
     };
     Status(TableErrc code, TableErrc cause, Parts parts);
-    Parts copy() const { return parts_ ? *parts_ : Parts{}; }
+    // The same failure, `change` made to a copy of its parts; a success stays as it is.
+    template <class Change>
+    Status changed(Change&& change) const {
+        if (ok()) return *this;
+        Parts p = *parts_;
+        change(p);
+        return Status(code_, cause_, std::move(p));
+    }
 
     TableErrc code_ = TableErrc::ok;
     TableErrc cause_ = TableErrc::ok;

@@ -130,8 +130,9 @@ private:
 
     // Tells what was not stored, naming the table (also in the error log); false.
     bool notStored(const Status& why) {
-        tellFault(app_, why.withOutcome("Het inschrijfgeld is niet bewaard."),
-                  Situation::doing("Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFinArea) + "."));
+        tellFault(app_, why,
+                  Situation::doing("Het inschrijfgeld is niet bewaard in het bestand " +
+                                   DBFBESTANDNAAM(app_, true, true, kFinArea) + "."));
         return false;
     }
 

@@ -170,8 +170,7 @@ private:
     // Tells the user what was not stored, naming the table; true for a good status.
     bool report(const Status& s, const std::string& table) {
         if (s.ok()) return true;
-        tellFault(app_, s.withOutcome("De inschrijving " + entryNamed() + " is niet bewaard."),
-                  Situation::doing("Fout bij het bijwerken van " + table + "."));
+        tellFault(app_, s, Situation::doing("De inschrijving " + entryNamed() + " is niet bewaard in het bestand " + table + "."));
         return false;
     }
 

@@ -257,8 +257,7 @@ private:
         if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
-            tellFault(app_, w.status().withOutcome("De incassogegevens zijn niet bewaard."),
-                      Situation::doing("Fout bij het bijwerken van Inzenders."));
+            tellFault(app_, w.status(), Situation::doing("De incassogegevens zijn niet bewaard in het bestand Inzenders."));
         }
         return true;
     }
