@@ -98,8 +98,9 @@ bool findBehindTables(App& app, std::vector<BehindTable>& found) {
             if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked)
                 MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table.number));
             else
-                reportFault(app, "De telling in de kop is niet nagekeken: " + DBFBESTANDNAAM(app, true, true, table.number) +
-                                     " kan niet worden geopend." + Session::cLineFeed + opened.message());
+                tellFault(app, opened, Situation::doing("De telling in de kop is niet nagekeken: " +
+                                                        DBFBESTANDNAAM(app, true, true, table.number) +
+                                                        " kan niet worden geopend."));
             return false;
         }
         WorkArea& area = app.db.area(table.number);
@@ -107,8 +108,9 @@ bool findBehindTables(App& app, std::vector<BehindTable>& found) {
         const std::uint32_t count = area.lastRec();
         app.db.closeQuietly(table.number);  // only read
         if (!past.ok()) {
-            reportFault(app, "De telling in de kop is niet nagekeken: " + DBFBESTANDNAAM(app, true, true, table.number) +
-                                 " kan niet worden gelezen." + Session::cLineFeed + past.status().message());
+            tellFault(app, past.status(), Situation::doing("De telling in de kop is niet nagekeken: " +
+                                                           DBFBESTANDNAAM(app, true, true, table.number) +
+                                                           " kan niet worden gelezen."));
             return false;
         }
         if (!past.value().records.empty() || past.value().partBytes > 0)
@@ -198,10 +200,11 @@ Status repairCount(App& app, const BehindTable& behind, CountChoice choice, cons
     if (!now.ok()) return now.status();
     if (area.lastRec() != behind.count || now.value().records != behind.past.records ||
         now.value().partBytes != behind.past.partBytes)
-        return Status(TableErrc::damaged, DBFBESTAND(app, behind.table) +
-                                              " is veranderd sinds de controle; voer deze actie opnieuw uit");
-    if (Status s = choice == CountChoice::takeIn ? area.takeInPastCount(faulty) : area.leaveOutPastCount(); !s.ok())
-        return s;
+        return saidFailure(TableErrc::damaged,
+                           "Het bestand " + DBFBESTANDNAAM(app, true, true, behind.table) +
+                               " is veranderd sinds de controle; voer deze actie opnieuw uit.",
+                           DBFBESTAND(app, behind.table));
+    if (Status s = choice == CountChoice::takeIn ? area.takeInPastCount(faulty) : area.leaveOutPastCount(); !s.ok()) return s;
     // The indexes built anew from the records as they are counted now: no index file left
     // behind is trusted.
     for (const IndexDef& def : schemaIndexDefs(app, behind.table, app.folders.cMapDataShow))

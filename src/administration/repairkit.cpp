@@ -17,15 +17,14 @@ void tellNotOpened(App& app, const std::string& what, int table, const Status& w
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table));
         return;
     }
-    reportFault(app, what + " is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, table) +
-                         " kan niet worden geopend." + Session::cLineFeed + why.message());
+    tellFault(app, why, Situation::doing(what + " is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, table) +
+                                         " kan niet worden geopend."));
 }
 
 }  // namespace
 
 bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>& tables,
                const std::function<Status()>& work) {
-    const std::string& lf = Session::cLineFeed;
     for (const RepairTable& t : tables) {
         const Status opened = openShowTable(app, t.table, true, 5, t.indexCount);
         if (!opened.ok()) {
@@ -51,20 +50,18 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
     const Status taken = snapshot.take();
     if (!taken.ok()) {
         DBCLOSEALL(app);
-        reportFault(app, what + " is niet uitgevoerd." + lf + taken.message());
+        tellFault(app, taken, Situation::doing(what + " is niet uitgevoerd."));
         return false;
     }
     const Status done = work();
     const Status closed = app.db.closeAll();
     if (done.ok() && closed.ok()) {
-        if (const Status kept = snapshot.keep(); !kept.ok()) logError(app, what + ": " + kept.message());
+        if (const Status kept = snapshot.keep(); !kept.ok()) logFault(app, kept, Situation::doing(what + "."));
         return true;
     }
     app.db.closeAllQuietly();  // after a failure: the snapshot puts every file back
     const Status back = snapshot.putBack();
-    reportFault(app, what + " is mislukt: " + (done.ok() ? closed : done).message() + lf +
-                         (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
-                                    : back.message()));
+    tellFault(app, afterPutBack(app, done.ok() ? closed : done, back), Situation::doing(what + " is mislukt."));
     return false;
 }
 

@@ -424,13 +424,13 @@ void SYSzc(App& app) {
     }
     ShowHold hold(app, app.folders.cMapDataShow);
     if (!hold.held()) {
-        if (hold.inUse()) MELDINGINGEBRUIK(app, hold.refused());
-        else reportFault(app, "Instellingen zijn niet bewaard!" + Session::cLineFeed + hold.refused());
+        if (hold.inUse()) MELDINGINGEBRUIK(app, hold.refusedTable());
+        else tellFault(app, hold.refusal(), Situation::doing("Instellingen zijn niet bewaard!"));
         return;
     }
     ShowSnapshot snapshot(app);
     if (const Status taken = snapshot.take(); !taken.ok()) {
-        reportFault(app, "Instellingen zijn niet bewaard!" + Session::cLineFeed + taken.message());
+        tellFault(app, taken, Situation::doing("Instellingen zijn niet bewaard!"));
         return;
     }
     // The show's name and year stay: the list of shows holds them too.
@@ -441,12 +441,13 @@ void SYSzc(App& app) {
     const bool saved = INSTELLINGENSHOWBEWAREN(app);
     hold.release();
     if (saved) {
-        if (const Status kept = snapshot.keep(); !kept.ok()) logError(app, kept.message());
+        if (const Status kept = snapshot.keep(); !kept.ok()) logFault(app, kept, Situation::doing({}));
         return;
     }
     app.show = before;
     const Status back = snapshot.putBack();
-    reportFault(app, "Instellingen zijn niet bewaard!" + (back.ok() ? std::string() : Session::cLineFeed + back.message()));
+    if (back.ok()) reportFault(app, "Instellingen zijn niet bewaard!");
+    else tellFault(app, back, Situation::doing("Instellingen zijn niet bewaard!"));
 }
 
 }  // namespace zandor

@@ -60,8 +60,7 @@ void tellListRefused(App& app, const Status& why, const std::string& what) {
         MELDINGINGEBRUIK(app, "De lijst met shows");
         return;
     }
-    reportFault(app, "De lijst met shows (" + SYSTEMFILE(app, 3) + ") kan niet worden gebruikt." +
-                         Session::cLineFeed + why.message() + Session::cLineFeed + what);
+    tellFault(app, why.withOutcome(what), Situation::doing("De lijst met shows kan niet worden gebruikt."));
 }
 
 bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
@@ -190,9 +189,9 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
     ShowHold hold(app, app.folders.cMapDataShow);
     if (!hold.held()) {
         if (hold.inUse())
-            MELDINGINGEBRUIK(app, "De huidige show (" + hold.refused() + ")");
+            MELDINGINGEBRUIK(app, "De huidige show (" + hold.refusedTable() + ")");
         else
-            MEDEDELING(app, "De show is niet gekopieerd." + lf + hold.refused(), "Fout");
+            tellFault(app, hold.refusal(), Situation::doing("De show is niet gekopieerd."));
         return false;
     }
     deleteShowFiles(folder, false);
@@ -268,8 +267,7 @@ void addShow(App& app) {
     if (added.ok()) added = table.putText("JAAR", app.show.mm_cShowJaar);
     if (added.ok()) added = table.commit(true);
     if (!added.ok()) {
-        reportFault(app, "De show is niet toegevoegd aan de lijst met shows (" + SYSTEMFILE(app, 3) + ")." +
-                             Session::cLineFeed + added.message());
+        tellFault(app, added, Situation::doing("De show is niet toegevoegd aan de lijst met shows."));
         return;
     }
     if (show.option == "G") return;
@@ -379,9 +377,9 @@ void SYSlb(App& app) {
         ShowHold hold(app, folder);
         if (!hold.held()) {
             if (hold.inUse())
-                MELDINGINGEBRUIK(app, "Show " + show.code + " (" + hold.refused() + ")");
+                MELDINGINGEBRUIK(app, "Show " + show.code + " (" + hold.refusedTable() + ")");
             else
-                MEDEDELING(app, "De show is niet verwijderd." + Session::cLineFeed + hold.refused(), "Fout");
+                tellFault(app, hold.refusal(), Situation::doing("De show is niet verwijderd."));
             return;
         }
         hold.release();
@@ -403,8 +401,8 @@ void SYSlb(App& app) {
     if (removed.ok()) removed = table.deleteRecord();
     if (removed.ok()) removed = table.pack();
     if (!removed.ok()) {
-        reportFault(app, "De bestanden van show " + show.code + " zijn verwijderd, maar de show staat nog in de lijst met shows (" +
-                             SYSTEMFILE(app, 3) + ")." + Session::cLineFeed + removed.message());
+        tellFault(app, removed, Situation::doing("De bestanden van show " + show.code +
+                                                 " zijn verwijderd, maar de show staat nog in de lijst met shows."));
         return;
     }
     app.db.closeQuietly(kShowListArea);  // the removal was packed and stored

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tables/status.hpp"
 #include "platform/text/date.hpp"
 
 namespace zandor {
@@ -32,18 +33,18 @@ public:
     ShowHold(const ShowHold&) = delete;
     ShowHold& operator=(const ShowHold&) = delete;
 
-    bool held() const { return refused_.empty(); }
+    bool held() const { return refusal_.ok(); }
     // Whether the refusal was another workstation's use (else a fault of the file).
-    bool inUse() const { return inUse_; }
-    // The table that did not open and why ("Inzenders: bestand in gebruik ...").
-    const std::string& refused() const { return refused_; }
+    bool inUse() const { return refusal_.code() == TableErrc::inUse || refusal_.code() == TableErrc::locked; }
+    // The table that did not open ("Inzenders"), and why, naming it (for tellFault).
+    const std::string& refusedTable() const { return refusal_.tableName(); }
+    const Status& refusal() const { return refusal_; }
     void release();
 
 private:
     App& app_;
     std::vector<int> areas_;
-    std::string refused_;
-    bool inUse_ = false;
+    Status refusal_;
 };
 
 }  // namespace zandor

@@ -125,8 +125,7 @@ ShowHold::ShowHold(App& app, const std::string& showFolder) : app_(app) {
                              : app.db.use(area, path, "BCKHOLD" + std::to_string(table.number),
                                           {.exclusive = true, .waitSeconds = 5});
         if (!s.ok()) {
-            refused_ = table.caption + ": " + s.message();
-            inUse_ = s.code() == TableErrc::inUse || s.code() == TableErrc::locked;
+            refusal_ = s.named(table.caption);
             release();
             return;
         }

@@ -76,7 +76,7 @@ bool roomOnStick(App& app, const std::string& drive, const std::vector<SavedShow
     }
     if (*free >= needed) return true;
     MEDEDELING(app, "Er is te weinig ruimte op de stick (" + drive + "): nodig is " + megabytes(needed) + ", vrij is " +
-                        megabytes(*free) + ". Er is niets geschreven.",
+                        freeMegabytes(*free) + ". Er is niets geschreven.",
                "Attentie");
     return false;
 }
@@ -90,7 +90,8 @@ bool saveShow(App& app, const std::string& drive, const SavedShow& show) {
     if (!hold.held()) {
         const std::string why = hold.inUse() ? "Backuppen wordt afgebroken omdat bestanden in gebruik zijn."
                                               : "Backuppen wordt afgebroken omdat een bestand niet kan worden geopend.";
-        MEDEDELING(app, why + Session::cLineFeed + "Show " + std::string(1, show.letter) + ", " + hold.refused(), "Attentie");
+        tellFault(app, hold.refusal(), Situation::doing(why + Session::cLineFeed + "Show " + std::string(1, show.letter) + "."),
+                  "Attentie");
         return false;
     }
     const std::string zip = backupZipFile(drive, show.letter);

@@ -160,7 +160,7 @@ bool roomToUnpack(App& app, const std::string& zip, const std::string& work) {
     }
     if (*free >= needed) return true;
     MEDEDELING(app, "Er is te weinig ruimte op de schijf van de programmamap (" + work + "): nodig is " +
-                        megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets teruggezet.",
+                        megabytes(needed) + ", vrij is " + freeMegabytes(*free) + ". Er is niets teruggezet.",
                "Attentie");
     return false;
 }
@@ -203,7 +203,6 @@ void clearInterruptedRestore(App& app) {
 }
 
 void Backupb(App& app) {
-    const std::string& lf = Session::cLineFeed;
     InputScreen screen(app, "Restore", "");
     screen.explain(5, {{4, "De huidige show wordt teruggezet!"},
                        {12, "Attentie:"},
@@ -276,7 +275,7 @@ void Backupb(App& app) {
         const auto free = DISKFREE(work);
         MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt in " + work +
                             ". Het is beschadigd, of de schijf raakte vol (vrij is nu " +
-                            (free ? megabytes(*free) : std::string("onbekend")) + "). Er is niets teruggezet.",
+                            (free ? freeMegabytes(*free) : std::string("onbekend")) + "). Er is niets teruggezet.",
                    "Waarschuwing");
         return;
     }
@@ -332,7 +331,7 @@ void Backupb(App& app) {
         if (!hold.held()) {
             const std::string why = hold.inUse() ? "ReStoren wordt niet uitgevoerd omdat er bestanden in gebruik zijn."
                                                   : "ReStoren wordt niet uitgevoerd omdat een bestand niet kan worden geopend.";
-            MEDEDELING(app, why + lf + hold.refused(), "Attentie");
+            tellFault(app, hold.refusal(), Situation::doing(why), "Attentie");
             return;
         }
     }
@@ -349,7 +348,7 @@ void Backupb(App& app) {
     bool decided = false;
     const Status replaced = replaceShowFiles(app, files, &decided);
     if (!replaced.ok()) {
-        reportFault(app, "Het terugzetten van de show is mislukt." + lf + replaced.message());
+        tellFault(app, replaced, Situation::doing("Het terugzetten van de show is mislukt."));
         if (!decided) return;  // the show is as it was
     }
     lock.release();

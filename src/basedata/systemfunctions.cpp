@@ -338,7 +338,8 @@ void Ohzb(App& app, WorkArea& area) {
     Status st = plan.unread;
     if (st.ok() && plan.refusal.empty()) {
         if (!SCHRIJFFILE(journalPath(app), journalText(plan.steps))) {
-            st = Status(TableErrc::ioFailed, "Het journaal van de opschuiving kon niet worden geschreven");
+            st = saidFailure(TableErrc::ioFailed, "Het journaal van de opschuiving kon niet worden geschreven.",
+                             journalPath(app));
         } else {
             ShowDeleted showDeleted(app.db);
             st = applySteps(app, plan.steps, true);
@@ -354,8 +355,8 @@ void Ohzb(App& app, WorkArea& area) {
     } else if (st.ok()) {
         FILEDELETE(journalPath(app));
     } else {
-        MEDEDELING(app, "Het opschuiven is onderbroken: " + st.message() +
-                            ". Het wordt afgemaakt zodra het bestand weer wordt geopend.", "Attentie");
+        tellFault(app, st.withOutcome("Het wordt afgemaakt zodra het bestand weer wordt geopend."),
+                  Situation::doing("Het opschuiven is onderbroken."), "Attentie");
     }
 }
 

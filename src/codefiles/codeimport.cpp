@@ -41,11 +41,10 @@ struct CodeImportArea {
 CodeImportOutcome codeImportFailed(App& app, const CodeTableImport& import, const std::string& step,
                                    const Status& cause) {
     CodeImportOutcome outcome;
-    outcome.failure = "De " + import.name + " zijn niet ingelezen (" + step + "): " + cause.message();
-    logError(app, outcome.failure);  // the user is told below all the same
-    MEDEDELING(app, outcome.failure + Session::cLineFeed + "Het bestand " + DBFBESTAND(app, import.table, 0, false) +
-                        " van de show is niet gewijzigd.",
-               "FOUT");
+    outcome.failure = "De " + import.name + " zijn niet ingelezen (" + step + ").";
+    tellFault(app,
+              cause.withOutcome("Het bestand " + DBFBESTAND(app, import.table, 0, false) + " van de show is niet gewijzigd."),
+              Situation::doing(outcome.failure), "FOUT");
     return outcome;
 }
 
@@ -239,9 +238,8 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     s = replaceShowFiles(app, files, &decided);
     if (!s) {
         if (!decided) return codeImportFailed(app, import, "vervangen", s);
-        outcome.failure = "De " + import.name + " zijn ingelezen, maar: " + s.message();
-        logError(app, outcome.failure);  // the user is told below all the same
-        MEDEDELING(app, outcome.failure, "FOUT");
+        outcome.failure = "De " + import.name + " zijn ingelezen, maar het vervangen van de bestanden is niet afgemaakt.";
+        tellFault(app, s, Situation::doing(outcome.failure), "FOUT");
         return outcome;
     }
     outcome.done = true;

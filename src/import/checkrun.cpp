@@ -125,8 +125,7 @@ bool DeliveryCheck::order(Delivered which, int type) {
 bool DeliveryCheck::fail(const std::string& what, const Status& cause) {
     app_.db.closeAllQuietly();  // the failure is told below
     report_.abandon();
-    reportFault(app_, "Controleren van " + what + " is mislukt. Controleren wordt afgebroken." +
-                          Session::cLineFeed + cause.message());
+    tellFault(app_, cause, Situation::doing("Controleren van " + what + " is mislukt. Controleren wordt afgebroken."));
     return false;
 }
 
@@ -158,8 +157,8 @@ void checkDelivery(App& app, std::string_view searchPath) {
     if (!checkPresence(app)) return;
     const Status valid = validateDelivered(app, checkedFiles());
     if (!valid.ok()) {
-        MEDEDELING(app, valid.message() + Session::cLineFeed + "Controleren wordt afgebroken; er is niets gewijzigd.",
-                   "Attentie");
+        tellFault(app, valid.withOutcome("Controleren wordt afgebroken; er is niets gewijzigd."), Situation::doing({}),
+                  "Attentie");
         return;
     }
     if (!showIsFree(app)) return;

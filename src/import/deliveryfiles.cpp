@@ -93,20 +93,22 @@ std::string deliveredAlias(Delivered which) {
 
 Status checkDeliveredFields(const WorkArea& area, Delivered which) {
     const std::string& path = area.fileName();
+    const std::string name = fileNameOf(path);
     for (const DeliveredField& field : deliveredFile(which).requiredFields) {
         const int pos = area.fieldPos(field.name);
         if (pos == 0) {
-            return Status(TableErrc::badStructure,
-                          "Het bestand " + path + " mist het veld " + field.name + "." + Session::cLineFeed +
-                              "Alleen een volledig bestand uit Animal Office wordt ingelezen; "
-                              "lever het opnieuw aan.");
+            return saidFailure(TableErrc::badStructure,
+                               "Het bestand " + name + " mist het veld " + field.name + "." + Session::cLineFeed +
+                                   "Alleen een volledig bestand uit Animal Office wordt ingelezen; lever het opnieuw aan.",
+                               path);
         }
         const char type = area.structure()[static_cast<std::size_t>(pos - 1)].type;
         if (type != field.type) {
-            return Status(TableErrc::badStructure,
-                          "Het veld " + field.name + " in het bestand " + path + " is geen " +
-                              kindName(field.type) + "." + Session::cLineFeed + "Alleen een " +
-                              kindName(field.type) + " wordt geaccepteerd; lever het bestand opnieuw aan.");
+            return saidFailure(TableErrc::badStructure,
+                               "Het veld " + field.name + " in het bestand " + name + " is geen " + kindName(field.type) +
+                                   "." + Session::cLineFeed + "Alleen een " + kindName(field.type) +
+                                   " wordt geaccepteerd; lever het bestand opnieuw aan.",
+                               path);
         }
     }
     return Status();
@@ -114,22 +116,26 @@ Status checkDeliveredFields(const WorkArea& area, Delivered which) {
 
 namespace {
 
+// The delivered file by its name: the import screen names the folder.
 Status deliveryOpenFailure(const std::string& path, const Status& failure) {
+    const std::string name = fileNameOf(path);
     switch (failure.code()) {
         case TableErrc::notFound:
-            return Status(failure.code(), "Dit bestand is niet aanwezig: " + path);
+            return saidFailure(failure.code(), "Dit bestand is niet aanwezig: " + name, path);
         case TableErrc::inUse:
         case TableErrc::locked:
-            return Status(failure.code(), "Het bestand " + path + " is in gebruik op een ander werkstation." +
-                                              Session::cLineFeed + "Sluit het daar en probeer het opnieuw.");
+            return saidFailure(failure.code(),
+                               "Het bestand " + name + " is in gebruik op een ander werkstation." + Session::cLineFeed +
+                                   "Sluit het daar en probeer het opnieuw.",
+                               path);
         case TableErrc::damaged:
         case TableErrc::badStructure:
-            return Status(failure.code(),
-                          "Het bestand " + path + " is geen leesbare tabel." + Session::cLineFeed +
-                              "Alleen tabellen (.dat) zoals Animal Office ze levert worden ingelezen.");
+            return saidFailure(failure.code(),
+                               "Het bestand " + name + " is geen leesbare tabel." + Session::cLineFeed +
+                                   "Alleen tabellen (.dat) zoals Animal Office ze levert worden ingelezen.",
+                               failure.message());
         default:
-            return Status(failure.code(), "Het bestand " + path + " kan niet worden gelezen: " +
-                                              failure.message());
+            return failure.within("Het bestand " + name + " kan niet worden gelezen.");
     }
 }
 

@@ -52,8 +52,8 @@ bool showTablesFree(App& app) {
 // The failure of the import: every table closed, the table it failed on named, and why.
 void FoutImpAO(App& app, int failed, const Status& why) {
     DBCLOSEALL(app);
-    reportFault(app, "Importeren van uit Animal Office " + tableCaption(failed) + "is mislukt wordt afgebroken." +
-                         Session::cLineFeed + why.message());
+    tellFault(app, why, Situation::doing("Importeren van uit Animal Office " + tableCaption(failed) +
+                                         "is mislukt wordt afgebroken."));
 }
 
 // A run whose tables could not be put back while it held them (a write to a table it has to
@@ -64,8 +64,8 @@ Status undoneNow(App& app, const Status& done) {
     app.db.closeAllQuietly();
     const RunRollbacks now = rollBackRuns(app.db, app.folders.cMapDataShow);
     if (!now.failure.ok() || now.undone.empty()) return done;
-    const std::string& text = done.message();
-    return Status(done.code(), text.substr(0, text.find('\n')) + Session::cLineFeed + "De wijzigingen zijn teruggedraaid.");
+    // What the run said would become of its changes has happened now.
+    return done.withOutcome("De wijzigingen zijn teruggedraaid.");
 }
 
 // The tables the steps change, each once.
@@ -123,7 +123,7 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
         atWork = n;
         const Status opened = openShowTable(app, n, true, 5);
         if (!opened.ok()) {
-            FoutImpAO(app, atWork, Status(opened.code(), opened.message() + Session::cLineFeed + "Er is niets gewijzigd."));
+            FoutImpAO(app, atWork, opened.withOutcome("Er is niets gewijzigd."));
             return false;
         }
     }
@@ -200,7 +200,7 @@ void IMPortAOc(App& app) {
     if (!deliveryPresent(app) || !showTablesFree(app)) return;
     const Result<Delivery> delivery = readDelivery(app);
     if (!delivery.ok()) {
-        MEDEDELING(app, delivery.status().message() + Session::cLineFeed + "Er is niets geïmporteerd."_cp, "Attentie");
+        tellFault(app, delivery.status().withOutcome("Er is niets geïmporteerd."_cp), Situation::doing({}), "Attentie");
         return;
     }
     if (!deliveryChecked(delivery.value())) {

@@ -42,9 +42,8 @@ Result<Delivery> readDelivery(App& app) {
         auto records = readAllRecords(app.db.area(kDeliveredArea));
         app.db.closeQuietly(kDeliveredArea);  // only read
         if (!records.ok()) {
-            return Result<Delivery>(Status(records.status().code(), "Het bestand " + deliveredPath(app, file.which) +
-                                                                        " kan niet worden gelezen: " +
-                                                                        records.status().message()));
+            return Result<Delivery>(
+                records.status().within("Het bestand " + fileNameOf(deliveredPath(app, file.which)) + " kan niet worden gelezen."));
         }
         delivery.files[file.which] = std::move(records.value());
     }

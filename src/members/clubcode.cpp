@@ -85,8 +85,8 @@ void VPDeleteLidvan(App& app) {
         if (Status released = app.db.area(kInzArea).unlock(); st.ok()) st = released;
         if (st.ok()) st = commitWrites(app);
         if (!st.ok())
-            reportFault(app, "Niet alle verenigingscodes zijn verwijderd; het bestand " +
-                                 DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt: " + st.message());
+            tellFault(app, st, Situation::doing("Niet alle verenigingscodes zijn verwijderd; het bestand " +
+                                                DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt."));
         else if (cleared >= 0)
             MEDEDELING(app, "Klaar!");
         return;

@@ -63,7 +63,7 @@ bool VPbVolgordeVereniging(App& app) {
     const Result<OrderName> order = INDEXTIJDELIJK(app, inz, kInzByClubType, file, {numberKey(club.text(), 4)});
     const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
     if (!focused.ok()) {
-        MEDEDELING(app, "De volgorde op vereniging kon niet worden gemaakt: " + focused.message(), "Helaas");
+        tellFault(app, focused, Situation::doing("De volgorde op vereniging kon niet worden gemaakt."), "Helaas");
         restorePermanentOrders(app);
         return false;
     }

@@ -99,7 +99,7 @@ bool temporaryOrder(App& app, int choice) {
     const Result<OrderName> order = INDEXTIJDELIJK(app, inz, type, file);
     const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
     if (focused.ok()) return true;
-    MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + focused.message(), "Helaas");
+    tellFault(app, focused, Situation::doing("De tijdelijke volgorde kon niet worden gemaakt."), "Helaas");
     restorePermanentOrders(app);
     return false;
 }

@@ -113,7 +113,7 @@ std::string exhibitorNamed(const ExhibitorValues& values) {
 }
 
 // The code taken is told by the form, which knows whether it fills in another.
-void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail, const std::string& who) {
+void tellOutcome(App& app, SaveOutcome outcome, const Status& why, const std::string& who) {
     switch (outcome) {
         case SaveOutcome::changedMeanwhile:
             MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
@@ -125,9 +125,13 @@ void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail, const
             break;
         case SaveOutcome::failed:
             // Also logged: a failed write is looked into afterwards.
-            reportFault(app, "De gegevens van " + who + " zijn niet bewaard in het bestand " +
-                                 DBFBESTANDNAAM(app, true, true, kInzArea) + (detail.empty() ? std::string(".") : ": " + detail));
+        {
+            const std::string notSaved =
+                "De gegevens van " + who + " zijn niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) + ".";
+            if (why.ok()) reportFault(app, notSaved);
+            else tellFault(app, why, Situation::doing(notSaved));
             break;
+        }
         default:
             break;
     }
@@ -270,7 +274,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     const std::string who = exhibitorNamed(save.values);
     ShowRun run(app, "Gegevens van " + who + " bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
-        tellOutcome(app, SaveOutcome::failed, run.began().message(), who);
+        tellOutcome(app, SaveOutcome::failed, run.began(), who);
         return SaveOutcome::failed;
     }
     if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;
@@ -278,15 +282,10 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     const std::string key = exhibitorKey(valueText(save.values[kInzcd - 1]));
     save.values[kInzcd - 1] = key;
     SaveOutcome outcome = SaveOutcome::saved;
-    std::string detail;
+    Status detail;
     Status failure;
     if (!placeRecord(app, inz, save, key, outcome, failure)) {
-        if (!failure.ok()) {
-            const Status undone = run.finish(failure);  // what became of the append
-            detail = undone.message();
-            // Records another program left past the count, which the append did not write over.
-            if (undone.code() == TableErrc::countBehind) detail += Session::cLineFeed + countRepairAdvice();
-        }
+        if (!failure.ok()) detail = run.finish(failure);  // what became of the append
     } else {
         const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
         save.values[kMandaat - 1] = saved.mandaat;
@@ -296,7 +295,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         const Status st = run.finish(writeValues(app, inz, save.values));
         if (!st.ok()) {
             outcome = SaveOutcome::failed;
-            detail = st.message();
+            detail = st;
         }
     }
     Status released;
@@ -305,7 +304,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     if (released.ok()) released = commitWrites(app);
     if (outcome == SaveOutcome::saved && !released.ok()) {
         outcome = SaveOutcome::failed;
-        detail = released.message();
+        detail = released;
     }
     inz.useOrder(order);
     tellOutcome(app, outcome, detail, who);

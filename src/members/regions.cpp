@@ -137,8 +137,8 @@ void VPConvertRegio(App& app) {
 
     WorkArea& inz = app.db.area(kInzArea);
     const auto notConverted = [&app](const Status& why) {
-        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + why.message());
+        tellFault(app, why, Situation::doing("Het omzetten is afgebroken; de fokkersnummers in het bestand " +
+                                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet."));
     };
     // One journaled run, begun before the lock: every breeder number is converted, or none.
     ShowRun run(app, "Prov. nummers omzetten");

@@ -132,8 +132,8 @@ bool setWholeTable(App& app, const char* field, const std::string& value) {
     if (st.ok()) st = commitWrites(app);
     inz.useOrder(kInzByCode);
     if (!st.ok())
-        reportFault(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                             " kon niet worden bijgewerkt: " + st.message());
+        tellFault(app, st, Situation::doing("Niet alle inzenders zijn omgezet; het bestand " +
+                                            DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt."));
     return st.ok();
 }
 

@@ -142,10 +142,8 @@ void SYSb_a(App& app) {
         if (!free.ok()) {
             held.release();
             if (free.code() != TableErrc::inUse)
-                MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, n) +
-                                    " kan niet worden gekopieerd." + Session::cLineFeed + free.message() +
-                                    Session::cLineFeed + "De demonstratiebestanden zijn niet aangemaakt.",
-                           "Fout");
+                tellFault(app, free.withOutcome("De demonstratiebestanden zijn niet aangemaakt."),
+                          Situation::doing("Het bestand " + DBFBESTANDNAAM(app, true, true, n) + " kan niet worden gekopieerd."));
             return;
         }
         copies.emplace_back(file, demo + schemaFileName(n));

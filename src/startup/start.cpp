@@ -131,8 +131,7 @@ StartResult startUp(App& app) {
         case ShowsList::created:
             // The first show gets its (empty) tables at once, so that every screen finds them.
             if (const Status made = SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('A')); !made.ok())
-                MEDEDELING(app, "De bestanden van de eerste show konden niet worden aangemaakt." + Session::cLineFeed +
-                                    made.message(), "Fout");
+                tellFault(app, made, Situation::doing("De bestanden van de eerste show konden niet worden aangemaakt."));
             MEDEDELING(app, firstStartMessage());
             break;
         case ShowsList::rebuilt: tellListRebuilt(app); break;

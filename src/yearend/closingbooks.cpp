@@ -55,7 +55,9 @@ Status moveBooksBalance(WorkArea& rek, BooksJournal& journal, const BooksMove& m
     if (amount.isZero()) return {};
     Status s = rek.putMoney("BEDRAGLJ", Money());
     if (!s.ok()) return s;
-    if (!rek.seek(move.to)) return tableError(TableErrc::notFound, rek.fileName(), std::string("rekening ") + move.to);
+    if (!rek.seek(move.to))
+        return saidFailure(TableErrc::notFound, std::string("Rekening ") + move.to + " ontbreekt in het bestand " + rek.caption() + ".",
+                           rek.fileName());
     s = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + amount);
     const std::string text = move.text + closedYear + " **";
     if (s.ok()) s = journal.line(move.from, text, -amount);

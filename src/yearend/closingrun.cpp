@@ -21,8 +21,8 @@ void tellClosingTableRefused(App& app, int n, const Status& why) {
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, n));
         return;
     }
-    reportFault(app, "De jaarafsluiting is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, n) +
-                         " kan niet worden geopend." + Session::cLineFeed + why.message());
+    tellFault(app, why, Situation::doing("De jaarafsluiting is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, n) +
+                         " kan niet worden geopend."));
 }
 
 // One exhibitor carried into the new year.

@@ -171,7 +171,10 @@ private:
         st = rek.putMoney("BEDRAGLJ", Money());
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
         if (st.ok() && !rek.seek(kEmptyingUnknownAccount))
-            st = tableError(TableErrc::notFound, DBFBESTAND(app_, kRekArea), "rekening " + kEmptyingUnknownAccount);
+            st = saidFailure(TableErrc::notFound,
+                             "Rekening " + kEmptyingUnknownAccount + " ontbreekt in het bestand " +
+                                 DBFBESTANDNAAM(app_, true, true, kRekArea) + ".",
+                             DBFBESTAND(app_, kRekArea));
         if (st.ok()) st = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + amount);
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
         if (st.ok()) st = rek.commit();

@@ -104,7 +104,7 @@ void SYSda(App& app) {
         if (written.code() == TableErrc::inUse || written.code() == TableErrc::locked) {
             MEDEDELING(app, kYearNotChanged);
         } else {
-            reportFault(app, kYearNotChanged + Session::cLineFeed + written.message());
+            tellFault(app, written, Situation::doing(kYearNotChanged));
         }
         return;
     }
@@ -114,8 +114,8 @@ void SYSda(App& app) {
         // The list keeps the show's year of the settings: both as they were.
         app.show.mm_cShowJaar = before;
         const Status back = listed.empty() ? Status() : writeShowYear(app, listed);
-        reportFault(app, kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd." +
-                             (back.ok() ? std::string() : Session::cLineFeed + back.message()));
+        if (back.ok()) reportFault(app, kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd.");
+        else tellFault(app, back, Situation::doing(kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd."));
     }
 }
 

@@ -88,7 +88,7 @@ bool YearEndTables::takeSnapshot(const std::string& what) {
     if (taken.ok()) return true;
     closeAll();
     if (window_) window_->close();
-    reportFault(app_, what + " is niet uitgevoerd." + Session::cLineFeed + taken.message());
+    tellFault(app_, taken, Situation::doing(what + " is niet uitgevoerd."));
     return false;
 }
 
@@ -106,9 +106,7 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
     loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
     if (lastDone && undoLast) undoLast();
     if (window_) window_->close();
-    reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
-                          (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
-                                     : back.message()));
+    tellFault(app_, afterPutBack(app_, st, back), Situation::doing(what_ + " is mislukt."));
     return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;
 }
 
@@ -262,7 +260,7 @@ Status writeShowYear(App& app, const std::string& year, std::string* previous, M
         break;
     }
     if (st.ok() && !found && missing == MissingShowRow::refused)
-        st = tableError(TableErrc::notFound, list, "show " + letter);
+        st = saidFailure(TableErrc::notFound, "Show " + letter + " staat niet in de lijst met shows.", list);
     const Status closed = app.db.closeArea(area);
     return st.ok() ? closed : st;
 }

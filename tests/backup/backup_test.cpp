@@ -298,7 +298,7 @@ TEST_F(BackupRestore, TooLittleRoomOnTheDiskIsToldWithWhatIsNeededAndFree) {
     con().keys({Key::Enter});  // the refusal
     Backupb(app());
     EXPECT_TRUE(saw("Er is te weinig ruimte op de schijf van de programmamap"));
-    EXPECT_TRUE(saw("vrij is 1 MB. Er is niets teruggezet."));
+    EXPECT_TRUE(saw("vrij is minder dan 1 MB. Er is niets teruggezet."));  // not rounded up to 1 MB
     EXPECT_FALSE(saw("beschadigd"));
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(image(), before);

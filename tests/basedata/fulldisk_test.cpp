@@ -64,7 +64,7 @@ TEST_F(BaseDataTest, CodeLookUpThatCannotReadTheTableIsToldNotTakenForANewCode) 
     OHaEdit(broken.app, broken.app.db.area(kKeurmArea), CodeFormMode::invoeren);
     broken.app.con.keyboard().setKey(Key::F11, {});
     broken.io.disarm();
-    EXPECT_TRUE(broken.con.showed("Het bestand kan niet verder worden gelezen."));
+    EXPECT_TRUE(broken.con.showed("Het bestand Keurmeesters kan niet verder worden gelezen."));
     EXPECT_FALSE(broken.con.showed("Bestaand")) << "the record was loaded all the same";
     EXPECT_EQ(broken.con.pendingKeys(), 0u);
 }

@@ -169,7 +169,7 @@ TEST_F(MakingRoom, AReadThatFailsWhileTheShiftIsWorkedOutShiftsNothing) {
     Ohzb(door.app, door.app.db.area(kRasArea));
     door.io.onCall({});
     ASSERT_TRUE(*failed) << "no read of the prizes while the shift was worked out";
-    EXPECT_TRUE(door.con.showed("Het bestand kan niet verder worden gelezen."));
+    EXPECT_TRUE(door.con.showed(" kan niet verder worden gelezen."));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 150", "01 100"}));

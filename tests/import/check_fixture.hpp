@@ -26,6 +26,8 @@ protected:
     }
     void deliver(const importtest::Delivery& d) { ASSERT_EQ(importtest::writeDelivery(app(), d), ""); }
     std::string path(Delivered which) { return deliveredPath(app(), which); }
+    // The name a message gives it: without its folder.
+    std::string name(Delivered which) { return fileNameOf(path(which)); }
 
     // The check with the report's name accepted; the success message and the one that says
     // where the report is are read when `succeeds`.

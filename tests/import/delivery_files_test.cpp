@@ -68,17 +68,19 @@ TEST_F(DeliveryFiles, AMissingFileAForeignFileAndAMissingFieldAreRefusedNamingTh
         std::string text;
     };
     const std::vector<Case> cases = {
-        {Delivered::ras, TableErrc::notFound, "Dit bestand is niet aanwezig: " + path(Delivered::ras)},
-        {Delivered::kleur, TableErrc::damaged, "Het bestand " + path(Delivered::kleur) + " is geen leesbare tabel."},
-        {Delivered::cat, TableErrc::badStructure, "Het bestand " + path(Delivered::cat) + " mist het veld prys."},
+        {Delivered::ras, TableErrc::notFound, "Dit bestand is niet aanwezig: " + name(Delivered::ras)},
+        {Delivered::kleur, TableErrc::damaged, "Het bestand " + name(Delivered::kleur) + " is geen leesbare tabel."},
+        {Delivered::cat, TableErrc::badStructure, "Het bestand " + name(Delivered::cat) + " mist het veld prys."},
         {Delivered::inz, TableErrc::badStructure,
-         "Het veld totaal in het bestand " + path(Delivered::inz) + " is geen getal."},
+         "Het veld totaal in het bestand " + name(Delivered::inz) + " is geen getal."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Status opened = openDelivered(app(), c.which, 7, true);
         EXPECT_EQ(opened.code(), c.code);
-        EXPECT_EQ(opened.message().substr(0, c.text.size()), c.text);
+        // Named by its name; its path goes to the error log.
+        EXPECT_EQ(opened.context().substr(0, c.text.size()), c.text);
+        EXPECT_NE(opened.message().find(path(c.which)), std::string::npos) << opened.message();
         EXPECT_FALSE(app().db.area(7).used());
         const Status validated = validateDelivered(app(), {Delivered::subshow, c.which});
         EXPECT_EQ(validated.message(), opened.message());

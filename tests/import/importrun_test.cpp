@@ -64,7 +64,7 @@ TEST_F(ImportRun, ADeliveredFileLackingAFieldIsRefusedNamingFileAndField) {
     deliver(d);
     con().keys({Key::Enter});
     IMPortAOc(app());
-    EXPECT_TRUE(told("Het bestand " + path(Delivered::cat) + " mist het veld prys."));
+    EXPECT_TRUE(told("Het bestand " + name(Delivered::cat) + " mist het veld prys."));
     EXPECT_TRUE(told("Er is niets ge\u00efmporteerd."));
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
     EXPECT_EQ(table(kRasArea, {"RASCD"}), std::vector<std::string>{"999999"});
@@ -77,7 +77,7 @@ TEST_F(ImportRun, ADeliveredFileThatIsNoTableIsRefused) {
     std::ofstream(path(Delivered::kleur)) << "geen tabel";
     con().keys({Key::Enter});
     IMPortAOc(app());
-    EXPECT_TRUE(told("Het bestand " + path(Delivered::kleur) + " is geen leesbare tabel."));
+    EXPECT_TRUE(told("Het bestand " + name(Delivered::kleur) + " is geen leesbare tabel."));
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
 }
 

@@ -368,7 +368,7 @@ TEST_P(JournalModes, ARunThatFailsOncePutsItsRecordsBackItself) {
             EXPECT_TRUE(outcome.undone) << outcome.status.message();
         }
         if (outcome.undone) {
-            EXPECT_NE(outcome.status.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos);
+            EXPECT_EQ(outcome.status.outcome(), "De wijzigingen zijn teruggedraaid.");
             EXPECT_TRUE(undoneLater.empty());
         }
         EXPECT_FALSE(journalLeft());
@@ -408,7 +408,7 @@ TEST_F(JournalShared, ARecordLockedByAnotherUndoesTheRunAndKeepsTheLocksToTheEnd
     ASSERT_EQ(s.code(), TableErrc::locked);
     const Status ended = run.finish(s);
     EXPECT_TRUE(run.undone());
-    EXPECT_NE(ended.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos);
+    EXPECT_EQ(ended.outcome(), "De wijzigingen zijn teruggedraaid.");
     EXPECT_TRUE(other.area(1).lockRecord(1).ok()) << "the locks go with the end of the run";
     (void)other.unlockAll();
     EXPECT_EQ(checkedTable(), rowsBeforeTheRun());

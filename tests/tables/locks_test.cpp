@@ -718,7 +718,7 @@ TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) 
     ASSERT_TRUE(other.holds());
 
     constexpr int kOpens = 3;
-    const auto asks = [&](int times) {
+    const auto asks = [&](int times) -> std::string {
         int missed = 0, heldAlone = 0, rebuilt = 0;
         PosixIo io;
         auto opened = DbfFile::open(io, path, OpenOptions{});
@@ -795,7 +795,7 @@ TEST_F(Locks, WhatAListOfLocksThatReadsAlikeShowsIsBelieved) {
             if (c.otherUsersLock) text += lockLine(4, "FLOCK  ADVISORY  READ ", root, table.st_ino, "0 EOF");
             return text;
         };
-        const std::string told = reportOfAnotherUser(kAskingUser, {.locks = list}, file("locks"), [&] {
+        const std::string told = reportOfAnotherUser(kAskingUser, {.locks = list}, file("locks"), [&]() -> std::string {
             PosixIo io;
             auto opened = DbfFile::open(io, path, OpenOptions{});
             if (!opened.ok()) return "open: " + opened.status().message();

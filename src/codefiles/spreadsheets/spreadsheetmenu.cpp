@@ -86,7 +86,8 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
         return;
     }
     if (!outcome.done) {
-        reportFault(app, outcome.failure);
+        if (!outcome.cause.ok()) tellFault(app, outcome.cause, Situation::doing(outcome.failure));
+        else reportFault(app, outcome.failure);
         return;
     }
     MEDEDELING(app, "Klaar");

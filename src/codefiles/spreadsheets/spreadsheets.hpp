@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tables/status.hpp"
+
 namespace zandor {
 
 class App;
@@ -61,6 +63,7 @@ struct WorkbookRebuild {
     std::string target;                 // the file in the DATA folder
     std::vector<std::string> badRows;   // "regel 7, kolom K: ...", one per fault found
     std::string failure;                // why it was not done (also when rows were bad)
+    Status cause;                       // the failure of the new table behind it, told with it
     std::size_t records = 0;            // records in the new file
 };
 

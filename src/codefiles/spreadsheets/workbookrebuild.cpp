@@ -29,12 +29,6 @@ std::vector<FieldDef> workbookStructure(const WorkbookMember& member) {
     return showTable(member.table)->fields;
 }
 
-// The file's name without its folder.
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 std::string workbookTarget(const App& app, WorkbookFile which) {
@@ -76,19 +70,26 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
     }
 
     // The new file beside the old one; the old one stays until the new one is complete.
-    const auto failed = [&out, &app](const std::string& step, const std::string& cause) {
+    const std::string oldKept = "Het oude bestand in " + app.folders.cMapImportData + " is niet gewijzigd.";
+    const auto failed = [&out, &oldKept](const std::string& step, const std::string& cause) {
         out.failure = "Het bestand " + fileNameOf(out.target) + " is niet vervangen (" + step + "): " + cause +
-                      Session::cLineFeed + "Het oude bestand in " + app.folders.cMapImportData + " is niet gewijzigd.";
+                      Session::cLineFeed + oldKept;
         return out;
     };
     AtomicOutput output(out.target, app.db.io());
+    // A failure of the new table, named as the file it is to become.
+    const auto failedOn = [&](const std::string& step, const Status& cause) {
+        out.failure = "Het bestand " + fileNameOf(out.target) + " is niet vervangen (" + step + ").";
+        out.cause = cause.named(fileNameOf(out.target)).withOutcome(oldKept);
+        return out;
+    };
     if (const DocStatus begun = output.begin(); !begun) return failed("aanmaken", begun.message());
     WorkbookArea area{app, 0};
     const int number = app.db.freeArea();
     if (number == 0) return failed("aanmaken", "geen werkgebied vrij");
     Status s = app.db.create(output.tempPath(), structure);
     if (s) s = app.db.use(number, output.tempPath(), "WERKBOEK", {.exclusive = true});
-    if (!s) return failed("aanmaken", s.message());
+    if (!s) return failedOn("aanmaken", s);
     area.number = number;
     WorkArea& file = app.db.area(number);
 
@@ -100,20 +101,20 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
             if (!s) break;
             s = file.put(pos, value);
         }
-        if (!s) return failed("regel " + std::to_string(row), s.message());
+        if (!s) return failedOn("regel " + std::to_string(row), s);
         shown.line([&] { return "Bezig met regel " + ESTR(row + (member.progressShowsNext ? 1 : 0), 5, 0); }, 23);
     }
     // The stamp pass: every record, after all rows are in.
     if (member.stamped) {
         s = file.eval([&app](WorkArea& a) { return a.putText("CHECK", STAMP(app)); });
-        if (!s) return failed("stempel", s.message());
+        if (!s) return failedOn("stempel", s);
     }
-    if (s = file.commit(true); !s) return failed("opslaan", s.message());
+    if (s = file.commit(true); !s) return failedOn("opslaan", s);
     if (file.lastRec() != records.size())
         return failed("telling", std::to_string(file.lastRec()) + " records in plaats van " +
                                      std::to_string(records.size()));
     area.number = 0;
-    if (s = app.db.closeArea(number); !s) return failed("opslaan", s.message());
+    if (s = app.db.closeArea(number); !s) return failedOn("opslaan", s);
     if (const DocStatus placed = output.commit(); !placed) return failed("vervangen", placed.message());
     out.done = true;
     out.records = records.size();

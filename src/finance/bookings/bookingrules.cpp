@@ -177,8 +177,8 @@ Status changeOnverwerk(App& app, WorkArea& fin, const std::string& code, Money c
 
 // The failure of a lock, naming the table, for reportNotStored.
 Status lockRefused(App& app, int area) {
-    return Status(TableErrc::locked, "het bestand " + DBFBESTANDNAAM(app, true, true, area) +
-                                         " is in gebruik op een ander werkstation");
+    return tableFault(TableErrc::locked, {.table = app.db.area(area).fileName(), .tableName = DBFBESTANDNAAM(app, true, true, area)},
+                      "het bestand " + DBFBESTANDNAAM(app, true, true, area) + " is in gebruik op een ander werkstation");
 }
 
 // Ends `run` with `outcome` and the locks of FIN and of the line; tells what was not stored.
@@ -223,7 +223,8 @@ bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, con
     if (st.ok()) st = fin.commit();
     if (st.ok()) st = recno == 0 ? appendRecord(app, daybook, 3) : daybook.goTo(recno);
     if (st.ok() && recno != 0 && !daybook.lockRecord(recno, 3).ok()) st = lockRefused(app, daybook.number());
-    if (st.ok() && daybook.eof()) st = Status(TableErrc::noRecord, "de boekingsregel is niet meer aanwezig");
+    if (st.ok() && daybook.eof())
+        st = saidFailure(TableErrc::noRecord, "De boekingsregel is niet meer aanwezig: een ander werkstation heeft hem verwijderd.");
     if (st.ok()) st = line.write(daybook);
     if (st.ok()) st = daybook.putText("CHECK", STAMP(app));
     const std::uint32_t saved = daybook.recNo();

@@ -84,8 +84,8 @@ std::vector<std::uint32_t> recordsChanging(App& app, const MemberRun& run) {
 bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                     const std::function<void()>& paint) {
     const auto notStored = [&](const Status& why) {
-        reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, run.changed) + ": " + why.message());
+        tellFault(app, why, Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                                             DBFBESTANDNAAM(app, true, true, run.changed) + "."));
     };
     ShowRun journal(app, run.title);
     if (!journal.began().ok()) {

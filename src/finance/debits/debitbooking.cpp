@@ -228,7 +228,7 @@ private:
     Status begin() {
         const Result<int> next = nextDocumentNumber(app_, daybook_);
         if (!next) return next.status();
-        if (next.value() > kLastDocumentNumber) return Status(TableErrc::tooWide, kNoDocumentNumberLeft);
+        if (next.value() > kLastDocumentNumber) return saidFailure(TableErrc::tooWide, kNoDocumentNumberLeft);
         document_ = documentText(next.value());
         Status st = daybook_.setOrder(kRecordOrder);
         if (st.ok()) st = daybook_.holdAllOrders();

@@ -192,7 +192,7 @@ void GRBacac(App& app) {
     temporaryOrder = choice->order == 'P';
     Status st = orderFees(app, fin, choice->order);
     if (!st.ok()) {
-        MEDEDELING(app, "De volgorde van de lijst kon niet worden gemaakt: " + st.message(), "Helaas");
+        tellFault(app, st, Situation::doing("De volgorde van de lijst kon niet worden gemaakt."), "Helaas");
         return done();
     }
     if (!PREPAIRPRINTTOFILE(app, run)) return done();

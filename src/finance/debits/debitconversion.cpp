@@ -271,8 +271,8 @@ void GRBacdcb(App& app) {
     const Result<std::string> text = readAnswerFile(app, path);
     if (!text) {
         if (text.status().code() == TableErrc::notFound) return MEDEDELING(app, "Bestand is niet aanwezig.", "Fout");
-        return reportFault(app, "Het bestand " + *name + " kon niet worden gelezen; er is niets gewijzigd: " +
-                                    text.status().message());
+        return tellFault(app, text.status().withOutcome("Er is niets gewijzigd."),
+                         Situation::doing("Het bestand " + *name + " kon niet worden gelezen."));
     }
     const std::vector<AnswerRow> rows = answerRows(text.value());
     const std::map<std::string, std::size_t> used = firstRowPerCode(rows);

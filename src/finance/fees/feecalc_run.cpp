@@ -183,7 +183,7 @@ std::string feeCalcReport(const FeeCalcRun& run, const std::string& table) {
     text += Session::cLineFeed + "Totaal berekend: " + run.total.toString() + ".";
     if (run.notAppended > 0)
         text += Session::cLineFeed + "Geen record toegevoegd voor " + std::to_string(run.notAppended) +
-                " inzender(s) (bestand " + table + "):" + Session::cLineFeed + run.appendFailure.message();
+                " inzender(s) (bestand " + table + ").";
     return text;
 }
 
@@ -194,9 +194,12 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
         return;
     }
     if (run.value().brokenOff || run.value().notAppended > 0) {
+        // Why the records were not added follows the report, and goes to the log with it.
         if (run.value().notAppended > 0)
-            logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
-        MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
+            tellFault(app, run.value().appendFailure, Situation::doing(feeCalcReport(run.value(), feeTableName(app))),
+                      "Attentie");
+        else
+            MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
         return;
     }
     MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Klaar!");

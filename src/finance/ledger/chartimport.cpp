@@ -84,8 +84,8 @@ Result<std::vector<ChartRecord>> readTemplate(App& app, const std::string& path,
     const int area = app.db.freeArea();
     const auto refused = [&path](const std::string& why) {
         return Result<std::vector<ChartRecord>>(
-            Status(tableError(TableErrc::badStructure, path,
-                              "Bestand " + path + Session::cLineFeed + "is niet bruikbaar: " + why)));
+            saidFailure(TableErrc::badStructure, "Het bestand " + fileNameOf(path) + " is niet bruikbaar:" + Session::cLineFeed + why,
+                        path));
     };
     if (area == 0) return refused("geen werkgebied vrij");
     if (const Status opened = app.db.use(area, path, "SJABLOON", {.readOnly = true}); !opened.ok()) {
@@ -246,19 +246,21 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     }
     const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
     if (!accounts.ok()) {
-        MEDEDELING(app, accounts.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
+        tellFault(app, accounts.status().withOutcome("Er is niets gewijzigd."),
+                  Situation::doing("Het nieuwe rekeningschema is niet ingelezen."), "FOUT");
         return;
     }
     const auto groups = readTemplate(app, groupsFile, "RUBRIEK", 3, {});
     if (!groups.ok()) {
-        MEDEDELING(app, groups.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
+        tellFault(app, groups.status().withOutcome("Er is niets gewijzigd."),
+                  Situation::doing("Het nieuwe rekeningschema is niet ingelezen."), "FOUT");
         return;
     }
     if (!openChartTables(app)) return;
     const Status replaced = replaceChart(app, accounts.value(), groups.value());
     if (!replaced.ok()) {
         DBCLOSEALL(app);
-        MEDEDELING(app, "Het nieuwe rekeningschema is niet ingelezen: " + replaced.message(), "Fout");
+        tellFault(app, replaced, Situation::doing("Het nieuwe rekeningschema is niet ingelezen."));
         return;
     }
     DBCLOSEALL(app);

@@ -204,8 +204,11 @@ RunRoom postingRoom(App& app, const WorkArea& daybook, const posting::DaybookChe
 }
 
 // Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
-// lines out of the table. True when posted; otherwise the user was told that nothing was.
-bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
+// lines out of the table. True when posted; otherwise the user was told that nothing was, after
+// `report` (the processing report waiting to be put in place) was dropped: a full disk's room
+// is told as it is then.
+bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr,
+                 AtomicOutputSet& report) {
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden van de verwerking ***", 80));
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
     if (!makeVatAccounts(app)) {
@@ -215,6 +218,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
     run.expect(postingRoom(app, daybook, check));
     if (!run.began().ok()) {
+        report.abandon();
         reportNotStored(app, daybook, kPostingWhat, run.began());
         MEDEDELING(app, kNothingPosted);
         return false;
@@ -233,6 +237,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     st = run.finish(st);
     DBUNLOCKALL(app);
     if (!st.ok()) {
+        report.abandon();
         if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);
         MEDEDELING(app, kNothingPosted);
         return false;
@@ -402,7 +407,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         }
     }
     if (!lVerwerken) return true;
-    if (!postDaybook(app, d, daybook, check, verwnr)) return false;
+    if (!postDaybook(app, d, daybook, check, verwnr, documents)) return false;
     if (*report) {
         if (const DocStatus put = documents.commit(); !put.ok())
             MEDEDELING(app, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.", "Fout");

@@ -37,8 +37,10 @@ Status postingSeekRecord(App& app, WorkArea& area, OrderName order, const std::s
     const Result<bool> found = area.trySeek(key);
     if (!found) return found.status();
     if (!found.value())
-        return Status(TableErrc::notFound, what + " " + AllTrim(key) + " ontbreekt in " +
-                                               DBFBESTANDNAAM(app, true, true, area.number()));
+        return saidFailure(TableErrc::notFound,
+                           what + " " + AllTrim(key) + " ontbreekt in het bestand " +
+                               DBFBESTANDNAAM(app, true, true, area.number()) + ".",
+                           area.fileName());
     return {};
 }
 

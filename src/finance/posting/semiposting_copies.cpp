@@ -28,9 +28,8 @@ IndexDef copyIndex(const App& app, int n, OrderName order, const std::string& fi
 }
 
 void copyFault(App& app, int n, const std::string& what, const Status& cause) {
-    const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het duplikaat van het bestand " + copyCaption(n) + " kan niet worden " + what + "." + lf +
-                         cause.message() + lf + "Er is niets gewijzigd in de bestanden van de show.");
+    tellFault(app, cause.named("Duplikaat " + copyCaption(n)).withOutcome("Er is niets gewijzigd in de bestanden van de show."),
+              Situation::doing("Het duplikaat van het bestand " + copyCaption(n) + " kan niet worden " + what + "."));
 }
 
 }  // namespace
@@ -61,10 +60,9 @@ bool LedgerCopies::takeNames() {
                                                : createHeldFile(io, name);
         if (!held.ok()) {
             if (!name.empty()) (void)io.remove(name);  // the failure to make it is what is told
-            const std::string& lf = Session::cLineFeed;
-            reportFault(app_, "In de map voor tijdelijke bestanden " + app_.folders.cMapTemp +
-                                  " kunnen de kopiebestanden niet worden aangemaakt." + lf + held.status().message() +
-                                  lf + "Er is niets gewijzigd in de bestanden van de show.");
+            tellFault(app_, held.status().withOutcome("Er is niets gewijzigd in de bestanden van de show."),
+                      Situation::doing("In de map voor tijdelijke bestanden " + app_.folders.cMapTemp +
+                                       " kunnen de kopiebestanden niet worden aangemaakt."));
             return false;
         }
         files_[static_cast<std::size_t>(f)] = std::move(name);

@@ -76,9 +76,8 @@ void tellRejectedLines(App& app, const std::vector<std::string>& reasons) {
 
 // `what` ("De semiverwerking van dagboek 3") stopped on a copy that could not be written.
 void tellCopyNotWritten(App& app, const std::string& what, const Status& cause) {
-    const std::string& lf = Session::cLineFeed;
-    reportFault(app, what + " is afgebroken: het kopiebestand kon niet worden bijgewerkt." + lf + cause.message() +
-                         lf + "De bestanden van de show en de dagboeken zijn niet gewijzigd.");
+    tellFault(app, cause.withOutcome("De bestanden van de show en de dagboeken zijn niet gewijzigd."),
+              Situation::doing(what + " is afgebroken: het kopiebestand kon niet worden bijgewerkt."));
 }
 
 // GRBvVerwerken: the lines of daybook d checked, then the valid ones semi-posted under

@@ -34,8 +34,8 @@ const char* const kSepaWork = "aanmaken xml incassobestand";
 
 // What the user is told when the run stops after it began: nothing was changed, or it was put back.
 void tellNotStored(App& app, const Status& why) {
-    reportFault(app, std::string(kSepaRunTitle) + " is afgebroken; de incassoposten zijn niet gewijzigd in het bestand " +
-                         DBFBESTANDNAAM(app, true, true, kFinArea) + ": " + why.message());
+    tellFault(app, why, Situation::doing(std::string(kSepaRunTitle) + " is afgebroken; de incassoposten zijn niet "
+                                         "gewijzigd in het bestand " + DBFBESTANDNAAM(app, true, true, kFinArea) + "."));
 }
 
 // A limit or count whole, however many digits it has (a permit of a big show exceeds six).
@@ -187,7 +187,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
     paintWritten(app, total, count);
     if (ok) ok = out.RTFWRITE(closingPiece());
     if (!ok || !out.FCLOSE(placed)) {
-        failure = Status(TableErrc::ioFailed, out.lastError().message());
+        failure = saidFailure(TableErrc::ioFailed, out.lastError().message());  // the document names its file
         return false;
     }
     return true;

@@ -70,9 +70,11 @@ std::string askNewCode(App& app, WorkArea& epv) {
         if (letter.trimmed().empty() && Val(number.text()) == 0) number.refuseValue("Geef het nieuwe nummer op.");
         else if (wanted == current) number.refuseValue("Dit is het huidige nummer.");
         else if (const KeyTaken taken = heldByAPrize(epv, wanted); taken.isTaken()) number.refuseValue(takenMessage(wanted));
-        else if (taken.unknown())
-            number.refuseValue("Er kon niet worden nagegaan of deze code al gebruikt is: " + taken.why().message());
-        else return true;
+        else if (taken.unknown()) {
+            // A fault, told and logged as one; the number waits for another try or Esc.
+            reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(wanted), taken.why());
+            number.refuseValue("Er kon niet worden nagegaan of deze code al gebruikt is.");
+        } else return true;
         return false;
     };
     // Follows the number typed.

@@ -186,7 +186,7 @@ bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress
     paintTransferWritten(app, total, count);
     if (ok) ok = out.RTFWRITE(transferClosingPiece());
     if (!ok || !out.FCLOSE(placed)) {
-        failure = Status(TableErrc::ioFailed, out.lastError().message());
+        failure = saidFailure(TableErrc::ioFailed, out.lastError().message());  // the document names its file
         return false;
     }
     return true;

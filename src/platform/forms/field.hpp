@@ -30,6 +30,7 @@
 #include <variant>
 
 #include "platform/console/screen.hpp"
+#include "platform/tables/status.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/value.hpp"
 
@@ -112,10 +113,13 @@ public:
     // For a test: refuses the value with a reason of its own (shown on the status line in
     // place of what the field accepts). Returns false, so a test can `return f.refuse(...)`.
     bool refuse(std::string reason);
+    // A status's message is the error log's line, with paths: no field shows it.
+    bool refuse(const LogLine& reason) = delete;
     // Refuses the value as it stands for a reason found outside the field's own check (a test
     // of several fields together, run when the screen is done): the value counts as not
     // checked, and the next read of the field shows the reason on the status line.
     void refuseValue(std::string reason);
+    void refuseValue(const LogLine& reason) = delete;
     // The reason the last run of the check gave (empty: none, show accepts()).
     const std::string& refusal() const { return state_->refusal; }
     // The last run of the check refused the value that the field still holds.

@@ -55,6 +55,29 @@ void Database::notice(const std::string& text) {
     }
 }
 
+void Database::notice(const TableNotice& found) {
+    for (TableNotice& pending : pendingNotices_) {
+        if (pending.table != found.table) continue;
+        pending.indexes.insert(pending.indexes.end(), found.indexes.begin(), found.indexes.end());
+        if (callDepth_ == 0) deliverNotices();
+        return;
+    }
+    pendingNotices_.push_back(found);
+    if (callDepth_ == 0) deliverNotices();
+}
+
+void Database::deliverNotices() {
+    // Taken first: telling them may make engine calls that find more.
+    const std::vector<TableNotice> found = std::exchange(pendingNotices_, {});
+    for (const TableNotice& table : found) {
+        if (indexNoticeHandler_) {
+            indexNoticeHandler_(table);
+            continue;
+        }
+        for (const IndexNotice& index : table.indexes) notice(noticeText(table, index));
+    }
+}
+
 Status Database::use(int n, const std::string& path, std::string alias, const OpenOptions& options) {
     return openArea(n, path, std::move(alias), options, true);
 }

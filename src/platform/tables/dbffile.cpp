@@ -538,7 +538,7 @@ Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
 
 Status DbfFile::failed(Status status) {
     failed_ = true;
-    return tableError(status.code(), path_, status.message());
+    return status.inFile(path_);
 }
 
 Status DbfFile::journalWrite() {

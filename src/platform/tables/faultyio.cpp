@@ -20,7 +20,7 @@ const std::string& FaultyIo::pathOf(FileHandle h) const {
 }
 
 Result<FileHandle> FaultyIo::open(const std::string& path, bool writable, bool create) {
-    if (nextCallFails("open", path)) return injected();
+    if (nextCallFails("open", path)) return openError_ != 0 ? refusedOpen(openError_, path) : injected();
     auto handle = PosixIo::open(path, writable, create);
     if (handle) paths_[handle.value()] = path;
     return handle;

@@ -132,6 +132,9 @@ public:
 
     // What a write says when the disk is full (ENOSPC, EDQUOT).
     static Status fullDisk();
+    // What open says of `path` when the system refuses it with errno `error`: notFound,
+    // readOnly (EACCES, EPERM: no right to it; EROFS: a read-only file system), ...
+    static Status refusedOpen(int error, const std::string& path);
 
 private:
     bool syncs_ = true;
@@ -152,6 +155,9 @@ public:
     // The writes and truncates that fail say so as on a full disk (diskFull), not as a share
     // that drops out for a moment.
     void failAsFullDisk() { fullDisk_ = true; }
+    // The opens that fail say what the system says when it refuses with errno `error`
+    // (EACCES: a file without the right to read it, as chmod 000 makes it for anyone but root).
+    void failOpensWith(int error) { openError_ = error; }
     std::uint64_t calls() const { return calls_; }
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
 
@@ -182,6 +188,7 @@ private:
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;
     bool fullDisk_ = false;
+    int openError_ = 0;
     std::chrono::steady_clock::duration pretendTime_{};
 };
 

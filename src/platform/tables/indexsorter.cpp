@@ -112,7 +112,7 @@ Status IndexSorter::spill() {
     for (std::size_t n = 0; n <= order.size(); ++n) {
         if (n == order.size() || piece.size() + entrySize_ > piece.capacity()) {
             if (Status s = io_.write(spill_, spillEnd_, piece.data(), piece.size()); !s)
-                return tableError(s.code(), spillPath_, s.message());
+                return s.inFile(spillPath_);
             spillEnd_ += piece.size();
             piece.clear();
         }

@@ -152,7 +152,7 @@ Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::st
     if (!s) {
         journal->close();
         io.removeLeftOver(making);  // nothing refers to it
-        return tableError(s.code(), making, s.message());
+        return s.inFile(making);
     }
     journal->end_ = header.size();
     journal->runningImages_ = true;
@@ -184,7 +184,7 @@ Result<std::unique_ptr<RunJournal>> RunJournal::createLean(FileIo& io, const std
     if (Status s = io.write(journal->handle_, 0, header.data(), header.size()); !s) {
         journal->close();
         io.removeLeftOver(journal->path_);  // nothing refers to it
-        return tableError(s.code(), journal->path_, s.message());
+        return s.inFile(journal->path_);
     }
     journal->end_ = header.size();
     journal->runningImages_ = true;
@@ -468,7 +468,7 @@ Status RunJournal::writeEntries() {
     if (!waiting_.empty()) {
         // A write cut short is written again at the same place.
         if (Status s = io_.write(handle_, end_, waiting_.data(), waiting_.size()); !s)
-            return tableError(s.code(), path_, s.message());
+            return s.inFile(path_);
         end_ += waiting_.size();
         waiting_.clear();
         for (Table& table : tables_) table.waiting = false;
@@ -476,7 +476,7 @@ Status RunJournal::writeEntries() {
         unsynced_ = true;
     }
     if (unsynced_ && !lean_) {
-        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+        if (Status s = io_.sync(handle_); !s) return s.inFile(path_);
     }
     unsynced_ = false;  // J9: a lean journal is written, not synced
     return {};
@@ -486,7 +486,7 @@ Status RunJournal::spillEntries() {
     if (waiting_.size() < kSpillBytes) return {};
     if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
     if (Status s = io_.write(handle_, end_, waiting_.data(), waiting_.size()); !s)
-        return tableError(s.code(), path_, s.message());
+        return s.inFile(path_);
     end_ += waiting_.size();
     waiting_.clear();
     for (Table& table : tables_) table.waiting = false;  // unsynced_ has every write wait for the sync
@@ -511,7 +511,7 @@ Status RunJournal::recallImages() {
     if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
     std::string bytes(static_cast<std::size_t>(end_), '\0');
     auto got = io_.read(handle_, 0, bytes.data(), bytes.size());
-    if (!got) return tableError(got.status().code(), path_, got.status().message());
+    if (!got) return got.status().inFile(path_);
     bytes.resize(got.value());
     // A commit that failed after it cleared the header (J6) leaves the entries as they were.
     if (bytes.size() >= sizeof kMagic) std::memcpy(bytes.data(), kMagic, sizeof kMagic);
@@ -553,9 +553,9 @@ Status RunJournal::finish() {
     waiting_.clear();
     // J6: the cleared header is the moment the run is done; the file then goes.
     const char zeros[sizeof kMagic] = {};
-    if (Status s = io_.write(handle_, 0, zeros, sizeof zeros); !s) return tableError(s.code(), path_, s.message());
+    if (Status s = io_.write(handle_, 0, zeros, sizeof zeros); !s) return s.inFile(path_);
     if (!lean_) {
-        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+        if (Status s = io_.sync(handle_); !s) return s.inFile(path_);
     }
     io_.removeLeftOver(path_);  // a cleared journal is harmless
     close();
@@ -649,6 +649,7 @@ private:
         Database own(db.io());
         if (db.clock()) own.setClock(*db.clock());
         own.setNoticeHandler([&db](const std::string& text) { db.notice(text); });
+        own.setIndexNoticeHandler([&db](const TableNotice& notice) { db.notice(notice); });
         Status s = own.use(1, path, "ZNDUNDO", {.exclusive = true});
         if (s.code() == TableErrc::notFound) return {};  // the table is gone: nothing to put back
         if (s.code() == TableErrc::inUse) {
@@ -956,14 +957,10 @@ Status TableRun::finish(const Status& outcome) {
         return released;
     }
     const Status undo = rollback();
-    std::string text = cause.message() + "\n";
-    if (undo.ok()) {
-        text += "De wijzigingen zijn teruggedraaid.";
-    } else {
-        text += "De wijzigingen konden nu niet worden teruggedraaid (" + undo.message() +
-                "); dat gebeurt zodra de tabellen weer worden geopend.";
-    }
-    return Status(cause.code(), text);
+    if (undo.ok()) return cause.withOutcome("De wijzigingen zijn teruggedraaid.");
+    FaultParts parts = cause.parts();
+    parts.outcome = "De wijzigingen konden nu niet worden teruggedraaid; dat gebeurt zodra de tabellen weer worden geopend.";
+    return tableFault(cause.code(), std::move(parts), cause.message() + "\nterugdraaien mislukt: " + undo.message());
 }
 
 Status TableRun::rollback() {

@@ -189,9 +189,9 @@ public:
     Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
 
     // Ends the run: with `outcome` ok it commits (J6); otherwise, or when the commit fails, it
-    // puts every record back (J7). Returns ok after a commit; otherwise the cause, its message
-    // followed by what became of the changes ("De wijzigingen zijn teruggedraaid." or that
-    // they are undone when the tables are next opened). A joined run returns `outcome`.
+    // puts every record back (J7). Returns ok after a commit; otherwise the cause, with what
+    // became of the changes as its outcome ("De wijzigingen zijn teruggedraaid." or that they
+    // are undone when the tables are next opened). A joined run returns `outcome`.
     Status finish(const Status& outcome);
     // After finish(): whether the changes were put back.
     bool undone() const { return undone_; }

@@ -19,7 +19,14 @@ bool keyStartsWith(const std::string& key, std::string_view prefix) {
 }  // namespace
 
 KeyTaken WorkArea::keyTaken(OrderName name, std::string_view key, std::uint32_t except) {
-    if (!table_) return KeyTaken::notKnown(tableError(TableErrc::notOpen, "alias " + alias_));
+    if (!table_) return KeyTaken::notKnown(tableError(TableErrc::notOpen, {}, "alias " + alias_));
+    KeyTaken answer = lookForKey(name, key, except);
+    // Why it could not be told names this table, unless it named another.
+    if (answer.unknown()) return KeyTaken::notKnown(answer.why().ofTable(table_->path(), caption_));
+    return answer;
+}
+
+KeyTaken WorkArea::lookForKey(OrderName name, std::string_view key, std::uint32_t except) {
     // Record order has no key to look in: as much a fault of the program as an order the open
     // lacks.
     const int n = name.isRecordOrder() ? -1 : orderNumber(name);

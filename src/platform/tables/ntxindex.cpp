@@ -389,7 +389,7 @@ Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
             unsigned char bytes[kPageSize];
             encodeNode(*slot.node, bytes);
             if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
-                return failed(tableError(s.code(), path_, s.message()));
+                return failed(s.inFile(path_));
             slot.dirty = false;
         }
         slot.node.reset();
@@ -558,7 +558,7 @@ std::string NtxIndex::encodeHeader() const {
 Status NtxIndex::writeHeader() {
     std::string bytes = encodeHeader();
     if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
-        return failed(tableError(s.code(), path_, s.message()));
+        return failed(s.inFile(path_));
     health_.ours = vouched_ || marked_;
     health_.marked = marked_;
     return {};
@@ -696,7 +696,7 @@ Status NtxIndex::settleFreePages() {
             unsigned char bytes[kPageSize];
             encodeFree(link.value().next, bytes);
             if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
-                return failed(tableError(s.code(), path_, s.message()));
+                return failed(s.inFile(path_));
         }
         page = link.value().next;
     }
@@ -708,7 +708,7 @@ Status NtxIndex::settleFreePages() {
     if (page == 0 && freeList_ != 0) {
         const unsigned char mark = 1;
         if (Status s = io_.write(handle_, kFreeLayoutAt, &mark, 1); !s)
-            return failed(tableError(s.code(), path_, s.message()));
+            return failed(s.inFile(path_));
     }
     return {};
 }
@@ -838,7 +838,7 @@ Status NtxIndex::writeDirty() {
         if (run.empty()) return {};
         Status s = io_.write(handle_, runStart, run.data(), run.size());
         run.clear();
-        if (!s) return failed(tableError(s.code(), path_, s.message()));
+        if (!s) return failed(s.inFile(path_));
         return {};
     };
     for (std::uint32_t page : pages) {
@@ -991,7 +991,7 @@ Status NtxIndex::flush(bool sync) {
         if (Status s = writeHeader(); !s) return s;
     }
     if (sync) {
-        if (Status s = io_.sync(handle_); !s) return failed(tableError(s.code(), path_, s.message()));
+        if (Status s = io_.sync(handle_); !s) return failed(s.inFile(path_));
     }
     return {};
 }
@@ -1547,7 +1547,7 @@ Status NtxIndex::buildFrom(IndexSorter& entries, std::uint32_t recordCount) {
     vouched_ = true;
     marked_ = true;
     fileEnd_ = kPageSize;
-    if (Status s = io_.truncate(handle_, 0); !s) return failed(tableError(s.code(), path_, s.message()));
+    if (Status s = io_.truncate(handle_, 0); !s) return failed(s.inFile(path_));
     if (Status s = writeHeader(); !s) return s;
 
     PageWriter writer(*this);
@@ -1573,16 +1573,16 @@ Status NtxIndex::buildFrom(IndexSorter& entries, std::uint32_t recordCount) {
         std::size_t l = 0;
         while (l + 1 < levels.size() && levels[l].filled == levels[l].groupSize()) ++l;
         for (std::size_t below = 0; below < l; ++below) {
-            if (Status s = finish(below); !s) return failed(tableError(s.code(), path_, s.message()));
+            if (Status s = finish(below); !s) return failed(s.inFile(path_));
         }
         levels[l].node.keys.append(entry.key.data(), length);
         levels[l].node.recnos.push_back(entry.recno);
         ++levels[l].filled;
     }
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        if (Status s = finish(l); !s) return failed(tableError(s.code(), path_, s.message()));
+        if (Status s = finish(l); !s) return failed(s.inFile(path_));
     }
-    if (Status s = writer.write(); !s) return failed(tableError(s.code(), path_, s.message()));
+    if (Status s = writer.write(); !s) return failed(s.inFile(path_));
     root_ = writer.next() - kPageSize;
     fileEnd_ = writer.next();
     marked_ = false;

@@ -225,15 +225,19 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
 }
 
 void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
-    db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
-               " en is opnieuw opgebouwd.");
+    db_.notice(TableNotice{table_->path(), caption_, {{def.fileName, reason, true}}});
 }
 
 void WorkArea::noticeLeft(const IndexDef& def, const std::string& reason) {
-    db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
-               ". Mogelijk werkt een ander programma in de tabel: de index is niet opnieuw opgebouwd en kan records missen"
-               " of verkeerd ordenen. Hij wordt opnieuw opgebouwd bij het eerste openen waarbij de tabel nergens"
-               " anders open is, of met Herindexeren.");
+    db_.notice(TableNotice{table_->path(), caption_, {{def.fileName, reason, false}}});
+}
+
+std::string noticeText(const TableNotice& table, const IndexNotice& index) {
+    const std::string said = "De index " + index.index + " van tabel " + table.table + " " + index.reason;
+    if (index.rebuilt) return said + " en is opnieuw opgebouwd.";
+    return said + ". Mogelijk werkt een ander programma in de tabel: de index is niet opnieuw opgebouwd en kan records "
+                  "missen of verkeerd ordenen. Hij wordt opnieuw opgebouwd bij het eerste openen waarbij de tabel nergens "
+                  "anders open is, of met Herindexeren.";
 }
 
 Result<bool> WorkArea::anotherProgramMayUpdate(bool otherWrote) {

@@ -33,21 +33,25 @@ TableErrc codeOf(int error) {
 Status systemError(const char* what) {
     const int error = errno;
     if (codeOf(error) == TableErrc::diskFull) return PosixIo::fullDisk();
-    return Status(codeOf(error), std::string(what) + ": " + std::strerror(error));
+    return tableFault(codeOf(error), {.systemError = error}, std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
 
-Status PosixIo::fullDisk() { return Status(TableErrc::diskFull, "schrijven: geen ruimte meer op de schijf"); }
+Status PosixIo::fullDisk() {
+    return tableFault(TableErrc::diskFull, {.systemError = ENOSPC}, "schrijven: geen ruimte meer op de schijf");
+}
+
+Status PosixIo::refusedOpen(int error, const std::string& path) {
+    if (error == ENOENT) return tableError(TableErrc::notFound, path);
+    return tableFault(codeOf(error), {.file = path, .where = std::strerror(error), .systemError = error});
+}
 
 Result<FileHandle> PosixIo::open(const std::string& path, bool writable, bool create) {
     int flags = O_CLOEXEC | (writable || create ? O_RDWR : O_RDONLY);
     if (create) flags |= O_CREAT | O_TRUNC;
     int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        if (errno == ENOENT) return tableError(TableErrc::notFound, path);
-        return tableError(codeOf(errno), path, std::strerror(errno));
-    }
+    if (fd < 0) return refusedOpen(errno, path);
     return fd;
 }
 

@@ -29,11 +29,86 @@ const char* tableErrcText(TableErrc code) {
     return "onbekende fout";
 }
 
+// ---- the log line -------------------------------------------------------------------------
+
+namespace {
+LogLine joined(std::string text) { return LogLine(std::move(text)); }
+}  // namespace
+
+LogLine operator+(const LogLine& a, const LogLine& b) { return joined(static_cast<const std::string&>(a) + b); }
+LogLine operator+(const LogLine& a, std::string b) { return joined(static_cast<const std::string&>(a) + b); }
+LogLine operator+(const LogLine& a, const char* b) { return joined(static_cast<const std::string&>(a) + b); }
+LogLine operator+(const LogLine& a, char b) { return joined(static_cast<const std::string&>(a) + b); }
+LogLine operator+(std::string a, const LogLine& b) { return joined(std::move(a) + static_cast<const std::string&>(b)); }
+LogLine operator+(const char* a, const LogLine& b) { return joined(a + static_cast<const std::string&>(b)); }
+LogLine operator+(char a, const LogLine& b) { return joined(a + static_cast<const std::string&>(b)); }
+
+// ---- the failure and its parts ------------------------------------------------------------
+
+Status::Status(TableErrc code, std::string message) : Status(code, TableErrc::ok, Parts{{}, LogLine(std::move(message))}) {}
+
+Status::Status(TableErrc code, std::string message, TableErrc cause)
+    : Status(code, cause, Parts{{}, LogLine(std::move(message))}) {}
+
+Status::Status(TableErrc code, TableErrc cause, Parts parts)
+    : code_(code), cause_(cause),
+      parts_(code == TableErrc::ok ? nullptr : std::make_shared<const Parts>(std::move(parts))) {}
+
+const LogLine& Status::message() const {
+    static const LogLine none;
+    return parts_ ? parts_->message : none;
+}
+
+const FaultParts& Status::parts() const {
+    static const FaultParts none;
+    return parts_ ? parts_->fault : none;
+}
+
+Status Status::inFile(const std::string& path) const {
+    return changed([&](Parts& p) {
+        if (p.fault.file.empty()) p.fault.file = path;
+        p.message = LogLine(tableErrcText(code_) + std::string(": ") + path + ", " + p.message);
+    });
+}
+
+Status Status::ofTable(const std::string& path, const std::string& name) const {
+    const bool another = !table().empty() && table() != path;
+    if (another || (!table().empty() && (name.empty() || !tableName().empty()))) return *this;
+    return changed([&](Parts& p) {
+        p.fault.table = path;
+        if (p.fault.tableName.empty()) p.fault.tableName = name;
+    });
+}
+
+Status Status::named(const std::string& name) const {
+    return changed([&](Parts& p) { p.fault.tableName = name; });
+}
+
+Status Status::within(const std::string& words) const {
+    return changed([&](Parts& p) { p.fault.context = p.fault.context.empty() ? words : words + "\n" + p.fault.context; });
+}
+
+Status Status::withOutcome(const std::string& words) const {
+    return changed([&](Parts& p) { p.fault.outcome = words; });
+}
+
+Status Status::needing(std::uint64_t bytes) const {
+    return changed([&](Parts& p) { p.fault.room = bytes; });
+}
+
 Status tableError(TableErrc code, const std::string& file, const std::string& where) {
-    std::string message = tableErrcText(code);
-    if (!file.empty()) message += ": " + file;
-    if (!where.empty()) message += (file.empty() ? ": " : ", ") + where;
-    return Status(code, std::move(message));
+    return tableFault(code, {.file = file, .where = where});
+}
+
+Status tableFault(TableErrc code, FaultParts parts, std::string message) {
+    if (message.empty()) {
+        message = tableErrcText(code);
+        const std::string& file = parts.file;
+        if (!file.empty()) message += ": " + file;
+        if (!parts.where.empty()) message += (file.empty() ? ": " : ", ") + parts.where;
+        if (!parts.table.empty() && parts.table != file) message += " (tabel " + parts.table + ")";
+    }
+    return Status(code, TableErrc::ok, Status::Parts{std::move(parts), LogLine(std::move(message))});
 }
 
 }  // namespace zandor

@@ -1,7 +1,12 @@
 #pragma once
 // The errors of the table engine: a closed, named set. Engine calls return a Status (or a
-// Result<T>) instead of throwing; the message is Dutch, names the file and, where it helps,
-// the position (record number or byte offset) where the trouble was found.
+// Result<T>) instead of throwing. A failure carries its parts (the file, the table it belongs
+// to, where in it, the system's error number) and its line for the error log, in Dutch,
+// naming the file and, where it helps, the position (record number or byte offset) where the
+// trouble was found. The user is told it in his own words by the zandor library
+// (faultwords.hpp), which never shows the log line in a box.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,29 +46,115 @@ enum class TableErrc {
 // Short Dutch name of an error code ("beschadigd bestand", ...).
 const char* tableErrcText(TableErrc code);
 
+// The error log's line of a failure: what went wrong, with the paths of the files. It is
+// text for the error log and for the engine's own messages, but no box takes it (the box
+// functions refuse it): a box tells a failure in the user's words, the table by its name
+// (faultwords.hpp of the zandor library). Text joined to a log line stays a log line, so a
+// box refuses it joined too.
+class LogLine : public std::string {
+public:
+    LogLine() = default;
+    explicit LogLine(std::string text) : std::string(std::move(text)) {}
+};
+LogLine operator+(const LogLine& a, const LogLine& b);
+LogLine operator+(const LogLine& a, std::string b);
+LogLine operator+(const LogLine& a, const char* b);
+LogLine operator+(const LogLine& a, char b);
+LogLine operator+(std::string a, const LogLine& b);
+LogLine operator+(const char* a, const LogLine& b);
+LogLine operator+(char a, const LogLine& b);
+
+// What a failure is made of besides its code, each part empty when not known: where the
+// engine found it, and what the layers above the engine say of it in the user's words.
+struct FaultParts {
+    std::string file;       // the file it was found in (a table, an index, a journal): its path
+    std::string table;      // the table that file belongs to, its path (the file itself, or another)
+    std::string tableName;  // the name the user knows that table by ("Inzenders")
+    std::string where;      // the engine's words of where or what it found ("record 12", "kop te kort")
+    int systemError = 0;    // the errno of the system call that failed
+    std::string context;    // what the failure stopped, told before its cause
+    std::string outcome;    // what became of the changes ("Er is niets gewijzigd."), told after it
+    std::uint64_t room = 0; // the bytes a write needed on a full disk
+    bool said = false;      // the context says in full what went wrong: no words of the code follow
+};
+
 class [[nodiscard]] Status {
 public:
-    Status() = default;  // success
-    Status(TableErrc code, std::string message) : code_(code), message_(std::move(message)) {}
+    Status() = default;  // success: no parts, nothing allocated
+    // A failure whose log line is `message`.
+    Status(TableErrc code, std::string message);
     // A failure that another one caused (stampNotWritten by a full disk).
-    Status(TableErrc code, std::string message, TableErrc cause)
-        : code_(code), cause_(cause), message_(std::move(message)) {}
+    Status(TableErrc code, std::string message, TableErrc cause);
 
     bool ok() const { return code_ == TableErrc::ok; }
     explicit operator bool() const { return ok(); }
     TableErrc code() const { return code_; }
     // What caused it: the code itself unless another failure was the cause.
     TableErrc cause() const { return cause_ == TableErrc::ok ? code_ : cause_; }
-    const std::string& message() const { return message_; }
+    // The error log's line, with the paths of the files (see LogLine).
+    const LogLine& message() const;
+
+    // Its parts (FaultParts), all empty on success.
+    const FaultParts& parts() const;
+    const std::string& file() const { return parts().file; }
+    const std::string& table() const { return parts().table; }
+    const std::string& tableName() const { return parts().tableName; }
+    const std::string& where() const { return parts().where; }
+    int systemError() const { return parts().systemError; }
+    const std::string& context() const { return parts().context; }
+    const std::string& outcome() const { return parts().outcome; }
+    std::uint64_t room() const { return parts().room; }
+
+    // Copies of the failure with a part added; each of them of a success is the success.
+    //
+    // The same failure found in the file at `path` (the engine's call on a file gives the
+    // file's path to the failure of a system call): the file, unless one is known already,
+    // and the log line "<code text>: <path>, <log line>".
+    Status inFile(const std::string& path) const;
+    // The same failure in the table at `path`, known as `name` (empty: not known): the table
+    // unless one is known already, its name unless the failure has one for it. The log line
+    // stays.
+    Status ofTable(const std::string& path, const std::string& name) const;
+    // The same failure, its table known to the user as `name`: a temporary table or a copy
+    // that he knows by what it becomes ("Duplikaat Rekeningen", "Rassen.xlsx").
+    Status named(const std::string& name) const;
+    // The same failure, said to have stopped `words` (the user's words), before any context
+    // it had: the layer that knows what was being done says so as the failure passes it.
+    Status within(const std::string& words) const;
+    // The same failure with what became of the changes, in place of what a layer below said
+    // of them: the layer that finished the work knows best.
+    Status withOutcome(const std::string& words) const;
+    // The same failure of a write that needed `bytes` on the disk.
+    Status needing(std::uint64_t bytes) const;
 
 private:
+    friend Status tableFault(TableErrc code, FaultParts parts, std::string message);
+    struct Parts {
+        FaultParts fault;
+        LogLine message;
+    };
+    Status(TableErrc code, TableErrc cause, Parts parts);
+    // The same failure, `change` made to a copy of its parts; a success stays as it is.
+    template <class Change>
+    Status changed(Change&& change) const {
+        if (ok()) return *this;
+        Parts p = *parts_;
+        change(p);
+        return Status(code_, cause_, std::move(p));
+    }
+
     TableErrc code_ = TableErrc::ok;
     TableErrc cause_ = TableErrc::ok;
-    std::string message_;
+    std::shared_ptr<const Parts> parts_;  // null on success
 };
 
-// Builds the message "<text>: <file>" or "<text>: <file>, <where>".
+// Builds the failure whose log line is "<text>: <file>" or "<text>: <file>, <where>", with
+// those parts.
 Status tableError(TableErrc code, const std::string& file, const std::string& where = {});
+// Builds the failure of its parts; its log line `message`, or when that is empty as
+// tableError's, with the table's path after an index's or another file's ("(tabel <path>)")
+// when it belongs to one.
+Status tableFault(TableErrc code, FaultParts parts, std::string message = {});
 
 // A value or the error that prevented it.
 template <class T>

@@ -111,6 +111,22 @@ private:
     Status why_;
 };
 
+// An index the engine rebuilt on its own, or left as it was, and why.
+struct IndexNotice {
+    std::string index;    // its path
+    std::string reason;   // what was wrong with it ("bevatte sleutels die niet met de tabel overeenkwamen")
+    bool rebuilt = true;  // false: left as it was, as another program may be updating it
+};
+// The indexes of one table that the engine rebuilt or left in one call (Database::notice).
+struct TableNotice {
+    std::string table;    // its path
+    std::string caption;  // the open's caption ("Inzenders"); empty when it had none
+    std::vector<IndexNotice> indexes;
+};
+// The sentence of one index, naming the index and the table by their paths: for the error
+// log, and what the notices without a handler of their own hold.
+std::string noticeText(const TableNotice& table, const IndexNotice& index);
+
 struct OpenOptions {
     bool exclusive = false;  // keep every other workstation out
     int waitSeconds = 0;     // retry a refused open until this many seconds have passed
@@ -482,7 +498,9 @@ private:
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.
     Status repairMissed(std::size_t i, const Status& why);
-    // keytaken.cpp: keyTaken by the index of order i, or by reading the table.
+    // keytaken.cpp: keyTaken of an open table.
+    KeyTaken lookForKey(OrderName name, std::string_view key, std::uint32_t except);
+    // keyTaken by the index of order i, or by reading the table.
     Result<bool> indexMayBeAsked(std::size_t i);
     KeyTaken keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool& unsure);
     KeyTaken keyInTable(std::size_t i, std::string_view key, std::uint32_t except);
@@ -612,12 +630,19 @@ public:
     void setClock(const Clock& clock) { clock_ = &clock; }
     const Clock* clock() const { return clock_; }
 
-    // Repairs the engine makes on its own (an index another program wrote, rebuilt because
-    // its definition, its order or its keys differ from the program's) are told to the user in
-    // one Dutch sentence each, naming the index file and the table.
-    // Without a handler they wait in takeNotices().
+    // What the engine did on its own that the user is told (a run left half done that it
+    // rolled back), in one Dutch sentence. Without a handler it waits in takeNotices().
     void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
     void notice(const std::string& text);
+    // The indexes the engine rebuilt or left on its own (IndexNotice: another program wrote
+    // them, their definition, order or keys differ from the program's) are told once per table
+    // and engine call: the handler is called at the end of the call in which they were found
+    // (opening a table's indexes finds all of them), with every index of the table found in it.
+    // Without a handler each index is told as its noticeText to the notice handler above.
+    void setIndexNoticeHandler(std::function<void(const TableNotice&)> handler) {
+        indexNoticeHandler_ = std::move(handler);
+    }
+    void notice(const TableNotice& notice);
     // A fault of the program itself (an order the table was not opened with: noSuchOrder) to
     // tell the user and log; without a handler it is kept with the notices.
     void setFaultHandler(std::function<void(const Status&)> handler) { faultHandler_ = std::move(handler); }
@@ -633,7 +658,9 @@ public:
         explicit Call(Database& db) : db_(db) {
             if (db_.callDepth_++ == 0) db_.beginOuterCall();
         }
-        ~Call() { --db_.callDepth_; }
+        ~Call() {
+            if (--db_.callDepth_ == 0 && !db_.pendingNotices_.empty()) db_.deliverNotices();
+        }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
 
@@ -675,8 +702,11 @@ private:
     RunJournal* run_ = nullptr;
     const Clock* clock_ = nullptr;
     std::function<void(const std::string&)> noticeHandler_;
+    std::function<void(const TableNotice&)> indexNoticeHandler_;
     std::function<void(const Status&)> faultHandler_;
     std::vector<std::string> notices_;
+    std::vector<TableNotice> pendingNotices_;  // found in the engine call going on
+    void deliverNotices();
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;
     bool deletedHidden_ = true;

@@ -28,8 +28,9 @@ const std::string& WorkArea::fileName() const {
 const std::string& WorkArea::caption() const { return caption_.empty() || !table_ ? fileName() : caption_; }
 
 Status WorkArea::fail(Status status) const {
-    lastError_ = status;
-    return status;
+    // The failure names the table it came from, unless it named one already.
+    lastError_ = table_ ? status.ofTable(table_->path(), caption_) : std::move(status);
+    return lastError_;
 }
 
 namespace {
@@ -43,7 +44,7 @@ Status notOpenError(const std::string& alias) {
 Status WorkArea::open(const std::string& path, std::string alias, const OpenOptions& options) {
     if (Status s = close(); !s) return s;
     auto file = DbfFile::open(db_.io(), path, options, db_.clock());
-    if (!file) return fail(file.status());
+    if (!file) return fail(file.status().ofTable(path, options.caption));
     table_ = std::move(file.value());
     if (RunJournal* run = db_.runJournal(); run && run->covers(path)) run->attach(*table_);
     alias_ = std::move(alias);
@@ -247,7 +248,7 @@ Status WorkArea::beforeChange() {
 Status WorkArea::putEncoded(int index, const Result<std::string>& encoded) {
     if (index < 0) return fail(tableError(TableErrc::noSuchField, fileName()));
     if (!encoded) {
-        return fail(tableError(encoded.status().code(), table_->path(), encoded.status().message()));
+        return fail(encoded.status().inFile(table_->path()));
     }
     if (Status s = beforeChange(); !s) return s;
     record_.replace(static_cast<std::size_t>(table_->fieldOffset(index)), encoded.value().size(), encoded.value());

@@ -8,6 +8,8 @@
 //   frame.hpp          BEELDSCHERM, KLEUR, CENTREER, KOPBALK
 //   messages.hpp       MEDEDELING, MEDEDELINGMETESC, ANTWOORDJANEE, EXITPROGRAMMA,
 //                      MELDINGINGEBRUIK (the one "in use by another workstation" message)
+//   faultwords.hpp     tellFault: a failure of a table in the user's words (the table by its
+//                      name, what to do), its paths in the error log
 //   menu.hpp           Menu, GETMENU, MENUKEUSHISTMIN1, runMenu (the menu protocol)
 //   showsettings.hpp   ShowSettings: every mm_ setting and setting array, with defaults
 //   personalsettings.hpp  PersonalSettings: every m_ and r_ setting

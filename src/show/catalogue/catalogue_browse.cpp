@@ -271,8 +271,7 @@ void TTga(App& app) {
         if (choice == EntryOrder::showGroup && !showGroupOrder) {
             const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 2, showGroupFile);
             if (!added.ok()) {
-                MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                                    added.status().message(), "Fout");
+                tellFault(app, added.status(), Situation::doing("De volgorde per showgroep kan niet worden gemaakt."));
                 continue;
             }
             showGroupOrder = added.value();

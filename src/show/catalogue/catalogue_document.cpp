@@ -298,10 +298,16 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
         }
     }
     out.abandon();  // nothing of it appears; an earlier document of the name stays as it was
-    const std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
-    MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
-                        Session::cLineFeed + "Er is geen document gemaakt" +
-                        (FILEEXISTS(out.path()) ? "; het eerdere document met die naam is niet veranderd." : "."),
+    const std::string noDocument = "Er is geen document gemaakt" +
+                                   std::string(FILEEXISTS(out.path()) ? "; het eerdere document met die naam is niet veranderd." : ".");
+    // A table that could not be read is told as such; the document's own failure names its file.
+    if (!written.readError.ok()) {
+        tellFault(app, written.readError.withOutcome(noDocument), Situation::doing(what + " kon niet worden geschreven."));
+        return;
+    }
+    const std::string reason = out.lastError().message();
+    MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) + Session::cLineFeed +
+                        noDocument,
                "Fout");
 }
 

@@ -16,8 +16,7 @@ std::optional<OrderName> addShowGroupOrder(App& app, int type) {
     std::string file;
     const Result<OrderName> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), type, file);
     if (added.ok()) return added.value();
-    MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                        added.status().message(), "Fout");
+    tellFault(app, added.status(), Situation::doing("De volgorde per showgroep kan niet worden gemaakt."));
     return std::nullopt;
 }
 
@@ -36,14 +35,13 @@ void TTcb(App& app) {
                     std::string file;
                     const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 1, file);
                     if (!added.ok()) {
-                        MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                                            added.status().message(), "Fout");
+                        tellFault(app, added.status(), Situation::doing("De volgorde per showgroep kan niet worden gemaakt."));
                         return;
                     }
                     showGroupOrder = added.value();
                 }
                 if (const Status s = cat.setOrder(order == EntryOrder::showGroup ? *showGroupOrder : catOrderOf(order)); !s.ok()) {
-                    MEDEDELING(app, s.message(), "Fout");
+                    tellFault(app, s, Situation::doing({}));
                     return;
                 }
                 reportReadFailure(app, cat.goTop());
@@ -67,7 +65,7 @@ void TTgb(App& app) {
         const auto run = [&app, &cat, byShowGroup = *showGroupOrder](const std::function<void()>& writer) {
             return [&app, &cat, byShowGroup, writer] {
                 if (const Status s = cat.setOrder(byShowGroup); !s.ok()) {
-                    MEDEDELING(app, s.message(), "Fout");
+                    tellFault(app, s, Situation::doing({}));
                     return;
                 }
                 writer();

@@ -234,8 +234,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     const OrderName order = given ? tempOrderName(2) : kCatByBreed;
     const bool wanted = !given || cat.orderNumber(order) > 0;
     if (const Status ordered = wanted ? cat.setOrder(order) : Status{}; !ordered.ok()) {
-        MEDEDELING(app, "De volgorde van de inschrijvingen kan niet worden gekozen." + Session::cLineFeed +
-                            ordered.message(), "Fout");
+        tellFault(app, ordered, Situation::doing("De volgorde van de inschrijvingen kan niet worden gekozen."));
         return false;
     }
     out.cBestand = documentTitle(kind, model, heading);

@@ -139,7 +139,7 @@ void TTgbw(App& app) {
     BEELDSCHERM(app, "Versie website", "Catalogus");
     WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = cat.setOrder(kCatByCage); !s.ok()) {
-        MEDEDELING(app, s.message(), "Fout");
+        tellFault(app, s, Situation::doing({}));
         return;
     }
     const std::optional<WebsiteChoice> choice = askWebsiteChoice(app);

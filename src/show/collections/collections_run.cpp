@@ -99,8 +99,7 @@ bool orderCatBy(App& app, int type) {
     Status s = added.ok() ? cat.setOrder(added.value()) : added.status();
     if (s.ok()) s = cat.goTop();
     if (s.ok()) return true;
-    MEDEDELING(app, "De volgorde van de inschrijvingen kan niet worden gemaakt." + Session::cLineFeed + s.message(),
-               "Fout");
+    tellFault(app, s, Situation::doing("De volgorde van de inschrijvingen kan niet worden gemaakt."));
     resetCatOrders(app);
     return false;
 }

@@ -23,9 +23,8 @@ bool countListOrders(App& app) {
     if (made.ok()) made = INDEXTIJDELIJK(app, cat, 2, second);
     const Status ordered = made.ok() ? cat.setOrder(kCatByCage) : made.status();
     if (ordered.ok()) return true;
-    MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                        " voor de lijsten kunnen niet worden gemaakt." + Session::cLineFeed + ordered.message(),
-               "Fout");
+    tellFault(app, ordered, Situation::doing("De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                        " voor de lijsten kunnen niet worden gemaakt."));
     resetCatOrders(app);
     return false;
 }

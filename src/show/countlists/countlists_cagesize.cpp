@@ -183,7 +183,7 @@ void TTbee(App& app) {
         const Status runsOrder = cat.setOrder(tempOrderName(cagesGiven ? 2 : 1));
         if (!runsOrder.ok()) {
             out.abandon();
-            MEDEDELING(app, runsOrder.message(), "Fout");
+            tellFault(app, runsOrder, Situation::doing({}));
             return;
         }
         if (!walk.cageRuns(newSection() + sectionFormat({.headerDistance = 567, .endnotesHere = true}) + pageHeader(cageRunsHeading) + cageRunsTabs)) {

@@ -43,7 +43,7 @@ private:
 
 void TTbeh(App& app) {
     if (const Status related = relateEntries(app); !related.ok()) {
-        MEDEDELING(app, related.message(), "Fout");
+        tellFault(app, related, Situation::doing({}));
         return;
     }
     BEELDSCHERM(app, "Attentielijst koppels", "Inschrijvingen");

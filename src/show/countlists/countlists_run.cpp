@@ -39,9 +39,8 @@ bool useTemporaryOrder(App& app, int type, const std::string& what) {
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, type, file);
     const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
     if (ordered.ok()) return true;
-    MEDEDELING(app, "De volgorde " + what + " van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                        " kan niet worden gemaakt; de lijst is niet gemaakt." + Session::cLineFeed + ordered.message(),
-               "Fout");
+    tellFault(app, ordered, Situation::doing("De volgorde " + what + " van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                                             " kan niet worden gemaakt; de lijst is niet gemaakt."));
     return false;
 }
 

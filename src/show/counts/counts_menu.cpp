@@ -60,7 +60,7 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = cat.setOrder(given ? cageOrder : otherOrder); !s.ok()) {
-        MEDEDELING(app, s.message(), "Fout");
+        tellFault(app, s, Situation::doing({}));
         return false;
     }
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
@@ -148,8 +148,7 @@ void TTbd(App& app) {
             const Result<OrderName> made1 = INDEXTIJDELIJK(app, cat, 1, first);
             const Result<OrderName> made2 = made1.ok() ? INDEXTIJDELIJK(app, cat, 2, second) : made1;
             if (!made2.ok()) {
-                MEDEDELING(app, "De volgorde voor de kooienlijst kan niet worden gemaakt." + Session::cLineFeed +
-                                    made2.status().message(), "Fout");
+                tellFault(app, made2.status(), Situation::doing("De volgorde voor de kooienlijst kan niet worden gemaakt."));
                 tempOrders = false;
             }
         }

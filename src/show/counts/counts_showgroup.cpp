@@ -18,8 +18,7 @@ void TTbdc(App& app) {
     std::string tempIndex;
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
     if (!order.ok() || !cat.setOrder(order.value()).ok()) {
-        MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                            order.status().message(), "Fout");
+        tellFault(app, order.status(), Situation::doing("De volgorde per showgroep kan niet worden gemaakt."));
         resetCatOrders(app);
         return;
     }

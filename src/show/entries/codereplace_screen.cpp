@@ -112,8 +112,7 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
     const Result<int> rewritten = replaceEntryCodes(app, what);
     if (!rewritten.ok()) {
         if (rewritten.status().code() == TableErrc::locked) return;  // the lock message was shown
-        reportFault(app, "De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "." +
-                             Session::cLineFeed + rewritten.status().message());
+        tellFault(app, rewritten.status(), Situation::doing("De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "."));
         return;
     }
     MEDEDELING(app, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));

@@ -149,8 +149,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
                 std::string tempIndex;
                 const Result<OrderName> added = INDEXTIJDELIJK(app, cat, 1, tempIndex);
                 if (!added.ok()) {
-                    MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                                        added.status().message(), "Fout");
+                    tellFault(app, added.status(), Situation::doing("De volgorde per showgroep kan niet worden gemaakt."));
                     continue;
                 }
                 showGroupOrder = added.value();

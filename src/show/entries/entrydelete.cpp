@@ -35,11 +35,8 @@ struct Writes {
 // Tells the user that the change of the entry was not (completely) stored, naming the table.
 bool reportWrites(App& app, const Writes& writes, std::string_view what) {
     if (writes.status.ok()) return true;
-    MEDEDELING(app,
-               std::string(what) + " is niet volledig bewaard in het bestand " +
-                   DBFBESTANDNAAM(app, true, true, writes.area) + "." + Session::cLineFeed +
-                   writes.status.message(),
-               "Fout");
+    tellFault(app, writes.status, Situation::doing(std::string(what) + " is niet volledig bewaard in het bestand " +
+                                                   DBFBESTANDNAAM(app, true, true, writes.area) + "."));
     return false;
 }
 

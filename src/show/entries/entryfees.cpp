@@ -131,8 +131,9 @@ private:
 
     // Tells what was not stored, naming the table (also in the error log); false.
     bool notStored(const Status& why) {
-        reportFault(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFinArea) + ": " + why.message() +
-                              Session::cLineFeed + "Het inschrijfgeld is niet bewaard.");
+        tellFault(app_, why,
+                  Situation::doing("Het inschrijfgeld is niet bewaard in het bestand " +
+                                   DBFBESTANDNAAM(app_, true, true, kFinArea) + "."));
         return false;
     }
 

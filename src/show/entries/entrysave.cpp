@@ -128,8 +128,8 @@ private:
     Status appendEntry() {
         row_.number = INVOERNUMMERCAT(app_, 1);
         if (row_.number.empty()) {
-            return Status(TableErrc::ioFailed, "Er kon geen nieuw invoernummer worden gegeven (" +
-                                                   DBFBESTANDNAAM(app_, true, true, kCatCodeTable) + ").");
+            return saidFailure(TableErrc::ioFailed, "Er kon geen nieuw invoernummer worden gegeven (" +
+                                                        DBFBESTANDNAAM(app_, true, true, kCatCodeTable) + ").");
         }
         return appendRecord(app_, cat_, 3);
     }
@@ -170,8 +170,7 @@ private:
     // Tells the user what was not stored, naming the table; true for a good status.
     bool report(const Status& s, const std::string& table) {
         if (s.ok()) return true;
-        reportFault(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed +
-                              "De inschrijving " + entryNamed() + " is niet bewaard.");
+        tellFault(app_, s, Situation::doing("De inschrijving " + entryNamed() + " is niet bewaard in het bestand " + table + "."));
         return false;
     }
 

@@ -259,8 +259,7 @@ private:
         if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
-            MEDEDELING(app_, "Fout bij het bijwerken van Inzenders: " + w.status().message() + Session::cLineFeed +
-                                 "De incassogegevens zijn niet bewaard.", "Fout");
+            tellFault(app_, w.status(), Situation::doing("De incassogegevens zijn niet bewaard in het bestand Inzenders."));
         }
         return true;
     }

@@ -200,7 +200,10 @@ void CageRangeScreen::kopBalk(bool lit) {
 // when no entry has that cage.
 bool CageRangeScreen::showCage(Field& f, const std::string& cage, int offset) {
     const Result<bool> found = cat().trySeek(cage);
-    if (!found.ok()) return f.refuse(found.status().message());
+    if (!found.ok()) {
+        reportReadFailure(app_, found.status());
+        return f.refuse("Kooi " + AllTrim(cage) + " kon niet worden opgezocht");
+    }
     if (!found.value()) return f.refuse("Kooi " + AllTrim(cage) + " bestaat niet");
     const std::string lines[] = {JUSTLEFT(cat().text("KOOI")), GROEP(app_, Left(cat().text("RASCD"), 2), 3),
                                  app_.db.area(kRasArea).text("RAS"), app_.db.area(kKleurArea).text("KLEUR"),

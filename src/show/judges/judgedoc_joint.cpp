@@ -42,7 +42,10 @@ Check jointClubCheck(App& app, int row, const std::vector<Field*>& clubs, int sl
                 WorkArea& spc = app.db.area(kSpcArea);
                 const Status ordered = spc.setOrder(kCodeOrder);
                 const Result<bool> found = ordered.ok() ? spc.trySeek(code) : Result<bool>(ordered);
-                if (!found.ok()) return f.refuse(found.status().message());
+                if (!found.ok()) {
+                    tellFault(app, found.status(), Situation::reading());
+                    return f.refuse("Vereniging " + f.trimmed() + " kon niet worden opgezocht");
+                }
                 if (!found.value()) return f.refuse("Vereniging " + f.trimmed() + " bestaat niet (F4/F6=Zoeken)");
                 sayInColour(app, 4, row, 29, PADRIGHT(spc.text("NAAM"), 50));
                 return true;

@@ -53,9 +53,8 @@ void TTe(App& app) {
     // The entries' indexes are made afresh; when that fails (another workstation has the
     // entries open, say) the branch works with them as they are, and the user knows.
     if (const Status s = herindexeren(app, kCatArea); !s.ok())
-        MEDEDELING(app, "De indexbestanden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            " zijn niet opnieuw opgebouwd; er wordt gewerkt met de bestaande." +
-                            Session::cLineFeed + s.message(), "Fout");
+        tellFault(app, s, Situation::doing("De indexbestanden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                                           " zijn niet opnieuw opgebouwd; er wordt gewerkt met de bestaande."));
     if (!TTeOpen(app)) return;
     runMenu(app, "Submenu", "Keurmeesters", [&app] {
         // Every item starts from CAT without filter, with its relations set afresh.

@@ -103,8 +103,7 @@ bool useCatOrder(App& app, OrderName order) {
 void resetCatOrders(App& app) {
     const Status s = setShowOrders(app, app.db.area(kCatArea), kCatArea, kCatIndexFiles);
     if (s.ok()) return;
-    MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +
-                        Session::cLineFeed + s.message(), "Fout");
+    tellFault(app, s, Situation::doing("De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend."));
 }
 
 bool TTbOpenFiles(App& app) {

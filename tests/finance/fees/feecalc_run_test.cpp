@@ -167,7 +167,7 @@ TEST(FeeCalcAppendRefused, TheExhibitorIsCountedAndToldAndTheOthersCalculated) {
     EXPECT_EQ(run.value().calculated, 2);
     EXPECT_EQ(run.value().notAppended, 1);
     reportFeeCalc(app, run);
-    EXPECT_TRUE(con.showed("Geen record toegevoegd voor 1 inzender(s) (bestand Inschrijfgelden):"));
+    EXPECT_TRUE(con.showed("Geen record toegevoegd voor 1 inzender(s) (bestand Inschrijfgelden)."));
     const FeeLookup visser = lookupFeeRecord(app, "   15");
     EXPECT_EQ(visser.live + visser.deleted, 0u);
     EXPECT_NE(lookupFeeRecord(app, "   12").live, 0u);

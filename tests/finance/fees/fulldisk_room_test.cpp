@@ -19,6 +19,7 @@
 #include "finance/fees/feecalc.hpp"
 #include "finance/posting/posting.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -207,6 +208,23 @@ TEST_P(FullDiskRoom, FreeingTheRoomAskedForLetsTheRunThrough) {
         EXPECT_LE(megabytes << 20, 3 * peak + (1u << 20)) << "asked for " << megabytes << " MB, took " << peak << " bytes";
         restoreShow();
     }
+}
+
+// Regression: the room the message of a full disk said was free was rounded up ("vrij is 1
+// MB" with less free) and read before the run had given back what it wrote ("vrij is 9 MB"
+// with 12 free after a posting). It is now what is free when the message is shown, rounded
+// down.
+TEST_P(FullDiskRoom, TheRoomToldFreeIsWhatIsFreeWhenTheMessageShows) {
+    std::string told;
+    std::uint64_t peak = 0;
+    ASSERT_TRUE(runWith(64u << 20, told, &peak)) << told;
+    restoreShow();
+    // Half of what the run took: it stops on its way, after writing, and gives the room back.
+    testsupport::RoomIo io(peak / 2);
+    ASSERT_FALSE(runOn(io, told)) << "the run fitted";
+    std::smatch free;
+    ASSERT_TRUE(std::regex_search(told, free, std::regex("vrij is ([^)]*)\\)"))) << told;
+    EXPECT_EQ(free[1].str(), freeMegabytes(io.left())) << told;
 }
 
 // Regression: the change stamp that the end of a run writes once its journal is gone (so that

@@ -11,7 +11,7 @@ namespace {
 TEST_F(PrizeTest, APrizeWhoseWriteFailsLeavesNoRecord) {
     const Status st = appendPrize(app(), {{"EPCD", std::string("   10 ")}, {"BEDRAG", 123456789.0}}, 0);
     EXPECT_EQ(st.code(), TableErrc::tooWide);
-    EXPECT_NE(st.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos) << st.message();
+    EXPECT_EQ(st.outcome(), "De wijzigingen zijn teruggedraaid.") << st.message();
     WorkArea& epi = app().db.area(kEpiArea);
     EXPECT_LE(epi.lastRec(), 1u);  // cut back, or emptied and marked deleted
     EXPECT_TRUE(epi.goTop().ok());

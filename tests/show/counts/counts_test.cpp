@@ -245,7 +245,7 @@ TEST_F(Counts, AReadOfTheEntriesThatFailsStopsTheListAndIsTold) {
             other.io.disarm();
             DBCLOSEALL(other.app);
             return Outcome{reads, other.con.showed("Diergroep: "), other.con.showed(c.endOfList),
-                           other.con.showed("Het bestand kan niet verder worden gelezen.")};
+                           other.con.showed(" kan niet verder worden gelezen.")};
         };
         const Outcome clean = run(0);
         ASSERT_TRUE(clean.whole);

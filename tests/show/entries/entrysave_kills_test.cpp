@@ -127,7 +127,7 @@ const RunCase kFeePanelSaves[] = {
          con.keys({'J', Key::Esc});
          TTbaFinancieel(app);
      },
-     "Het inschrijfgeld is niet bewaard."},
+     "Het inschrijfgeld is niet bewaard in het bestand Inschrijfgelden."},
 };
 
 class EntrySaveRuns : public testsupport::RunTrial {};

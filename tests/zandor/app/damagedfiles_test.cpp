@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WriteProtectedDisk : public PosixIo {
 public:
     Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
-        if (writable || create) return tableError(TableErrc::readOnly, path, "Read-only file system");
+        if (writable || create) return refusedOpen(EROFS, path);
         return PosixIo::open(path, writable, create);
     }
 };

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "showtables_fixture.hpp"
 
@@ -52,35 +53,43 @@ TEST_F(LookupTest, ZoekInDbfFindsShowsAndKeepsTheCallersState) {
 // A look-up in an order the open lacks is a fault of the program: it finds nothing, is told
 // and logged naming the table and the order, and never seeks in the order the table has.
 TEST_F(LookupTest, AnOrderTheOpenLacksIsToldAndLoggedNotSoughtIn) {
-    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
+    open(kInzArea);
     append(kInzArea, {{"INZCD", std::string("    7")}, {"NAAM", std::string("JANSEN")}});
-    WorkArea& inz = app().db.area(kInzArea);
-    const std::string log = SYSTEMFILE(app(), 7);
+    ASSERT_TRUE(app().db.closeAll().ok());
+    // A workstation whose boxes are kept, with the table open on its code index alone.
+    testsupport::BasicStation<testsupport::RecordingConsole> ws2(folder);
+    testsupport::workOnShowT(ws2.app);
+    ASSERT_TRUE(openShowTable(ws2.app, kInzArea, false, 0, 1).ok());
+    App& app = ws2.app;
+    testsupport::RecordingConsole& con = ws2.con;
+    WorkArea& inz = app.db.area(kInzArea);
+    const std::string log = SYSTEMFILE(app, 7);
     std::string picked;
     const struct {
         const char* helper;
         std::function<bool()> found;
     } cases[] = {
-        {"ZOEKINDBF", [&] { return ZOEKINDBF(app(), kInzArea, 2, "JANSEN", kInzByName); }},
-        {"ZOEKVELDINDBF", [&] { return !ZOEKVELDINDBF(app(), kInzArea, 1, "JANSEN", kInzByName).empty(); }},
+        {"ZOEKINDBF", [&] { return ZOEKINDBF(app, kInzArea, 2, "JANSEN", kInzByName); }},
+        {"ZOEKVELDINDBF", [&] { return !ZOEKVELDINDBF(app, kInzArea, 1, "JANSEN", kInzByName).empty(); }},
         {"relatedFieldText",
-         [&] { return !relatedFieldText(app(), kInzArea, kInzByName, "NAAM", "JANSEN", "INZCD").empty(); }},
-        {"ZOEKOPINDBF", [&] { return ZOEKOPINDBF(app(), kInzArea, "", kInzByName, picked); }},
+         [&] { return !relatedFieldText(app, kInzArea, kInzByName, "NAAM", "JANSEN", "INZCD").empty(); }},
+        {"ZOEKOPINDBF", [&] { return ZOEKOPINDBF(app, kInzArea, "", kInzByName, picked); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.helper);
         ASSERT_TRUE(inz.goTo(inz.lastRec() + 1).ok());  // on no record: each of them seeks
         const std::size_t logged = testsupport::readFile(log).size();
-        con().keys({Key::Enter});  // the message that tells it
+        con.forget();
+        con.keys({Key::Enter});  // the message that tells it
         EXPECT_FALSE(c.found());
+        // The box: the table by its name, not by the place of its file; the log: the order.
+        EXPECT_TRUE(con.showed("Het bestand Inzenders kan niet in de gevraagde volgorde"));
+        EXPECT_TRUE(con.showed("fout in het programma"));
+        EXPECT_FALSE(con.showed("inz.dat"));
         const std::string told = testsupport::readFile(log).substr(logged);
-        EXPECT_NE(told.find("De tabel kan niet in de gevraagde volgorde worden gezet"), std::string::npos) << told;
-        EXPECT_NE(told.find("volgorde op UPPER(NAAM)"), std::string::npos) << told;
-        // The table by its name, not by the place of its file.
         EXPECT_NE(told.find("onbekende volgorde: Inzenders, geen volgorde op UPPER(NAAM)"), std::string::npos) << told;
-        EXPECT_EQ(told.find(inz.fileName()), std::string::npos) << told;
         EXPECT_TRUE(inz.inOrder(kInzByCode));
-        EXPECT_EQ(con().pendingKeys(), 0u);
+        EXPECT_EQ(con.pendingKeys(), 0u);
     }
 }
 

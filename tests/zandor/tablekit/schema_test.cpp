@@ -16,6 +16,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "showtables_fixture.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor {
 namespace {
@@ -195,30 +196,36 @@ TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
 // a table that could not be used, a save, useOrder), the user is not sent to re-index or to put
 // an older backup over sound files, and the table is named, not the place of its file.
 TEST_F(ShowTest, ARefusedOrderIsToldAsAFaultOfTheProgram) {
-    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
-    WorkArea& inz = app().db.area(kInzArea);
+    // A workstation whose boxes are kept, with the exhibitors open on their code index alone.
+    testsupport::BasicStation<testsupport::RecordingConsole> ws2(folder);
+    testsupport::workOnShowT(ws2.app);
+    App& app = ws2.app;
+    testsupport::RecordingConsole& con = ws2.con;
+    ASSERT_TRUE(openShowTable(app, kInzArea, false, 0, 1).ok());
+    WorkArea& inz = app.db.area(kInzArea);
     const Status refused = inz.setOrder(kInzByName);
     ASSERT_EQ(refused.code(), TableErrc::noSuchOrder);
     const std::function<void()> tellings[] = {
-        [&] { reportReadFailure(app(), refused); },
-        [&] { reportShowTableFailure(app(), kInzArea, refused); },
-        [&] { reportNotStored(app(), inz, "Inzender 0001", refused); },
+        [&] { reportReadFailure(app, refused); },
+        [&] { reportShowTableFailure(app, kInzArea, refused); },
+        [&] { reportNotStored(app, inz, "Inzender 0001", refused); },
         [&] { EXPECT_FALSE(inz.useOrder(kInzByName)); },
     };
     for (const auto& tell : tellings) {
-        const std::string log = SYSTEMFILE(app(), 7);
+        const std::string log = SYSTEMFILE(app, 7);
         std::filesystem::remove(log);
-        ws->con.keys({Key::Enter});
+        con.forget();
+        con.keys({Key::Enter});
         tell();
-        EXPECT_EQ(ws->con.pendingKeys(), 0u) << "nothing was shown";
-        const std::string told = INLEZENFILE(log);
-        EXPECT_NE(told.find("fout in het programma"), std::string::npos) << told;
-        EXPECT_NE(told.find("UPPER(NAAM)"), std::string::npos) << told;
-        EXPECT_EQ(told.find("Herindexeer"), std::string::npos) << told;
-        EXPECT_EQ(told.find("backup van de show terug"), std::string::npos) << told;
-        // The table by its name: its file's full path showed in the box.
-        EXPECT_NE(told.find("Inzenders"), std::string::npos) << told;
-        EXPECT_EQ(told.find(inz.fileName()), std::string::npos) << told;
+        EXPECT_EQ(con.pendingKeys(), 0u) << "nothing was shown";
+        EXPECT_TRUE(con.showed("fout in het programma"));
+        EXPECT_FALSE(con.showed("Herindexeer"));
+        EXPECT_FALSE(con.showed("backup van de show terug"));
+        // The table by its name: its file's full path showed in the box. The log keeps the
+        // order that was refused.
+        EXPECT_TRUE(con.showed("Inzenders"));
+        EXPECT_FALSE(con.showed("inz.dat"));
+        EXPECT_NE(INLEZENFILE(log).find("UPPER(NAAM)"), std::string::npos) << INLEZENFILE(log);
     }
 }
 

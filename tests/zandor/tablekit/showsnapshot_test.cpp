@@ -121,7 +121,7 @@ TEST_F(ShowSnapshotTest, AFailedTakeChangesNothing) {
             ASSERT_TRUE(snapshot.keep().ok());
             continue;
         }
-        EXPECT_NE(s.message().find("Er is niets gewijzigd."), std::string::npos) << s.message();
+        EXPECT_EQ(s.outcome(), "Er is niets gewijzigd.") << s.message();
         EXPECT_FALSE(snapshot.taken());
         ASSERT_TRUE(rollBackLeftRuns(app()).ok());
         EXPECT_EQ(changed(), std::vector<std::string>{}) << "na fout bij aanroep " << failAt;
@@ -170,7 +170,7 @@ TEST_F(ShowSnapshotTest, ALiveSnapshotIsLeftToItsRunAndAFailedPutBackIsFinishedL
     const Status s = snapshot.putBack();
     ws->io.disarm();
     ASSERT_FALSE(s.ok());
-    EXPECT_NE(s.message().find("weer wordt geopend"), std::string::npos) << s.message();
+    EXPECT_NE(s.context().find("weer wordt geopend"), std::string::npos) << s.message();
     EXPECT_FALSE(snapshot.taken());
     ws->con.keys({Key::Enter});  // the message that the show was put back
     ASSERT_TRUE(rollBackLeftRuns(app()).ok());

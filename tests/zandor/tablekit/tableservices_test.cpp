@@ -2,6 +2,7 @@
 // deleted records, and the entry numbers of CATCODE.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "support/recording_console.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "showtables_fixture.hpp"
@@ -238,7 +240,7 @@ TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure
     ASSERT_TRUE(openShowTable(second().app, 3, false, 0).ok());
     const Status s = herindexeren(app(), 3);
     EXPECT_FALSE(s.ok());
-    EXPECT_NE(s.message().find("Rassen"), std::string::npos) << s.message();
+    EXPECT_EQ(s.tableName(), "Rassen") << s.message();
     ws->con.keys({Key::Enter});
     EXPECT_FALSE(REORGANISEREN(app(), 3));
     EXPECT_EQ(ws->con.pendingKeys(), 0u);       // the user was told
@@ -269,13 +271,15 @@ TEST_F(TableServicesTest, ReindexRefusesWhereTheHeaderCountsFewerRecordsThanItsI
 // the right to write) was named rightly, but the user was advised to put back the show's last
 // backup, though nothing is damaged.
 TEST_F(TableServicesTest, AShowFolderThatCannotBeWrittenGetsNoAdviceToPutBackABackup) {
-    ws->con.keys({Key::Enter});
+    testsupport::BasicStation<testsupport::RecordingConsole> ws2(folder);  // its boxes are kept
+    testsupport::workOnShowT(ws2.app);
+    ws2.con.keys({Key::Enter});
     const std::size_t logged = testsupport::readFile(SYSTEMFILE(app(), 7)).size();
-    reportShowTableFailure(app(), kFinArea, tableError(TableErrc::readOnly, showFolder() + "fin.dat"));
+    reportShowTableFailure(ws2.app, kFinArea, PosixIo::refusedOpen(EROFS, showFolder() + "fin.dat"));
     const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7)).substr(logged);
     EXPECT_NE(told.find("alleen lezen (schrijfbeveiligd)"), std::string::npos) << told;
-    EXPECT_NE(told.find("schrijfrechten"), std::string::npos) << told;
-    EXPECT_EQ(told.find("backup"), std::string::npos) << told;
+    EXPECT_TRUE(ws2.con.showed("is alleen te lezen"));
+    EXPECT_FALSE(ws2.con.showed("backup"));
 }
 
 TEST_F(TableServicesTest, EntryNumbersFromCatcode) {

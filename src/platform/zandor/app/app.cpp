@@ -9,6 +9,7 @@
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/messages.hpp"
 
 namespace zandor {
@@ -44,8 +45,9 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
+    db.setIndexNoticeHandler([this](const TableNotice& notice) { tellIndexNotice(*this, notice); });
     // An order a table was not opened with is a fault of the program: told and logged.
-    db.setFaultHandler([this](const Status& failure) { reportProgramFault(*this, failure.message()); });
+    db.setFaultHandler([this](const Status& failure) { tellFault(*this, failure, Situation::doing({})); });
 }
 
 App::~App() {

@@ -40,14 +40,4 @@ void reportFault(App& app, std::string_view text) {
     MEDEDELING(app, text, "Fout");
 }
 
-std::string programFaultText(std::string_view cause) {
-    const std::string& lf = Session::cLineFeed;
-    return "De tabel kan niet in de gevraagde volgorde worden gezet: dit is een fout in het programma, niet in "
-           "de bestanden." + lf + std::string(cause) + lf +
-           "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het "
-           "programma; de melding staat ook in Foutmeldingen.txt.";
-}
-
-void reportProgramFault(App& app, std::string_view cause) { reportFault(app, programFaultText(cause)); }
-
 }  // namespace zandor

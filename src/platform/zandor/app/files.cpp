@@ -181,6 +181,16 @@ std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (1u << 20) - 1) / (1u << 20)) + " MB";
 }
 
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string freeMegabytes(std::uint64_t bytes) {
+    if (bytes < (1u << 20)) return "minder dan 1 MB";
+    return std::to_string(bytes / (1u << 20)) + " MB";
+}
+
 std::optional<std::uint64_t> DISKFREE(const std::string& folder) {
     if (diskFreeProbe()) return diskFreeProbe()(folder);
     struct statvfs info {};

@@ -54,11 +54,17 @@ bool FILEEXISTS(const std::string& path);
 // unreadable `from` is returned as "".
 std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to);
 
+// The name of the file at `path`, without its folder ("inz.dat").
+std::string fileNameOf(const std::string& path);
+
 // DISKFREE(folder): the bytes the program may still write in the file system of `folder`;
 // nothing when that cannot be told (the folder does not exist or cannot be examined).
 std::optional<std::uint64_t> DISKFREE(const std::string& folder);
-// A size for the user, in whole megabytes rounded up ("3 MB").
+// A size for the user, in whole megabytes rounded up ("3 MB"): what is needed.
 std::string megabytes(std::uint64_t bytes);
+// The room that is free, for the user: in whole megabytes rounded down ("3 MB"), "minder dan
+// 1 MB" below one, so that it never says more than there is.
+std::string freeMegabytes(std::uint64_t bytes);
 
 // For tests: while it lives, DISKFREE answers with `probe` (a stick that is nearly full).
 class DiskFreeOverride {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/console/boxanswer.hpp"
+#include "platform/tables/status.hpp"
 
 namespace zandor {
 
@@ -49,6 +50,15 @@ bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposa
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
 // argument is accepted for the callers' sake.
 bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
+
+// A status's message is the error log's line, with the paths of the files: no box shows it,
+// nor a question. A failure of a table is told with tellFault (faultwords.hpp), which names
+// the table and writes the line to the log.
+void MEDEDELING(App& app, const LogLine& text, std::string_view title = {}) = delete;
+void MEDEDELING(App& app, const LogLine& text, std::string_view title, int top) = delete;
+bool MEDEDELINGMETESC(App& app, Comes comes, const LogLine& text, std::string_view title = {}) = delete;
+bool refuseWithMessage(App& app, Field& field, const LogLine& text, std::string_view title = {}) = delete;
+bool ANTWOORDJANEE(App& app, Comes comes, const LogLine& question, int proposal = 1, int top = -1) = delete;
 
 // The one message for a table or file that another workstation holds (a refused open or
 // file lock in interactive use). `what` names the table or file as the user knows it.

@@ -166,7 +166,7 @@ void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
         text = "Het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) +
                " is niet gemaakt: de schijf is vol." + Session::cLineFeed +
                "Maak ruimte vrij op die schijf (nodig is ten minste " + megabytes(std::max<std::uint64_t>(room, 1u << 20)) +
-               (free ? ", vrij is " + megabytes(*free) : std::string()) + ") en probeer het opnieuw.";
+               (free ? ", vrij is " + freeMegabytes(*free) : std::string()) + ") en probeer het opnieuw.";
     }
     if (FILEEXISTS(run.path())) text += Session::cLineFeed + "Het eerdere bestand met die naam is niet veranderd.";
     if (run.lastError().code() == DocErrc::diskFull) return reportFault(app, text);  // logged as well

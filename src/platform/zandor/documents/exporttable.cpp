@@ -5,6 +5,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/app/frame.hpp"
@@ -43,8 +45,9 @@ std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const
     if (st.ok()) st = app.db.open(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
     if (!st.ok()) {
         app.db.closeQuietly(kExportArea);  // nothing was opened, or nothing is left to close
-        MEDEDELING(app, "Het exportbestand " + path + " kan niet worden aangemaakt." + Session::cLineFeed +
-                            st.message());
+        // The export's own file is named: its table has a temporary name.
+        tellFault(app, st.named(fileNameOf(path)),
+                  Situation::doing("Het exportbestand " + path + " kan niet worden aangemaakt."), "Attentie");
         return std::nullopt;
     }
     return table;
@@ -87,8 +90,9 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     if (!filled.ok()) {
         table.output->abandon();
         // Named by its own file: the work area of the export is closed by now.
-        reportFault(app, "De export " + std::string(title) + " is niet opgeslagen in het bestand " + table.path + "." +
-                             Session::cLineFeed + filled.message());
+        tellFault(app, filled.named(fileNameOf(table.path)),
+                  Situation::doing("De export " + std::string(title) + " is niet opgeslagen in het bestand " +
+                                   table.path + "."));
         return false;
     }
     // The table of a workbook is made into the workbook where it stands, once it is on the disk.

@@ -2,6 +2,8 @@
 // (activeshow.hpp).
 #include "platform/zandor/tablekit/activeshow.hpp"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -126,7 +129,7 @@ bool activateShow(App& app, char letter) {
     loadShowCountries(app);
     // Runs left half done by a workstation that died are undone before anything reads the
     // tables; what could not be undone now is tried again when a table it names is opened.
-    if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
+    if (Status left = rollBackLeftRuns(app); !left.ok()) tellFault(app, left, Situation::doing({}));
     loadDaybookNames(app);
     return true;
 }
@@ -148,12 +151,19 @@ bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
 ShowChoice chooseShow(App& app) {
     auto read = readShowList(app);
     if (!read.ok()) {
-        if (read.status().code() == TableErrc::readOnly) {
-            logError(app, read.status().message());
+        const Status& why = read.status();
+        const Situation reading = Situation::doing("De lijst met shows kan niet worden gelezen.");
+        if (why.code() == TableErrc::readOnly && why.systemError() == EROFS) {
+            logFault(app, why, reading);
             reportFault(app, readOnlyFolderText(app));
+        } else if (why.code() == TableErrc::readOnly || why.code() == TableErrc::ioFailed ||
+                   why.code() == TableErrc::inUse || why.code() == TableErrc::locked) {
+            // Rights that refuse the file, a disk that fails, another workstation holding it:
+            // nothing to put back from a backup.
+            tellFault(app, why, reading);
         } else {
-            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
-                                                    read.status().message()));
+            logFault(app, why, reading);
+            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar."));
         }
         return ShowChoice::unusable;
     }

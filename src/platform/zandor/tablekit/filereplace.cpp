@@ -96,11 +96,10 @@ Status finishLeftReplacement(App& app, bool* finished) {
 
 Status replaceShowFiles(App& app, const std::vector<ShowFileSource>& files, bool* decided) {
     if (decided) *decided = false;
-    const std::string& lf = Session::cLineFeed;
     const std::string& folder = app.folders.cMapDataShow;
     FileIo& io = app.db.io();
     if (Status left = finishLeftReplacement(app); !left)
-        return Status(left.code(), left.message() + lf + "Er is niets gewijzigd.");
+        return left.withOutcome("Er is niets gewijzigd.");
     std::string plan = std::string(kReplaceHeader) + "\n";
     std::vector<std::string> names;
     Status failed;
@@ -114,12 +113,11 @@ Status replaceShowFiles(App& app, const std::vector<ShowFileSource>& files, bool
     if (failed) failed = io.rename(folder + kReplacePlanNew, folder + kReplacePlan);
     if (!failed) {
         replaceRemoveCopies(io, folder);
-        return Status(failed.code(), failed.message() + lf + "Er is niets gewijzigd.");
+        return failed.withOutcome("Er is niets gewijzigd.");
     }
     if (decided) *decided = true;
     if (Status s = replaceCarryOut(app, names); !s)
-        return Status(s.code(), s.message() + lf +
-                                    "Het vervangen van de bestanden wordt afgemaakt wanneer de show weer wordt geopend.");
+        return s.withOutcome("Het vervangen van de bestanden wordt afgemaakt wanneer de show weer wordt geopend.");
     return {};
 }
 

@@ -22,11 +22,6 @@ namespace zandor {
 
 namespace {
 
-std::string fileNameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The show table stored in the file `name`; nullptr for another file.
 const SchemaTable* tableNamed(const std::string& name) {
     for (const SchemaTable& table : showTables())
@@ -68,8 +63,8 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     // journals of runs name records of the tables as they are after it.
     bool replaced = false;
     if (Status s = finishLeftReplacement(app, &replaced); !s)
-        return Status(s.code(), "Het vervangen van bestanden van de show (terugzetten van een backup) kon nog niet "
-                                "worden afgemaakt." + Session::cLineFeed + s.message());
+        return s.within("Het vervangen van bestanden van de show (terugzetten van een backup) kon nog niet worden "
+                        "afgemaakt.");
     if (replaced)
         reportFault(app, "Het vervangen van bestanden van de show (terugzetten van een backup) was niet afgemaakt en is "
                          "nu afgemaakt.");
@@ -91,8 +86,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
         bool restored = false;
         std::string run;
         if (Status s = restoreLeftSnapshot(app, &restored, &run); !s)
-            return Status(s.code(), "Een afgebroken bewerking op de hele show kon nog niet worden teruggedraaid." +
-                                        Session::cLineFeed + s.message());
+            return s.within("Een afgebroken bewerking op de hele show kon nog niet worden teruggedraaid.");
         if (restored && run.empty())
             reportFault(app, "Een bewerking op de hele show was afgebroken; de show is teruggezet zoals ze was voor die "
                              "bewerking.");
@@ -104,9 +98,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     const bool named = table.empty() || std::any_of(left.pendingTables.begin(), left.pendingTables.end(),
                                                     [&](const std::string& p) { return fileNameOf(p) == fileNameOf(table); });
     if (!named) return {};
-    return Status(left.failure.code(), "De afgebroken bewerking \"" + left.failedRun +
-                                           "\" kon nog niet worden teruggedraaid." + Session::cLineFeed +
-                                           left.failure.message());
+    return left.failure.within("De afgebroken bewerking \"" + left.failedRun + "\" kon nog niet worden teruggedraaid.");
 }
 
 namespace {
@@ -186,27 +178,18 @@ std::uint64_t RunRoom::bytes() const { return bytes_ + (files_ + 1) * kBlock + k
 void ShowRun::expect(const RunRoom& room) {
     expected_ = std::max(expected_, room.bytes());
     // A run that could not begin on a full disk asks for all of it.
-    if (noJournalRoom_)
-        began_ = Status(began_.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."));
+    if (noJournalRoom_) began_ = began_.needing(needed());
 }
 
-std::string ShowRun::fullDiskText(const std::string& what, const std::string& end) const {
-    const std::string& lf = Session::cLineFeed;
-    const std::uint64_t needed = std::max(expected_, journalBytes_ + kJournalOwn);
-    const auto free = DISKFREE(app_.folders.cMapDataShow);
-    return std::string(kFullShowDisk) + ": " + what + lf + "Maak ruimte vrij op die schijf (nodig is ten minste " +
-           megabytes(needed) + (free ? ", vrij is " + megabytes(*free) : std::string()) + ") en probeer het opnieuw." +
-           lf + end;
-}
+std::uint64_t ShowRun::needed() const { return std::max(expected_, journalBytes_ + kJournalOwn); }
 
 ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title_(title) {
-    const std::string& lf = Session::cLineFeed;
     knowShowIndexes(app);
     if (Status left = rollBackLeftRuns(app); !left.ok()) {
         // A table held by another workstation is "in use": "locked" is the code of a refused
         // lock of the run itself, which its callers have told already.
-        const TableErrc code = left.code() == TableErrc::locked ? TableErrc::inUse : left.code();
-        began_ = Status(code, left.message() + lf + "Er is niets gewijzigd.");
+        if (left.code() == TableErrc::locked) left = tableFault(TableErrc::inUse, left.parts(), left.message());
+        began_ = left.withOutcome("Er is niets gewijzigd.");
         return;
     }
     const bool synced = kind == Kind::run || app.user.m_VeiligAan == "J";
@@ -214,10 +197,8 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title
                  synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
     if (const Status& s = run_->began(); !s.ok()) {
         noJournalRoom_ = s.code() == TableErrc::diskFull;
-        began_ = noJournalRoom_
-                     ? Status(s.code(), fullDiskText("\"" + title_ + "\" kan niet beginnen.", "Er is niets gewijzigd."))
-                     : Status(s.code(), "De bewerking \"" + title_ + "\" kan niet beginnen." + lf + s.message() + lf +
-                                            "Er is niets gewijzigd.");
+        began_ = s.within("De bewerking \"" + title_ + "\" kan niet beginnen.").withOutcome("Er is niets gewijzigd.");
+        if (noJournalRoom_) began_ = began_.needing(needed());
         run_.reset();
     }
 }
@@ -243,11 +224,10 @@ Status ShowRun::finish(const Status& outcome) {
         return {};
     }
     if (finished.ok() || finished.code() != TableErrc::diskFull) return finished;
-    return Status(finished.code(),
-                  fullDiskText("\"" + title_ + "\" is niet opgeslagen.",
-                               run_->undone() ? "Er is niets gewijzigd: wat de bewerking al had gedaan, is teruggedraaid."
-                                              : "Wat de bewerking al had gedaan, wordt teruggedraaid zodra de tabellen "
-                                                "weer worden geopend."));
+    // The room free is read when the user is told, after what the run did is undone.
+    return finished.needing(needed()).withOutcome(
+        run_->undone() ? "Er is niets gewijzigd: wat de bewerking al had gedaan, is teruggedraaid."
+                       : "Wat de bewerking al had gedaan, wordt teruggedraaid zodra de tabellen weer worden geopend.");
 }
 
 }  // namespace zandor

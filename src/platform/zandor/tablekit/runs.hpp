@@ -24,9 +24,6 @@ namespace zandor {
 
 class App;
 
-// How the message of a run that found the show's disk full begins (ShowRun::finish).
-inline constexpr std::string_view kFullShowDisk = "De schijf van de show is vol";
-
 // Rolls back the runs left in the active show's folder and tells the user what was undone
 // (in a box "Attentie", where the run had written anything; every run in the error log).
 // A run that could not be rolled back stays for the next time; its failure (naming the run)
@@ -67,7 +64,7 @@ public:
     // failure asks for it (m_VeiligAan "J", as VEILIG).
     enum class Kind { run, formSave };
     // Rolls back what other runs left (rollBackLeftRuns) and makes the journal; when either
-    // fails, began() tells why, ending in "Er is niets gewijzigd.", and the run must change
+    // fails, began() tells why (its outcome "Er is niets gewijzigd."), and the run must change
     // nothing.
     ShowRun(App& app, std::string_view title, Kind kind = Kind::run);
     const Status& began() const { return began_; }
@@ -79,18 +76,18 @@ public:
     // locks), so that changing them needs no journal write each; preserveAll: every record.
     Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
     Status preserveAll(WorkArea& area);
-    // TableRun::finish: ok when committed; otherwise the cause and what became of the changes
-    // (for the caller's message). On a full disk (diskFull) both say it in the user's words,
-    // without the run's own files: what was not stored, whether anything changed, and the
-    // room the run needs beside what is free. A run that was committed but whose change
-    // stamps could not be written after it (stampNotWritten) is stored: the user is told so,
-    // and what the stamps not written mean, and finish returns ok.
+    // TableRun::finish: ok when committed; otherwise the cause, with what became of the
+    // changes on a full disk (diskFull; Status::outcome) and the room the run needs
+    // (Status::room), for the caller's message (faultwords.hpp), which tells what is free when
+    // it is shown. A run that was committed but whose change stamps could not be written after
+    // it (stampNotWritten) is stored: the user is told so, and what the stamps not written
+    // mean, and finish returns ok.
     Status finish(const Status& outcome);
     bool undone() const { return run_ && run_->undone(); }
 
 private:
-    // The text of a full disk: the first line `what`, then the room, then `end`.
-    std::string fullDiskText(const std::string& what, const std::string& end) const;
+    // The room the run needs: what it said, and at least what its journal holds.
+    std::uint64_t needed() const;
 
     App& app_;
     std::string title_;

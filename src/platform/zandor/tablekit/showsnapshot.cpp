@@ -7,6 +7,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/syncedfiles.hpp"
@@ -78,12 +79,11 @@ Result<FileHandle> openUnheld(FileIo& io, const std::string& path) {
 
 ShowSnapshot::~ShowSnapshot() {
     if (taken_)
-        if (Status s = putBack(); !s) logError(app_, s.message());
+        if (Status s = putBack(); !s) logFault(app_, s, Situation::doing({}));
     if (list_ >= 0) app_.db.io().close(list_);  // a snapshot left: put back at the next look
 }
 
 Status ShowSnapshot::take(const std::string& run) {
-    const std::string& lf = Session::cLineFeed;
     const std::string& folder = app_.folders.cMapDataShow;
     FileIo& io = app_.db.io();
     const auto failed = [&](const Status& s) {
@@ -93,8 +93,7 @@ Status ShowSnapshot::take(const std::string& run) {
             list_ = -1;
         }
         removeSnapshotCopies(io, folder);
-        return Status(s.code(), "De momentopname van de show kon niet worden gemaakt." + lf + s.message() + lf +
-                                    "Er is niets gewijzigd.");
+        return s.within("De momentopname van de show kon niet worden gemaakt.").withOutcome("Er is niets gewijzigd.");
     };
     if (taken_) return {};
     if (Status left = restoreLeftSnapshot(app_); !left) return failed(left);
@@ -140,14 +139,13 @@ Status ShowSnapshot::removeSnapshot() {
 Status ShowSnapshot::keep() {
     if (!taken_) return {};
     if (Status s = removeSnapshot(); !s)
-        return Status(s.code(), "De momentopname van de show kon niet worden opgeruimd: de show wordt teruggezet "
-                                "wanneer ze weer wordt geopend." + Session::cLineFeed + s.message());
+        return s.within("De momentopname van de show kon niet worden opgeruimd: de show wordt teruggezet wanneer ze "
+                        "weer wordt geopend.");
     return {};
 }
 
 Status ShowSnapshot::putBack() {
     if (!taken_) return {};
-    const std::string& lf = Session::cLineFeed;
     Status s = putCopiesBack(app_, names_, nullptr);
     if (s) s = removeSnapshot();
     if (!s) {
@@ -156,10 +154,15 @@ Status ShowSnapshot::putBack() {
         taken_ = false;
         app_.db.io().close(list_);
         list_ = -1;
-        return Status(s.code(), "De show kon niet worden teruggezet zoals ze was: dat gebeurt wanneer ze weer wordt "
-                                "geopend." + lf + s.message());
+        return s.within("De show kon niet worden teruggezet zoals ze was: dat gebeurt wanneer ze weer wordt geopend.");
     }
     return {};
+}
+
+Status afterPutBack(App& app, const Status& failure, const Status& back) {
+    if (back.ok()) return failure.withOutcome("De show is teruggezet zoals hij was; er is niets gewijzigd.");
+    logFault(app, back, Situation::doing({}));
+    return failure.withOutcome(back.context());
 }
 
 bool isSnapshotFile(const std::string& name) {

@@ -38,7 +38,7 @@ public:
 
     // Takes the snapshot for the run named `run` (told when a killed program left it); the
     // caller holds the show's tables exclusively. On a failure the copies are removed and the
-    // Status names the file, followed by "Er is niets gewijzigd.".
+    // Status names the file, its outcome "Er is niets gewijzigd.".
     Status take(const std::string& run = {});
     // The change stands: the snapshot goes.
     Status keep();
@@ -63,6 +63,11 @@ private:
 // the show was put back and `run` the name of the run that took it ("" when its list holds
 // none), for the user's message.
 Status restoreLeftSnapshot(App& app, bool* restored = nullptr, std::string* run = nullptr);
+// A change that failed with `failure`, after which the snapshot was put back (`back`: what
+// putBack said): the failure with what became of the show as its outcome (put back as it was;
+// or, when the put-back failed too, which goes to the error log, put back when the show is
+// next opened), for one message.
+Status afterPutBack(App& app, const Status& failure, const Status& back);
 // Whether the file `name` of the show's folder belongs to a snapshot (its list or a copy).
 bool isSnapshotFile(const std::string& name);
 

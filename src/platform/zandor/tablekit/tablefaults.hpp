@@ -1,5 +1,6 @@
 #pragma once
-// Telling the user why a show table did not open, and refusing a table of another structure.
+// Telling the user why a show table did not open, was not read or did not take a change (in
+// the words of faultwords.hpp), and refusing a table of another structure.
 //
 // A table whose fields (names, types, lengths, decimals, in their order) differ from the
 // schema is not the table the program expects (a file of another program or version put in
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 
 namespace zandor {
 
@@ -16,38 +18,33 @@ class App;
 // table n as the schema defines it; ok otherwise.
 Status checkShowTableStructure(const WorkArea& area, int n);
 
-// Tells the user why table n did not open or could not be used: another workstation holding
-// it gets the usual "in use" message; a damaged, unreadable or foreign table gets a message
-// naming the file and what to do (re-index, restore a backup), which also goes to the error
-// log. An order the open lacks (noSuchOrder) is told as a fault of the program, not of the
-// file, here and in reportNotStored and reportReadFailure. Nothing for ok.
+// Tells the user why table n did not open or could not be used (Situation::opening): another
+// workstation holding it gets the usual "in use" message; a damaged, unreadable or foreign
+// table is named with what to do (re-index, restore a backup), and the failure goes to the
+// error log. An order the open lacks (noSuchOrder) is told as a fault of the program, not of
+// the file, here and in the reports below. Nothing for ok.
 void reportShowTableFailure(App& app, int n, const Status& failure);
 
 // Tells the user that `what` ("De code 0150") was not stored in the table of `area`, naming
-// the table and the cause; the message also goes to the error log. For every failed append,
-// write or commit of a save (the screen keeps what was typed). An append refused over records
-// another program left past the count (countBehind) names the repair of the count too.
+// the table and the cause (Situation::saving); the failure also goes to the error log. For
+// every failed append, write or commit of a save (the screen keeps what was typed).
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause);
-
-// What to do about a table whose header counts fewer records than the file holds
-// (countBehind): have the count repaired, and neither re-index nor put back a backup, which
-// would drop the records past the count.
-const std::string& countRepairAdvice();
 
 // Tells the user that nothing was stored because it could not be checked whether `code`
 // ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
-// reason `cause`): the table, the cause and what to do; the message also goes to the error log.
+// reason `cause`; Situation::checkingKey): the table, the cause and what to do; the failure
+// also goes to the error log.
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause);
 
 // Tells the user of changes that are stored (`stored`: "De wijzigingen zijn opgeslagen.")
 // whose change stamp (stampNotWritten) could not be written: what that means for the other
 // workstations, that the work is not to be done again, and on a full disk the room to free
-// before working on. The message also goes to the error log.
+// before working on. The failure also goes to the error log.
 void tellStampNotWritten(App& app, const std::string& stored, const Status& failure);
 
-// Tells the user that a table could not be read (a browser or a list that stopped on it); the
-// cause names the file, the message says what to do and also goes to the error log. Nothing
-// for ok.
+// Tells the user that a table could not be read (a browser or a list that stopped on it;
+// Situation::reading), naming it and what to do; the failure also goes to the error log.
+// Nothing for ok.
 void reportReadFailure(App& app, const Status& failure);
 
 // openShowTable (tableservices.hpp) for screens: true when open; otherwise the user is told

@@ -6,6 +6,7 @@
 
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -30,13 +31,10 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-Status failedFor(int n, const Status& cause) {
+// The failure of table n at `path`, naming it as the user knows it.
+Status failedFor(int n, const std::string& path, const Status& cause) {
     const SchemaTable* table = showTable(n);
-    const std::string caption = table ? table->caption : "tabel " + std::to_string(n);
-    // Another workstation has it open: told in the user's words, without the file's place.
-    if (cause.code() == TableErrc::inUse || cause.code() == TableErrc::locked)
-        return Status(cause.code(), inUseText(caption));
-    return Status(cause.code(), caption + ": " + cause.message());
+    return cause.ofTable(path, table ? table->caption : std::string());
 }
 
 // What rule 2 needs to give a closed table back to its work area as it was.
@@ -262,18 +260,10 @@ void reportPendingNotWritten(App& app, const Status& failure) {
     if (failure.ok()) return;
     // A table that refuses writes after one failed: that failure was told when it happened
     // (and a run put its records back), so the refusal is only logged.
-    if (failure.code() == TableErrc::handleFailed) {
-        logError(app, failure.message());
-        return;
-    }
+    const Situation lastChange = Situation::doing("De laatste wijziging is niet opgeslagen.");
+    if (failure.code() == TableErrc::handleFailed) return logFault(app, failure, lastChange);
     if (failure.code() == TableErrc::stampNotWritten) return tellStampNotWritten(app, "De wijzigingen zijn opgeslagen.", failure);
-    if (failure.code() == TableErrc::diskFull) {
-        logError(app, failure.message());
-        reportFault(app, "De laatste wijziging is niet opgeslagen: de schijf van de show is vol." + Session::cLineFeed +
-                             "Maak ruimte vrij op die schijf en probeer het opnieuw.");
-        return;
-    }
-    reportFault(app, "De laatste wijziging is niet opgeslagen." + Session::cLineFeed + failure.message());
+    tellFault(app, failure, lastChange);
 }
 
 }  // namespace
@@ -324,7 +314,7 @@ Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) 
     if (n != kAllShowTables) return createOne(app, n, lIndexes, dir);
     for (const auto& table : showTables()) {
         Status s = createOne(app, table.number, true, dir);
-        if (!s.ok()) return failedFor(table.number, s);
+        if (!s.ok()) return failedFor(table.number, dir + schemaFileName(table.number), s);
     }
     return {};
 }
@@ -351,14 +341,14 @@ Status herindexeren(App& app, int n) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;
     }
-    return s.ok() ? s : failedFor(n, s);
+    return s.ok() ? s : failedFor(n, path, s);
 }
 
 namespace {
 
 // Most callers do not look at the result of the maintenance calls, so the user is told here.
 bool reportedOutcome(App& app, const char* what, const Status& s) {
-    if (!s.ok()) MEDEDELING(app, std::string(what) + " is mislukt." + Session::cLineFeed + s.message(), "Fout");
+    tellFault(app, s, Situation::doing(std::string(what) + " is mislukt."));
     return s.ok();
 }
 
@@ -438,7 +428,7 @@ Status reorganiseren(App& app, int n) {
     const std::string path = DBFBESTAND(app, n);
     // A run's journal names records by number, which a rewrite changes: what a run left half
     // done is rolled back first, and a table it names that could not be is not rewritten.
-    if (Status left = rollBackLeftRuns(app, path); !left.ok()) return failedFor(n, left);
+    if (Status left = rollBackLeftRuns(app, path); !left.ok()) return failedFor(n, path, left);
     Status s;
     const auto own = closeOwnOpen(app, n, path, s);
     removeLeftOverWorkFile(app, reorganiseWorkFile(path));
@@ -447,7 +437,7 @@ Status reorganiseren(App& app, int n) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;
     }
-    return s.ok() ? s : failedFor(n, s);
+    return s.ok() ? s : failedFor(n, path, s);
 }
 
 bool REORGANISEREN(App& app, int n) { return reportedOutcome(app, "Reorganiseren", reorganiseren(app, n)); }

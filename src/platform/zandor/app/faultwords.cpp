@@ -1,0 +1,278 @@
+// The user's words of a failure and the error log's line of it (faultwords.hpp).
+#include "platform/zandor/app/faultwords.hpp"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/session.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string& kLineBreak = Session::cLineFeed;
+
+const std::string kReindexAdvice =
+    "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
+    "laatste backup van de show terug.";
+
+// A header that counts too few records: a rebuild of the indexes, or a backup put back, would
+// drop the records past the count, so neither is advised.
+const std::string kCountAdvice =
+    "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar "
+    "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; laat "
+    "eerst de telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's, Telling in de kop "
+    "herstellen).";
+
+const std::string kProgramFaultAdvice =
+    "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
+    "melding staat ook in Foutmeldingen.txt.";
+
+std::string folderOfFile(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty()) text[0] = UpperChar(text[0]);
+    return text;
+}
+
+// "het bestand Inzenders"; "een bestand van de show" when the failure names none.
+std::string theFile(const std::string& table) {
+    return table.empty() ? std::string("een bestand van de show") : "het bestand " + table;
+}
+
+bool isIndexFile(const std::string& path) {
+    const std::string name = Lower(fileNameOf(path));
+    const auto dot = name.rfind('.');
+    return dot != std::string::npos && (name.substr(dot) == ".i" || name.substr(dot) == ".ntx");
+}
+
+// The file whose folder a full disk or a refused write is about.
+const std::string& fileOf(const Status& failure) { return failure.file().empty() ? failure.table() : failure.file(); }
+
+// The full disk: where, and the room to free (what is free read now, rounded down).
+std::string fullDiskWords(const App& app, const Status& failure, const std::string& table) {
+    const std::string& file = fileOf(failure);
+    const std::string& show = app.folders.cMapDataShow;
+    const bool ofShow = file.empty() || (!show.empty() && file.starts_with(show));
+    const std::string folder = file.empty() ? show : folderOfFile(file);
+    const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
+    std::string room;
+    if (failure.room() > 0) room = "nodig is ten minste " + megabytes(failure.room());
+    if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
+    return std::string(ofShow ? "De schijf van de show is vol." : "De schijf met " + theFile(table) + " is vol.") + kLineBreak +
+           "Maak ruimte vrij op die schijf" + (room.empty() ? std::string() : " (" + room + ")") +
+           " en probeer het opnieuw.";
+}
+
+// A file or folder that may not be written: a read-only medium, or rights that refuse it.
+std::string readOnlyWords(const Status& failure, const std::string& table) {
+    const int error = failure.systemError();
+    if (error == EACCES || error == EPERM) {
+        std::error_code ec;
+        const std::string& file = fileOf(failure);
+        if (file.empty() || std::filesystem::exists(file, ec))
+            return "Het programma mag " + theFile(table) + " niet lezen of niet schrijven: de rechten van het bestand "
+                   "staan dat niet toe." + kLineBreak +
+                   "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het "
+                   "programma, en probeer het opnieuw.";
+        return "Het programma mag " + theFile(table) + " niet maken: de rechten van de map staan dat niet toe." + kLineBreak +
+               "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en "
+               "probeer het opnieuw.";
+    }
+    if (error == EROFS)
+        return "De map van " + theFile(table) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
+               "die alleen lezen toestaat." + kLineBreak +
+               "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.";
+    return capitalised(theFile(table)) + " of de map ervan kan niet worden beschreven." + kLineBreak +
+           "Zorg dat het programma er mag schrijven (geen schrijfbeveiligde stick, schrijfrechten op de map en het "
+           "bestand), en probeer het opnieuw.";
+}
+
+// What a table another workstation has, or a stamp not written, says; the rest: the cause
+// and what to do about it.
+std::string causeWords(const App& app, const Status& failure, const std::string& table) {
+    const std::string Table = capitalised(theFile(table));
+    switch (failure.code()) {
+        case TableErrc::ok: return {};
+        case TableErrc::damaged:
+            if (isIndexFile(failure.file()))
+                return "Een index van " + theFile(table) + " is beschadigd." + kLineBreak + kReindexAdvice;
+            return Table + " is beschadigd." + kLineBreak + kReindexAdvice;
+        case TableErrc::countBehind:
+            return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak + kCountAdvice;
+        case TableErrc::badStructure:
+            return Table + " is niet het bestand dat het programma verwacht: het is anders opgebouwd." + kLineBreak +
+                   "Zet het bestand terug uit de laatste backup van de show.";
+        case TableErrc::diskFull: return fullDiskWords(app, failure, table);
+        case TableErrc::readOnly: return readOnlyWords(failure, table);
+        case TableErrc::ioFailed:
+            return Table + " kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
+                   "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap "
+                   "van de show.";
+        case TableErrc::notFound:
+            return Table + " ontbreekt." + kLineBreak + "Zet het terug uit de laatste backup van de show.";
+        case TableErrc::inUse:
+        case TableErrc::locked:
+            if (table.empty()) return "Een bestand van de show is in gebruik bij een andere gebruiker." + kLineBreak + "Probeer het later opnieuw.";
+            return inUseText(table);
+        case TableErrc::handleFailed:
+            return Table + " neemt geen wijzigingen meer aan na een eerdere fout bij het schrijven." + kLineBreak +
+                   "Verlaat het scherm, open het opnieuw en probeer het nog eens.";
+        case TableErrc::stampNotWritten: {
+            std::string why;
+            if (failure.cause() == TableErrc::diskFull) why = ": de schijf van de show is vol";
+            else if (failure.cause() == TableErrc::readOnly) why = ": de map van de show is alleen te lezen";
+            std::string text = "Niet geschreven is alleen het teken voor de andere werkstations dat " + theFile(table) +
+                               " is gewijzigd" + why + "." + kLineBreak +
+                               "Een werkstation dat het bestand nu open heeft, toont mogelijk nog wat het eerder las: "
+                               "verlaat daar het scherm en open het opnieuw. Voer de bewerking niet nog eens uit.";
+            if (failure.cause() == TableErrc::diskFull) {
+                const auto free = DISKFREE(app.folders.cMapDataShow);
+                text += kLineBreak + "Maak ruimte vrij op die schijf (ten minste 1 MB" +
+                        (free ? ", vrij is " + freeMegabytes(*free) : std::string()) + ") voordat u verder werkt.";
+            }
+            return text;
+        }
+        case TableErrc::noSuchOrder:
+            return Table + " kan niet in de gevraagde volgorde worden gezet: dit is een fout in het programma, niet in "
+                   "de bestanden." + kLineBreak + kProgramFaultAdvice;
+        case TableErrc::notExclusive:
+        case TableErrc::notLocked:
+        case TableErrc::noSuchField:
+        case TableErrc::wrongType:
+        case TableErrc::tooWide:
+        case TableErrc::noRecord:
+        case TableErrc::notOpen:
+        case TableErrc::aliasInUse:
+            return "Bij " + theFile(table) + " ging iets mis (" + tableErrcText(failure.code()) +
+                   "): dit is een fout in het programma, niet in de bestanden." + kLineBreak + kProgramFaultAdvice;
+    }
+    return {};
+}
+
+bool heldElsewhere(const Status& failure) {
+    return failure.code() == TableErrc::inUse || failure.code() == TableErrc::locked;
+}
+
+}  // namespace
+
+// ---- the situation ------------------------------------------------------------------------
+
+Situation Situation::opening(std::string table) { return Situation(Kind::opening, {}, std::move(table)); }
+Situation Situation::reading(std::string table) { return Situation(Kind::reading, {}, std::move(table)); }
+Situation Situation::saving(std::string what, std::string table) {
+    return Situation(Kind::saving, std::move(what), std::move(table));
+}
+Situation Situation::checkingKey(std::string code, std::string table) {
+    return Situation(Kind::checkingKey, std::move(code), std::move(table));
+}
+Situation Situation::doing(std::string line) { return Situation(Kind::doing, std::move(line), {}); }
+
+std::string Situation::line(const std::string& table) const {
+    switch (kind_) {
+        case Kind::opening: return capitalised(theFile(table)) + " kan niet worden geopend.";
+        case Kind::reading: return capitalised(theFile(table)) + " kan niet verder worden gelezen.";
+        case Kind::saving: return what_ + " is niet opgeslagen in " + theFile(table) + ".";
+        case Kind::checkingKey:
+            return "Er is niets opgeslagen: er kon niet worden nagegaan of " + what_ + " al in gebruik is in " +
+                   theFile(table) + ".";
+        case Kind::doing: return what_;
+    }
+    return {};
+}
+
+// ---- the words ----------------------------------------------------------------------------
+
+std::string tableNameOf(const Status& failure) {
+    if (!failure.tableName().empty()) return failure.tableName();
+    if (!failure.table().empty()) return fileNameOf(failure.table());
+    return fileNameOf(failure.file());
+}
+
+FaultText faultText(const App& app, const Status& failure, const Situation& situation) {
+    if (failure.ok()) return {};
+    // The line names the table that was being worked on; the cause the one that failed, which
+    // may be another (a fee record locked while a booking line is saved), by the name the
+    // failure knows it by, else as the line does.
+    const std::string table = situation.table().empty() ? tableNameOf(failure) : situation.table();
+    const std::string failed = !failure.tableName().empty() ? failure.tableName() : table;
+    const std::string line = situation.line(table);
+    auto joined = [](std::string text, const std::string& more) {
+        if (more.empty()) return text;
+        return text.empty() ? more : text + kLineBreak + more;
+    };
+    const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed);
+    // A table another workstation has is no fault: the usual message, after what did not
+    // happen (an open needs no more), and nothing for the log.
+    const bool busy = heldElsewhere(failure);
+    std::string box = joined(joined(joined(busy && situation.opens() ? std::string() : line, failure.context()), cause),
+                             failure.outcome());
+    if (busy) return {std::move(box), {}};
+    // The log: what the user was told, and the failure as the engine found it, with the paths
+    // of its files (of a failure said in full: where it was found).
+    std::string found = failure.parts().said ? failure.where() : std::string(failure.message());
+    if (!failure.table().empty() && found.find(failure.table()) == std::string::npos)
+        found += found.empty() ? "tabel " + failure.table() : " (tabel " + failure.table() + ")";
+    std::string log = joined(box, found);
+    return {std::move(box), std::move(log)};
+}
+
+void tellFault(App& app, const Status& failure, const Situation& situation, std::string_view title) {
+    if (failure.ok()) return;
+    const FaultText text = faultText(app, failure, situation);
+    if (!text.log.empty()) logError(app, text.log);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, text.box, heldElsewhere(failure) ? std::string_view("Attentie") : title);
+}
+
+void logFault(const App& app, const Status& failure, const Situation& situation) {
+    if (failure.ok()) return;
+    const FaultText text = faultText(app, failure, situation);
+    if (!text.log.empty()) logError(app, text.log);
+}
+
+Status saidFailure(TableErrc code, const std::string& words, const std::string& detail) {
+    return tableFault(code, {.where = detail, .context = words, .said = true},
+                      detail.empty() ? words : words + " (" + detail + ")");
+}
+
+// ---- the indexes the engine mended --------------------------------------------------------
+
+FaultText indexNoticeText(const TableNotice& notice) {
+    const std::string table = theFile(notice.caption.empty() ? fileNameOf(notice.table) : notice.caption);
+    std::size_t rebuilt = 0, left = 0;
+    FaultText text;
+    for (const IndexNotice& index : notice.indexes) {
+        ++(index.rebuilt ? rebuilt : left);
+        text.log += (text.log.empty() ? "" : kLineBreak) + noticeText(notice, index);
+    }
+    const auto count = [](std::size_t n) { return n == 1 ? std::string("een index") : std::to_string(n) + " indexen"; };
+    if (rebuilt > 0)
+        text.box = "Van " + table + (rebuilt == 1 ? " was " : " waren ") + count(rebuilt) + " niet in orde; " +
+                   (rebuilt == 1 ? "die is" : "die zijn") + " opnieuw opgebouwd.";
+    if (left > 0)
+        text.box += (text.box.empty() ? "" : kLineBreak) + "Van " + table + (left == 1 ? " is " : " zijn ") + count(left) +
+                    " niet in orde, maar " + (left == 1 ? "die is" : "die zijn") +
+                    " niet opnieuw opgebouwd: mogelijk werkt een ander programma in het bestand. " +
+                    (left == 1 ? "Die index kan" : "Die indexen kunnen") + " records missen of verkeerd ordenen; " +
+                    (left == 1 ? "hij wordt" : "ze worden") +
+                    " opnieuw opgebouwd bij het eerste openen waarbij het bestand nergens anders open is, of met "
+                    "Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren).";
+    return text;
+}
+
+void tellIndexNotice(App& app, const TableNotice& notice) {
+    const FaultText text = indexNoticeText(notice);
+    logError(app, text.log);
+    MEDEDELING(app, text.box, "Attentie");
+}
+
+}  // namespace zandor

@@ -1,0 +1,267 @@
+// A failure of a table in the user's words and in the error log's line: one row per failure
+// and situation, with the box it gives and the line it logs. The box names the table by its
+// name and says what to do about the cause; the paths go to the log only.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/forms/field.hpp"
+#include "platform/tables/fileio.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "support/scratch.hpp"
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+// No box takes a status's message, whole or joined to other text; the words of faultText do.
+template <class Text>
+concept boxTakes = requires(App& app, Field& field, const Text& text) {
+    { MEDEDELING(app, text) };
+    { MEDEDELING(app, text, "Fout", 3) };
+    { MEDEDELINGMETESC(app, Comes::sometimes, text) };
+    { reportFault(app, text) };
+    { refuseWithMessage(app, field, text) };
+    { ANTWOORDJANEE(app, Comes::sometimes, text) };
+    { ANTWOORDJANEE(app, Comes::everyTime, text) };
+    { field.refuse(text) };
+    { field.refuseValue(text) };
+};
+static_assert(!boxTakes<LogLine>);
+static_assert(std::is_same_v<decltype("Fout: " + std::declval<Status>().message()), LogLine>);
+static_assert(std::is_same_v<decltype(std::declval<std::string>() + std::declval<Status>().message() + "."), LogLine>);
+static_assert(boxTakes<std::string>);
+
+struct FaultWords : ::testing::Test {
+    coretest::Workstation w{coretest::scratchFolder("faultwords")};
+    App& app = w.app;
+    std::string show = app.folders.showFolder('A');
+    std::string inz = show + "inz.dat";
+    void SetUp() override {
+        app.folders.cMapDataShow = show;
+        std::filesystem::create_directories(show);
+        std::ofstream(inz) << "een tabel";  // a file that is there, for the rights of a file
+    }
+};
+
+const std::string kReindex =
+    "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
+    "laatste backup van de show terug.";
+const std::string kProgramFault =
+    "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
+    "melding staat ook in Foutmeldingen.txt.";
+
+TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
+    const std::string jnl = show + "4711abcd.jnl";
+    const std::string dagboek = show + "dagboek0.dat";
+    struct Row {
+        const char* name;
+        Status failure;
+        Situation situation;
+        std::optional<std::uint64_t> free;  // what the disk has free when it is told
+        std::string box;
+        std::string log;  // after the box's lines
+    };
+    const std::vector<Row> rows = {
+        {"the key check refused: an order the open lacks, the table named once, not by its path",
+         tableError(TableErrc::noSuchOrder, inz, "geen volgorde op UPPER(NAAM)").ofTable(inz, "Inzenders"),
+         Situation::checkingKey("code 0150", "Inzenders"), {},
+         "Er is niets opgeslagen: er kon niet worden nagegaan of code 0150 al in gebruik is in het bestand Inzenders.\n"
+         "Het bestand Inzenders kan niet in de gevraagde volgorde worden gezet: dit is een fout in het programma, niet "
+         "in de bestanden.\n" + kProgramFault,
+         "onbekende volgorde: " + inz + ", geen volgorde op UPPER(NAAM)"},
+        {"the key check refused: an index that is damaged",
+         tableError(TableErrc::damaged, show + "inz1.i", "record 12 bestaat niet").ofTable(inz, "Inzenders"),
+         Situation::checkingKey("code 0150", "Inzenders"), {},
+         "Er is niets opgeslagen: er kon niet worden nagegaan of code 0150 al in gebruik is in het bestand Inzenders.\n"
+         "Een index van het bestand Inzenders is beschadigd.\n" + kReindex,
+         "beschadigd bestand: " + show + "inz1.i, record 12 bestaat niet (tabel " + inz + ")"},
+        {"the header counts fewer records than the file holds: every line starts a sentence, no path",
+         tableError(TableErrc::countBehind, inz,
+                    "de kop telt 1 records, het bestand bevat er 3 en de index " + show + "inz1.i kent record 3")
+             .ofTable(inz, "Inzenders"),
+         Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "De kop van het bestand Inzenders telt minder records dan het bestand bevat.\n"
+         "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar de "
+         "kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; laat eerst de "
+         "telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's, Telling in de kop herstellen).",
+         "de kop van de tabel telt minder records dan het bestand bevat: " + inz + ", de kop telt 1 records, het "
+         "bestand bevat er 3 en de index " + show + "inz1.i kent record 3"},
+        {"a table the program may not read (chmod 000): its rights, not a read-only folder",
+         PosixIo::refusedOpen(EACCES, inz).ofTable(inz, "Inzenders"), Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "Het programma mag het bestand Inzenders niet lezen of niet schrijven: de rechten van het bestand staan dat "
+         "niet toe.\n"
+         "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, "
+         "en probeer het opnieuw.",
+         "alleen lezen (schrijfbeveiligd): " + inz + ", Permission denied"},
+        {"a table that may not be made in its folder: the folder's rights",
+         PosixIo::refusedOpen(EACCES, show + "nieuw.dat"), Situation::doing("De tabel is niet gemaakt."), {},
+         "De tabel is niet gemaakt.\n"
+         "Het programma mag het bestand nieuw.dat niet maken: de rechten van de map staan dat niet toe.\n"
+         "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en probeer "
+         "het opnieuw.",
+         "alleen lezen (schrijfbeveiligd): " + show + "nieuw.dat, Permission denied"},
+        {"a folder on a write-protected stick or a read-only share",
+         PosixIo::refusedOpen(EROFS, inz).ofTable(inz, "Inzenders"), Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "De map van het bestand Inzenders is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
+         "alleen lezen toestaat.\n"
+         "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.",
+         "alleen lezen (schrijfbeveiligd): " + inz + ", Read-only file system"},
+        {"a full disk with less than a megabyte free, the run's room asked for, what became of it after",
+         PosixIo::fullDisk()
+             .inFile(jnl)
+             .ofTable(dagboek, "Dagboek 0")
+             .needing(5u << 20)
+             .withOutcome("Er is niets gewijzigd: wat de bewerking al had gedaan, is teruggedraaid."),
+         Situation::saving("De verwerking van het dagboek", "Dagboek 0"), 1000,
+         "De verwerking van het dagboek is niet opgeslagen in het bestand Dagboek 0.\n"
+         "De schijf van de show is vol.\n"
+         "Maak ruimte vrij op die schijf (nodig is ten minste 5 MB, vrij is minder dan 1 MB) en probeer het opnieuw.\n"
+         "Er is niets gewijzigd: wat de bewerking al had gedaan, is teruggedraaid.",
+         "de schijf is vol: " + jnl + ", schrijven: geen ruimte meer op de schijf (tabel " + dagboek + ")"},
+        {"a full disk's free room rounded down",
+         PosixIo::fullDisk().inFile(inz).ofTable(inz, "Inzenders"), Situation::saving("De code 0150", "Inzenders"),
+         (5u << 20) + (900u << 10),
+         "De code 0150 is niet opgeslagen in het bestand Inzenders.\n"
+         "De schijf van de show is vol.\n"
+         "Maak ruimte vrij op die schijf (vrij is 5 MB) en probeer het opnieuw.",
+         "de schijf is vol: " + inz + ", schrijven: geen ruimte meer op de schijf"},
+        {"a read that failed, the table from the failure",
+         tableFault(TableErrc::ioFailed, {.systemError = EIO}, "lezen: Input/output error").ofTable(inz, "Inzenders"),
+         Situation::reading(), {},
+         "Het bestand Inzenders kan niet verder worden gelezen.\n"
+         "Het bestand Inzenders kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout.\n"
+         "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap van de "
+         "show.",
+         "lezen: Input/output error (tabel " + inz + ")"},
+        {"another table failed than the one being saved: it is named in the cause",
+         tableError(TableErrc::handleFailed, show + "fin.dat").ofTable(show + "fin.dat", "Inschrijfgelden"),
+         Situation::saving("Boekstuk 002", "Dagboek 1"), {},
+         "Boekstuk 002 is niet opgeslagen in het bestand Dagboek 1.\n"
+         "Het bestand Inschrijfgelden neemt geen wijzigingen meer aan na een eerdere fout bij het schrijven.\n"
+         "Verlaat het scherm, open het opnieuw en probeer het nog eens.",
+         "bestand geweigerd na een eerdere schrijffout: " + show + "fin.dat"},
+        {"what the failure stopped, before its cause: a run left half done that could not be undone",
+         tableError(TableErrc::ioFailed, jnl, "lezen")
+             .within("De afgebroken bewerking \"Kooinummers toekennen (gebruiker 3)\" kon nog niet worden teruggedraaid.")
+             .ofTable(inz, "Inzenders"),
+         Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "De afgebroken bewerking \"Kooinummers toekennen (gebruiker 3)\" kon nog niet worden teruggedraaid.\n"
+         "Het bestand Inzenders kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout.\n"
+         "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap van de "
+         "show.",
+         "lezen of schrijven mislukt: " + jnl + ", lezen (tabel " + inz + ")"},
+        {"a table of another structure",
+         tableFault(TableErrc::badStructure, {.file = inz, .table = inz, .tableName = "Inzenders", .where = "veld 2"}),
+         Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "Het bestand Inzenders is niet het bestand dat het programma verwacht: het is anders opgebouwd.\n"
+         "Zet het bestand terug uit de laatste backup van de show.",
+         "ongeldige structuur: " + inz + ", veld 2"},
+        {"a failure the program said in full, with where it was found",
+         saidFailure(TableErrc::notFound, "Rekening 9999 ontbreekt in het bestand Grootboekrekeningen.", show + "rek.dat"),
+         Situation::doing("De jaarafsluiting is mislukt."), {},
+         "De jaarafsluiting is mislukt.\nRekening 9999 ontbreekt in het bestand Grootboekrekeningen.",
+         show + "rek.dat"},
+        {"changes stored whose stamp for the other workstations was not written on a full disk",
+         Status(TableErrc::stampNotWritten, "wijzigingen geschreven, het teken ...: " + inz, TableErrc::diskFull)
+             .ofTable(inz, "Inzenders"),
+         Situation::doing("De wijzigingen zijn opgeslagen."), 3u << 20,
+         "De wijzigingen zijn opgeslagen.\n"
+         "Niet geschreven is alleen het teken voor de andere werkstations dat het bestand Inzenders is gewijzigd: de "
+         "schijf van de show is vol.\n"
+         "Een werkstation dat het bestand nu open heeft, toont mogelijk nog wat het eerder las: verlaat daar het scherm "
+         "en open het opnieuw. Voer de bewerking niet nog eens uit.\n"
+         "Maak ruimte vrij op die schijf (ten minste 1 MB, vrij is 3 MB) voordat u verder werkt.",
+         "wijzigingen geschreven, het teken ...: " + inz},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<std::uint64_t> free = row.free;
+        DiskFreeOverride disk([free](const std::string&) { return free; });
+        const FaultText text = faultText(app, row.failure, row.situation);
+        EXPECT_EQ(text.box, row.box);
+        EXPECT_EQ(text.log, row.box + "\n" + row.log);
+        EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
+    }
+}
+
+// Another workstation holding a table is no fault: the usual message, and nothing logged.
+TEST_F(FaultWords, ATableInUseIsToldAsInUseAndNotLogged) {
+    const Status held = tableError(TableErrc::inUse, inz).ofTable(inz, "Inzenders");
+    const FaultText opening = faultText(app, held, Situation::opening("Inzenders"));
+    EXPECT_EQ(opening.box, inUseText("Inzenders"));
+    EXPECT_EQ(opening.log, "");
+    const FaultText saving = faultText(app, held, Situation::saving("De code 0150", "Inzenders"));
+    EXPECT_EQ(saving.box, "De code 0150 is niet opgeslagen in het bestand Inzenders.\n" + inUseText("Inzenders"));
+    EXPECT_EQ(saving.log, "");
+}
+
+// The indexes of one table that the engine rebuilt or left are told in one box for the table,
+// and logged one line for each index, with its path.
+TEST_F(FaultWords, TheIndexesOfOneTableAreToldInOneBox) {
+    const auto index = [&](int k, bool rebuilt) {
+        return IndexNotice{show + "inz" + std::to_string(k) + ".i", "bevatte sleutels die niet met de tabel overeenkwamen",
+                           rebuilt};
+    };
+    struct Row {
+        std::vector<IndexNotice> indexes;
+        std::string box;
+    };
+    const Row rows[] = {
+        {{index(1, true)}, "Van het bestand Inzenders was een index niet in orde; die is opnieuw opgebouwd."},
+        {{index(1, true), index(2, true), index(3, true)},
+         "Van het bestand Inzenders waren 3 indexen niet in orde; die zijn opnieuw opgebouwd."},
+        {{index(2, false)},
+         "Van het bestand Inzenders is een index niet in orde, maar die is niet opnieuw opgebouwd: mogelijk werkt een "
+         "ander programma in het bestand. Die index kan records missen of verkeerd ordenen; hij wordt opnieuw opgebouwd "
+         "bij het eerste openen waarbij het bestand nergens anders open is, of met Herindexeren (Beheer en instellingen, "
+         "Herindexeren/reorganiseren)."},
+        {{index(1, true), index(2, false), index(3, false)},
+         "Van het bestand Inzenders was een index niet in orde; die is opnieuw opgebouwd.\n"
+         "Van het bestand Inzenders zijn 2 indexen niet in orde, maar die zijn niet opnieuw opgebouwd: mogelijk werkt "
+         "een ander programma in het bestand. Die indexen kunnen records missen of verkeerd ordenen; ze worden opnieuw "
+         "opgebouwd bij het eerste openen waarbij het bestand nergens anders open is, of met Herindexeren (Beheer en "
+         "instellingen, Herindexeren/reorganiseren)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        const TableNotice notice{inz, "Inzenders", row.indexes};
+        const FaultText text = indexNoticeText(notice);
+        EXPECT_EQ(text.box, row.box);
+        EXPECT_EQ(text.box.find(show), std::string::npos);
+        std::string log;
+        for (const IndexNotice& i : row.indexes) log += (log.empty() ? "" : "\n") + noticeText(notice, i);
+        EXPECT_EQ(text.log, log);
+        EXPECT_NE(text.log.find(inz), std::string::npos);
+    }
+}
+
+// The free room is read when the failure is told, not when it was found: a run gives back
+// what it wrote before its message shows.
+TEST_F(FaultWords, TheFreeRoomIsReadWhenTheFailureIsTold) {
+    std::uint64_t free = 9u << 20;
+    DiskFreeOverride disk([&free](const std::string&) { return std::optional<std::uint64_t>(free); });
+    const Status full = PosixIo::fullDisk().inFile(inz).ofTable(inz, "Inzenders").needing(20u << 20);
+    free = 12u << 20;  // the run's files gone
+    EXPECT_NE(faultText(app, full, Situation::doing({})).box.find("(nodig is ten minste 20 MB, vrij is 12 MB)"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace zandor
