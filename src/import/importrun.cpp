@@ -53,7 +53,7 @@ bool showTablesFree(App& app) {
 void FoutImpAO(App& app, int failed, const Status& why) {
     DBCLOSEALL(app);
     reportFault(app, "Importeren van uit Animal Office " + tableCaption(failed) + "is mislukt wordt afgebroken." +
-                         Session::cLineFeed + why.message());
+                         Session::cLineFeed + causeText(why));
 }
 
 // A run whose tables could not be put back while it held them (a write to a table it has to

@@ -54,7 +54,7 @@ void showChoice(App& app, const std::string& caption) {
 void reportFailure(App& app, const std::string& what, const Status& status) {
     // A table another workstation has open is no fault.
     const bool inUse = status.code() == TableErrc::inUse || status.code() == TableErrc::locked;
-    MEDEDELING(app, what + Session::cLineFeed + status.message(), inUse ? "Attentie" : "Fout");
+    MEDEDELING(app, what + Session::cLineFeed + causeText(status), inUse ? "Attentie" : "Fout");
 }
 
 struct PickLayout {

@@ -22,7 +22,7 @@ void tellClosingTableRefused(App& app, int n, const Status& why) {
         return;
     }
     reportFault(app, "De jaarafsluiting is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, n) +
-                         " kan niet worden geopend." + Session::cLineFeed + why.message());
+                         " kan niet worden geopend." + Session::cLineFeed + causeText(why));
 }
 
 // One exhibitor carried into the new year.

@@ -106,7 +106,7 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
     loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
     if (lastDone && undoLast) undoLast();
     if (window_) window_->close();
-    reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
+    reportFault(app_, what_ + " is mislukt: " + causeText(st) + Session::cLineFeed +
                           (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
                                      : back.message()));
     return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;

@@ -133,6 +133,11 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
 
 const std::string& countRepairAdvice() { return kCountAdvice; }
 
+std::string causeText(const Status& cause) {
+    if (cause.code() != TableErrc::countBehind) return cause.message();
+    return cause.message() + Session::cLineFeed + kCountAdvice;
+}
+
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause) {
     const std::string& lf = Session::cLineFeed;
     const std::string table =

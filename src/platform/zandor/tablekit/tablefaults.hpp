@@ -34,6 +34,12 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
 // would drop the records past the count.
 const std::string& countRepairAdvice();
 
+// The cause of a failure as the message of a run or of maintenance that stopped on it tells
+// it: its text, and for a table whose header counts fewer records than the file holds
+// (countBehind: a pack, an emptying or a rewrite refused, which would drop the records past
+// the count) countRepairAdvice() after it.
+std::string causeText(const Status& cause);
+
 // Tells the user that nothing was stored because it could not be checked whether `code`
 // ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
 // reason `cause`): the table, the cause and what to do; the message also goes to the error log.
