@@ -190,26 +190,24 @@ TEST_F(Bulk, NoCutTakesTheRecordsAnotherToolLeftPastTheCount) {
         {"one it wrote and deleted", other('*', "X1", "Xander") + "\x1A", true},
         {"a blank record before one it wrote", blank + other(' ', "X2", "Xavier"), true},
     };
+    const auto pack = [](WorkArea& a) { return a.pack(); };
+    const auto zap = [](WorkArea& a) { return a.zap(); };
+    const auto dropTail = [](WorkArea& a) {
+        const Result<bool> dropped = a.dropDeletedTail();
+        return !dropped ? dropped.status() : dropped.value() ? Status() : Status(TableErrc::locked, "niet alleen");
+    };
     const struct {
         const char* what;
         std::uint32_t kept;  // the records the cut keeps
         bool exclusive, inRun;
         std::function<Status(WorkArea&)> cut;
     } cuts[] = {
-        {"pack", 2, true, false, [](WorkArea& a) { return a.pack(); }},
-        {"zap", 0, true, false, [](WorkArea& a) { return a.zap(); }},
-        {"pack in a run", 2, true, true, [](WorkArea& a) { return a.pack(); }},
-        {"zap in a run", 0, true, true, [](WorkArea& a) { return a.zap(); }},
-        {"the deleted records at the end dropped, shared", 2, false, false,
-         [](WorkArea& a) {
-             const Result<bool> dropped = a.dropDeletedTail();
-             return !dropped ? dropped.status() : dropped.value() ? Status() : Status(TableErrc::locked, "niet alleen");
-         }},
-        {"the same in a run", 2, false, true,
-         [](WorkArea& a) {
-             const Result<bool> dropped = a.dropDeletedTail();
-             return !dropped ? dropped.status() : dropped.value() ? Status() : Status(TableErrc::locked, "niet alleen");
-         }},
+        {"pack", 2, true, false, pack},
+        {"zap", 0, true, false, zap},
+        {"pack in a run", 2, true, true, pack},
+        {"zap in a run", 0, true, true, zap},
+        {"the deleted records at the end dropped, shared", 2, false, false, dropTail},
+        {"the same in a run", 2, false, true, dropTail},
     };
     for (const auto& cut : cuts) {
         for (const auto& past : pasts) {

@@ -372,10 +372,10 @@ public:
     // of pack, locked.
     Result<bool> dropDeletedTail();
     // Whether the file holds past the count nothing that a cut, or a rewrite of the table from
-    // the records counted, would lose (invariant 6 of locks.hpp): ok when what lies there
-    // holds no record (an end-of-file mark, a record not written whole, blanks, zero bytes);
-    // whole records another program left there are countBehind, or locked while its append
-    // is under way. Errors: notOpen, countBehind, locked, ioFailed.
+    // the records counted, would lose (DbfFile::nothingPastCount, invariant 6 of locks.hpp):
+    // ok when what lies there holds no record (an end-of-file mark, a record not written
+    // whole, blanks, zero bytes); whole records another program left there are countBehind,
+    // or locked while its append is under way. Errors: notOpen, countBehind, locked, ioFailed.
     Status nothingPastCount();
     // What the file holds past the header's count (an append of another program cut short
     // between its records and its count): the whole records, deletion byte first, and how
