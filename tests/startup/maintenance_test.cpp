@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "administration/otherappends.hpp"
 #include "startup_fixture.hpp"
 
 namespace zandor::testing {
@@ -151,6 +152,29 @@ TEST_F(Maintenance, ReorganisingSaysItIsDone) {
     reorganiseAll();
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Alle bestanden zijn gereorganiseerd."));
+}
+
+// Another tool, killed after it wrote two exhibitors but before its header and its index
+// pages, left them past the count. The reorganise rewrote the exhibitors from the records
+// counted and they were gone, without a word. It now stops at the exhibitors before it wrote
+// anything, says why and what to do, and the file is as the other tool left it.
+TEST_F(Maintenance, ReorganisingStopsAtRecordsAnotherToolLeftPastTheCount) {
+    ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(),
+                                                  {{{"INZCD", "  104"}, {"NAAM", "Maes"}},
+                                                   {{"INZCD", "  105"}, {"NAAM", "Peeters"}}},
+                                                  0, OtherKeys::notWritten));
+    const std::string left = INLEZENFILE(file(1));
+    const ino_t before = inodeOf(file(1));
+    reorganiseAll({Key::Enter});
+    expectAllKeysUsed();
+    EXPECT_EQ(INLEZENFILE(file(1)), left) << "the other tool's exhibitors were dropped";
+    EXPECT_EQ(inodeOf(file(1)), before);
+    EXPECT_FALSE(ws.saw("Alle bestanden zijn gereorganiseerd."));
+    for (const char* told : {"Reorganiseren is afgebroken bij Inzenders",
+                             "De kop van het bestand Inzenders telt minder records dan het",
+                             "Het schrijven van een ander programma is afgebroken", "Herindexeer niet",
+                             "Hulpprogramma's, Telling in de kop herstellen"})
+        EXPECT_TRUE(ws.saw(told)) << told << "\n" << ws.lastSeen();
 }
 
 TEST_F(Maintenance, CatcodeRepairAddsOnlyWhatIsMissing) {

@@ -179,7 +179,8 @@ TEST_F(DbfFormat, InterruptedAppendsAreReadAsTheHeaderSays) {
 // that no index knows: the next append was written over the first of them, and its end mark
 // over the deletion byte of the second. An append now writes over nothing but what holds no
 // record: the end mark, a record not written whole, slack of blanks, zero bytes or end marks
-// (an append of a blank record stopped before its count). Whole records are refused as the
+// (an append of a blank record stopped before its count), such a record marked deleted (what a
+// pack emptied before it was stopped between its count and its cut). Whole records are refused as the
 // header counting too few, nothing written; while another program holds the first of them
 // locked, its append is under way.
 TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCount) {
@@ -212,6 +213,7 @@ TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCount) {
         {"a blank record and its end mark", blank + "\x1A", TableErrc::ok},
         {"zero bytes", std::string(length + 9, '\0'), TableErrc::ok},
         {"end marks", std::string(2 * length, '\x1A'), TableErrc::ok},
+        {"a record a pack emptied before its cut", '*' + std::string(length - 1, ' ') + "\x1A", TableErrc::ok},
         {"a record another tool wrote", other("X1", "Xander") + "\x1A", TableErrc::countBehind},
         {"two, without the end mark", other("X1", "Xander") + other("X2", "Xavier"), TableErrc::countBehind},
         {"a blank record before one another tool wrote", blank + other("X2", "Xavier") + "\x1A", TableErrc::countBehind},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "administration/otherappends.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/failing_call.hpp"
@@ -246,6 +247,31 @@ TEST_F(Emptying, AWriteThatFailsHalfWayLeavesTheShowAsItWasAndSaysSo) {
         EXPECT_EQ(folderBytes(), before);
         EXPECT_EQ(door.app.show.cKooiNummerVolgende, "  57 ");
     }
+}
+
+// Another tool, killed after it wrote two exhibitors but before its header and its index
+// pages, left them past the count. The emptying packed the exhibitors and they were gone,
+// without a word. It now stops at the pack, puts the show back as it was, the two exhibitors
+// with it, and says why and what to do.
+TEST_F(Emptying, RecordsAnotherToolLeftPastTheCountStopTheRunAndStay) {
+    ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(),
+                                                  {{{"INZCD", "  104"}, {"NAAM", "Maes"}},
+                                                   {{"INZCD", "  105"}, {"NAAM", "Peeters"}}},
+                                                  0, OtherKeys::notWritten));
+    const auto before = folderBytes();
+    startKeys(ws.backend.keys, 'N');
+    ws.keys({Key::Enter, Key::Enter});  // the failure, "afgebroken"
+    SYSdbb(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_FALSE(ws.saw("Klaar!"));
+    EXPECT_TRUE(ws.saw("Het voorbereiden van het leegmaken is afgebroken."));
+    const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
+    for (const char* told : {"Het leegmaken is mislukt. / De kop van het bestand Inzenders telt minder records dan het bestand bevat.",
+                             "de kop telt 3 records, het bestand bevat er 5", "Herindexeer niet",
+                             "Hulpprogramma's, Telling in de kop herstellen",
+                             "De show is teruggezet zoals hij was; er is niets gewijzigd."})
+        EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
 }
 
 TEST_F(Emptying, ASnapshotThatCannotBeLetGoPutsTheShowBackAtOnce) {

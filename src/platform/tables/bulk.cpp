@@ -9,6 +9,9 @@ Status WorkArea::pack() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
     if (Status s = flush(); !s) return s;
+    // Refused before a record moves when the cut at the end would take records another
+    // program left past the count.
+    if (Status s = table_->nothingPastCount(table_->count()); !s) return fail(s);
     // Live records move down over the deleted ones; every live record stays in the file at
     // every moment, and the count is lowered only at the end.
     std::uint32_t kept = 0;
@@ -19,6 +22,17 @@ Status WorkArea::pack() {
         ++kept;
         if (kept != r) {
             if (Status s = table_->write(kept, record); !s) return fail(s);
+        }
+    }
+    // Outside a run the records to be cut off (the deleted ones, those moved down) are
+    // emptied and marked deleted first: a cut stopped between the count and the truncation
+    // then leaves past the count nothing that a later pack or append takes for another
+    // program's records (DbfFile::nothingPastCount). In a run its journal knows them (J8).
+    if (!table_->journal()) {
+        std::string emptied = table_->blankRecord();
+        emptied[0] = '*';
+        for (std::uint32_t r = kept + 1; r <= table_->count(); ++r) {
+            if (Status s = table_->write(r, emptied); !s) return fail(s);
         }
     }
     if (Status s = table_->truncateTo(kept); !s) return fail(s);
@@ -74,8 +88,16 @@ Status WorkArea::leaveOutPastCount() {
     if (!table_->exclusive()) return fail(tableError(TableErrc::notExclusive, table_->path()));
     if (!orders_.empty()) return fail(tableError(TableErrc::badStructure, table_->path(), "indexen geopend"));
     if (Status s = flush(); !s) return s;
-    if (Status s = table_->truncateTo(table_->count()); !s) return fail(s);
+    if (Status s = table_->leaveOutPastRecords(); !s) return fail(s);
     return positionAtEof();
+}
+
+Status WorkArea::nothingPastCount() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    if (Status s = table_->nothingPastCount(table_->count()); !s) return fail(s);
+    return {};
 }
 
 Status WorkArea::copyTo(const std::string& path, CopyScope scope) {

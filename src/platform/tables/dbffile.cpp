@@ -724,8 +724,10 @@ Status DbfFile::nothingPastCount(std::uint32_t from) {
     const auto length = static_cast<std::uint64_t>(recordLength_);
     if (size.value() < end + length) return {};  // the end-of-file mark, or a record not written whole
     const std::uint64_t whole = (size.value() - end) / length;
-    // Blanks, zero bytes and end marks: an append of a blank record stopped before its count
-    // (of this program or another), or slack past the last record. Nothing to lose there.
+    // Blanks, zero bytes and end marks, a deletion byte also marked deleted: an append of a
+    // blank record stopped before its count (of this program or another), slack past the last
+    // record, or the records a pack emptied before its cut (WorkArea::pack). Nothing to lose
+    // there.
     const auto nothing = [](char c) { return c == ' ' || c == '\0' || c == kEndOfFile; };
     bool holdsRecords = false;
     std::string block;
@@ -734,7 +736,10 @@ Status DbfFile::nothingPastCount(std::uint32_t from) {
         auto got = io_.read(handle_, at, block.data(), block.size());
         if (!got) return got.status();
         if (got.value() == 0) break;
-        holdsRecords = !std::all_of(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got.value()), nothing);
+        for (std::size_t i = 0; i < got.value() && !holdsRecords; ++i) {
+            const bool deletionByte = (at + i - end) % length == 0;
+            holdsRecords = !nothing(block[i]) && !(deletionByte && block[i] == '*');
+        }
         at += got.value();
     }
     if (!holdsRecords) return {};
@@ -766,7 +771,7 @@ Status DbfFile::share() {
     return {};
 }
 
-Result<bool> DbfFile::trimPastRecords() {
+Result<bool> DbfFile::trimPastRecords(std::uint32_t ownUpTo) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (journal_) return tableError(TableErrc::badStructure, path_, "inpakken of leegmaken tijdens een lopende bewerking");
     // Shared without the file lock: no append of this program (invariant 6) or of another
@@ -793,6 +798,11 @@ Result<bool> DbfFile::trimPastRecords() {
         if (Status s = refreshCount(); !s) return s;
     }
     if (Status s = flushWrites(); !s) return s;
+    // Invariant 6: past the caller's own records nothing is cut that holds a record.
+    if (Status s = nothingPastCount(std::max(count_, ownUpTo)); !s) {
+        if (s.code() == TableErrc::countBehind || s.code() == TableErrc::locked) return false;
+        return s;
+    }
     const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t end = offsetOf(count_ + 1);  // the end-of-file mark follows the records
@@ -802,11 +812,24 @@ Result<bool> DbfFile::trimPastRecords() {
     return true;
 }
 
-Status DbfFile::truncateTo(std::uint32_t count) {
+Status DbfFile::truncateTo(std::uint32_t count, std::uint32_t ownUpTo) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_ && !alone_) return tableError(TableErrc::notExclusive, path_);
     if (count > count_) return tableError(TableErrc::noRecord, path_);
     if (Status s = flushWrites(); !s) return s;
+    // Invariant 6: the cut takes what lies past the count only when it holds no record.
+    if (Status s = nothingPastCount(std::max(count_, ownUpTo)); !s) return s;
+    return cutAt(count);
+}
+
+Status DbfFile::leaveOutPastRecords() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (Status s = flushWrites(); !s) return s;
+    return cutAt(count_);
+}
+
+Status DbfFile::cutAt(std::uint32_t count) {
     // J8: in a run the records cut off go to the journal first, and the cut with them.
     if (journal_) {
         if (Status s = journal_->beforeCut(*this, count); !s) return s;

@@ -86,14 +86,16 @@ public:
     // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
     // Cuts off what the file holds past its last record and end-of-file mark: records written
-    // whose count never reached the header (an append a kill or a failed write cut short).
-    // Only where no other workstation can be appending: the table exclusive, held alone,
-    // under this open's file lock (an append locks its new record first), or else while this
-    // open holds the append bytes of this program and of other programs (taken without
-    // waiting, and let go afterwards). True when the file ends at its records now; false when
-    // the append bytes were taken by another (nothing cut). Errors: handleFailed, ioFailed,
-    // damaged, badStructure (during a run, J8).
-    Result<bool> trimPastRecords();
+    // whose count never reached the header (an append a kill or a failed write cut short),
+    // those up to record `ownUpTo` the caller's (a rollback, whose journal knows the records
+    // its run appended). Only where no other workstation can be appending: the table
+    // exclusive, held alone, under this open's file lock (an append locks its new record
+    // first), or else while this open holds the append bytes of this program and of other
+    // programs (taken without waiting, and let go afterwards). True when the file ends at its
+    // records now; false when the append bytes were taken by another, or when whole records
+    // another program left lie past the caller's (nothingPastCount; nothing cut). Errors:
+    // handleFailed, ioFailed, damaged, badStructure (during a run, J8).
+    Result<bool> trimPastRecords(std::uint32_t ownUpTo);
     // How many writes the tables of this process have made: a long read (Database::LongRead)
     // looks at the headers again after any.
     static std::uint64_t writesInProcess();
@@ -135,8 +137,21 @@ public:
     Status announceChange();
     // Keeps the first `count` records (pack, zap, a rollback). Needs exclusive use, or the
     // table held alone; in a run the records cut off are journaled first (J8 of journal.hpp).
-    // Errors: notExclusive, badStructure (a table the run appended to and cut before), ioFailed.
-    Status truncateTo(std::uint32_t count);
+    // Whole records another program left past the count are never cut off (nothingPastCount:
+    // countBehind, nothing changed); those up to record `ownUpTo` are the caller's own (a
+    // rollback cutting off the records its run appended, which its journal knows). Errors:
+    // notExclusive, countBehind, locked, badStructure (a table the run appended to and cut
+    // before), ioFailed.
+    Status truncateTo(std::uint32_t count, std::uint32_t ownUpTo = 0);
+    // Whether what lies past record `from` (the count, or past it the caller's own records)
+    // holds no record that a write over it or a cut would lose (invariant 6 of locks.hpp): ok
+    // when the file ends within one record past it (its end-of-file mark, a record not
+    // written whole), or when every whole record past it is blank, zero bytes or end marks
+    // (its deletion byte may be a deletion mark: a record a pack emptied before its cut).
+    // Records another program wrote there and never counted (killed before its header) are
+    // countBehind, or locked while it holds the first of them (its append under way).
+    // Errors: countBehind, locked, ioFailed.
+    Status nothingPastCount(std::uint32_t from);
     // Shared use: takes the open byte for writing when no other workstation has the table
     // open and surely no other program either (invariant 17), and the file lock where this
     // open does not hold it (the record locks it holds stay when it goes), so that its record
@@ -170,6 +185,10 @@ public:
     // not written whole, the places the records moved from) is cut off. Errors: notExclusive,
     // damaged, ioFailed, handleFailed.
     Status countPastRecords(const std::set<std::uint32_t>& leftOut = {});
+    // Exclusive use: cuts off every record past the count, as truncateTo does at the count,
+    // but on the administrator's word: the records another program left there go too.
+    // Errors: notExclusive, ioFailed, handleFailed.
+    Status leaveOutPastRecords();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
@@ -226,13 +245,9 @@ private:
     // records are still to be written. Never in exclusive use.
     bool othersAppendUnderWay(std::uint32_t from, std::uint32_t to);
     Status appendUnderWay();  // locked: "een ander programma voegt toe"
-    // Whether an append at record count + 1 writes over nothing but what holds no record
-    // (invariant 6): ok when the file ends within one record past record `from` (at least
-    // the count; its end-of-file mark, a record not written whole), or when every whole
-    // record past it is blank, zero bytes or end marks. Records another program wrote there
-    // and never counted (killed before its header) are countBehind, or locked while it holds
-    // the first of them (its append under way). Errors: countBehind, locked, ioFailed.
-    Status nothingPastCount(std::uint32_t from);
+    // The count lowered to `count` (at most the count), then the end-of-file mark after the
+    // last record kept, where the file is cut off; journaled first in a run (J8).
+    Status cutAt(std::uint32_t count);
     Status writeCount();
     // Every write of the file goes this way (counted for writesInProcess()).
     Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);

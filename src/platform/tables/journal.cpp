@@ -719,6 +719,10 @@ private:
         for (std::uint32_t recno : table.appended)
             if (recno <= count) appended.push_back(recno);
         std::sort(appended.begin(), appended.end());
+        // The records of the run's appends whose count never reached the header are its own
+        // too; what another program left past them stays (invariant 6 of locks.hpp).
+        const std::uint32_t ownUpTo =
+            table.appended.empty() ? 0 : *std::max_element(table.appended.begin(), table.appended.end());
         // The run's records at the end of the table go with the count when the table is the
         // rollback's alone; the others, or all when it is not, are emptied and marked deleted.
         std::uint32_t keep = count;
@@ -749,14 +753,18 @@ private:
             if (const Result<std::uint32_t> bySize = file.recordsBySize(); bySize && bySize.value() > count)
                 written = static_cast<std::uint32_t>(std::count_if(table.appended.begin(), table.appended.end(),
                                                                    [&](std::uint32_t r) { return r > count && r <= bySize.value(); }));
-            const Result<bool> trimmed = file.trimPastRecords();
+            const Result<bool> trimmed = file.trimPastRecords(ownUpTo);
             if (!trimmed) return trimmed.status();
             if (trimmed.value()) undone.removed += written;
             return {};
         }
-        auto cut = area.cutTo(keep);
-        if (!cut) return cut.status();
-        if (cut.value()) {
+        // Records another program left past the count keep the run's where they are: emptied
+        // and marked deleted, as while another has the table open.
+        auto cut = area.cutTo(keep, ownUpTo);
+        const bool othersPast = !cut && (cut.status().code() == TableErrc::countBehind ||
+                                         cut.status().code() == TableErrc::locked);
+        if (!cut && !othersPast) return cut.status();
+        if (cut && cut.value()) {
             undone.removed += count - keep;
             return {};
         }
@@ -788,12 +796,12 @@ void WorkArea::discardChanges() {
     if (lostAppend) endAfterFailure();  // the changes are given up: nothing is written
 }
 
-Result<bool> WorkArea::cutTo(std::uint32_t count) {
+Result<bool> WorkArea::cutTo(std::uint32_t count, std::uint32_t ownUpTo) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     auto alone = table_->holdAlone();
     if (!alone) return fail(alone.status());
     if (!alone.value()) return false;
-    Status s = table_->truncateTo(count);
+    Status s = table_->truncateTo(count, ownUpTo);
     if (s) s = reindex();
     const Status shared = table_->releaseAlone();  // a failed step down is the cut's failure
     if (!s) return fail(s);

@@ -54,10 +54,15 @@
 //     record is written (commit, unlock or a move), under its record lock.
 //     An append writes over nothing past the count but the end-of-file mark, a record not
 //     written whole, or records that hold nothing (blanks, zero bytes, end marks: an append
-//     of a blank record stopped before its count). Whole records another program left there
-//     (killed between its records and its header) are refused (countBehind), nothing
-//     written, whether an index knows them or not; while another holds the first of them
-//     locked, its append is under way (locked).
+//     of a blank record stopped before its count; such a record marked deleted: what a
+//     pack emptied before its cut). Whole records another program left there (killed
+//     between its records and its header) are refused (countBehind), nothing written,
+//     whether an index knows them or not; while another holds the first of them locked, its
+//     append is under way (locked). Nor does a cut (pack, zap, a rollback, the drop of the
+//     deleted records at the end) or a rewrite (the reorganise) take them: refused as
+//     countBehind before anything changed. Past the count only the records a rollback's
+//     journal knows as its run's own go, and those the count repair leaves out on the
+//     administrator's word.
 //     Opening an index of a shared table checks it under the append lock: every record beyond
 //     the highest one the index was told about must be in it, or be record-locked by another
 //     workstation (an append whose keys are still to come); otherwise (a crash, or a

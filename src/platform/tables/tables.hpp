@@ -376,8 +376,10 @@ public:
 
     // ---- whole-table operations ----
     // Drops the deleted records; needs exclusive use. In a run every record moved or cut off
-    // is journaled, so that a rollback puts them back (journal.hpp, J8).
-    // Errors: notExclusive, badStructure (a table the run cut before), ioFailed
+    // is journaled, so that a rollback puts them back (journal.hpp, J8). Whole records
+    // another program left past the count (killed between its records and its header) are
+    // never cut off: countBehind before anything changed (nothingPastCount).
+    // Errors: notExclusive, countBehind, badStructure (a table the run cut before), ioFailed
     Status pack();
     Status zap();    // removes all records; as pack
     // Drops the deleted records at the end of the table, in a run too (as pack), when the
@@ -385,6 +387,12 @@ public:
     // nothing dropped, while another has it open. The indexes are built anew. Errors: those
     // of pack, locked.
     Result<bool> dropDeletedTail();
+    // Whether the file holds past the count nothing that a cut, or a rewrite of the table from
+    // the records counted, would lose (DbfFile::nothingPastCount, invariant 6 of locks.hpp):
+    // ok when what lies there holds no record (an end-of-file mark, a record not written
+    // whole, blanks, zero bytes); whole records another program left there are countBehind,
+    // or locked while its append is under way. Errors: notOpen, countBehind, locked, ioFailed.
+    Status nothingPastCount();
     // What the file holds past the header's count (an append of another program cut short
     // between its records and its count): the whole records, deletion byte first, and how
     // many bytes of a record not written whole follow them (the end-of-file mark not
@@ -518,8 +526,10 @@ private:
     // Drops the change of the current record that is not yet written.
     void discardChanges();
     // Keeps the first `count` records and rebuilds the indexes, when the table is this area's
-    // alone (exclusive, or no other workstation has it open); false otherwise.
-    Result<bool> cutTo(std::uint32_t count);
+    // alone (exclusive, or no other workstation has it open); false otherwise. Records past
+    // the count up to `ownUpTo` go with them (a rollback's own appends, DbfFile::truncateTo);
+    // whole records another program left past them are countBehind, nothing cut.
+    Result<bool> cutTo(std::uint32_t count, std::uint32_t ownUpTo = 0);
 
     Database& db_;
     int number_;

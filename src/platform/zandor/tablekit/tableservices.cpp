@@ -389,6 +389,8 @@ Status closeBoth(App& app, std::optional<int> target, int source, Status s) {
 // files, so no workstation opens either in between, and the old index files are gone before
 // the work file takes the table's name, so a crash at any step leaves either the old table
 // with indexes that fit it, or the new one whose missing indexes are built when it is opened.
+// The new table holds the records counted: records another program left past the count
+// refuse the rewrite (countBehind) before anything is written.
 Status rewriteInOrder(App& app, int n, const std::string& path) {
     const std::string folder = folderOf(path);
     const std::string temporary = reorganiseWorkFile(path);
@@ -398,6 +400,7 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     if (!source.ok()) return source.status();
     WorkArea& from = app.db.area(source.value());
     Status s = checkShowTableStructure(from, n);
+    if (s.ok()) s = from.nothingPastCount();
     if (s.ok() && !defs.empty()) s = from.setOrderList(defs);
     if (s.ok()) s = app.db.create(temporary, from.structure());
     std::optional<int> target;
