@@ -17,7 +17,7 @@
 // (App::beforeBox). The keyboard is looked at for every record, without showing the screen.
 // While a run's progress lasts, its reads are a long read of the tables
 // (Database::LongRead): the headers of the shared tables are read a few times a second, not
-// at every record.
+// at every record. The run's other lines (its banner and hint) are RunLines, below.
 #include <cstdint>
 #include <functional>
 #include <optional>
