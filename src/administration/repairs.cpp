@@ -68,12 +68,13 @@ void syszaba(App& app) {
     if (!administratorGate(app, Gate::Short)) return;
 
     std::vector<std::string> noGroup;  // entries whose breed code names no animal group
+    RunLines lines(app);
     const bool done = runRepair(app, "Het opbouwen van de aantallen per diergroep",
                                 {{kInzArea, -1}, {kCatArea, 1}}, [&]() -> Status {
         Database& db = app.db;
         WorkArea& inz = db.area(kInzArea);
         WorkArea& cat = db.area(kCatArea);
-        sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden conversie ***", 80));
+        lines.banner("*** Bezig met voorbereiden conversie ***");
         // Pass 1: every counter of every exhibitor, deleted ones included, back to nothing.
         db.setDeletedHidden(false);
         const std::uint32_t exhibitors = inz.lastRec();
@@ -92,7 +93,7 @@ void syszaba(App& app) {
         if (!walk.ok()) return walk;
 
         // Pass 2: every live entry counted on its exhibitor.
-        sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met opnieuw tellen ***", 80));
+        lines.banner("*** Bezig met opnieuw tellen ***");
         const std::uint32_t entries = cat.lastRec();
         n = 0;
         shown.finish();
@@ -133,6 +134,7 @@ void syszaba(App& app) {
         }
         return walk;
     });
+    lines.end();
     app.con.screen().clearRect(24, 0, 24, 79);
     if (!done) return;
     if (!noGroup.empty()) {

@@ -281,12 +281,12 @@ void addShow(App& app) {
     if (holdsDataFiles(folder) &&  // only when old files are found
         !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude bestanden aanwezig. Verwijderen", 2))
         return;
-    KLEUR(app, 7);
-    app.con.screen().say(23, 0, CENTREER("*** Bezig met aanmaken van bestanden ***", 80));
-    KLEUR(app, 1);
+    RunLines lines(app);
+    lines.banner("*** Bezig met aanmaken van bestanden ***", 23);
     if (!fillShow(app, show, folder)) return;
+    lines.end();
     app.con.screen().clearRect(24, 0, 24, 79);
-        MEDEDELING(app, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");
+    MEDEDELING(app, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");
 }
 
 }  // namespace

@@ -316,11 +316,12 @@ void Backupb(App& app) {
         break;
     }
 
-    statusLine(app, "");
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met terugzetten van deze show ***", 80));
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go before the box that ends the restore, whichever it is
+    lines.banner("*** Bezig met terugzetten van deze show ***");
+    lines.hint(Session::cTekstMoment);
     SettingsLock lock(app);
     if (!lock) {
+        lines.end();
         MEDEDELING(app, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen (" + SYSTEMFILE(app, 1) +
                             ") in gebruik heeft.",
                    "Attentie");
@@ -331,6 +332,7 @@ void Backupb(App& app) {
         if (!hold.held()) {
             const std::string why = hold.inUse() ? "ReStoren wordt niet uitgevoerd omdat er bestanden in gebruik zijn."
                                                   : "ReStoren wordt niet uitgevoerd omdat een bestand niet kan worden geopend.";
+            lines.end();
             tellFault(app, hold.refusal(), Situation::doing(why), "Attentie");
             return;
         }
@@ -347,6 +349,7 @@ void Backupb(App& app) {
 
     bool decided = false;
     const Status replaced = replaceShowFiles(app, files, &decided);
+    lines.end();
     if (!replaced.ok()) {
         tellFault(app, replaced, Situation::doing("Het terugzetten van de show is mislukt."));
         if (!decided) return;  // the show is as it was

@@ -331,9 +331,8 @@ void Ohzb(App& app, WorkArea& area) {
         return;
     }
 
-    KLEUR(app, 7);
-    screen.say(23, 0, CENTREER("*** Bezig met opschuiven ***", 80));
-    KLEUR(app, 1);
+    RunLines lines(app);
+    lines.banner("*** Bezig met opschuiven ***", 23);
     const ShiftPlan plan = planShift(app, table, startKey);
     Status st = plan.unread;
     if (st.ok() && plan.refusal.empty()) {
@@ -348,6 +347,7 @@ void Ohzb(App& app, WorkArea& area) {
     area.release();  // every step committed its record
     releaseTables(app, locked, opened);
     if (st.ok()) st = commitWrites(app);
+    lines.end();  // the run is over: its banner goes before the box that says why it stopped
     if (!plan.unread.ok()) {
         reportReadFailure(app, plan.unread);  // nothing was shifted
     } else if (!plan.refusal.empty()) {

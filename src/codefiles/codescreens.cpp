@@ -48,13 +48,14 @@ bool codeScreenQuestions(App& app, const std::string& removeQuestion) {
            ANTWOORDJANEE(app, Comes::everyTime, "Hebt u al een backup gemaakt?", 2);        // follows his J
 }
 
-void codeScreenBusy(App& app) {
+void codeScreenBusy(App& app, RunLines& lines) {
     app.con.screen().clearRect(23, 0, 23, 79);
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met inlezen bestand ***", 80));
-    KLEUR(app, 1);
+    lines.banner("*** Bezig met inlezen bestand ***");
 }
 
-void codeScreenDone(App& app, const CodeImportOutcome& outcome, const std::string& done) {
+// The import is over: its banner goes, then the closing box.
+void codeScreenDone(App& app, RunLines& lines, const CodeImportOutcome& outcome, const std::string& done) {
+    lines.end();
     if (!outcome.done) return;  // told by the import
     const std::string notTaken = notTakenText(outcome);
     MEDEDELING(app, notTaken.empty() ? done : done + Session::cLineFeed + notTaken);
@@ -91,8 +92,9 @@ void OHUpdateKeurmeester(App& app) {
         if (codeScreenQuestions(app, "Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?")) break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
-    codeScreenBusy(app);
-    codeScreenDone(app, importJudgesTable(app), "Klaar!");
+    RunLines lines(app);
+    codeScreenBusy(app, lines);
+    codeScreenDone(app, lines, importJudgesTable(app), "Klaar!");
 }
 
 void OHUpdateAlmanak(App& app) {
@@ -151,7 +153,8 @@ void OHUpdateAlmanak(App& app) {
         if (codeScreenQuestions(app, "Huidige prijzen 400 - 9.900 verwijderen?")) break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
-    codeScreenBusy(app);
+    RunLines lines(app);
+    codeScreenBusy(app, lines);
     AlmanacChoices choices;
     choices.clearGroups = clearGroups.text() == Session::ja;
     choices.federationKind = AllTrim(federation.text());
@@ -159,7 +162,7 @@ void OHUpdateAlmanak(App& app) {
     choices.bantams = bantams.text() == Session::ja;
     choices.lowestChicken = static_cast<int>(Val(lowest.text()));
     choices.highestChicken = static_cast<int>(Val(highest.text()));
-    codeScreenDone(app, importAlmanacTable(app, choices),
+    codeScreenDone(app, lines, importAlmanacTable(app, choices),
                    "Klaar!" + Session::cLineFeed +
                        "In de almanak staan koppelingen naar speciaalclubs. Deze svp ook inlezen als u dat nog niet "
                        "hebt gedaan.");

@@ -183,12 +183,13 @@ void TtDbc(App& app) {
     LabelWalk walk(app, cat);  // releases the lock, the order and the filter at every end
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
-    statusLine(app, Session::cTekstMoment);
+    RunLines busy(app);  // they go at the box that closes the run
+    busy.hint(Session::cTekstMoment);
     if (!walk.begin(choice->selection)) return;
     std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
     if (!table) return;
     WorkArea& out = app.db.area(kExportArea);
-    statusLine(app, Session::cTekstAfbreken);
+    busy.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "export labels");
     LabelOptions& o = choice->content;
     Status st;

@@ -213,12 +213,13 @@ void TTdba(App& app) {
         FCLOSE(app, out);  // tells that the document was not made
         return;
     }
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstMoment);
     if (!walk.begin(choice->selection)) {
         out.abandon();
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     CrateLabelCells cells(choice->content);
     SheetWriter sheet(out, choice->content.across, choice->marginMm);
     RunProgress progress(app, "aanmaken labels");

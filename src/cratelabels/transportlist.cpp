@@ -199,7 +199,8 @@ void TTdea(App& app, TransportChoice& choice) {
         inz.setFilter({"!Empty(INZ->relacd)", [](const WorkArea& a) { return !Empty(a.text("RELACD")); }});
     }
     if (moved.ok()) moved = inz.goTop();
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "printen vervoerderslijsten");
     // A break-off or a failed write still ends the document with its closing piece.
     const auto stop = [&] {
@@ -272,7 +273,8 @@ void TTdeb(App& app, TransportChoice& choice) {
         out.abandon();
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstAfbreken);
     PickupCardSettings settings;
     settings.email = false;
     settings.messages = {"", "Inkooien op: " + AllTrim(choice.cagingIn), ""};

@@ -162,7 +162,7 @@ private:
 bool checkExhibitors(DeliveryCheck& check) {
     App& app = check.app();
     const std::string file = deliveredFile(Delivered::inz).fileName;
-    app.con.screen().say(23, 0, PADRIGHT("Bezig met controleren inzendersbestand", 80));
+    check.step("Bezig met controleren inzendersbestand");
     if (!check.open(Delivered::inz)) return false;
     WorkArea& inz = check.area(Delivered::inz);
 

@@ -125,12 +125,14 @@ bool DeliveryCheck::order(Delivered which, int type) {
 bool DeliveryCheck::fail(const std::string& what, const Status& cause) {
     app_.db.closeAllQuietly();  // the failure is told below
     report_.abandon();
+    lines_.end();
     tellFault(app_, cause, Situation::doing("Controleren van " + what + " is mislukt. Controleren wordt afgebroken."));
     return false;
 }
 
 bool DeliveryCheck::failReport() {
     app_.db.closeAllQuietly();  // the checks committed their corrections; the failure is told below
+    lines_.end();
     FCLOSE(app_, report_);  // a failed write: the report is dropped, and the user told
     MEDEDELING(app_, "Controleren van importbestanden is mislukt. Controleren wordt afgebroken.");
     return false;
@@ -142,6 +144,7 @@ void DeliveryCheck::succeed(std::string_view searchPath) {
         failReport();
         return;
     }
+    lines_.end();
     if (!FCLOSE(app_, report_)) return;  // not made: told
     MEDEDELING(app_, "Controleren van importbestanden is gelukt.");
     showFinishedFile(app_, report_.path(), searchPath);

@@ -26,7 +26,7 @@ void checkDelivery(App& app, std::string_view searchPath);
 // The state of one check run, which the sections share.
 class DeliveryCheck {
 public:
-    explicit DeliveryCheck(App& app) : app_(app), progress_(app) {}
+    explicit DeliveryCheck(App& app) : app_(app), lines_(app), progress_(app) {}
     App& app() { return app_; }
 
     // The report: opened (its name offered first), written, closed.
@@ -57,10 +57,14 @@ public:
 
     // The count of checked records, shown on `row` (the screen shown a few times a second).
     void count(int row, const std::string& label, int n);
+    // The file being checked, named on row 23 ("Bezig met controleren inzendersbestand") until
+    // the run ends.
+    void step(std::string_view text) { lines_.line(text, 23); }
 
 private:
     App& app_;
     RtfRun report_;
+    RunLines lines_;
     RunProgress progress_;
 };
 

@@ -23,7 +23,7 @@ CardMenuState cardMenuState(const App& app) {
     return menu;
 }
 
-CardRun::CardRun(App& app, CardMenuState& menu) : app(app), menu(menu) {
+CardRun::CardRun(App& app, CardMenuState& menu) : app(app), menu(menu), lines(app) {
     TTdcVullenVariabelen(*this);
     aVasteTekst.fill("^");
 }

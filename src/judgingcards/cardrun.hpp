@@ -31,6 +31,7 @@
 #include "platform/docs/rtf_picture.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -115,6 +116,7 @@ public:
 
     App& app;
     CardMenuState& menu;
+    RunLines lines;                         // the run's hint: it goes at the box that ends the run
     RtfRun out;                             // nHandle: the open document part
     // The parts written so far, finished under temporary names: they replace the parts of an
     // earlier run together, when the run ends (finish).

@@ -123,7 +123,7 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     }
     if (cType7Pos == "7pos") s.pairsTwice = false;  // a seven-position card is one per entry
     if (twoAcross && !run.menu.lPortrait) s.columns = "2";
-    statusLine(app, Session::cTekstMoment);
+    run.lines.hint(Session::cTekstMoment);
     WorkArea& cat = app.db.area(kCatArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;  // told by LOCKFILE
     if (!logoReady(run)) return false;
@@ -143,7 +143,7 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     run.nKaartGestapeld = 0;
     run.nKaartTellerKoppel = 0;
     if (!TTdcPrepairRtf(run, "init")) return false;
-    statusLine(app, Session::cTekstAfbreken);
+    run.lines.hint(Session::cTekstAfbreken);
     return true;
 }
 

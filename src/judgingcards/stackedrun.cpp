@@ -67,13 +67,13 @@ bool writeStacked(CardRun& run, const CardPlace& card) {
 
 void writeStackedCards(CardRun& run, const RunRules& rules) {
     App& app = run.app;
-    statusLine(app, "Bezig met voorbereiding (fase 1 van 2). " + Session::cTekstMoment);
+    run.lines.hint("Bezig met voorbereiding (fase 1 van 2). " + Session::cTekstMoment);
     const auto cards = cardsInRunOrder(run, rules);
     if (!cards) {
         run.finish();
         return TTdcClose(run);
     }
-    statusLine(app, "Bezig met voorbereiding (fase 2 van 2). " + Session::cTekstAfbreken);
+    run.lines.hint("Bezig met voorbereiding (fase 2 van 2). " + Session::cTekstAfbreken);
     run.nKaartGestapeld = static_cast<int>(cards->size());
     StackingTable table(run.nKaartGestapeld, run.nKaartAantalNaastElkaar);
     run.nKaartStapelenAantalRecords = table.pages();
@@ -81,7 +81,7 @@ void writeStackedCards(CardRun& run, const RunRules& rules) {
         if (!table.place(card)) break;  // cannot happen: the table has room for every card
     }
 
-    statusLine(app, Session::cTekstAfbreken);
+    run.lines.hint(Session::cTekstAfbreken);
     RunProgress printing(app, "printen beoordelingskaarten");
     for (int page = 1; page <= table.pages(); ++page) {
         printing.line([&] {

@@ -198,7 +198,8 @@ void TTDce(App& app, CardMenuState& cardTexts) {
     StickerSheet sheet(app.rtf, choice.texts);
     if (!run.out.RTFWRITE(documentHeader(app.rtf, app.user.r, sheet.pageSetup()))) return;
 
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the labels went
+    lines.hint(Session::cTekstMoment);
     cat.setFilter({"Left(CAT->rascd,2) $ aInputGet[1]" +
                        std::string(choice.oneJudge ? ".and. CAT->keurmcd = aInputGet[3]" : ""),
                    [&choice](const WorkArea& a) {
@@ -207,7 +208,7 @@ void TTDce(App& app, CardMenuState& cardTexts) {
                    }});
     Status moved = cat.setOrder(kCatByJudge);
     if (moved.ok()) moved = cat.goTop();
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken labels");
     std::string shownJudge;  // the judge on row 24
     while (moved.ok() && !cat.eof()) {

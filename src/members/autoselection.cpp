@@ -164,8 +164,9 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
         return MarkRunEnd::notDone;
     }
     if (!LOCKFILE(app, inz, 3)) return MarkRunEnd::notDone;  // the lock routine told why
-    sayInColour(app, 7, 21, 0, CENTREER(marks.busy, 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.banner(marks.busy);
+    lines.hint(Session::cTekstAfbreken);
     const std::uint32_t count = inz.lastRec();
     Status st = run.preserveAll(inz);  // every record noted in one go
     if (st.ok()) st = inz.setOrder(marks.order);
@@ -193,6 +194,7 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     st = run.finish(st);
     inz.release();  // the run is over: committed or put back
     inz.useOrder(kInzByCode);
+    lines.end();  // and its lines go, before the box that closes it
     if (!st.ok()) {
         reportNotStored(app, inz, marks.what, st);
         return MarkRunEnd::notDone;

@@ -29,7 +29,8 @@ int clearClubEverywhere(App& app, const std::string& code, Status& st) {
     Screen& screen = app.con.screen();
     ShowDeleted showDeleted(app.db);
     inz.useOrder(kInzByCode);
-    screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
+    RunLines lines(app);  // it goes with the run, before the box that closes it
+    lines.hint(Session::cTekstAfbreken);
     int cleared = 0;
     const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks"); };
     RunProgress progress(app, "verwijderen");

@@ -90,7 +90,8 @@ void VPdw(App& app) {
     AddressLabelSheet sheet(app, run, static_cast<int>(Val(answers.across)), static_cast<int>(Val(answers.margin)));
     Status read = inz.setOrder(answers.selection.inzOrder());
     bool written = sheet.begin();
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     bool stopped = false;
     RunProgress progress(app, "afdrukken etiketten");
     for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {

@@ -133,7 +133,8 @@ void runMemberList(App& app, const MemberListRun& list) {
     }
     Status read = inz.setOrder(list.selection->inzOrder());
     bool written = run.RTFWRITE(list.head());
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     bool stopped = false;
     RunProgress progress(app, list.work);
     for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {

@@ -175,7 +175,8 @@ void vpcae_f(App& app, int kindNumber) {
     const std::string letter = order.text();
     Status read = inz.setOrder(letter == "I" ? kInzByCode : letter == "P" ? kInzByPostcode : kInzByName);
     SelectionList list(app, kind, kindNumber != 1, range.text() != "A");
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     bool written = run.RTFWRITE(list.head());
     bool stopped = false;
     RunProgress progress(app, "afdrukken selectie");

@@ -178,7 +178,8 @@ void VPcag(App& app, int nType) {
     };
     show();
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met tellen", 1)) return;  // follows the menu choice
-    screen.say(23, 0, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.hint(Session::cTekstAfbreken);
     const char* field = nType == 1 ? "SELECTVP" : "AFDRUK";
     RunProgress progress(app, "tellen selectie");
     for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
@@ -187,6 +188,7 @@ void VPcag(App& app, int nType) {
         progress.show(show);
     }
     show();  // the counts of the whole table
+    lines.end();
     MEDEDELING(app, "Klaar!");
 }
 

@@ -117,7 +117,8 @@ void TTdaa(App& app, PickupMessages& messages) {
     run.out.cBestand = "Keuring Afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
     if (!run.out.RTFWRITE(pickupDocumentHead(app, choice->extraTopCm))) return;
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the cards went
+    lines.hint(Session::cTekstMoment);
     if (!selectPickupEntries(app, *choice)) return run.out.abandon();
     if (!choice->one && choice->order != "I") {
         std::string file;
@@ -129,7 +130,7 @@ void TTdaa(App& app, PickupMessages& messages) {
             return run.out.abandon();
         }
     }
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     if (!writePickupCards(app, run.out, choice->card)) return;
     if (!run.out.RTFWRITE(app.rtf.rtf_enddoc)) return;
     finishDocument(app, run.out);
@@ -168,7 +169,8 @@ bool TTdamRtf(App& app, const PickupChoice& choice) {
         reportReadFailure(app, s);
         return false;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     PickupCardSettings card = choice.card;
     card.email = true;
     card.mailed = false;
@@ -245,7 +247,8 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
     const AttachmentRemover attachment{pickupAttachmentPath(app)};
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
     MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200, mailTo), mailTo, hooks.sleep);
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that closes the run
+    lines.hint(Session::cTekstAfbreken);
 
     PickupCardSettings card = choice->card;
     card.mailed = true;
@@ -270,6 +273,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             RtfRun out;
             out.cBestand = attachment.path;
             if (!PREPAIRRTFBESTAND(app, out)) {
+                closeRun(app);
                 MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
                 return;
             }
@@ -285,6 +289,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             }
         }
         if (!written) {
+            closeRun(app);
             MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
             return;
         }

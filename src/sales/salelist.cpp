@@ -232,10 +232,11 @@ void TThvtb(App& app) {
     Status s = vrk.setOrder(choice->perExhibitor ? kVrkByExhibitor : kVrkByCage);
     ListWriter list(app, *choice);
     Ending ending = Ending::failed;
+    RunLines lines(app);  // it goes at the box that tells how the list ended
     if (!s.ok()) {
         reportShowTableFailure(app, kVrkArea, s);
     } else if (out.RTFWRITE(list.opening()) && out.RTFWRITE(list.pageHeader())) {
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         ending = writeList(app, out, list, choice->perExhibitor);
     }
     // A list broken off is closed as a document all the same, without its total line.

@@ -39,12 +39,6 @@ bool readAnswer(App& app, int row, const std::string& question, Value& cVraag) {
 
 std::string answerOf(const Value& cVraag) { return std::get<std::string>(cVraag); }
 
-void busy(App& app, const std::string& text) {
-    KLEUR(app, 7);
-    app.con.screen().say(23, 0, CENTREER(text, 80));
-    KLEUR(app, 1);
-}
-
 // Tables held exclusively while their files are copied or removed: the exclusive open is the
 // test that nobody else uses a table, and keeping it open keeps everybody out until the work is
 // done. Each is held in a free work area; all are closed when the holder ends.
@@ -132,7 +126,8 @@ void SYSb_a(App& app) {
         !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
         return;
 
-    busy(app, "*** Bezig met aanmaken van demonstratiebestanden ***");
+    RunLines lines(app);
+    lines.banner("*** Bezig met aanmaken van demonstratiebestanden ***", 23);
 
     // Every table of the active show must be free, and is then copied under the same name.
     std::vector<std::pair<std::string, std::string>> copies;  // from, to
@@ -141,6 +136,7 @@ void SYSb_a(App& app) {
         const Status free = held.hold(file);
         if (!free.ok()) {
             held.release();
+            lines.end();
             if (free.code() != TableErrc::inUse)
                 tellFault(app, free.withOutcome("De demonstratiebestanden zijn niet aangemaakt."),
                           Situation::doing("Het bestand " + DBFBESTANDNAAM(app, true, true, n) + " kan niet worden gekopieerd."));
@@ -156,6 +152,7 @@ void SYSb_a(App& app) {
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (FILECOPY(copies[i].first, copies[i].second)) continue;
         held.release();
+        lines.end();
         const int n = std::min(static_cast<int>(i) + 1, Session::nMaxDbfShow);
         MEDEDELING(app, "Het kopiëren van "_cp + DBFBESTANDNAAM(app, true, true, n) + " (" +
                             std::filesystem::path(copies[i].first).filename().string() + ") is mislukt." +
@@ -165,6 +162,7 @@ void SYSb_a(App& app) {
     }
     held.release();
     lock.release();
+    lines.end();
     MEDEDELING(app, "Klaar!");
 }
 
@@ -193,7 +191,8 @@ void SYSb_b(App& app) {
         if (!ANTWOORDJANEE(app, Comes::everyTime, "U wilt de demonstratiebestanden verwijderen", 2)) return;
         if (ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) break;  // cannot be undone
     }
-    busy(app, "*** Bezig met verwijderen van demonstratiebestanden ***");
+    RunLines lines(app);
+    lines.banner("*** Bezig met verwijderen van demonstratiebestanden ***", 23);
 
     SettingsLock lock(app);
     if (!lock) return;

@@ -129,7 +129,8 @@ ExhibitorHistory historyOfNewYear(const ExhibitorHistory& now) {
 YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     const std::string& lf = Session::cLineFeed;
     if (!administratorGate(app, Gate::Short)) return YearEndResult::done;
-    showRunTitle(app, "*** Bezig met jaarafsluiting ***");
+    RunLines lines(app);
+    showRunTitle(lines, "*** Bezig met jaarafsluiting ***");
     ReportWindow report(app);
     SettingsLock lock(app);
     if (!lock) {

@@ -91,7 +91,8 @@ public:
     ShowEmptying(App& app, EmptyingOptions options) : app_(app), options_(std::move(options)) {}
 
     YearEndResult run() {
-        showRunTitle(app_, "*** Bezig met leegmaken bestanden ***");
+        RunLines lines(app_);
+        showRunTitle(lines, "*** Bezig met leegmaken bestanden ***");
         ReportWindow window(app_);
         window_ = &window;
         SettingsLock lock(app_);

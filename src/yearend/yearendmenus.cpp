@@ -92,7 +92,8 @@ void SYSdc(App& app) {
 void SYSda(App& app) {
     const std::optional<std::string> year = askNewShowYear(app);
     if (!year || !adminGate(app, kWrongPasswordB)) return;
-    showRunTitle(app, "*** Bezig met aanpassen jaartal ***");
+    RunLines lines(app);
+    showRunTitle(lines, "*** Bezig met aanpassen jaartal ***");
 
     SettingsLock lock(app);
     if (!lock) {

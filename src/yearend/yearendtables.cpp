@@ -313,11 +313,12 @@ void ReportWindow::progress(std::size_t done, std::size_t total) {
 }
 
 void tellYearEndDone(App& app, ReportWindow& window) {
+    closeRun(app);
     MEDEDELING(app, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");
     window.close();
     OHupdate(app);
 }
 
-void showRunTitle(App& app, const std::string& text) { sayInColour(app, 7, 23, 0, CENTREER(text)); }
+void showRunTitle(RunLines& lines, const std::string& text) { lines.banner(text, 23); }
 
 }  // namespace zandor

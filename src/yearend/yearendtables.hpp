@@ -20,6 +20,7 @@
 #include "platform/tables/status.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "yearend/yearend.hpp"
 
 namespace zandor {
@@ -162,11 +163,12 @@ private:
     int shown_ = -1;   // the percentage last shown
 };
 
-// The end of a run that finished: the tip that new code files can be read, the report window
-// closed, and on to the menu of the code files.
+// The end of a run that finished: its title gone, the tip that new code files can be read,
+// the report window closed, and on to the menu of the code files.
 void tellYearEndDone(App& app, ReportWindow& window);
 
-// The title of a run on row 23, centred between three asterisks on each side in colour 7.
-void showRunTitle(App& app, const std::string& text);
+// The title of a run on row 23, centred between three asterisks on each side in colour 7,
+// for as long as the run lasts (`lines`).
+void showRunTitle(RunLines& lines, const std::string& text);
 
 }  // namespace zandor

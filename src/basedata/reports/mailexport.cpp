@@ -15,6 +15,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -62,7 +63,8 @@ void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(area.number(), "e-mailadressen");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export  ***", 80));
+    RunLines lines(app);
+    lines.banner("***  Bezig met export  ***");
     basedatareports::DocumentWalk walk;
     walk.work = "export e-mailadressen";
     walk.head = documentHeader(app.rtf, app.user.r, pageSetupString({.landscape = true, .footnotes = false}));

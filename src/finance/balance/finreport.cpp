@@ -561,7 +561,8 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     RtfRun run;
     run.cBestand = std::string("GRB Financieel verslag") + (afterPosting ? " na boeken" : "");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // the hint goes at the box that tells how the document ended
+    lines.hint(Session::cTekstAfbreken);
     switch (FinancialReport(app, run, options, *accounts, sums, afterPosting).write()) {
         case FinancialReport::Outcome::written: finishDocument(app, run); break;  // tells when not made
         case FinancialReport::Outcome::brokenOff: finishBrokenOff(app, run, "het financieel verslag"); break;

@@ -144,8 +144,6 @@ void paintFeeBookingExplanation(App& app) {
         {18, "kunt wijzigen bij " + kFeeDaybookBrowse + "."},
     };
     for (const auto& [row, text] : lines) screen.say(row, 5, text);
-    screen.say(24, 0, Session::cTekstMoment);
-    feeBookingProgress(app, "*** Bezig met voorbereiden ***");
 }
 
 // The name of `account` at row `row` from column 54.
@@ -252,9 +250,12 @@ bool writeFeeBooking(App& app, const FeeBookingTotals& totals, const FeeBookingH
 void GRBbd(App& app) {
     if (!openFeeBookingTables(app)) return;
     paintFeeBookingExplanation(app);
+    RunLines preparing(app);
+    preparing.line(Session::cTekstMoment);
+    preparing.banner("*** Bezig met voorbereiden ***");
     const std::optional<FeeBookingTotals> totals = prepareFeeBooking(app);
+    preparing.end();  // the preparation is over: its lines go before the box that says so
     if (!totals) return;
-    app.con.screen().say(21, 0, Space(80));
     MEDEDELING(app, "Klaar met voorbereiding.");
     const std::optional<FeeBookingHead> head = askFeeBookingHead(app, *totals);
     if (!head) return;

@@ -151,7 +151,8 @@ void GRBabd(App& app) {
     }
     if (!write(documentHeader(app.rtf, app.user.r, page, true)) || !write(contributionListHeader(app, *choice)))
         return done();
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     ListAmounts totals;
     RunProgress progress(app, "aanmaken contributielijst");
     for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {

@@ -109,7 +109,8 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         }
         locked.push_back(&area);
     }
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    RunLines lines(app);
+    lines.hint(Session::cTekstAfbreken);
     Status st;
     if (run.changes) {
         st = journal.preserve(app.db.area(run.changed), recordsChanging(app, run));
@@ -123,6 +124,7 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         (void)journal.finish(st);
         (void)release();
         logError(app, run.title + ": " + st.message());
+        lines.end();
         reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
                              DBFBESTANDNAAM(app, true, true, run.changed) +
                              ": de records konden niet vooraf worden vastgelegd in " + app.folders.cMapDataShow +
@@ -137,6 +139,7 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     if (st.ok()) st = commitWrites(app);
     st = journal.finish(st);
     if (Status released = release(); st.ok()) st = released;
+    lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) notStored(st);
     return st.ok();
 }

@@ -40,8 +40,8 @@ struct MemberRun {
 
 // Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks
 // the walked table from its first record and calls `each` for every record, showing its code
-// and name on row 24
-// and `paint` with it; Esc asks whether to stop, keeping what was done. A failure of `each`,
+// and name on row 24 and `paint` with it; Esc ("Esc=Afbreken" on row 23 while the run lasts,
+// empty after it) asks whether to stop, keeping what was done. A failure of `each`,
 // of a read or of the commit puts every record back and is told: "<title> is afgebroken;
 // <notStored> in het bestand <table>: <why>"; a run that could not note the records before
 // changing any says that in plain words, ending in "Er is niets gewijzigd.". True when the

@@ -203,7 +203,8 @@ void GRBacac(App& app) {
     };
     const std::string page = pageSetupString({.footnotes = false});
     if (!write(documentHeader(app.rtf, app.user.r, page, true)) || !write(controlPageHeader(app))) return done();
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const Date today = app.clock.today();
     const Money maxPerItem = Money::euros(app.show.mm_nShowIncMaxPerPost);
     ControlTotals totals;

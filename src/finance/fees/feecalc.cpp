@@ -39,11 +39,6 @@ bool admitted(App& app) {
                              {"U bent niet bevoegd voor dit onderdeel", "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"});
 }
 
-void showBusy(App& app) {
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met automatisch berekenen ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
-}
-
 }  // namespace
 
 void GRBaad(App& app) {
@@ -59,12 +54,17 @@ void GRBaad(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    showBusy(app);
+    RunLines lines(app);
+    lines.banner("*** Bezig met automatisch berekenen ***");
+    lines.hint(Session::cTekstAfbreken);
     if (Status s = openShowTable(app, kCatArea, false, 5, 1); !s.ok()) {
+        lines.end();
         reportShowTableFailure(app, kCatArea, s);
         return;
     }
-    reportFeeCalc(app, calculateFees(app, settings));
+    const Result<FeeCalcRun> calculated = calculateFees(app, settings);
+    lines.end();  // the run is over: its lines go before the box that closes it
+    reportFeeCalc(app, calculated);
     if (Status s = app.db.closeArea(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 

@@ -18,6 +18,7 @@
 #include "finance/fees/feerecord.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/text/money.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -59,6 +60,7 @@ public:
 private:
     App& app_;
     RtfRun run_;
+    RunLines lines_;  // the walk's hint and line, until the box that ends the run
 };
 
 }  // namespace zandor

@@ -39,7 +39,7 @@ std::string feeProgressText(const App& app) {
 
 }  // namespace
 
-FeeList::FeeList(App& app, std::string document) : app_(app) { run_.cBestand = std::move(document); }
+FeeList::FeeList(App& app, std::string document) : app_(app), lines_(app) { run_.cBestand = std::move(document); }
 
 bool FeeList::open(int lockWait) {
     if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kFinArea), lockWait)) return false;
@@ -55,7 +55,7 @@ bool FeeList::write(std::string_view text) {
 bool FeeList::walk(std::string_view work, const std::function<bool()>& each, const std::function<void()>& paint) {
     WorkArea& fin = app_.db.area(kFinArea);
     const WorkArea& inz = app_.db.area(kInzArea);
-    statusLine(app_, Session::cTekstAfbreken);
+    lines_.hint(Session::cTekstAfbreken);
     RunProgress progress(app_, std::string(work));
     Status read = fin.goTop();
     while (read.ok() && !fin.eof()) {
@@ -70,7 +70,7 @@ bool FeeList::walk(std::string_view work, const std::function<bool()>& each, con
         if (!each()) return false;
         progress.show([&] {
             if (paint) paint();
-            app_.con.screen().say(24, 0, PADRIGHT(feeProgressText(app_), 80));
+            lines_.line(feeProgressText(app_));
         });
         read = fin.skip(1);
     }

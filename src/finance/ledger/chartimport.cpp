@@ -232,26 +232,30 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (!adminGate(app)) return;
     app.con.screen().clearRect(23, 0, 23, 79);
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met inlezen ***", 80));
-    KLEUR(app, 1);
+    RunLines lines(app);
+    lines.banner("*** Bezig met inlezen ***");
+    // The box that tells why the run stopped, the banner gone with the run.
+    const auto stopped = [&app, &lines](const std::string& text, const std::string& title) {
+        lines.end();
+        MEDEDELING(app, text, title);
+    };
 
     const std::string folder = app.folders.cMapImportData;
     const std::string accountsFile = folder + kind.letter + "grbrek.dat";
     const std::string groupsFile = folder + (kind.letter == "Z" ? "Z" : "") + "grbrub.dat";
     for (const std::string& file : {accountsFile, groupsFile}) {
-        if (!FILEEXISTS(file)) {
-            MEDEDELING(app, "Bestand " + file + " is niet gevonden.", "FOUT");
-            return;
-        }
+        if (!FILEEXISTS(file)) return stopped("Bestand " + file + " is niet gevonden.", "FOUT");
     }
     const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
     if (!accounts.ok()) {
+        lines.end();
         tellFault(app, accounts.status().withOutcome("Er is niets gewijzigd."),
                   Situation::doing("Het nieuwe rekeningschema is niet ingelezen."), "FOUT");
         return;
     }
     const auto groups = readTemplate(app, groupsFile, "RUBRIEK", 3, {});
     if (!groups.ok()) {
+        lines.end();
         tellFault(app, groups.status().withOutcome("Er is niets gewijzigd."),
                   Situation::doing("Het nieuwe rekeningschema is niet ingelezen."), "FOUT");
         return;
@@ -260,10 +264,12 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     const Status replaced = replaceChart(app, accounts.value(), groups.value());
     if (!replaced.ok()) {
         DBCLOSEALL(app);
+        lines.end();
         tellFault(app, replaced, Situation::doing("Het nieuwe rekeningschema is niet ingelezen."));
         return;
     }
     DBCLOSEALL(app);
+    lines.end();  // the chart is in: the run's banner goes before the closing box
     // The daybooks are named after the new chart's accounts, in the settings stored too: the
     // store reads the settings anew, which would bring back the names of the chart before.
     loadDaybookNames(app);

@@ -81,7 +81,8 @@ void GRBfad(App& app) {
         return false;
     };
     if (!write(documentHeader(app.rtf, app.user.r, chartPageSetup(), true)) || !write(chartPageHeader(app))) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "afdrukken rekeningschema");
     Status read = rek.goTop();
     while (read.ok() && !rek.eof()) {

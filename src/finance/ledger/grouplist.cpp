@@ -55,7 +55,8 @@ void GRBfbd(App& app) {
         FCLOSE(app, run);  // not made: told
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "afdrukken rubrieken ");
     Status read = rub.setOrder(kRubByCode);
     if (read.ok()) read = rub.goTop();

@@ -209,8 +209,9 @@ RunRoom postingRoom(App& app, const WorkArea& daybook, const posting::DaybookChe
 // is told as it is then.
 bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr,
                  AtomicOutputSet& report) {
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden van de verwerking ***", 80));
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    RunLines lines(app);  // they go when the posting is over, before the box that closes it
+    lines.banner("*** Bezig met voorbereiden van de verwerking ***");
+    lines.hint(Session::cTekstAfbreken);
     if (!makeVatAccounts(app)) {
         MEDEDELING(app, kNothingPosted);
         return false;
@@ -231,11 +232,12 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     if (st.ok()) st = run.preserveAll(app.db.area(kRekArea));
     if (st.ok()) st = run.preserveAll(app.db.area(kFinArea));
     bool stopped = false;
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwerken ***", 80));
+    lines.banner("*** Bezig met verwerken ***");
     if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);
     if (stopped && st.ok()) st = Status(TableErrc::noRecord, "Het verwerken is afgebroken");
     st = run.finish(st);
     DBUNLOCKALL(app);
+    lines.end();
     if (!st.ok()) {
         report.abandon();
         if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);

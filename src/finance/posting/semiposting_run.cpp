@@ -28,9 +28,9 @@ void daybookStatus(App& app, int d, const std::string& text) {
     app.con.screen().say(8 + d, 3, PADRIGHT(text, 77));
 }
 
-void semiPostBanner(App& app, const std::string& text) {
-    sayInColour(app, 7, 21, 0, CENTREER(text, 80));
-    statusLine(app, Session::cTekstAfbreken);
+void semiPostBanner(RunLines& busy, const std::string& text) {
+    busy.banner(text);
+    busy.hint(Session::cTekstAfbreken);
 }
 
 // The daybook open for the moment: closed when it goes, by whichever way (only read).
@@ -84,8 +84,8 @@ void tellCopyNotWritten(App& app, const std::string& what, const Status& cause) 
 // `number`. `written` tells whether any mutation was written. False after a break-off or a
 // failure (told).
 bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lines, const std::string& number,
-                   RunProgress& progress, bool& written) {
-    semiPostBanner(app, "*** Bezig met voorbereiden van de verwerking ***");
+                   RunProgress& progress, RunLines& busy, bool& written) {
+    semiPostBanner(busy, "*** Bezig met voorbereiden van de verwerking ***");
     daybookStatus(app, d, "Dagboek " + std::to_string(d) + " bezig ...");
     std::vector<bool> valid(lines.size(), false);
     std::vector<std::string> reasons;
@@ -103,7 +103,7 @@ bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lin
     }
     if (!reasons.empty()) tellRejectedLines(app, reasons);
 
-    semiPostBanner(app, "*** Bezig met verwerken ***");
+    semiPostBanner(busy, "*** Bezig met verwerken ***");
     const std::string count = std::to_string(lines.size() - reasons.size());
     int done = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -126,7 +126,7 @@ bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lin
 
 // Daybook d from its opening to its closing; `highest` is the highest processing number in
 // the MUT copy, raised when the daybook wrote mutations.
-bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress) {
+bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunLines& busy) {
     if (progress.stopRequested()) return false;
     OpenDaybook daybook(app, d);
     if (!daybook.open()) return false;  // told, naming the daybook
@@ -159,7 +159,7 @@ bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress) {
         return true;
     }
     bool written = false;
-    if (!semiPostLines(app, d, *lines, number, progress, written)) return false;
+    if (!semiPostLines(app, d, *lines, number, progress, busy, written)) return false;
     if (written) highest = static_cast<long>(Val(number));
     return true;
 }
@@ -167,6 +167,7 @@ bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress) {
 }  // namespace
 
 bool semiPostDaybooks(App& app) {
+    RunLines busy(app);  // the banner and hint go with the run, before the box after it
     RunProgress progress(app, "semiverwerking");
     WorkArea& rek = app.db.area(kRekArea);
     if (const Status st = posting::ensureVatAccounts(app, rek); !st.ok()) {
@@ -180,7 +181,7 @@ bool semiPostDaybooks(App& app) {
     }
     long current = highest.value();
     for (int d = 0; d < ledger::kDaybooks; ++d) {
-        if (!semiPostDaybook(app, d, current, progress)) return false;
+        if (!semiPostDaybook(app, d, current, progress, busy)) return false;
     }
     return true;
 }

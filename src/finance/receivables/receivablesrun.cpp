@@ -27,7 +27,7 @@ std::string accountOnPaper(const std::string& account) {
 
 bool owesAtLeast(Money open, Money minimum) { return !open.isNegative() && !open.isZero() && open >= minimum; }
 
-FinDocument::FinDocument(App& app, std::string title) : app_(app) { run_.cBestand = std::move(title); }
+FinDocument::FinDocument(App& app, std::string title) : app_(app), lines_(app) { run_.cBestand = std::move(title); }
 
 bool FinDocument::open(int lockWait) {
     if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kFinArea), lockWait)) return false;
@@ -38,7 +38,7 @@ bool FinDocument::write(std::string_view text) { return run_.RTFWRITE(text); }
 
 FinWalk FinDocument::walk(std::string_view work, const std::function<bool(const WorkArea& fin)>& each) {
     WorkArea& fin = app_.db.area(kFinArea);
-    statusLine(app_, PADRIGHT(Session::cTekstAfbreken, 25));
+    lines_.hint(Session::cTekstAfbreken);
     RunProgress progress(app_, std::string(work));
     Status read;
     for (read = fin.goTop(); read.ok() && !fin.eof(); read = fin.skip(1)) {

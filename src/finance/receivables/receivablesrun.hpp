@@ -19,6 +19,7 @@
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/money.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -68,6 +69,7 @@ public:
 private:
     App& app_;
     RtfRun run_;
+    RunLines lines_;  // the walk's hint, until the box that ends the run
     bool readFailed_ = false;
 };
 

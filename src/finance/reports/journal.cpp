@@ -133,7 +133,8 @@ public:
 
     Outcome write() {
         if (!put(documentHeader(p_, app_.user.r, pageSetup(), true)) || !put(pageHeaderText())) return Outcome::failed;
-        statusLine(app_, Session::cTekstAfbreken);
+        RunLines lines(app_);  // it goes with the walk, before the box that closes the run
+        lines.hint(Session::cTekstAfbreken);
         RunProgress progress(app_, "printen verwerkingsverslag");
         Status st;
         bool any = false;

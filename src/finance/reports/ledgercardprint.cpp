@@ -99,7 +99,8 @@ public:
 
     Outcome write() {
         if (!put(documentHeader(p_, app_.user.r, pageSetup(), true)) || !put(heading())) return Outcome::failed;
-        statusLine(app_, Session::cTekstAfbreken);
+        RunLines lines(app_);  // it goes with the walk, before the box that closes the run
+        lines.hint(Session::cTekstAfbreken);
         RunProgress progress(app_, "afdrukken grootboek");
         Status st = mut_.goTop();
         while (st.ok() && !mut_.eof()) {

@@ -216,7 +216,8 @@ bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOper
 // made, when the user has not been told yet.
 bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure) {
     RunProgress progress(app, kSepaWork);
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    RunLines lines(app);  // it goes when the file is made, before the box that says so
+    lines.hint(Session::cTekstAfbreken);
     Status failure;
     LeftOutDebitItems leftOut;
     const SepaWalkEnd end = takeItems(app, file, progress, leftOut, failure);

@@ -44,10 +44,11 @@ void runControlList(App& app, ControlList& list) {
     RtfRun run;
     run.cBestand = list.documentName(*period);
     if (!PREPAIRPRINTTOFILE(app, run)) return;  // cancelled or not made: told
+    RunLines lines(app);  // it goes at the box that tells where the document went
     Outcome outcome = Outcome::failed;
     if (run.RTFWRITE(list.opening(*period))) {
         RunProgress progress(app, list.work());
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         outcome = walkAccounts(
             app, *period, progress, [&list](const WorkArea& m, const WalkAccount& a) { list.count(m, a); },
             [&](const WalkAccount& a) {

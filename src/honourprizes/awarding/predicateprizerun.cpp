@@ -159,6 +159,7 @@ void PredicatePrizeScreen::walk() {
     for (const Row& r : rows_) codes.push_back(CodePairForm::code(r.code));
     WorkArea& cat = app_.db.area(kCatArea);
     int skipped = 0;
+    RunLines lines(app_);  // the hint goes with the run, before its closing box
     RunProgress progress(app_, "predikaatprijzen inlezen");
     for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1)) {
         if (!st.ok()) {
@@ -166,7 +167,7 @@ void PredicatePrizeScreen::walk() {
             break;
         }
         progress.line([&] { return "Bezig met kooi: " + LTrim(cat.text("KOOI")); },
-                      [&] { screen.say(23, 0, Session::cTekstAfbreken); });
+                      [&] { lines.hint(Session::cTekstAfbreken); });
         if (closeRequested(app_) || progress.stopRequested()) break;
         if (Left(cat.text("RASCD"), 2) != group) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -191,6 +192,7 @@ void PredicatePrizeScreen::walk() {
         }
     }
     DBUNLOCKALL(app_);
+    lines.end();
     MEDEDELING(app_, skipped == 0 ? std::string("Klaar!")
                                   : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +
                                         " prijzen waren al toegekend en zijn niet nog eens toegekend.");

@@ -189,8 +189,9 @@ bool AutoSelection::pass() {
         return false;
     }
     if (!LOCKFILE(app_, epv, 3)) return false;
-    sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
-    statusLine(app_, Session::cTekstAfbreken);
+    RunLines lines(app_);
+    lines.banner("*** Bezig met selecteren voor algemene selectie ***");
+    lines.hint(Session::cTekstAfbreken);
     const std::uint32_t count = epv.lastRec();
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
     if (st.ok()) st = epv.setOrder(kRecordOrder);
@@ -218,6 +219,7 @@ bool AutoSelection::pass() {
     epv.release();  // the run is over: committed or put back
     setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     app_.con.keyboard().clearTypeAhead();
+    lines.end();  // the run is over: a box that tells a failure stands without its lines
     reportReadFailure(app_, epv.goTop());
     if (!st.ok()) {
         reportNotStored(app_, epv, "De automatische selectie", st);

@@ -114,7 +114,8 @@ void EPacc(App& app) {
     ShowRun run(app, "Selectie Ja/Nee");
     if (!run.began().ok()) return reportNotStored(app, epv, "De speciale selectie", run.began());
     if (!LOCKFILE(app, epv, 3)) return;
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
+    RunLines lines(app);
+    lines.banner("*** Bezig met selecteren speciale selectie ***");
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
     if (st.ok()) st = epv.setOrder(kRecordOrder);
@@ -130,6 +131,7 @@ void EPacc(App& app) {
     st = run.finish(st);
     epv.release();  // the run is over: committed or put back
     setPrizeTableOrder(app, kEpvArea, kEpvByCode);
+    lines.end();
     if (!st.ok()) reportNotStored(app, epv, "De speciale selectie", st);
 }
 

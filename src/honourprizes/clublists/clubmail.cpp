@@ -134,7 +134,8 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     }
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
     const int wait = VRAAGWAITNEXTMAIL(app, 200, mailTo);
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstMoment);
     std::vector<ClubMail> mails;
     const bool whole = writeClubLists(app, answers.choice, folder, mails);
     RtfRun none;
@@ -148,7 +149,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
         run.send(mail.address, subject, clubMailBody(app, mail, answers.message), mail.attachment, mail.name);
         run.afterMail();
     }
-    run.report();
+    run.report();  // the mailing is over: its lines go before its boxes
     if (!whole) MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
 }
 

@@ -108,7 +108,7 @@ std::string prizeNumber(const App& app, const WorkArea& epi) {
 
 // ---- the run ------------------------------------------------------------------------------
 
-AwardedListRun::AwardedListRun(App& app, std::string title) : app_(app), progress_(app) {
+AwardedListRun::AwardedListRun(App& app, std::string title) : app_(app), lines_(app), progress_(app) {
     run_.cBestand = std::move(title);
 }
 
@@ -118,7 +118,7 @@ WorkArea& AwardedListRun::epi() { return app_.db.area(kEpiArea); }
 const RtfPieces& AwardedListRun::p() const { return app_.rtf; }
 
 bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOptions& options) {
-    statusLine(app_, Session::cTekstMoment);
+    lines_.hint(Session::cTekstMoment);
     if (!setPrizeTableOrder(app_, kEpiArea, kEpiByCode)) return false;
     if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kEpiArea), 5)) return false;
     if (!PREPAIRPRINTTOFILE(app_, run_)) {
@@ -137,7 +137,7 @@ bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOp
     area.clearFilter();
     if (!filter.text.empty()) area.setFilter(filter);
     read_ = area.goTop();
-    statusLine(app_, Session::cTekstAfbreken);
+    lines_.hint(Session::cTekstAfbreken);
     return true;
 }
 
@@ -182,6 +182,7 @@ bool AwardedListRun::nothingToList(std::string_view nothing) {
     if (!open_ || !read_.ok() || !epi().eof()) return false;
     run_.abandon();
     close();
+    lines_.end();
     MEDEDELING(app_, std::string(nothing), "Attentie");
     return true;
 }

@@ -206,7 +206,8 @@ void EPaDA(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     BaseFileList list(app, *asked);
     const Status s = app.db.area(kEpvArea).setOrder(asked->order);
     if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);

@@ -225,7 +225,8 @@ void EPbd(App& app) {
     RtfRun run;
     run.cBestand = "EP Invulijsten keurmeesters";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
         WorkArea& epi = app.db.area(kEpiArea);

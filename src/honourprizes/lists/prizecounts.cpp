@@ -150,7 +150,8 @@ void EPbF(App& app) {
     RtfRun run;
     run.cBestand = "EP Lijst toegewezen aantallen voorbereiding";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const bool byKind = order.text() == "S";
     const Status s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
     if (s.ok()) {

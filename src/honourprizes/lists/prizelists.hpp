@@ -216,6 +216,7 @@ private:
 
     App& app_;
     RtfRun run_;
+    RunLines lines_;  // the hint on row 23, until the box that ends the run
     RunProgress progress_;
     Status read_;
     bool open_ = false;

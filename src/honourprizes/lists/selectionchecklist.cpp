@@ -99,7 +99,8 @@ void EPaCD(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const OrderName chosen = baseFileOrder(order.text());
     SelectionCheckList list(app, which.text() == "S");
     const Status s = app.db.area(kEpvArea).setOrder(chosen);

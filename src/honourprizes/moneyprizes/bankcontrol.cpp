@@ -163,7 +163,8 @@ void EPecb(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : app.db.area(kEpiArea).setOrder(kEpiByExhibitor);
     if (s.ok()) {
         WorkArea& epi = app.db.area(kEpiArea);

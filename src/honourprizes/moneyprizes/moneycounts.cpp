@@ -136,7 +136,8 @@ void EPebc(App& app) {
     RtfRun run;
     run.cBestand = "EP Lijst geldprijzen";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the document went
+    lines.hint(Session::cTekstAfbreken);
     const bool byGroup = order.text() == "E";
     const Status s = useTemporaryEpiOrder(app, byGroup ? kEpiTempByGroupCodeMoney : kEpiTempByCodeGroupMoney);
     if (s.ok()) {

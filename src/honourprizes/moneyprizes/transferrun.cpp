@@ -224,7 +224,8 @@ void tellNothingToPay(App& app, const TransferFile& file) {
 // `finished` tells whether the journal was finished here.
 bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& finished) {
     RunProgress progress(app, "aanmaken xml uitbetalingsbestand");
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    RunLines lines(app);  // it goes when the file is made, before the box that says so
+    lines.hint(Session::cTekstAfbreken);
     std::vector<TransferMark> marks;
     Status failure;
     const TransferWalkEnd end = takePrizes(app, file, marks, progress, failure);

@@ -133,10 +133,10 @@ bool lockTablesRead(App& app) {
 
 // Every judge with entries, in code order, with his entries per group and federation.
 // Nothing when the user broke off or CAT could not be read (told).
-std::optional<std::vector<JudgeAdvice>> countEntries(App& app) {
-    sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export aantallen ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
-    app.con.screen().say(24, 0, PADRIGHT("Bezig met tellen van nummers", 80));
+std::optional<std::vector<JudgeAdvice>> countEntries(App& app, RunLines& lines) {
+    lines.banner("***  Bezig met export aantallen ***");
+    lines.hint(Session::cTekstAfbreken);
+    lines.line("Bezig met tellen van nummers");
     std::map<std::string, JudgeAdvice> judges;
     WorkArea& cat = app.db.area(kCatArea);
     Status st = cat.goTop();
@@ -271,13 +271,13 @@ std::string checkLine(App& app, const char* name, int total, const FederationRul
 }
 
 // The summary; false when it was not finished (cancelled, broken off or a write failed).
-bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice, const Settings& settings,
-                  const std::string& workbook) {
+bool writeSummary(App& app, RunLines& lines, RtfRun& run, const std::vector<JudgeAdvice>& advice,
+                  const Settings& settings, const std::string& workbook) {
     const RtfPieces& p = app.rtf;
     const std::string small = RTFOPMAAK(app.user.r.r_TekstSmall);
     const std::string page = pageSetupString({.landscape = true, .marginLeft = 425, .marginRight = 425,
                                               .marginBottom = 425, .footnotes = false});
-    app.con.screen().say(24, 0, PADRIGHT("Bezig met aanmaken bestand", 80));
+    lines.line("Bezig met aanmaken bestand");
     if (!run.RTFWRITE(documentHeader(p, app.user.r, page, true))) return false;
     if (!advice.empty()) {
         if (!run.RTFWRITE(federationPageHeader(app))) return false;
@@ -302,13 +302,15 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
     return run.RTFWRITE(p.rtf_enddoc);
 }
 
-// The run between the form and the clean-up.
+// The run between the form and the clean-up. Its lines go at the box of the summary, or of
+// the workbook when there is no summary.
 void calculate(App& app, const Settings& settings) {
     if (!lockTablesRead(app)) return;
-    std::optional<std::vector<JudgeAdvice>> advice = countEntries(app);
+    RunLines lines(app);
+    std::optional<std::vector<JudgeAdvice>> advice = countEntries(app, lines);
     if (!advice) return;
     for (JudgeAdvice& a : *advice) {
-        app.con.screen().say(24, 0, PADRIGHT("Bezig met berekenen prijzen " + a.keurmcd + " " + a.naam, 80));
+        lines.line("Bezig met berekenen prijzen " + a.keurmcd + " " + a.naam);
         distribute(a, settings.kln, a.klnAantal, a.klnEp);
         distribute(a, settings.nbs, a.nbsAantal, a.nbsEp);
     }
@@ -317,7 +319,7 @@ void calculate(App& app, const Settings& settings) {
     RtfRun run;
     run.cBestand = kExportTitle + " (samenvatting)";
     if (PREPAIRPRINTTOFILE(app, run)) {
-        if (writeSummary(app, run, *advice, settings, table->path)) finishDocument(app, run);
+        if (writeSummary(app, lines, run, *advice, settings, table->path)) finishDocument(app, run);
         EPbClose(app, run);
     }
     EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(exportFields().size()));

@@ -177,8 +177,9 @@ void EPebf(App& app) {
     if (!runWinnerForm(app, screen, f, groups, a)) return;
     a.across = static_cast<int>(Val(across.text()));
     a.margin = static_cast<int>(Val(margin.text()));
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden etiketten ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.banner("*** Bezig met voorbereiden etiketten ***");
+    lines.hint(Session::cTekstAfbreken);
     const std::optional<Winners> winners = winnersOfRun(app, a, "etiketten");
     if (!winners) return backToPrizes(app);
 
@@ -189,7 +190,7 @@ void EPebf(App& app) {
     AddressLabelSheet sheet(app, run, a.across, a.margin);
     Status read = inz.setOrder(a.byName ? kInzByName : kInzByCode);
     bool written = sheet.begin();
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     bool stopped = false;
     RunProgress progress(app, "aanmaken etiketten");
     for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {

@@ -180,7 +180,8 @@ void SYSe_da(App& app) {
     app.con.screen().box(11, 15, 13, 63, Session::cFrames);
     app.con.screen().say(12, 17, "Import van inzenders");
     KLEUR(app, 1);
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.hint(Session::cTekstAfbreken);
 
     long code = options.start;
     int row = 2;
@@ -232,6 +233,7 @@ void SYSe_da(App& app) {
         st = run.finish(st);
         inz.release();  // the outcome is told below
     }
+    lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) {
         reportNotStored(app, inz, "De import van leden/inzenders", st);
         return DBCLOSEALL(app);

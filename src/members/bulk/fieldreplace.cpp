@@ -178,7 +178,8 @@ void SYSe_db(App& app) {
 
     if (!useShowTable(app, kInzArea, true, 5)) return DBCLOSEALL(app);
     WorkArea& inz = app.db.area(kInzArea);
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.hint(Session::cTekstAfbreken);
     std::vector<std::string> outcomes(static_cast<std::size_t>(sheet.lastRow()) + 2);
     int row = 2;
     Status st;
@@ -202,6 +203,7 @@ void SYSe_db(App& app) {
         st = run.finish(st);
     }
     DBCLOSEALL(app);
+    lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) return reportNotStored(app, inz, "Het vervangen van " + std::string(choice.words), st);
 
     const std::string outcomePath = replaceOutcomePath(path);

@@ -21,6 +21,7 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -306,25 +307,25 @@ void SYSe_b(App& app) {
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Oude code wordt VERNIETIGD, wilt u toch hercoderen", 2)) return;
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"
 
-    Screen& con = app.con.screen();
     const long first = static_cast<long>(start.number());
+    RunLines lines(app);
     RecodeScreens screens;
     screens.title = "Hercoderen van inzenders";
     screens.namedBy = [](int table) {
         return "Er zijn (verwijderde) " + recodeTableWords(table) + " aanwezig. Hercoderen is daarom niet toegestaan!";
     };
     screens.namedByTitle = "Attentie";
-    screens.progress = [&con](long done, long count) {
-        con.say(24, 0, PADRIGHT("Nummeren inzenders " + std::to_string(done * 100 / std::max(count, 1L)) + "%", 80));
+    screens.progress = [&lines](long done, long count) {
+        lines.line("Nummeren inzenders " + std::to_string(done * 100 / std::max(count, 1L)) + "%");
     };
     auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
-        sayInColour(app, 7, 23, 0, CENTREER("*** Bezig met opnieuw coderen van inzenders ***", 80));
-        con.say(24, 0, PADRIGHT(Session::cTekstMoment, 80));
+        lines.banner("*** Bezig met opnieuw coderen van inzenders ***", 23);
+        lines.line(Session::cTekstMoment);
         return randomRecodePlan(app, rows, first);
     };
-    if (recodeExhibitors(app, screens, plan, "Er zijn te veel inzenders voor dit startnummer.")) {
-        MEDEDELING(app, "Klaar!");
-    }
+    const bool recoded = recodeExhibitors(app, screens, plan, "Er zijn te veel inzenders voor dit startnummer.");
+    lines.end();
+    if (recoded) MEDEDELING(app, "Klaar!");
 }
 
 void syse_c(App& app) {

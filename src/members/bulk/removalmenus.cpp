@@ -10,6 +10,7 @@
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -115,12 +116,12 @@ void SYSe_ac(App& app) {
         return;
     }
     if (!openExhibitorsAlone(app)) return;
-    KLEUR(app, 7);
-    screen.say(21, 0, CENTREER("*** Bezig met selectie voor verwijderen op nee te zetten ***", 80));
-    KLEUR(app, 1);
+    RunLines lines(app);
+    lines.banner("*** Bezig met selectie voor verwijderen op nee te zetten ***");
     screen.clearRect(23, 0, 23, 79);
     const bool done = setWholeTable(app, "VERWYDER", Session::nee);
     DBCLOSEALL(app);
+    lines.end();
     if (done) MEDEDELING(app, "Klaar!");
 }
 

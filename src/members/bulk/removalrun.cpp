@@ -13,6 +13,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -38,15 +39,15 @@ std::string percentOf(const WorkArea& inz, std::uint32_t count) {
 }
 
 // Both passes of the removal over INZ (opened alone), under the journal of `run`.
-Status removalPasses(App& app, WorkArea& inz, RemovalCounts& counts) {
+Status removalPasses(App& app, WorkArea& inz, RunLines& lines, RemovalCounts& counts) {
     Screen& screen = app.con.screen();
     const std::uint32_t count = inz.lastRec();
     {
         ShowDeleted all(app.db);
-        sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden verwijderen ***", 80));
+        lines.banner("*** Bezig met voorbereiden verwijderen ***");
         Status walk = inz.goTop();
         for (; walk.ok() && !inz.eof(); walk = inz.skip(1)) {
-            screen.say(24, 0, "Inzenders verwerkt: " + percentOf(inz, count));
+            lines.line("Inzenders verwerkt: " + percentOf(inz, count));
             const bool selected = inz.text("VERWYDER") == Session::ja;
             const bool protectedNow = Val(inz.text("AANTAL")) > 0 || inz.text("JAAR0") == Session::ja;
             if (selected && (inz.deleted() || protectedNow)) {
@@ -56,7 +57,7 @@ Status removalPasses(App& app, WorkArea& inz, RemovalCounts& counts) {
         if (!walk.ok()) return walk;
     }
     screen.clearRect(24, 0, 24, 79);
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwijderen ***", 80));
+    lines.banner("*** Bezig met verwijderen ***");
     // The tables that may name an exhibitor are opened and locked by the first scan and kept so
     // for the whole pass: no reference can be added meanwhile, and no scan opens them again.
     ReferenceScan held;
@@ -103,9 +104,10 @@ Status undoPass(App& app, WorkArea& inz, RemovalCounts& counts) {
 }
 
 // Asked twice and for the administrator; then the pass over INZ, held alone, in one journalled
-// run: it is stored whole or not at all. False when nothing was done (the user was told).
+// run: it is stored whole or not at all. False when nothing was done (the user was told). The
+// run's lines (`busy` centred on row 21, and what the pass writes) go when it ends.
 bool runOverExhibitors(App& app, const std::string& question, const std::string& title, const std::string& busy,
-                       const std::function<Status(WorkArea&)>& pass) {
+                       const std::function<Status(WorkArea&, RunLines&)>& pass) {
     if (!ANTWOORDJANEE(app, Comes::everyTime, question, 2) ||        // follows the menu choice
         !ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2))  // cannot be undone
         return false;
@@ -113,7 +115,8 @@ bool runOverExhibitors(App& app, const std::string& question, const std::string&
     if (!openExhibitorsAlone(app)) return false;
     WorkArea& inz = app.db.area(kInzArea);
     inz.useOrder(kRecordOrder);
-    if (!busy.empty()) sayInColour(app, 7, 21, 0, CENTREER(busy, 80));
+    RunLines lines(app);
+    if (!busy.empty()) lines.banner(busy);
     Status st;
     {
         ShowRun run(app, title);
@@ -122,11 +125,12 @@ bool runOverExhibitors(App& app, const std::string& question, const std::string&
             ShowDeleted all(app.db);
             st = run.preserveAll(inz);
         }
-        if (st.ok()) st = pass(inz);
+        if (st.ok()) st = pass(inz, lines);
         if (st.ok()) st = inz.commit();
         if (st.ok()) st = commitWrites(app);
         st = run.finish(st);
     }
+    lines.end();
     if (!st.ok()) reportNotStored(app, inz, title, st);
     DBCLOSEALL(app);
     return st.ok();
@@ -148,7 +152,7 @@ void SYSe_ae(App& app) {
     screen.say(16, 3, "Bestanden worden de inzenders definitief uit het bestand verwijderd.");
     RemovalCounts counts;
     if (!runOverExhibitors(app, "Wilt U ALLE geselecteerde inzenders verwijderen", "Verwijderen uitvoeren", "",
-                           [&](WorkArea& inz) { return removalPasses(app, inz, counts); })) {
+                           [&](WorkArea& inz, RunLines& lines) { return removalPasses(app, inz, lines, counts); })) {
         return;
     }
     if (counts.kept == 0) return MEDEDELING(app, "Klaar!");
@@ -169,7 +173,7 @@ void SYSe_af(App& app) {
     RemovalCounts counts;
     if (runOverExhibitors(app, "Wilt U de verwijdering ongedaan maken", "Laatste verwijdering ongedaan maken",
                           "*** Bezig met ongedaan maken van verwijderen ***",
-                          [&](WorkArea& inz) { return undoPass(app, inz, counts); })) {
+                          [&](WorkArea& inz, RunLines&) { return undoPass(app, inz, counts); })) {
         MEDEDELING(app, "Klaar!");
     }
 }

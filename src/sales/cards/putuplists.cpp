@@ -304,8 +304,9 @@ void runPutUpList(App& app, const PutUpListKind& kind) {
     }
     PutUpList list(app, kind, *choice);
     PutUpEnding ending = PutUpEnding::failed;
+    RunLines lines(app);  // it goes at the box that tells how the list ended
     if (out.RTFWRITE(list.opening())) {
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         RunProgress progress(app, kind.work);
         ending = kind.perExhibitor ? writeExhibitorList(app, out, list, progress)
                                    : writeAnimalList(app, out, list, choice->exhibitorLines, progress);

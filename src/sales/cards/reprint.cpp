@@ -128,7 +128,8 @@ void tthvac(App& app) {
     ShowRun run(app, "Alle nummers op opnieuw afdrukken zetten");
     if (!run.began().ok()) return reportNotStored(app, vrk, kReprintMarks, run.began());
     if (!LOCKFILE(app, vrk, 5)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.hint(Session::cTekstAfbreken);
     Status st = run.preserveAll(vrk);
     Status walk = st.ok() ? vrk.goTop() : st;
     bool brokenOff = false;
@@ -146,6 +147,7 @@ void tthvac(App& app) {
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     DBUNLOCKALL(app);
+    lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) return reportNotStored(app, vrk, kReprintMarks, st);
     if (!brokenOff) MEDEDELING(app, "Klaar!");
 }

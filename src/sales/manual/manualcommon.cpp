@@ -40,6 +40,7 @@ std::string bankAccountText(std::string_view bgnr) {
 }
 
 void endManualRun(App& app, RtfRun& out, const ManualRunEnd& end, const std::string& what) {
+    closeRun(app);
     bool made = false;
     if (end.kind == ManualRunEnd::complete || end.kind == ManualRunEnd::brokenOff) {
         made = out.RTFWRITE(app.rtf.rtf_enddoc) && out.FCLOSE();

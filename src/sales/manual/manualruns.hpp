@@ -43,7 +43,7 @@ struct ManualRunEnd {
 // document of the name stays). Then the sales tables are left as every sales list leaves them
 // (TThdClose: the locks released) and the user is told the outcome: the document shown, that
 // it was broken off and where it is, or what failed. `what` names the document ("de
-// verkoopformulieren").
+// verkoopformulieren"). The run's lines go first (closeRun).
 void endManualRun(App& app, RtfRun& out, const ManualRunEnd& end, const std::string& what);
 
 }  // namespace zandor

@@ -254,12 +254,13 @@ void TThaa(App& app) {
     out.cBestand = "Verkoop Verkoopformulieren";
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
     ManualRunEnd end;
+    RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
     if (Status s = vrk.setOrder(choice->byExhibitor ? kVrkByExhibitor : kVrkByCage); !s.ok()) {
         end = {ManualRunEnd::readFailed, s, kVrkArea};
     } else {
         const std::string page = pageSetupString({.marginLeft = 850, .marginRight = 567, .marginTop = 1134,
                                                   .marginBottom = 567, .hyphenationZone = 673, .headerDistance = 1416});
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, page))) end = {ManualRunEnd::writeFailed};
         else end = writeSaleForms(app, out, *choice);
     }

@@ -171,6 +171,7 @@ void TThabSub(App& app, SaleLabelKind kind) {
     out.cBestand = std::string("Verkoop Etiketten - ") + kindText(kind).word;
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
     ManualRunEnd end;
+    RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
     if (Status s = cat.setOrder(kCatByCage); !s.ok()) {
         end = {ManualRunEnd::readFailed, s, kCatArea};
     } else if (s = vrk.setOrder(kVrkByCage); !s.ok()) {
@@ -179,7 +180,7 @@ void TThabSub(App& app, SaleLabelKind kind) {
         const std::string page =
             pageSetupString({.marginLeft = 0, .marginRight = 0, .marginTop = mmToTwips(choice->marginMm),
                              .marginBottom = 0, .footnotes = false});
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, page))) end = {ManualRunEnd::writeFailed};
         else end = writeSaleLabels(app, out, kind, *choice);
     }

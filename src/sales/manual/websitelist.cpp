@@ -200,7 +200,8 @@ void TThc(App& app) {
     out.cBestand = "Verkoop Lijst voor op de website";
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
     WebsiteList list(app, out, *groups);
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
+    lines.hint(Session::cTekstAfbreken);
     ManualRunEnd end{ManualRunEnd::writeFailed};
     if (out.RTFWRITE(list.opening())) end = list.walk();
     endManualRun(app, out, end, "de lijst voor de website");

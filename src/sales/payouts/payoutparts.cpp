@@ -154,6 +154,7 @@ bool readConfirmed(App& app, InputScreen& screen) {
 }
 
 void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, const std::string& tempIndex) {
+    closeRun(app);
     if (ending == Ending::complete && out.RTFWRITE(closing)) {
         finishDocument(app, out);  // a failure is told
     } else if (ending == Ending::brokenOff) {
@@ -178,8 +179,9 @@ void runList(App& app, const ListRun& list) {
     }
     std::string tempIndex;
     Ending ending = Ending::failed;
+    RunLines lines(app);  // it goes at the box that tells how the list ended
     if (list.order(tempIndex) && out.RTFWRITE(list.start())) {
-        statusLine(app, Session::cTekstAfbreken);
+        lines.hint(Session::cTekstAfbreken);
         ending = list.walk(out);
     }
     endList(app, out, ending, list.closing(), tempIndex);

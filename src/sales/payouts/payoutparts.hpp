@@ -104,9 +104,10 @@ bool readConfirmed(App& app, InputScreen& screen);
 // How a list run ended.
 enum class Ending { complete, brokenOff, failed };
 
-// Ends a list run: a complete one with `closing` (its closing piece included) and shown to the
-// user, one broken off with the closing brace of the document (it holds what was written, and
-// the user is told so); a run whose write failed is not made (told). Then TThdClose.
+// Ends a list run, its lines gone first (closeRun): a complete one with `closing` (its closing
+// piece included) and shown to the user, one broken off with the closing brace of the document
+// (it holds what was written, and the user is told so); a run whose write failed is not made
+// (told). Then TThdClose.
 void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, const std::string& tempIndex = {});
 
 // Locks VRK for the run when the personal setting asks for it; false when that lock was

@@ -208,10 +208,11 @@ void TThvea(App& app) {
     if (!payouts::readConfirmed(app, screen)) return;
     if (!payouts::lockForList(app)) return;
     WorkArea& vrk = app.db.area(kVrkArea);
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met tellen ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
     ProgressCounts counts;
     {
+        RunLines lines(app);  // the counting's lines go with it, before the totals are shown
+        lines.banner("*** Bezig met tellen ***");
+        lines.hint(Session::cTekstAfbreken);
         RunProgress progress(app, "totaaloverzicht");
         Status s = vrk.setOrder(kVrkByCage);
         for (s = s.ok() ? vrk.goTop() : s; s.ok() && !vrk.eof(); s = vrk.skip(1)) {

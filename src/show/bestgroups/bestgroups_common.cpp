@@ -107,8 +107,8 @@ std::string animalGroupHeading(App& app, const std::string& group, const std::st
 
 CatRunEnd::~CatRunEnd() { TTgClose(app); }
 
-bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, const BreedRange& range,
-                  const PageSetup& page) {
+bool beginListRun(App& app, RunLines& lines, RtfRun& out, const std::string& title, int type,
+                  const BreedRange& range, const PageSetup& page) {
     WorkArea& cat = app.db.area(kCatArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return false;
     out.cBestand = title;
@@ -133,7 +133,7 @@ bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, con
         FCLOSE(app, out);  // tells that the document was not made
         return false;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     app.con.screen().say(24, 0, std::string(80, ' '));
     return true;
 }
@@ -148,6 +148,7 @@ void finishListRun(App& app, RtfRun& out, Pass pass, const std::string& closingN
 }
 
 void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
+    closeRun(app);
     if (pass == Pass::brokenOff && !out.failed()) {
         const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
         if (FCLOSE(app, out) && ended) {

@@ -14,6 +14,7 @@
 
 #include "platform/text/grouplist.hpp"
 #include "platform/zandor/app/showsettings.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
@@ -176,16 +177,18 @@ enum class Pass { complete, brokenOff, failed };
 
 // Begins a list run over CAT: the lock when the personal setting asks for it (waiting
 // `lockWait`), the document `title`, the temporary order `type` in control, the breeds of
-// `range` only, and the document head on `page` with the common footer. False when one of them
-// was refused or failed (told; a document opened is dropped). CatRunEnd undoes the rest.
-bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, const BreedRange& range,
-                  const PageSetup& page);
+// `range` only, and the document head on `page` with the common footer, then the run's hint
+// (`lines`). False when one of them was refused or failed (told; a document opened is
+// dropped). CatRunEnd undoes the rest.
+bool beginListRun(App& app, RunLines& lines, RtfRun& out, const std::string& title, int type,
+                  const BreedRange& range, const PageSetup& page);
 // Ends a list run: a complete pass gets `closingNotes` and the document is shown; otherwise as
 // endListRun.
 void finishListRun(App& app, RtfRun& out, Pass pass, const std::string& closingNotes, const std::string& what);
 
-// Ends a list run that did not complete: a break-off ends the document with its closing piece
-// and says so; a failed write or read leaves no document and says why. `what` names the list.
+// Ends a list run that did not complete, its lines gone first (closeRun): a break-off ends the
+// document with its closing piece and says so; a failed write or read leaves no document and
+// says why. `what` names the list.
 void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what);
 
 // The items of the menus.

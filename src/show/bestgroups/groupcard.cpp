@@ -163,7 +163,8 @@ void TTGee4talkaart(App& app) {
                        return Left(a.text("KLASCD"), static_cast<long>(wanted.size())) == wanted &&
                               !Empty(a.text("VIERTAL"));
                    }});
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells how the cards ended
+    lines.hint(Session::cTekstAfbreken);
     CardWriter writer(app, out, head);
     const Pass pass = writer.walk();
     if (pass != Pass::complete) return endListRun(app, out, pass, "De puntenkaarten");

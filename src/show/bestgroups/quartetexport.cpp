@@ -153,8 +153,9 @@ void TTgkc(App& app) {
     const std::vector<FieldDef> fields = quartetFields(choice.perGroup);
     std::optional<ExportTable> table = openExportTable(app, title, fields);
     if (!table) return;
-    sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export kwartet  ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that tells where the workbook went
+    lines.banner("***  Bezig met export kwartet  ***");
+    lines.hint(Session::cTekstAfbreken);
     std::string file;
     const Result<OrderName> added = INDEXTIJDELIJK(app, cat, choice.perGroup ? 35 : 34, file);
     Status st = added.ok() ? cat.setOrder(added.value()) : added.status();
@@ -167,6 +168,7 @@ void TTgkc(App& app) {
     }
     if (!closeExportTable(app, *table, st, title)) return;
     if (rows.moreThanFits > 0) {
+        lines.end();
         MEDEDELING(app, std::to_string(rows.moreThanFits) + " kwartet(ten) hadden meer dan " +
                             std::to_string(kExportSlots) + " klassen gevuld; alleen de eerste " +
                             std::to_string(kExportSlots) + " staan in de export.", "Attentie");

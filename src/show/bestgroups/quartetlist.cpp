@@ -207,10 +207,11 @@ private:
 
 void runQuartetList(App& app, QuartetKind kind, const QuartetChoice& choice, const std::string& title, int type) {
     CatRunEnd end{app};
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
     RtfRun out;
     const PageSetup page{.marginLeft = 850, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134,
                          .footnotes = false};
-    if (!beginListRun(app, out, title, type, choice.breeds, page)) return;
+    if (!beginListRun(app, lines, out, title, type, choice.breeds, page)) return;
     QuartetWriter writer(app, out, choice, kind);
     const Pass pass = writer.walk();
     finishListRun(app, out, pass, pass == Pass::complete ? writer.closingNotes() : std::string(),

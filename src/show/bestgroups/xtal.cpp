@@ -221,8 +221,9 @@ void runXtal(App& app, XtalKind kind) {
                                : kind == XtalKind::perColour ? "tal per ras en kleur"
                                                              : "tal per ras");
     const int type = kind == XtalKind::perGroup ? 53 : kind == XtalKind::perColour ? 46 : 45;
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
     RtfRun out;
-    if (!beginListRun(app, out, title, type, choice.breeds,
+    if (!beginListRun(app, lines, out, title, type, choice.breeds,
                       {.marginLeft = 850, .marginRight = 850, .marginTop = 1416, .marginBottom = 1416}))
         return;
     XtalWriter writer(app, out, choice, kind);

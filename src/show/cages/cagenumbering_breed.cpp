@@ -60,7 +60,8 @@ void breedNumbering(App& app, CageOrder order) {
     while (screen.read()) {
         if (!startConfirmed(app, "U weet zeker dat U wilt beginnen met nummeren")) continue;
         if (!numberingGate(app)) return;
-        showBusy(app);
+        RunLines lines(app);
+        showBusy(app, lines);
         const Result<CageRun> run = renumberBreed(
             app, {.showGroup = showGroupCode(showGroup.text()), .rascd = breedCode(breed.text()), .order = order});
         if (!reportRun(app, run)) return;

@@ -26,7 +26,8 @@ void TTbcc(App& app) {
     while (screen.read()) {
         if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;
-        showBusy(app);
+        RunLines lines(app);
+        showBusy(app, lines);
         reportRun(app, numberLateEntries(app, GroupList::parse(groups.text())));  // nothing follows a run
         return;
     }

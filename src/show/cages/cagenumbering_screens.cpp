@@ -54,13 +54,14 @@ bool numberingGate(App& app) {
                               "Waarschuwing"});
 }
 
-void showBusy(App& app) {
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met nummeren ***", 80));
-    statusLine(app, Session::cTekstMoment);
+void showBusy(App& app, RunLines& lines) {
+    lines.banner("*** Bezig met nummeren ***");
+    lines.hint(Session::cTekstMoment);
     app.con.screen().say(24, 0, std::string(80, ' '));
 }
 
 bool reportRun(App& app, const Result<CageRun>& run) {
+    closeRun(app);
     if (!run.ok()) {
         if (run.status().code() == TableErrc::locked) return false;  // the lock message was shown
         reportNotStored(app, app.db.area(kCatArea), "De kooinummers", run.status());

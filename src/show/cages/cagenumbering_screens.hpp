@@ -3,6 +3,7 @@
 // questions before a run, the administrator gate, the busy line and the end of a run.
 #include <string>
 
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "show/cages/cagenumbering.hpp"
 
@@ -28,10 +29,11 @@ Check groupListCheck(int digits);
 bool startConfirmed(App& app, const std::string& lastQuestion = "U weet zeker dat u wilt beginnen met nummeren");
 // Only the administrator numbers, after the password.
 bool numberingGate(App& app);
-// "*** Bezig met nummeren ***" while the run works.
-void showBusy(App& app);
-// Tells how a run ended: a failure naming the table, the refusal, the late entries left
-// without a number, the sales records not brought in step. True when the numbers were written.
+// "*** Bezig met nummeren ***" while the run works, for as long as `lines` lasts.
+void showBusy(App& app, RunLines& lines);
+// Tells how a run ended, the run's banner gone first (closeRun): a failure naming the table,
+// the refusal, the late entries left without a number, the sales records not brought in step.
+// True when the numbers were written.
 bool reportRun(App& app, const Result<CageRun>& run);
 
 }  // namespace zandor

@@ -56,7 +56,8 @@ void wholeNumbering(App& app, CageOrder order) {
                        "Waarschuwing");
         if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;
-        showBusy(app);
+        RunLines lines(app);
+        showBusy(app, lines);
         const WholeNumbering how{.showGroup = showGroupCode(showGroup.trimmed()),
                                  .groups = GroupList::parse(groups.text()),
                                  .first = static_cast<long>(first.number()),

@@ -9,6 +9,7 @@ namespace zandor {
 
 class App;
 class RtfRun;
+class RunLines;
 
 // The proof-catalogue menu of the show menu. It opens the catalogue tables, keeps them open for
 // all its items and closes all tables when it is left.
@@ -66,10 +67,11 @@ struct CatalogueSelection {
 // (after "Zijn deze gegevens juist") locks CAT when the personal setting asks for it, asks
 // whether the cage numbers have been given (CAT order 5 on yes, 2 on no), opens the RTF
 // output `out` with the document's title and filters CAT to the chosen entries, on the first
-// of them. `model` is the catalogue model (1 to 9; 8 for the proof overview). False when the
-// user broke off, the lock was refused or no document was opened; nothing is open then.
-bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int model,
-              RtfRun& out, CatalogueSelection& selection);
+// of them, the run's hint shown (`lines`). `model` is the catalogue model (1 to 9; 8 for the
+// proof overview). False when the user broke off, the lock was refused or no document was
+// opened; nothing is open then.
+bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int model, RtfRun& out,
+              CatalogueSelection& selection, RunLines& lines);
 
 // The document title of a catalogue model: "CAT Catalogus model 3", "CAT Proefcatalogus" ...
 std::string catalogueTitle(int model);

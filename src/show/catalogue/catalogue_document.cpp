@@ -276,8 +276,9 @@ void TTgba(App& app, int model) {
     BEELDSCHERM(app, "Catalogus/inzendingen", "Catalogus");
     RtfRun out;
     CatalogueSelection selection;
+    RunLines lines(app);  // they go at the box that tells how the catalogue ended
     if (!TTgbMenu(app, "Catalogus model " + std::to_string(model), CatalogueDocument::catalogue, model, out,
-                  selection))
+                  selection, lines))
         return;
     CatalogueRun run(app, model, selection);
     const CatalogueWritten written = writeCatalogue(run, out);
@@ -289,6 +290,7 @@ void TTgba(App& app, int model) {
 }
 
 void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what) {
+    closeRun(app);
     if (written.brokenOff) {
         const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
         if (ended && FCLOSE(app, out)) {

@@ -56,8 +56,9 @@ void TTcc(App& app) {
     BEELDSCHERM(app, "Overzicht inzenders", "Proefcatalogus");
     RtfRun out;
     CatalogueSelection selection;
+    RunLines lines(app);  // they go at the box that tells how the overview ended
     if (!TTgbMenu(app, "overzicht inzenders bij de proefcatalogus", CatalogueDocument::proofOverview, 8, out,
-                  selection)) {
+                  selection, lines)) {
         TTgClose(app);
         return;
     }
@@ -66,7 +67,7 @@ void TTcc(App& app) {
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, 51, file);
     CatalogueWritten written;
     written.readError = order.ok() ? cat.setOrder(order.value()) : order.status();
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     bool writing = written.readError.ok() && out.RTFWRITE(overviewStart(app)) && out.RTFWRITE(overviewHeader(app));
     if (writing) written.readError = cat.goTop();
     RunProgress progress(app, "aanmaken overzicht");

@@ -172,7 +172,7 @@ CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out);
 // A document run that did not finish leaves no broken document behind: one the user broke off
 // is ended properly (it opens, with what was written), one whose writing or reading failed
 // does not appear (an earlier document of the name stays). The user is told which, `what`
-// naming the document ("De catalogus").
+// naming the document ("De catalogus"), the run's lines gone first (closeRun).
 void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what);
 
 // The scores of a points text: "95" -> {95}; a pair "95/96" -> {95, 96}. The digits and full

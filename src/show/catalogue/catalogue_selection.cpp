@@ -107,7 +107,7 @@ std::string catalogueTitle(int model) {
 }
 
 bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int model, RtfRun& out,
-              CatalogueSelection& selection) {
+              CatalogueSelection& selection, RunLines& lines) {
     const bool catalogue = kind == CatalogueDocument::catalogue;
     const DocumentQuestions q = questionsFor(kind);
     Form form(app.con);
@@ -239,10 +239,10 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     }
     out.cBestand = documentTitle(kind, model, heading);
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
-    statusLine(app, Session::cTekstMoment);
+    lines.hint(Session::cTekstMoment);
     cat.setFilter(selectionFilter(app, s, model));
     reportReadFailure(app, cat.goTop());
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     return true;
 }
 

@@ -158,7 +158,8 @@ void TTgbw(App& app) {
     CatalogueWritten written;
     bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells how the catalogue ended
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken catalogus");
     for (written.readError = cat.goTop(); writing && written.readError.ok() && !cat.eof();
          written.readError = cat.skip(1)) {

@@ -19,6 +19,7 @@ namespace zandor {
 
 class App;
 class InputScreen;
+class RunLines;
 class WorkArea;
 
 // ---- points ----
@@ -109,9 +110,10 @@ struct TotalsDocument {
 // for all), the lock of CAT when the personal setting asks for it, the document opened (the
 // name offered first) with its start, A4 portrait, and its page header, and CAT in the list's
 // order on its first entry. False when a read failed, the lock was refused, the user cancelled
-// or a write failed (told; no document appears and CAT is as it was).
+// or a write failed (told; no document appears and CAT is as it was). The run's hint is shown
+// as long as `lines`.
 bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocument& document,
-                 std::optional<std::set<std::string>>& exhibitors);
+                 std::optional<std::set<std::string>>& exhibitors, RunLines& lines);
 // The end of a list: a list written to its end, or broken off by the user, is closed and shown;
 // after a failed write no document appears and the user is told. CAT gets its own orders
 // back, without filter or locks.

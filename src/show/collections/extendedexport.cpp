@@ -101,10 +101,9 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& out = app.db.area(kExportArea);
     Status read = cat.setOrder(kCatByCage);
-    sayInColour(app, 7, 21, 0,
-                CENTREER(std::string("***  Bezig met export ") +
-                             (collections ? "catalogus + collecties" : "info Xtallen") + " ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that tells where the workbook went
+    lines.banner(std::string("***  Bezig met export ") + (collections ? "catalogus + collecties" : "info Xtallen") + " ***");
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "export catalogus");
     Status filled;
     bool brokenOff = false;
@@ -129,6 +128,7 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
     if (brokenOff || !read.ok()) {
         app.db.closeQuietly(kExportArea);
         table->output->abandon();  // nothing of it appears
+        lines.end();
         if (!read.ok()) reportReadFailure(app, read);
         return false;
     }

@@ -106,10 +106,11 @@ void TTgjd(App& app) {
     const TotalsAnswers& a = *answers;
     RtfRun out;
     std::optional<std::set<std::string>> exhibitors;
+    RunLines lines(app);  // they go at the box that tells how the list ended
     if (!beginTotals(app, a, out,
                      {std::string("Collectie Overzicht") + (a.perAnimal ? " uitgebreid" : " verkort"),
                       markedHeader(app, a), {850, 1134, 1701}, {6658, 7650, 8642, 9633}, 26},
-                     exhibitors))
+                     exhibitors, lines))
         return;
     MarkedCollections collections(app, out, a, std::move(exhibitors));
     const bool written = collections.walk();

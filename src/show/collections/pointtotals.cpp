@@ -192,11 +192,12 @@ void TTgjc(App& app) {
     const TotalsAnswers& a = *answers;
     RtfRun out;
     std::optional<std::set<std::string>> exhibitors;
+    RunLines lines(app);  // they go at the box that tells how the list ended
     if (!beginTotals(app, a, out,
                      {std::string("Collectie Teloverzicht") + (a.perAnimal ? " uitgebreid" : " verkort"),
                       pointTotalsHeader(app, a), {850, 1701}, {6091, 7084, 8076, 9067, 9775},
                       a.maximum >= kAllNumbers ? 40 : 43},
-                     exhibitors))
+                     exhibitors, lines))
         return;
     PointTotals totals(app, out, a, std::move(exhibitors));
     const bool written = totals.walk();

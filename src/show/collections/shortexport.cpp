@@ -243,14 +243,16 @@ void TTgjeb(App& app) {
         TTgClose(app);
         return;
     }
-    sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export collecties  ***", 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that tells where the workbook went
+    lines.banner("***  Bezig met export collecties  ***");
+    lines.hint(Session::cTekstAfbreken);
     ShortExport run(app, *selection);
     const bool complete = run.walk();
     if (!complete && run.written().ok()) {  // broken off, or CAT could not be read: no workbook
         app.db.closeQuietly(kExportArea);
         table->output->abandon();
         TTgClose(app);
+        lines.end();
         if (!run.read().ok()) reportReadFailure(app, run.read());
         return;
     }

@@ -92,7 +92,7 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
 }
 
 bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocument& document,
-                 std::optional<std::set<std::string>>& exhibitors) {
+                 std::optional<std::set<std::string>>& exhibitors, RunLines& lines) {
     if (!a.exhibitors.everyone()) {
         exhibitors = chosenExhibitors(app, a.exhibitors);
         if (!exhibitors) return false;
@@ -104,7 +104,7 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
         DBUNLOCKALL(app);
         return false;
     }
-    statusLine(app, Session::cTekstMoment);
+    lines.hint(Session::cTekstMoment);
     ParagraphFormat body;
     for (int at : document.leftStops) body.tabs.push_back(leftTab(at));
     for (int at : document.rightStops) body.tabs.push_back(rightTab(at));
@@ -121,7 +121,7 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
         TTgClose(app);
         return false;
     }
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     return true;
 }
 

@@ -46,10 +46,10 @@ bool useTemporaryOrder(App& app, int type, const std::string& what) {
 
 CountListWalk::CountListWalk(App& app, RtfRun& out)
     : app(app), cat(app.db.area(kCatArea)), p(app.rtf), r(app.user.r), progress(app, "afdrukken aantallen"),
-      out_(out) {}
+      out_(out), lines_(app) {}
 
 bool CountListWalk::start() {
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    lines_.hint(Session::cTekstAfbreken);
     read_ = cat.goTop();
     return read_.ok();
 }
@@ -112,6 +112,7 @@ bool ShowGroupWalk::showGroups(int& total) {
 }
 
 void CountListWalk::finish(bool complete) {
+    lines_.end();  // the run is over: the box that closes it stands without its hint
     if (!read_.ok()) {
         out_.abandon();  // an earlier document of the name stays as it was
         reportReadFailure(app, read_);

@@ -69,6 +69,7 @@ protected:
 
 private:
     RtfRun& out_;
+    RunLines lines_;  // the break-off text, until the box that ends the run
     Status read_;
     bool brokenOff_ = false;
 };

@@ -188,10 +188,9 @@ void TTbej(App& app) {
     for (const auto& [row, text] : explanation) screen.say(row, 4, text);
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen", 1)) return;  // follows the menu choice
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
-    KLEUR(app, 7);
-    screen.say(21, 0, CENTREER("*** Bezig met tellen etc.***", 80));
-    KLEUR(app, 1);
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    RunLines lines(app);  // they go at the box that tells where the workbook went
+    lines.banner("*** Bezig met tellen etc.***");
+    lines.hint(Session::cTekstAfbreken);
 
     EntryStatistics statistics;
     const bool counted = countStatistics(app, inz, statistics);
@@ -202,9 +201,7 @@ void TTbej(App& app) {
     const std::vector<FieldDef> fields = statisticsFields(app);
     std::optional<ExportTable> table = openExportTable(app, title, fields);
     if (!table) return;
-    KLEUR(app, 7);
-    screen.say(21, 0, CENTREER("*** Bezig met export ***", 80));
-    KLEUR(app, 1);
+    lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = fillStatisticsTable(app.db.area(kExportArea), fields, statistics);
     if (!closeExportTable(app, *table, filled, title)) return;
@@ -214,6 +211,7 @@ void TTbej(App& app) {
         // The counts are kept in the table, under its own name.
         std::string text = saved.message();
         if (table->output->commit()) text += Session::cLineFeed + "De tellingen staan in " + table->output->target() + ".";
+        lines.end();
         MEDEDELING(app, text, "Fout");
         return;
     }

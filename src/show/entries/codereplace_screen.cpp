@@ -105,11 +105,10 @@ void paintFrame(App& app, const std::string& subtitle, const std::vector<std::pa
 void runReplacement(App& app, const CodeReplacement& what, const std::string& progress) {
     if (!administratorGate(app, Gate::Short, {kNotAllowed, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"}))
         return;
-    Screen& screen = app.con.screen();
-    KLEUR(app, 7);
-    screen.say(23, 0, CENTREER(progress, 80));
-    KLEUR(app, 1);
+    RunLines lines(app);
+    lines.banner(progress, 23);
     const Result<int> rewritten = replaceEntryCodes(app, what);
+    lines.end();  // the run is over: its banner goes before the box that closes it
     if (!rewritten.ok()) {
         if (rewritten.status().code() == TableErrc::locked) return;  // the lock message was shown
         tellFault(app, rewritten.status(), Situation::doing("De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "."));

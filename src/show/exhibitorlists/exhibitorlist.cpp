@@ -121,7 +121,8 @@ void perExhibitor(App& app, RtfRun& out, const std::string& start, const std::st
                   const std::function<std::string(const ListedExhibitor&)>& exhibitorText) {
     WorkArea& cat = app.db.area(kCatArea);
     ListRunEnd end;
-    end.readError = orderEntries(app, 51);
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
+    end.readError = orderEntries(app, lines, 51);
     bool writing = end.readError.ok() && out.RTFWRITE(start);
     RunProgress progress(app, kListWork);
     while (writing && end.readError.ok() && !cat.eof()) {
@@ -161,7 +162,8 @@ void sectionList(App& app, const ListLayout& layout, const CatalogueSelection& s
     const bool perGroup = s.listLayout == "D";
     WorkArea& cat = app.db.area(kCatArea);
     ListRunEnd end;
-    end.readError = orderEntries(app, perGroup ? 7 : 20);
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
+    end.readError = orderEntries(app, lines, perGroup ? 7 : 20);
     const auto sectionKey = [&app, &cat, perGroup] {
         return perGroup ? Left(cat.text("RASCD"), 2) : BONDCODE(app);
     };
@@ -241,11 +243,12 @@ void TTgca(App& app, int model) {
     BEELDSCHERM(app, "Inzenderslijst", "Catalogus");
     RtfRun out;
     CatalogueSelection s;
+    RunLines lines(app);  // they go at the box that tells how the list ended
     if (!TTgbMenu(app, "Catalogus Inzenderslijst model " + std::to_string(model), CatalogueDocument::exhibitorList,
-                  model, out, s))
+                  model, out, s, lines))
         return;  // the menu lifts the filter and the locks
     const ListLayout layout{model, s.paper == "4", s.paper == "5" ? app.user.r.r_TekstSmall : app.user.r.r_TekstCatalogus};
-    statusLine(app, Session::cTekstMoment);
+    lines.hint(Session::cTekstMoment);
     if (s.listLayout == "A") oneList(app, layout, s, out);
     else sectionList(app, layout, s, out);
 }
@@ -255,7 +258,8 @@ void TTgcb(App& app) {
     BEELDSCHERM(app, "Inzenderslijst", "Catalogus");
     RtfRun out;
     CatalogueSelection s;
-    if (!TTgbMenu(app, "Catalogus Inzenderslijst model 0", CatalogueDocument::privacyList, 1, out, s)) return;
+    RunLines lines(app);  // they go at the box that tells how the list ended
+    if (!TTgbMenu(app, "Catalogus Inzenderslijst model 0", CatalogueDocument::privacyList, 1, out, s, lines)) return;
     const std::string text = app.user.r.r_TekstVerrySmall;
     const std::string federationStyle = "12NNNN";
     // One line per exhibitor and federation: the number, the youth mark, the federation's

@@ -87,7 +87,8 @@ void TTgda(App& app) {
                        return chosen.contains(Left(a.text("RASCD"), 2)) && !Empty(a.text("KEURMCD"));
                    }});
     ListRunEnd end;
-    end.readError = orderEntries(app, 21);
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
+    end.readError = orderEntries(app, lines, 21);
     const int indent = a4 ? 3686 : 2408;
     const int qualificationAt = a4 ? 3119 : 1983;
     bool writing = end.readError.ok() && out.RTFWRITE(judgeListHead(app, a4, 849, 902, 1416, true)) &&
@@ -185,7 +186,8 @@ void TTgdc(App& app) {
                        return oneBreed.empty() ? chosen.contains(Left(a.text("RASCD"), 2)) : a.text("RASCD") == oneBreed;
                    }});
     ListRunEnd end;
-    end.readError = orderEntries(app, 41);
+    RunLines lines(app);  // the hint goes at the box that tells how the list ended
+    end.readError = orderEntries(app, lines, 41);
     const int indent = a4 ? 3119 : 1843;
     bool writing = end.readError.ok() && out.RTFWRITE(judgeListHead(app, a4, 709, 709, 709, false)) &&
                    out.RTFWRITE(paragraphFormat({.firstLineIndent = -indent, .leftIndent = indent,

@@ -33,6 +33,7 @@ Check animalGroupListCheck() {
 }
 
 void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
+    closeRun(app);
     if (end.complete) {
         finishDocument(app, out);  // a failed close is told by finishDocument
     } else if (!end.readError.ok()) {
@@ -49,13 +50,13 @@ void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
     TTgClose(app);
 }
 
-Status orderEntries(App& app, int type) {
+Status orderEntries(App& app, RunLines& lines, int type) {
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, type, file);
     Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
     if (s.ok()) s = cat.goTop();
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     return s;
 }
 

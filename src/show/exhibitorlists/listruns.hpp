@@ -6,6 +6,7 @@
 #include "platform/docs/rtf_run.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -31,9 +32,10 @@ std::string TTgxVertaal(std::string_view text);
 // ("05,06"); "0506" is refused with a message naming what is accepted.
 Check animalGroupListCheck();
 
-// The end of a list run over CAT. A complete document is closed and shown; one the user broke
-// off is closed with what was written; after a failed write or read none appears (told). Then
-// CAT gets its own orders back, without filter, and the locks go (TTgClose).
+// The end of a list run over CAT, its lines gone first (closeRun). A complete document is
+// closed and shown; one the user broke off is closed with what was written; after a failed
+// write or read none appears (told). Then CAT gets its own orders back, without filter, and
+// the locks go (TTgClose).
 struct ListRunEnd {
     bool complete = false;
     bool brokenOff = false;
@@ -42,8 +44,8 @@ struct ListRunEnd {
 void endListRun(App& app, RtfRun& out, const ListRunEnd& end);
 
 // Builds the temporary order `type` on CAT, makes it CAT's order and stands on the first entry
-// that CAT's filter shows; the status line tells that Esc breaks off.
-Status orderEntries(App& app, int type);
+// that CAT's filter shows; the run's hint (`lines`) tells that Esc breaks off.
+Status orderEntries(App& app, RunLines& lines, int type);
 
 
 // A document's head: the header, the font, the page set-up of `paper` ("4" A4, else A5) with

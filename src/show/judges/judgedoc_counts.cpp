@@ -248,7 +248,8 @@ void countsPerJudge(App& app, bool colours) {
     if (const Status s = cat.setOrder(kCatByJudge); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     const std::optional<CountChoice> choice = askCounts(app, colours);
     if (!choice || !lockEntriesWhenAsked(app)) return;
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the counts went
+    lines.hint(Session::cTekstMoment);
     std::string file;
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeAndCageType, file);
     const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
@@ -259,7 +260,7 @@ void countsPerJudge(App& app, bool colours) {
         return TTeClose(app);
     }
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     {
         JudgeDocument doc(app, colours ? "Keuring Keurmeesters aantallen per ras en kleur"
                                        : "Keuring Keurmeesters aantallen per ras");

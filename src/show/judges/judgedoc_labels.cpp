@@ -66,9 +66,10 @@ void TTedw(App& app) {
     WorkArea& keurm = app.db.area(kKeurmArea);
     if (const Status s = keurm.setOrder(choice->byCode ? kCodeOrder : kNameOrder); !s.ok())
         return reportShowTableFailure(app, kKeurmArea, s);
-    statusLine(app, "Bezig met voorbereiding. " + Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the labels went
+    lines.hint("Bezig met voorbereiding. " + Session::cTekstMoment);
     if (!markJudgesWithEntries(app, choice->groups)) return TTeClose(app);
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     JudgeDocument doc(app, "Keuring Keurmeesters etiketten");
     if (!doc.open()) return;
     PageSetup page{.marginLeft = 0, .marginRight = 0, .marginTop = mmToTwips(choice->marginMm), .marginBottom = 0,

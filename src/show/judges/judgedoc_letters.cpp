@@ -300,9 +300,10 @@ void TTedb(App& app) {
     if (!choice || !lockEntriesWhenAsked(app)) return;
     JudgeDocument doc(app, "Keuring Keurmeesters brieven");
     if (!doc.open()) return;
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the letters went
+    lines.hint(Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     Letters letters(app, *choice, doc);
     if (letters.write()) MEDEDELING(app, "Totaal afgedrukt te keuren nummers: " + std::to_string(letters.total()));
 }

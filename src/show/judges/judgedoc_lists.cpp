@@ -317,9 +317,10 @@ bool TTedasub(App& app, const JudgingListChoice& choice) {
     JudgeDocument doc(app, title);
     if (!doc.open()) return false;
     WorkArea& cat = app.db.area(kCatArea);
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that tells where the lists went
+    lines.hint(Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice.groups, choice.judge));
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     JudgingLists lists(app, choice, doc);
     lists.write();
     return doc.finished();

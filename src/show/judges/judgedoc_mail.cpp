@@ -164,9 +164,10 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
     const std::optional<MailChoice> choice = askMailing(app, cat.text("KEURMCD"));
     if (!choice || !lockEntriesWhenAsked(app)) return;
     const std::string attachment = app.user.m_map_tekst + "Opgave voor de keurmeester.rtf";
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     const int pause = mail ? VRAAGWAITNEXTMAIL(app, 200, *mail) : VRAAGWAITNEXTMAIL(app, 200);
     MailRun mails = mail ? MailRun(app, pause, *mail) : MailRun(app, pause);
     RunProgress progress(app, "info keurmeesters");
@@ -199,6 +200,7 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
         if (!mails.send(address, "Opgave te keuren dieren van " + showNameWithYear(app.show), body, attachment)) onPaper(name);
         mails.afterMail();
     }
+    closeRun(app);  // the mailing is over: its lines go before the boxes that close it
     if (brokenOff) MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
     paperLetters(app, paper);
     TTeClose(app);

@@ -193,7 +193,8 @@ void TTedc(App& app) {
     if (const Status s = keurm.setOrder(choice->byCode ? kCodeOrder : kNameOrder); !s.ok())
         return doc.readFailed(s);
     if (!markJudgesWithEntries(app, choice->groups)) return;
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that tells where the receipts went
+    lines.hint(Session::cTekstAfbreken);
     Receipts receipts(app, *choice, doc);
     receipts.write();
 }

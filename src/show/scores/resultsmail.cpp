@@ -229,7 +229,8 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
     }
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
     MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200, mailTo), mailTo, hooks.sleep);
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // it goes at the box that closes the run
+    lines.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken resultaten");
     const std::string subject = "Behaalde predikaten/punten van " + showNameWithYear(app.show);
     while (moved.ok() && !cat.eof()) {
@@ -260,6 +261,7 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
             }
         }
         if (outcome != ResultsOutcome::written) {
+            closeRun(app);
             MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
             mails.report();
             return;

@@ -266,7 +266,8 @@ void TTfe(App& app) {
     }
     const CheckListEnd end{app};
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
-    statusLine(app, Session::cTekstMoment);
+    RunLines lines(app);  // they go at the box that closes the run
+    lines.hint(Session::cTekstMoment);
     std::string file;
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeCageOrderType, file);
     Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
@@ -275,8 +276,9 @@ void TTfe(App& app) {
                    [list](const WorkArea& a) { return list.contains(Left(a.text("RASCD"), 2)); }});
     if (s.ok()) s = cat.goTop();
     if (!s.ok()) return reportShowTableFailure(app, kCatArea, s);
-    statusLine(app, Session::cTekstAfbreken);
+    lines.hint(Session::cTekstAfbreken);
     if (cat.eof() || cat.bof()) {
+        lines.end();
         MEDEDELING(app, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".", "Attentie");
         return;
     }

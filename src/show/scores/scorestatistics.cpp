@@ -133,8 +133,9 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     const StatisticEnd end{app};
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     if (!useCatOrder(app, kCatByBreed)) return;
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met tellen etc.***", 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);  // they go at the box that tells where the workbook went
+    lines.banner("*** Bezig met tellen etc.***");
+    lines.hint(Session::cTekstAfbreken);
     std::optional<ScoreCounts> counts;
     {
         RunProgress progress(app, "aanmaken statistiek");
@@ -146,7 +147,7 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     const std::vector<FieldDef> fields = statisticFields(app, kind);
     std::optional<ExportTable> table = openExportTable(app, what.document, fields);
     if (!table) return;
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met export ***", 80));
+    lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = putStatisticRows(app.db.area(kExportArea), fields, statisticRows(kind), *counts);
     if (!closeExportTable(app, *table, filled, what.document)) return;

@@ -1,10 +1,14 @@
 // The progress of a long run: the screen shown at most ten times a second by the App's clock,
 // with the latest record, the line put back at the end, the keyboard looked at for every record without showing
-// the screen, and Esc asking whether to stop.
+// the screen, and Esc asking whether to stop; the run's banner and hint gone at the box that
+// closes it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "zandor/workstation.hpp"
 
@@ -73,6 +77,30 @@ TEST_F(Progress, TheLastRecordIsShownAndTheRowPutBackWhenTheRunEnds) {
     }  // its scope: the row as it was
     EXPECT_EQ(w.con.row(23), std::string(80, ' '));
     EXPECT_EQ(w.con.row(24), before);
+}
+
+// A run's banner and hint stay under a box during the run and go at the box that closes it:
+// the banner's row as before the run, the hint's row empty. A run within a run goes first, so
+// that a row both wrote on comes back as it was before the outer one.
+TEST_F(Progress, TheRunsLinesGoAtTheBoxThatClosesItInnermostFirst) {
+    Screen& screen = w.con.screen();
+    screen.say(21, 0, "Totaal");
+    screen.say(23, 0, "F4/F6=Zoeken  PgDn=Klaar");
+    const std::string total = w.con.row(21);
+    RunLines outer(app);
+    outer.banner("*** Bezig met tellen ***");
+    outer.hint(Session::cTekstAfbreken);
+    {
+        RunLines inner(app);
+        inner.banner("*** Bezig met export ***");
+        w.con.keys({Key::Enter});
+        MEDEDELING(app, "Een bericht tijdens de run");
+        EXPECT_EQ(AllTrim(w.con.row(21)), "*** Bezig met export ***");
+        EXPECT_EQ(AllTrim(w.con.row(23)), "Esc=Afbreken");
+        closeRun(app);
+    }
+    EXPECT_EQ(w.con.row(21), total);
+    EXPECT_EQ(w.con.row(23), std::string(80, ' '));
 }
 
 TEST_F(Progress, OnlyEscAsksWhetherToStopAndTheAnswerDecides) {

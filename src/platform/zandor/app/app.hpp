@@ -84,6 +84,10 @@ public:
     // line away (documents/progress.hpp), so that no record's line stands under the box; the
     // run's next line writes it again. Empty outside a run.
     std::function<void()> beforeBox;
+    // What the box that closes a run does first (where its document went, why the run
+    // stopped): the run's banner and hint go (RunLines, documents/progress.hpp), so that
+    // nothing of the run stands under it. Empty outside a run.
+    std::function<void()> beforeClosingBox;
 };
 
 // HUIDIGPAD(): the program folder with a closing separator.

@@ -14,6 +14,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/modalbox.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -158,6 +159,7 @@ bool FCLOSE(App& app, RtfRun& run) {
 }
 
 void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
+    closeRun(app);
     std::string text = run.lastError().message();
     if (run.lastError().code() == DocErrc::diskFull) {
         logError(app, text);
@@ -185,6 +187,7 @@ void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
         return;
     }
     const std::string& path = run.path();
+    closeRun(app);
     MEDEDELING(app,
                "Afgebroken: het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) + " bevat " +
                    std::string(what) + " tot het moment van afbreken.",
@@ -197,6 +200,7 @@ std::string whereFileIs(const std::string& path) {
 }
 
 void showFinishedFile(App& app, const std::string& path, std::string_view searchPath) {
+    closeRun(app);
     if (openForUser(path, searchPath) == OpenOutcome::opened) return;
     MEDEDELING(app, whereFileIs(path), "Bestand aangemaakt");
 }
@@ -217,6 +221,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& tab
                                                 const std::vector<ExportTitle>& titles, std::string_view searchPath) {
     DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles);
     if (!book) {
+        closeRun(app);
         MEDEDELING(app, book.status().message(), kAttentie);
         return std::nullopt;
     }

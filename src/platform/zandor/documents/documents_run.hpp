@@ -58,6 +58,9 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
 // Closes the document and puts it in place. When a write or the close failed the document is
 // not made (an earlier one of that name stays as it was) and the user is told so. Runs that
 // break off close through here as well: their document holds what was written.
+//
+// The boxes of these calls that tell how a document ended (made, broken off, not made) close
+// the run that made it: its banner and hint go first (closeRun, progress.hpp).
 bool FCLOSE(App& app, RtfRun& run);
 // Tells that the run's document was not made (after a failed write or close), and that an
 // earlier document of that name is unchanged. On a full disk in the user's words, naming the

@@ -76,6 +76,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, in
     DocResult<std::string> book = EXCELBESTANDAANMAKEN(table.output->tempPath(), nColumns, titles, table.path);
     table.output->abandon();
     if (!book) {
+        closeRun(app);
         MEDEDELING(app, book.status().message(), "Attentie");
         return std::nullopt;
     }
@@ -89,6 +90,7 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     if (filled.ok()) filled = closed;
     if (!filled.ok()) {
         table.output->abandon();
+        closeRun(app);
         // Named by its own file: the work area of the export is closed by now.
         tellFault(app, filled.named(fileNameOf(table.path)),
                   Situation::doing("De export " + std::string(title) + " is niet opgeslagen in het bestand " +
@@ -97,6 +99,7 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     }
     // The table of a workbook is made into the workbook where it stands, once it is on the disk.
     if (const DocStatus placed = table.intoWorkbook ? table.output->finish() : table.output->commit(); !placed) {
+        closeRun(app);
         MEDEDELING(app, placed.message());
         return false;
     }
@@ -111,8 +114,9 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     if (!table) return std::nullopt;
     Status st;
     WorkArea& out = app.db.area(kExportArea);
-    sayInColour(app, 7, 21, 0, CENTREER(run.progress, 80));
-    statusLine(app, Session::cTekstAfbreken);
+    RunLines lines(app);
+    lines.banner(run.progress);
+    lines.hint(Session::cTekstAfbreken);
     bool brokenOff = false;
     RunProgress progress(app, run.breakOff);
     for (Status walk = source.goTop(); st.ok() && walk.ok() && !source.eof(); walk = source.skip(1)) {

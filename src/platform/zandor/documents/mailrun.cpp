@@ -93,7 +93,7 @@ MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
     : MailRun(app, waitHundredths, mailSettings(app), std::move(sleep)) {}
 
 MailRun::MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep)
-    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)) {}
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)), lines_(app) {}
 
 bool MailRun::paced() const { return !settings_.sendmailPath.empty(); }
 
@@ -115,16 +115,15 @@ void MailRun::pause(double seconds) {
 }
 
 void MailRun::beforeMail() {
-    Screen& screen = app_.con.screen();
     if (nMailTeller_ >= mailsBeforeLongPause) {
         nMailTeller_ = 0;
         if (paced()) {
-            screen.say(23, 0, PadR("Extra pauze van 5 minuten om niet als spamverspreider te worden aangemerkt", 80));
+            lines_.line("Extra pauze van 5 minuten om niet als spamverspreider te worden aangemerkt", 23);
             app_.con.refresh();
             pause(longPauseHundredths / 100.0);
         }
     }
-    screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
+    lines_.hint(Session::cTekstAfbreken);
 }
 
 bool MailRun::send(const std::string& to, const std::string& subject, const std::string& body,
@@ -141,6 +140,7 @@ void MailRun::afterMail() {
 }
 
 void MailRun::report() {
+    closeRun(app_);
     const std::string& lf = Session::cLineFeed;
     if (!refused_.empty()) {
         // The message box holds a screenful; the rest is counted.

@@ -19,6 +19,7 @@
 
 #include "platform/docs/launcher.hpp"
 #include "platform/docs/mail.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -81,7 +82,7 @@ public:
     MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep = {});
 
     // Before the next mail: the long pause with its message on row 23 when it is due, then
-    // the break-off text on row 23.
+    // the break-off text on row 23, until the run's report.
     void beforeMail();
     // Sends through MAILWITHOUTLOOK and remembers what went to the outbox, and the address of
     // a mail refused (after `who`, the recipient's code and name, when given).
@@ -89,8 +90,9 @@ public:
               const std::string& attachment, const std::string& who = {});
     // After every mail, accepted or not: the pause, and the mail counted.
     void afterMail();
-    // At the end of the run: lists the mails the mail program refused, and says so when mails
-    // were written to the outbox (and where to fill in their sender when they have none).
+    // At the end of the run, its lines gone first (closeRun): lists the mails the mail program
+    // refused, and says so when mails were written to the outbox (and where to fill in their
+    // sender when they have none).
     void report();
 
     int nMailTeller() const { return nMailTeller_; }
@@ -106,6 +108,7 @@ private:
     int wait_;
     Sleep sleep_;
     MailSettings settings_;
+    RunLines lines_;  // what the run shows on row 23
     int nMailTeller_ = 0;
     int inOutbox_ = 0;
     std::vector<std::string> refused_;

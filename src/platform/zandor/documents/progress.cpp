@@ -5,9 +5,16 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
 
 namespace zandor {
+
+namespace {
+
+constexpr int kHintRow = 23;  // the row that names the keys of a screen
+
+}  // namespace
 
 RunProgress::RunProgress(App& app, std::string work)
     : app_(app), longRead_(app.db), work_(std::move(work)), outerBeforeBox_(std::move(app.beforeBox)) {
@@ -79,6 +86,53 @@ void RunProgress::show(const std::function<void()>& paint) {
 
 bool RunProgress::stopRequested(std::string_view work) {
     return app_.con.keyboard().poll() == Key::Esc && EXITPROGRAMMA(app_, work, 2);
+}
+
+RunLines::RunLines(App& app) : app_(app), outerBeforeClosingBox_(std::move(app.beforeClosingBox)) {
+    app_.beforeClosingBox = [this] {
+        end();
+        if (outerBeforeClosingBox_) outerBeforeClosingBox_();
+    };
+}
+
+RunLines::~RunLines() {
+    end();
+    app_.beforeClosingBox = std::move(outerBeforeClosingBox_);
+}
+
+void RunLines::keep(int row) {
+    for (const SavedRegion& kept : beneath_)
+        if (kept.top == row) return;
+    beneath_.push_back(app_.con.screen().saveOnScreen(row, 0, row, Screen::Cols - 1));
+}
+
+void RunLines::banner(std::string_view text, int row) {
+    keep(row);
+    const Attr inProgress = ColorSet::parse(app_.show.aKleur[6]).standard;  // colour 7
+    app_.con.screen().sayOnScreen(row, 0, CENTREER(text, Screen::Cols), inProgress);
+    KLEUR(app_, 1);
+}
+
+void RunLines::hint(std::string_view text) { line(text, kHintRow); }
+
+void RunLines::line(std::string_view text, int row) {
+    keep(row);
+    Screen& screen = app_.con.screen();
+    screen.sayOnScreen(row, 0, PADRIGHT(text, Screen::Cols), screen.colors().standard);
+}
+
+void RunLines::end() {
+    Screen& screen = app_.con.screen();
+    for (const SavedRegion& kept : beneath_) {
+        if (kept.top == kHintRow) screen.sayOnScreen(kHintRow, 0, std::string(Screen::Cols, ' '), screen.colors().standard);
+        else screen.restore(kept);
+    }
+    beneath_.clear();
+}
+
+void closeRun(App& app) {
+    if (app.beforeBox) app.beforeBox();  // the progress line first: it was written over the run's lines
+    if (app.beforeClosingBox) app.beforeClosingBox();
 }
 
 }  // namespace zandor

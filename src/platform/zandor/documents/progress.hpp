@@ -17,13 +17,13 @@
 // (App::beforeBox). The keyboard is looked at for every record, without showing the screen.
 // While a run's progress lasts, its reads are a long read of the tables
 // (Database::LongRead): the headers of the shared tables are read a few times a second, not
-// at every record.
+// at every record. The run's other lines (its banner and hint) are RunLines, below.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include <optional>
+#include <vector>
 
 #include "platform/console/screen.hpp"
 #include "platform/tables/tables.hpp"
@@ -82,5 +82,56 @@ private:
     std::int64_t shownAt_ = 0;
     std::function<void()> outerBeforeBox_;  // what App::beforeBox did before this run
 };
+
+// The lines a run shows besides its progress line while it works: its banner ("*** Bezig met
+// inlezen ***", centred on row 21), its hint ("Esc=Afbreken", on row 23) and the lines of the
+// steps it writes itself. They belong to the run: when it ends they go, before the box that
+// closes it ("Klaar!", where the document went), so that the screen under the box is the
+// run's screen without them.
+//
+//   RunLines lines(app);
+//   lines.banner("*** Bezig met inlezen ***");
+//   lines.hint(Session::cTekstAfbreken);
+//   ... the run ...
+//   lines.end();
+//   MEDEDELING(app, "Klaar.");
+//
+// The run ends at end(), at the scope's end, or at the box that closes it (closeRun: the
+// boxes of documents_run.hpp that tell how a document ended call it, and the boxes that end a
+// run of their own). The lines stand on the rows of the screen, whatever window is open (as
+// the progress line). A row the banner or a line stood on is put back as it was before the
+// run. The hint's row (23) is left empty, whatever the run wrote there: before the run it
+// named the keys of the form or menu that started the run, which is over, and what comes
+// after the box names its own. A message or question during the run leaves the lines
+// standing: the run goes on.
+class RunLines {
+public:
+    explicit RunLines(App& app);
+    ~RunLines();
+    RunLines(const RunLines&) = delete;
+    RunLines& operator=(const RunLines&) = delete;
+
+    // The banner: `text` centred on `row` in the colour of work in progress (colour 7), colour 1
+    // after it. A second banner (the run's next step) takes the place of the first.
+    void banner(std::string_view text, int row = 21);
+    // The hint: `text` on row 23, the row filled.
+    void hint(std::string_view text);
+    // A line of the run's own on `row` (the step it is at: "Bezig met aanmaken bestand"), the
+    // row filled.
+    void line(std::string_view text, int row = 24);
+    // The run is over: its lines go. Nothing when they went already.
+    void end();
+
+private:
+    void keep(int row);  // the row as it was before the run first wrote on it
+
+    App& app_;
+    std::vector<SavedRegion> beneath_;
+    std::function<void()> outerBeforeClosingBox_;  // what App::beforeClosingBox did before this run
+};
+
+// The box that closes a run comes: the progress line goes (as before every box), then the
+// banner, hint and lines of every run under way (RunLines).
+void closeRun(App& app);
 
 }  // namespace zandor
