@@ -57,7 +57,8 @@ void codeScreenBusy(App& app) {
 void codeScreenDone(App& app, const CodeImportOutcome& outcome, const std::string& done) {
     if (!outcome.done) return;  // told by the import
     const std::string notTaken = notTakenText(outcome);
-    MEDEDELING(app, notTaken.empty() ? done : done + Session::cLineFeed + notTaken);
+    MEDEDELING(app, Comes::everyTime,
+               notTaken.empty() ? done : done + Session::cLineFeed + notTaken);  // ends the import he started
 }
 
 }  // namespace
@@ -69,10 +70,10 @@ void OHUpdateKeurmeester(App& app) {
         codeScreenAnyRecord(app, kCatArea, [](const WorkArea& a) { return !Empty(a.text("KEURMCD")); });
     if (!judged) return;
     if (*judged) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Er zijn keurmeesters aangetroffen in de catalogus. Het importeren van een nieuwe lijst is "
                    "niet toegestaan.",
-                   "Attentie");
+                   "Attentie");  // a refusal
         return;
     }
     InputScreen screen(app, "Keurmeesters", "Import");

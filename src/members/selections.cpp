@@ -187,7 +187,7 @@ void VPcag(App& app, int nType) {
         progress.show(show);
     }
     show();  // the counts of the whole table
-    MEDEDELING(app, "Klaar!");
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the count he started
 }
 
 }  // namespace zandor

@@ -189,8 +189,9 @@ void TTdab(App& app, PickupMessages& messages) {
     if (!lockForRun(app, kInzArea) || !lockForRun(app, kCatArea)) return;
     if (!selectPickupEntries(app, *choice)) return;
     if (!TTdamRtf(app, *choice)) {
-        MEDEDELING(app, "Aanmaken wordbestand voor mensen die het op papier willen hebben of zonder mailadres is mislukt",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Aanmaken wordbestand voor mensen die het op papier willen hebben of zonder mailadres is mislukt",
+                   "Attentie");  // a fault
     }
 }
 
@@ -270,7 +271,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             RtfRun out;
             out.cBestand = attachment.path;
             if (!PREPAIRRTFBESTAND(app, out)) {
-                MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+                MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // a fault
                 return;
             }
             PickupCardWriter writer(app, out, card);
@@ -285,7 +286,8 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             }
         }
         if (!written) {
-            MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!",
+                       "Waarschuwing");  // after a fault or a stop
             return;
         }
         if (mails.send(email, "Afhaalkaart van " + showNameWithYear(app.show), body, attachment.path)) {
@@ -302,7 +304,8 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
     if (!choice->one) {
         selectPickupEntries(app, *choice);
         if (!TTdamRtf(app, *choice)) {
-            MEDEDELING(app, "Aanmaken wordbestand voor mensen zonder mail is mislukt", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Aanmaken wordbestand voor mensen zonder mail is mislukt",
+                       "Attentie");  // a fault
         }
     }
     mails.report();

@@ -240,7 +240,7 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     const std::string groupsFile = folder + (kind.letter == "Z" ? "Z" : "") + "grbrub.dat";
     for (const std::string& file : {accountsFile, groupsFile}) {
         if (!FILEEXISTS(file)) {
-            MEDEDELING(app, "Bestand " + file + " is niet gevonden.", "FOUT");
+            MEDEDELING(app, Comes::sometimes, "Bestand " + file + " is niet gevonden.", "FOUT");  // nothing found
             return;
         }
     }
@@ -274,7 +274,9 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         })) {
         // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
     }
-    MEDEDELING(app, "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.",
+               "");  // ends the import he started
 }
 
 bool importFolderPresent(const App& app) {
@@ -302,7 +304,8 @@ void GRBfd(App& app) {
         BEELDSCHERM(app, "Nieuw rekeningschema", "", true);
         GETMENU(app, menu, choice);
         if (!importFolderPresent(app)) {
-            MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de benodigde bestanden!", "Fout");
+            MEDEDELING(app, Comes::sometimes, "Map DATA niet aanwezig en dus ook niet de benodigde bestanden!",
+                       "Fout");  // nothing found
             return;
         }
         if (choice < 1 || choice > static_cast<int>(chartKinds().size()) || closeRequested(app)) return;

@@ -144,7 +144,7 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
     auto refuse = [&](const std::string& text, const std::string& title) {
         releaseReferenceLocks(app, scan);
         DBCLOSEALL(app);
-        MEDEDELING(app, text, title);
+        MEDEDELING(app, Comes::sometimes, text, title);  // a refusal
         return false;
     };
     if (scan.blockedBy != 0) {
@@ -323,7 +323,7 @@ void SYSe_b(App& app) {
         return randomRecodePlan(app, rows, first);
     };
     if (recodeExhibitors(app, screens, plan, "Er zijn te veel inzenders voor dit startnummer.")) {
-        MEDEDELING(app, "Klaar!");
+        MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
     }
 }
 
@@ -378,7 +378,7 @@ void syse_c(App& app) {
     };
     if (recodeExhibitors(app, screens, plan,
                          "Er zijn te veel dubbele nummers. SVP eerst gewoon hernummeren, te beginnen bij 1000.")) {
-        MEDEDELING(app, "Klaar.");
+        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
     }
 }
 

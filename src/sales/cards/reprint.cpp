@@ -147,7 +147,7 @@ void tthvac(App& app) {
     st = run.finish(st);
     DBUNLOCKALL(app);
     if (!st.ok()) return reportNotStored(app, vrk, kReprintMarks, st);
-    if (!brokenOff) MEDEDELING(app, "Klaar!");
+    if (!brokenOff) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

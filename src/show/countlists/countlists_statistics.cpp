@@ -214,7 +214,7 @@ void TTbej(App& app) {
         // The counts are kept in the table, under its own name.
         std::string text = saved.message();
         if (table->output->commit()) text += Session::cLineFeed + "De tellingen staan in " + table->output->target() + ".";
-        MEDEDELING(app, text, "Fout");
+        MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
         return;
     }
     table->output->abandon();  // the workbook holds what the table held

@@ -277,7 +277,8 @@ void TTfe(App& app) {
     if (!s.ok()) return reportShowTableFailure(app, kCatArea, s);
     statusLine(app, Session::cTekstAfbreken);
     if (cat.eof() || cat.bof()) {
-        MEDEDELING(app, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".",
+                   "Attentie");  // nothing found
         return;
     }
     if (output.text() == "S")
