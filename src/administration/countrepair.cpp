@@ -225,7 +225,9 @@ void syszac(App& app) {
     std::vector<BehindTable> found;
     if (!findBehindTables(app, found)) return;
     if (found.empty()) {
-        MEDEDELING(app, "Geen bestand van de show bevat records na de telling in de kop: er is niets te herstellen.");
+        // Nothing found.
+        MEDEDELING(app, Comes::sometimes,
+                   "Geen bestand van de show bevat records na de telling in de kop: er is niets te herstellen.");
         return;
     }
     for (const BehindTable& behind : found) {
@@ -234,7 +236,7 @@ void syszac(App& app) {
         const std::set<std::uint32_t> faulty = showChecks(app, behind, behind.schema->fields);
         const CountChoice choice = askChoice(app, records, faulty.size());
         if (choice == CountChoice::nothing) {
-            MEDEDELING(app, "Er is niets gewijzigd aan " + caption + ".");
+            MEDEDELING(app, Comes::everyTime, "Er is niets gewijzigd aan " + caption + ".");  // follows his N
             continue;
         }
         const bool done = runRepair(app, "Het herstellen van de telling van " + caption, {{behind.table, 0}},
@@ -242,8 +244,9 @@ void syszac(App& app) {
         if (!done) return;
         const std::uint32_t counted =
             behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(records - faulty.size()) : 0);
-        MEDEDELING(app, "Klaar. De kop van " + caption + " telt nu " + std::to_string(counted) +
-                            " records; de indexen zijn opnieuw opgebouwd.");
+        MEDEDELING(app, Comes::everyTime,
+                   "Klaar. De kop van " + caption + " telt nu " + std::to_string(counted) +
+                       " records; de indexen zijn opnieuw opgebouwd.");  // ends the repair he started
     }
 }
 

@@ -39,7 +39,7 @@ void progress(RunProgress& line, const std::string& text, std::uint32_t done, st
 void endOfRun(App& app, bool done) {
     app.con.screen().clearRect(21, 0, 21, 79);
     app.con.screen().clearRect(23, 0, 24, 79);
-    if (done) MEDEDELING(app, "Klaar!");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 // The animal group of a breed code: 1 to 18, 18 for a blank start; 0 when its first two
@@ -116,7 +116,8 @@ void syszaba(App& app) {
                     for (int g = 1; g <= 18; ++g) w.number("INVOER" + std::to_string(g), 0);
                     fixed = w.status();
                     if (fixed.ok())
-                        MEDEDELING(app, "Onbekende inzender toegevoegd. Code " + code, "Attentie");
+                        MEDEDELING(app, Comes::sometimes, "Onbekende inzender toegevoegd. Code " + code,
+                                   "Attentie");  // only for an unknown exhibitor
                 }
                 db.setDeletedHidden(true);
                 if (!fixed.ok()) return fixed;
@@ -140,11 +141,12 @@ void syszaba(App& app) {
     if (!noGroup.empty()) {
         std::string list;
         for (const std::string& entry : noGroup) list += Session::cLineFeed + entry;
-        MEDEDELING(app, "Deze inschrijvingen hebben een rascode zonder diergroep 01 t/m 18 en zijn bij geen "
-                        "diergroep geteld. Verbeter de rascode en voer deze actie opnieuw uit:" + list,
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Deze inschrijvingen hebben een rascode zonder diergroep 01 t/m 18 en zijn bij geen "
+                   "diergroep geteld. Verbeter de rascode en voer deze actie opnieuw uit:" + list,
+                   "Attentie");  // only for entries without a group
     }
-    MEDEDELING(app, "Klaar.");
+    MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 // ---- Sale numbering ------------------------------------------------------------------------
@@ -207,7 +209,7 @@ Status sortSaleSlots(WorkArea& vrk) {
 void syszabb(App& app) {
     BEELDSCHERM(app, "Optimaliseren verkoop", "Inschrijvingen");
     if (app.show.mm_KooiNummerToegekend != Session::ja)
-        MEDEDELING(app, "LET OP! Eerst kooinummers toekennen.", "Let op!");
+        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
     const char* lines[] = {"Enkele nummers kunnen gekoppeld worden voor verkoop bij het invoeren /",
                            "wijzigen van inschrijvingen. De kooinummers worden later toegekend",
                            "en zullen daarom niet op logische wijze oplopen. Dit is lastig",
@@ -319,7 +321,7 @@ void syszabd(App& app) {
         }
         return Status();
     });
-    if (done) MEDEDELING(app, "Klaar.");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 // ---- Country code NL -----------------------------------------------------------------------
@@ -383,7 +385,7 @@ void SYSzb(App& app) {
         }
         return Status();
     });
-    if (done) MEDEDELING(app, "Klaar!");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 // ---- Settings back to their defaults -------------------------------------------------------
@@ -409,8 +411,10 @@ void SYSzc(App& app) {
         const bool entries = app.db.area(kCatArea).lastRec() > 0;
         app.db.closeQuietly(kCatArea);  // only read
         if (entries) {
-            MEDEDELING(app, "Er zijn regels in de catalogus aangetroffen. U mag dit pas na de volledige jaarovergang "
-                            "of afsluiting jongdierendag uitvoeren.", "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes,
+                       "Er zijn regels in de catalogus aangetroffen. U mag dit pas na de volledige jaarovergang "
+                       "of afsluiting jongdierendag uitvoeren.",
+                       "Waarschuwing");  // a refusal
             return;
         }
     }
@@ -421,7 +425,7 @@ void SYSzc(App& app) {
 
     SettingsLock lock(app);
     if (!lock) {
-        MEDEDELING(app, "Instellingen zijn niet bewaard!");
+        MEDEDELING(app, Comes::sometimes, "Instellingen zijn niet bewaard!");  // a clash
         return;
     }
     ShowHold hold(app, app.folders.cMapDataShow);

@@ -65,8 +65,10 @@ void tellListRefused(App& app, const Status& why, const std::string& what) {
 
 bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
     if (lock) return false;
-    MEDEDELING(app, what + ": een ander werkstation heeft de instellingen (" + SYSTEMFILE(app, 1) +
-                        ") in gebruik. Probeer het later opnieuw.", "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               what + ": een ander werkstation heeft de instellingen (" + SYSTEMFILE(app, 1) +
+                   ") in gebruik. Probeer het later opnieuw.",
+               "Attentie");  // a clash
     return true;
 }
 
@@ -249,12 +251,13 @@ void addShow(App& app) {
         const bool taken = std::any_of(rows.begin(), rows.end(),
                                        [&](const auto& row) { return row.second.code == letter; });
         if (taken) {
-            MEDEDELING(app, "Deze lettercode is al gebruikt!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Deze lettercode is al gebruikt!", "Attentie");  // a refusal
             continue;
         }
         if (letter == "E") {
-            MEDEDELING(app, "Deze lettercode niet gebruiken. Wordt gebruikt in het opstartmenu voor \"Einde\".",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze lettercode niet gebruiken. Wordt gebruikt in het opstartmenu voor \"Einde\".",
+                       "Attentie");  // a refusal
             continue;
         }
         if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) break;  // follows his PgDn
@@ -275,7 +278,8 @@ void addShow(App& app) {
     const std::string folder = app.folders.showFolder(letter[0]);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
-        MEDEDELING(app, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.", "Info");
+        MEDEDELING(app, Comes::sometimes, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.",
+                   "Info");  // a fault
         return;
     }
     if (holdsDataFiles(folder) &&  // only when old files are found
@@ -286,7 +290,7 @@ void addShow(App& app) {
     if (!fillShow(app, show, folder)) return;
     lines.end();
     app.con.screen().clearRect(24, 0, 24, 79);
-    MEDEDELING(app, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");
+    MEDEDELING(app, Comes::everyTime, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");  // ends the copy he started
 }
 
 }  // namespace
@@ -358,7 +362,7 @@ void SYSlb(App& app) {
         KLEUR(app, 1);
     }
     if (show.code == "Z" || show.code == "A") {
-        MEDEDELING(app, "Deze show kan niet worden verwijderd.");
+        MEDEDELING(app, Comes::sometimes, "Deze show kan niet worden verwijderd.");  // a refusal
         return;
     }
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze show verwijderen", 2)) return;  // follows the show chosen
@@ -407,9 +411,11 @@ void SYSlb(App& app) {
     }
     app.db.closeQuietly(kShowListArea);  // the removal was packed and stored
     lock.release();
-    MEDEDELING(app, "Show " + show.code + " is verwijderd.");
+    MEDEDELING(app, Comes::everyTime, "Show " + show.code + " is verwijderd.");  // ends the removal he confirmed
     if (active) {
-        MEDEDELING(app, "U heeft de actieve show verwijderd. Daarom wordt het programma beëindigd."_cp, "Info");
+        MEDEDELING(app, Comes::sometimes,
+                   "U heeft de actieve show verwijderd. Daarom wordt het programma beëindigd."_cp,
+                   "Info");  // only for the active show
         QUITPROGRAM(app);
     }
 }

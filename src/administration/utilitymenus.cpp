@@ -39,7 +39,8 @@ void SYSza(App& app) {
 }
 
 void SYSzab(App& app) {
-    MEDEDELING(app, "Deze programma-onderdelen alleen uitvoeren na overleg a.u.b.!", "Attentie");
+    MEDEDELING(app, Comes::everyTime, "Deze programma-onderdelen alleen uitvoeren na overleg a.u.b.!",
+               "Attentie");  // the menu choice always shows it
     runMenu(app, "Submenu", "Systeembeheer", [&] {
         Menu menu;
         menu.add("Aantallen per diergroep in inzendersbestand opbouwen",

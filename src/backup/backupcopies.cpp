@@ -61,7 +61,8 @@ void Backupc(App& app) {
         return;
     const std::string file = backupInfoFile(app.user.m_BackupDrive);
     if (!FILEEXISTS(file)) {
-        MEDEDELING(app, "Dit is NIET de juiste stick! Deze bevat geen controlebestand.", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "Dit is NIET de juiste stick! Deze bevat geen controlebestand.",
+                   "Waarschuwing");  // a check that failed
         return;
     }
     const std::string info = INLEZENFILE(file, false);
@@ -71,7 +72,8 @@ void Backupc(App& app) {
     s.say(11, 5, "Tijd          :");
     sayInColour(app, 4, 10, 22, backupInfoDate(info));
     sayInColour(app, 4, 11, 22, backupInfoTime(info));
-    MEDEDELING(app, "Klaar", {}, 14);  // below the day and time the user picks the stick by
+    // Ends the identification he started.
+    MEDEDELING(app, Comes::everyTime, "Klaar", {}, 14);  // below the day and time the user picks the stick by
 }
 
 void Backupe(App& app) {

@@ -71,13 +71,16 @@ bool roomOnStick(App& app, const std::string& drive, const std::vector<SavedShow
     for (const SavedShow& show : shows) needed += bytesOf(showDataFiles(show.folder));
     const auto free = DISKFREE(drive);
     if (!free) {
-        MEDEDELING(app, "De vrije ruimte in " + drive + " kan niet worden bepaald. Er is niets geschreven.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "De vrije ruimte in " + drive + " kan niet worden bepaald. Er is niets geschreven.",
+                   "Attentie");  // a fault
         return false;
     }
     if (*free >= needed) return true;
-    MEDEDELING(app, "Er is te weinig ruimte op de stick (" + drive + "): nodig is " + megabytes(needed) + ", vrij is " +
-                        freeMegabytes(*free) + ". Er is niets geschreven.",
-               "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               "Er is te weinig ruimte op de stick (" + drive + "): nodig is " + megabytes(needed) + ", vrij is " +
+                   freeMegabytes(*free) + ". Er is niets geschreven.",
+               "Attentie");  // a check that failed
     return false;
 }
 
@@ -123,7 +126,9 @@ void Backupa(App& app) {
     for (;;) {
         if (!screen.read()) return;
         if (scope.trimmed() == "H")
-            MEDEDELING(app, "Aanbevolen wordt om bij stoppen altijd een backup te maken van alle shows.", "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Aanbevolen wordt om bij stoppen altijd een backup te maken van alle shows.",
+                       "Attentie");  // a warning
         if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return;
     }
@@ -143,7 +148,8 @@ void Backupa(App& app) {
     for (const SavedShow& show : shows)
         if (!saveShow(app, folder, show)) return;
     if (!stampBackupInfo(app, folder)) return;
-    MEDEDELING(app, "Vergeet niet om ook de essentiële bestanden te kopiëren."_cp, "Attentie");
+    MEDEDELING(app, Comes::everyTime, "Vergeet niet om ook de essentiële bestanden te kopiëren."_cp,
+               "Attentie");  // ends the backup he started
 }
 
 }  // namespace zandor

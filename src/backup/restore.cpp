@@ -138,16 +138,18 @@ bool roomToUnpack(App& app, const std::string& zip, const std::string& work) {
         reader->Release();
     }
     if (!items) {
-        MEDEDELING(app, "Het bestand " + zip + " kan niet worden gelezen; het is beschadigd. Er is niets teruggezet.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het bestand " + zip + " kan niet worden gelezen; het is beschadigd. Er is niets teruggezet.",
+                   "Waarschuwing");  // a fault
         return false;
     }
     std::uint64_t unpacked = 0;
     for (const ZipListRow& item : *items) {
         if (!isSafeEntryName(item.name)) {
-            MEDEDELING(app, "Het bestand " + zip + " bevat namen buiten de map en wordt niet uitgepakt. Er is niets " +
-                                "teruggezet.",
-                       "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes,
+                       "Het bestand " + zip + " bevat namen buiten de map en wordt niet uitgepakt. Er is niets " +
+                           "teruggezet.",
+                       "Waarschuwing");  // a refusal
             return false;
         }
         unpacked += item.uncompressedSize;
@@ -155,13 +157,16 @@ bool roomToUnpack(App& app, const std::string& zip, const std::string& work) {
     const std::uint64_t needed = 2 * unpacked;
     const auto free = DISKFREE(work);
     if (!free) {
-        MEDEDELING(app, "De vrije ruimte in " + work + " kan niet worden bepaald. Er is niets teruggezet.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "De vrije ruimte in " + work + " kan niet worden bepaald. Er is niets teruggezet.",
+                   "Attentie");  // a fault
         return false;
     }
     if (*free >= needed) return true;
-    MEDEDELING(app, "Er is te weinig ruimte op de schijf van de programmamap (" + work + "): nodig is " +
-                        megabytes(needed) + ", vrij is " + freeMegabytes(*free) + ". Er is niets teruggezet.",
-               "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               "Er is te weinig ruimte op de schijf van de programmamap (" + work + "): nodig is " + megabytes(needed) +
+                   ", vrij is " + freeMegabytes(*free) + ". Er is niets teruggezet.",
+               "Attentie");  // a check that failed
     return false;
 }
 
@@ -228,7 +233,10 @@ void Backupb(App& app) {
 
     const std::string work = app.folders.cMapBackup;
     if (DIRMAKE(work) != 0) {
-        MEDEDELING(app, "Map " + work.substr(0, work.size() - 1) + " kan niet worden aangemaakt. Deze svp handandmatig aanmaken.",
+        // A fault.
+        MEDEDELING(app, Comes::sometimes,
+                   "Map " + work.substr(0, work.size() - 1) +
+                       " kan niet worden aangemaakt. Deze svp handandmatig aanmaken.",
                    "Fout");
         return;
     }
@@ -240,7 +248,8 @@ void Backupb(App& app) {
         return;
     const std::string infoFile = backupInfoFile(stick);
     if (!FILEEXISTS(infoFile)) {
-        MEDEDELING(app, "Dit is NIET de juiste stick! Deze bevat geen controlebestand.", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "Dit is NIET de juiste stick! Deze bevat geen controlebestand.",
+                   "Waarschuwing");  // a check that failed
         return;
     }
     const std::string info = INLEZENFILE(infoFile, false);
@@ -255,16 +264,19 @@ void Backupb(App& app) {
     const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
     const std::string zip = backupZipFile(stick, letter);
     if (!FILEEXISTS(zip)) {
-        MEDEDELING(app, "Bestand " + zip + " Niet gevonden. Controleer met de verkenner de inhoud van de stick.", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Bestand " + zip + " Niet gevonden. Controleer met de verkenner de inhoud van de stick.",
+                   "Waarschuwing");  // nothing found
         return;
     }
 
     // What an earlier restore unpacked never mixes with this backup.
     RestoreWorkFolder folder(app, work);
     if (!folder.held()) {
-        MEDEDELING(app, "ReStoren wordt niet uitgevoerd omdat een ander werkstation al een backup terugzet (" +
-                            RestoreWorkFolder::restoreLockFile(app) + ").",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "ReStoren wordt niet uitgevoerd omdat een ander werkstation al een backup terugzet (" +
+                       RestoreWorkFolder::restoreLockFile(app) + ").",
+                   "Attentie");  // a clash
         return;
     }
     folder.empty();
@@ -273,18 +285,20 @@ void Backupb(App& app) {
     if (!roomToUnpack(app, zip, work)) return;
     if (!unpackBackup(app, zip, work)) {
         const auto free = DISKFREE(work);
-        MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt in " + work +
-                            ". Het is beschadigd, of de schijf raakte vol (vrij is nu " +
-                            (free ? freeMegabytes(*free) : std::string("onbekend")) + "). Er is niets teruggezet.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het bestand " + zip + " kon niet goed worden uitgepakt in " + work +
+                       ". Het is beschadigd, of de schijf raakte vol (vrij is nu " +
+                       (free ? freeMegabytes(*free) : std::string("onbekend")) + "). Er is niets teruggezet.",
+                   "Waarschuwing");  // a fault
         return;
     }
     const RestoreCount count = countSoundFiles(app, work);
     if (count.sound < count.needed) {
-        MEDEDELING(app, "Niet alle benodigde bestanden zijn goed ingelezen. Van de " + std::to_string(count.needed) +
-                            " zijn er " + Str(count.sound, 2) +
-                            " ingelezen. Check met verkenner het zipbestand op uw stick.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Niet alle benodigde bestanden zijn goed ingelezen. Van de " + std::to_string(count.needed) +
+                       " zijn er " + Str(count.sound, 2) +
+                       " ingelezen. Check met verkenner het zipbestand op uw stick.",
+                   "Waarschuwing");  // a fault
         return;
     }
     statusLine(app, "");
@@ -305,7 +319,8 @@ void Backupb(App& app) {
     groups.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     groups.form().fieldLeft = [&app, &finance](Field& f) {
         if (&f == &finance && f.trimmed() == "J")
-            MEDEDELING(app, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?"_cp, "Attentie");
+            MEDEDELING(app, Comes::sometimes, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?"_cp,
+                       "Attentie");  // a warning
     };
     for (;;) {
         if (!groups.read()) return;
@@ -322,9 +337,9 @@ void Backupb(App& app) {
     SettingsLock lock(app);
     if (!lock) {
         lines.end();
-        MEDEDELING(app, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen (" + SYSTEMFILE(app, 1) +
+        MEDEDELING(app, Comes::sometimes, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen (" + SYSTEMFILE(app, 1) +
                             ") in gebruik heeft.",
-                   "Attentie");
+                   "Attentie");  // a clash
         return;
     }
     {
@@ -357,10 +372,11 @@ void Backupb(App& app) {
     lock.release();
     DBCLOSEALL(app);
     if (replaced.ok())
-        MEDEDELING(app, "Het programma wordt automatisch afgebroken om een bestandscontrole uit te voeren. Wanneer u het "
-                        "programma met deze show opstart, worden de gegevensbestanden van deze show automatisch "
-                        "geconverteerd.",
-                   "Conversie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het programma wordt automatisch afgebroken om een bestandscontrole uit te voeren. Wanneer u het "
+                   "programma met deze show opstart, worden de gegevensbestanden van deze show automatisch "
+                   "geconverteerd.",
+                   "Conversie");  // ends the restore he started
     QUITPROGRAM(app, 1);
 }
 

@@ -166,7 +166,8 @@ void OHSubMenu(App& app, WorkArea& area, const std::function<void(App&, WorkArea
                  [&] { OHb(app, area); });
         menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
             if (const CodeTable* description = codeTable(table); !description || !description->selectionViews)
-                MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
+                MEDEDELING(app, Comes::everyTime, "Deze keuze is niet beschikbaar voor groepen.",
+                           "Helaas");  // the menu choice always brings it here
             else
                 Ohc(app, area);
         });

@@ -49,7 +49,10 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     if (!taken.isFree()) {
         area.release();
         if (taken.unknown()) reportKeyNotChecked(app, area, "code " + AllTrim(code), taken.why());
-        else MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
+        else
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.",
+                       "Attentie");  // a clash
         return;
     }
     if (!area.deleted()) {
@@ -123,7 +126,7 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
             }
         }
         screen.wclose(window);
-        if (usedIn != 0) MEDEDELING(app, inUseMessage(usedIn), "Attentie");
+        if (usedIn != 0) MEDEDELING(app, Comes::sometimes, inUseMessage(usedIn), "Attentie");  // a refusal
         if (usedIn == 0 && blockedBy == 0) return {};
         releaseReferences();
         if (blockedBy == 0) return [] {};  // the use was told above
@@ -161,7 +164,8 @@ void OHbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, area);
 
     if (table == kSubshowArea && isProtectedShowGroup(area.text("SUBSHOWCD"))) {
-        MEDEDELING(app, "Codes 10, 20, 30 en 90 mogen NIET worden verwijderd", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Codes 10, 20, 30 en 90 mogen NIET worden verwijderd",
+                   "Attentie");  // a refusal
         return;
     }
     if (area.deleted()) undelete(app, browser, area, table);

@@ -244,7 +244,7 @@ void CodeForm::paintHintRow24() {
 }
 
 bool CodeForm::refuseSave(const std::string& why) {
-    MEDEDELING(app_, "Niet bewaard: " + why + ".", "Attentie");
+    MEDEDELING(app_, Comes::sometimes, "Niet bewaard: " + why + ".", "Attentie");  // a refusal
     return false;
 }
 

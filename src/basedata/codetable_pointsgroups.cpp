@@ -50,7 +50,8 @@ bool complete(CodeForm& form) {
     int total = 0;
     for (int k = 5; k <= 17; k += 2) total += static_cast<int>(Round(Val(form.el(k)), 0));
     if (total != 100) {
-        MEDEDELING(form.app(), "Totaal punten is" + Str(total, 4) + ". Dit moet 100 zijn.", "Waarschuwing");
+        MEDEDELING(form.app(), Comes::sometimes, "Totaal punten is" + Str(total, 4) + ". Dit moet 100 zijn.",
+                   "Waarschuwing");  // a check that failed
         return false;
     }
     form.el(3) = numberForm(form.el(3), 1);

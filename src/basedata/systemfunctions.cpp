@@ -251,8 +251,9 @@ void Ohzb(App& app, WorkArea& area) {
     const int table = area.number();
     Screen& screen = app.con.screen();
     if (!finishPendingShift(app)) {
-        MEDEDELING(app, "Een eerder afgebroken opschuiving kan nog niet worden afgemaakt. Probeer het later opnieuw.",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Een eerder afgebroken opschuiving kan nog niet worden afgemaakt. Probeer het later opnieuw.",
+                   "Attentie");  // a clash
         return;
     }
     BEELDSCHERM(app, "Tussenvoegen van ruimte", tableCaption(table));
@@ -293,17 +294,19 @@ void Ohzb(App& app, WorkArea& area) {
     const long entries = entryCount(app);
     if (entries < 0) return;
     if (entries > 0) {
-        MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.",
+                   "Attentie");  // a refusal
         return;
     }
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u 50 stuks opschuiven", 2)) return;  // follows the form
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return;  // cannot be undone
     if (app.session.cUserNummer != "9") {
-        MEDEDELING(app, "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd.", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd.",
+                   "Waarschuwing");  // a refusal
         return;
     }
     if (!PASSWORD(app, 9)) {
-        MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");  // a refusal
         return;
     }
     if (!LOCKFILE(app, area, 5)) return;
@@ -327,7 +330,8 @@ void Ohzb(App& app, WorkArea& area) {
     if (app.db.area(kCatArea).lastRec() > 0) {
         area.release();
         releaseTables(app, locked, opened);
-        MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.",
+                   "Attentie");  // a refusal
         return;
     }
 
@@ -351,7 +355,7 @@ void Ohzb(App& app, WorkArea& area) {
     if (!plan.unread.ok()) {
         reportReadFailure(app, plan.unread);  // nothing was shifted
     } else if (!plan.refusal.empty()) {
-        MEDEDELING(app, plan.refusal);
+        MEDEDELING(app, Comes::sometimes, plan.refusal);  // a refusal
     } else if (st.ok()) {
         FILEDELETE(journalPath(app));
     } else {
@@ -376,7 +380,8 @@ void Ohz(App& app, WorkArea& area) {
         } else if (table == kRasArea || table == kKleurArea) {
             Ohzb(app, area);
         } else {
-            MEDEDELING(app, "Deze keuze is alleen beschikbaar voor rassen en kleuren.", "Helaas");
+            MEDEDELING(app, Comes::everyTime, "Deze keuze is alleen beschikbaar voor rassen en kleuren.",
+                       "Helaas");  // the menu choice always brings it here
         }
         MENUKEUSHISTMIN1(app);
     }

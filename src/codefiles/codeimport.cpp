@@ -110,7 +110,7 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     const int n = import.table;
     const std::string codeFile = codeFilePath(app, n);
     if (!FILEEXISTS(codeFile)) {
-        MEDEDELING(app, "Bestand " + codeFile + " niet gevonden.", "FOUT");
+        MEDEDELING(app, Comes::sometimes, "Bestand " + codeFile + " niet gevonden.", "FOUT");  // nothing found
         CodeImportOutcome missing;
         missing.failure = "De " + import.name + " zijn niet ingelezen: bestand " + codeFile + " niet gevonden.";
         return missing;

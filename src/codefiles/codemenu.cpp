@@ -89,7 +89,8 @@ void OHupdateSub(App& app) {
     const std::optional<long> entries = codeMenuCountEntries(app, false);
     if (!entries) return;
     if (*entries > 0) {
-        MEDEDELING(app, "Er zijn inschrijvingen aangetroffen. U mag geen nieuw bestand inlezen!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn inschrijvingen aangetroffen. U mag geen nieuw bestand inlezen!",
+                   "Attentie");  // a refusal
         return;
     }
     if (!adminGate(app)) return;
@@ -127,18 +128,19 @@ void OHupdateSub(App& app) {
         if (fields[0]->text() == "J" &&  // follows the form, as his J asks
             !ANTWOORDJANEE(app, Comes::everyTime, "Wilt u uw eigen showgroepen verwijderen", 2)) {
             fields[0]->value() = std::string("N");
-            MEDEDELING(app, "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");
+            MEDEDELING(app, Comes::everyTime,
+                       "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");  // follows his N
             continue;
         }
         if (pointGroupsDelivered && breeds.text() != groups.text()) {
-            MEDEDELING(app, "Rassen en groepen moeten beide of op ja of op nee staan!");
+            MEDEDELING(app, Comes::sometimes, "Rassen en groepen moeten beide of op ja of op nee staan!");  // a refusal
             continue;
         }
         if (fields[4]->text() == "J")
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
                        "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
-                       "Let op");
+                       "Let op");  // a warning
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;  // follows his PgDn
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u al een back-up gemaakt", 2)) continue;  // follows his J
         break;
@@ -168,7 +170,9 @@ void OHupdateSub(App& app) {
         if (!line.empty()) report += Session::cLineFeed + line;
     }
     app.con.screen().clearRect(23, 0, 23, 79);
-    MEDEDELING(app, report.empty() ? std::string("Klaar") : "Klaar, maar niet alles is ingelezen:" + report);
+    MEDEDELING(app, Comes::everyTime,
+               report.empty() ? std::string("Klaar")
+                              : "Klaar, maar niet alles is ingelezen:" + report);  // ends the import he started
 }
 
 void OHupdate(App& app) {
@@ -183,7 +187,8 @@ void OHupdate(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         BEELDSCHERM(app, "Codebestanden", "Update", true);
         if (!codeFolderPresent(app)) {
-            MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de bestanden!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Map DATA niet aanwezig en dus ook niet de bestanden!",
+                       "Attentie");  // nothing found
             return;
         }
         // Without an address of the maker's web site the hint names none.

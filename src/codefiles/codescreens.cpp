@@ -58,7 +58,8 @@ void codeScreenDone(App& app, RunLines& lines, const CodeImportOutcome& outcome,
     lines.end();
     if (!outcome.done) return;  // told by the import
     const std::string notTaken = notTakenText(outcome);
-    MEDEDELING(app, notTaken.empty() ? done : done + Session::cLineFeed + notTaken);
+    MEDEDELING(app, Comes::everyTime,
+               notTaken.empty() ? done : done + Session::cLineFeed + notTaken);  // ends the import he started
 }
 
 }  // namespace
@@ -70,10 +71,10 @@ void OHUpdateKeurmeester(App& app) {
         codeScreenAnyRecord(app, kCatArea, [](const WorkArea& a) { return !Empty(a.text("KEURMCD")); });
     if (!judged) return;
     if (*judged) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Er zijn keurmeesters aangetroffen in de catalogus. Het importeren van een nieuwe lijst is "
                    "niet toegestaan.",
-                   "Attentie");
+                   "Attentie");  // a refusal
         return;
     }
     InputScreen screen(app, "Keurmeesters", "Import");

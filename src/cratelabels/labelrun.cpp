@@ -121,10 +121,10 @@ std::optional<SheetChoice> askSheet(App& app) {
             continue;
         }
         if (withoutMail.text() == Session::ja && transport.text() == Session::ja) {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Het antwoord bij \"Alleen van inzenders zonder mail\" en \"Gezamenlijk vervoer\" mag niet "
                        "allebei Ja zijn.",
-                       "Attentie");
+                       "Attentie");  // a refusal
             continue;
         }
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;

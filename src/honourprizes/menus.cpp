@@ -34,8 +34,10 @@ bool importAlmanac(App& app) {
     OHUpdateAlmanak(app);
     if (!EpOpenDbf(app)) {
         app.db.closeAllQuietly();  // closing what did open: nothing more to do when that fails
-        MEDEDELING(app, "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "
-                        "U keert terug naar het hoofdmenu.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "
+                   "U keert terug naar het hoofdmenu.",
+                   "Attentie");  // a fault
         return false;
     }
     selectBaseFile(app);

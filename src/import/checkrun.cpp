@@ -27,7 +27,8 @@ const std::vector<Delivered>& checkedFiles() {
 bool checkPresence(App& app) {
     const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.testedByCheck; });
     if (missing.empty()) return true;
-    MEDEDELING(app, "Er ontbreken vereiste bestanden, controle wordt afgebroken" + missing);
+    MEDEDELING(app, Comes::sometimes,
+               "Er ontbreken vereiste bestanden, controle wordt afgebroken" + missing);  // a refusal
     return false;
 }
 
@@ -39,9 +40,10 @@ bool showIsFree(App& app) {
         if (opened.ok()) continue;
         app.db.closeAllQuietly();  // nothing was written
         if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked) {
-            MEDEDELING(app, "Controleren wordt afgebroken omdat bestanden in gebruik zijn." + Session::cLineFeed +
-                                "In gebruik: " + DBFBESTANDNAAM(app, true, true, n) + ".",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Controleren wordt afgebroken omdat bestanden in gebruik zijn." + Session::cLineFeed +
+                           "In gebruik: " + DBFBESTANDNAAM(app, true, true, n) + ".",
+                       "Attentie");  // a clash
         } else {
             reportShowTableFailure(app, n, opened);
         }
@@ -134,7 +136,8 @@ bool DeliveryCheck::failReport() {
     app_.db.closeAllQuietly();  // the checks committed their corrections; the failure is told below
     lines_.end();
     FCLOSE(app_, report_);  // a failed write: the report is dropped, and the user told
-    MEDEDELING(app_, "Controleren van importbestanden is mislukt. Controleren wordt afgebroken.");
+    MEDEDELING(app_, Comes::sometimes,
+               "Controleren van importbestanden is mislukt. Controleren wordt afgebroken.");  // a fault
     return false;
 }
 
@@ -146,7 +149,7 @@ void DeliveryCheck::succeed(std::string_view searchPath) {
     }
     lines_.end();
     if (!FCLOSE(app_, report_)) return;  // not made: told
-    MEDEDELING(app_, "Controleren van importbestanden is gelukt.");
+    MEDEDELING(app_, Comes::everyTime, "Controleren van importbestanden is gelukt.");  // ends the check he started
     showFinishedFile(app_, report_.path(), searchPath);
 }
 

@@ -25,7 +25,8 @@ constexpr const char* kImportRunTitle = "Import uit Animal Office";
 bool deliveryPresent(App& app) {
     const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.requiredByImport; });
     if (missing.empty()) return true;
-    MEDEDELING(app, "Er ontbreken vereiste bestanden, import wordt afgebroken" + missing);
+    MEDEDELING(app, Comes::sometimes,
+               "Er ontbreken vereiste bestanden, import wordt afgebroken" + missing);  // a refusal
     return false;
 }
 
@@ -35,7 +36,8 @@ bool showTablesFree(App& app) {
         const Status opened = openShowTable(app, n, true, 5, 0);
         if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked) {
             DBCLOSEALL(app);
-            MEDEDELING(app, "Importeren wordt afgebroken omdat bestanden in gebruik zijn.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Importeren wordt afgebroken omdat bestanden in gebruik zijn.",
+                       "Attentie");  // a clash
             return false;
         }
         if (!opened.ok()) {
@@ -160,7 +162,9 @@ void removeDelivered(App& app) {
         const std::string path = deliveredPath(app, file.which);
         std::error_code error;
         std::filesystem::remove(path, error);
-        if (error) MEDEDELING(app, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(), "Fout");
+        if (error)
+            MEDEDELING(app, Comes::sometimes, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(),
+                       "Fout");  // a fault
     }
 }
 
@@ -204,11 +208,11 @@ void IMPortAOc(App& app) {
         return;
     }
     if (!deliveryChecked(delivery.value())) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Geen enkele inzender of inschrijving in de bestanden van Animal Office is goedgekeurd." +
                        Session::cLineFeed + "Voer eerst de controle van de bestanden uit (keuze 2); er is niets "
                        "geïmporteerd."_cp,
-                   "Attentie");
+                   "Attentie");  // a refusal
         return;
     }
     ImportOptions options;
@@ -217,7 +221,7 @@ void IMPortAOc(App& app) {
     if (!importDelivery(app, delivery.value(), options)) return;
     if (options.deleteDelivered) removeDelivered(app);
     app.con.screen().clearRect(23, 0, 23, 79);
-    MEDEDELING(app, "Klaar met importeren");
+    MEDEDELING(app, Comes::everyTime, "Klaar met importeren");  // ends the import he started
 }
 
 }  // namespace zandor

@@ -116,8 +116,9 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
     const std::string path = pathInFolder(folder, cardPartFileName(stem, run.nTellerDocumenten));
     if (cArg == "init") {
         if (!isPlainDocumentName(run.settings.documentName)) {
-            MEDEDELING(app, "De naam van het Wordbestand moet een naam zijn zonder map, zonder / of \\ en zonder ..",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "De naam van het Wordbestand moet een naam zijn zonder map, zonder / of \\ en zonder ..",
+                       "Attentie");  // a refusal
             return false;
         }
         const bool oldParts = anyPart(folder, stem);
@@ -125,9 +126,10 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
         // The old parts are replaced, or removed, only when the new run is complete; an old
         // part that could be neither would be printed with the new ones.
         if (const std::string stuck = oldParts ? partThatCannotGo(folder, stem) : std::string(); !stuck.empty()) {
-            MEDEDELING(app, "Het oude kaartbestand " + utf8ToCp850(stuck) + " kan niet worden verwijderd." +
-                                Session::cLineFeed + "Er zijn geen kaarten gemaakt.",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Het oude kaartbestand " + utf8ToCp850(stuck) + " kan niet worden verwijderd." +
+                           Session::cLineFeed + "Er zijn geen kaarten gemaakt.",
+                       "Attentie");  // a fault
             return false;
         }
     } else if (!run.out.FCLOSE(run.parts)) {

@@ -133,16 +133,17 @@ void CardRun::finish() {
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;
     if (const DocStatus placed = parts.commit(); !placed) {
-        MEDEDELING(app, placed.message(), "Attentie");
+        MEDEDELING(app, Comes::sometimes, placed.message(), "Attentie");  // a fault
         return;
     }
     finished_ = true;
     // The parts of an earlier run beyond this run's last would be printed as if they belonged
     // to it.
     if (const std::vector<std::string> kept = eraseCardParts(folder, stem, made + 1); !kept.empty()) {
-        MEDEDELING(app, "Het oude kaartbestand " + utf8ToCp850(kept.front()) + " kan niet worden verwijderd." +
-                            Session::cLineFeed + "Het hoort niet bij de nieuwe kaarten.",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het oude kaartbestand " + utf8ToCp850(kept.front()) + " kan niet worden verwijderd." +
+                       Session::cLineFeed + "Het hoort niet bij de nieuwe kaarten.",
+                   "Attentie");  // a fault
     }
     showFinishedFile(app, pathInFolder(folder, cardPartFileName(stem, 1)));
 }
@@ -154,10 +155,10 @@ void CardRun::abandon() {
     out.abandon();
     parts.abandon();
     if (!writeFailed) return;  // any other failure was told where it happened
-    MEDEDELING(app, out.lastError().message() + Session::cLineFeed +
-                        "Er zijn geen kaarten gemaakt." + Session::cLineFeed +
-                        "De kaarten van een eerdere run zijn niet veranderd.",
-               "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               out.lastError().message() + Session::cLineFeed + "Er zijn geen kaarten gemaakt." + Session::cLineFeed +
+                   "De kaarten van een eerdere run zijn niet veranderd.",
+               "Attentie");  // a fault
 }
 
 void TTdcClose(CardRun& run) {

@@ -64,11 +64,11 @@ bool logoReady(CardRun& run) {
     if (show) {
         if (Empty(logo)) logo = utf8ToCp850(HUIDIGPAD(app)) + "fbmodel.jpg";
         if (!FILEEXISTS(cp850ToUtf8(Trim(logo)))) {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Het jpg-bestand staat niet in de opgegeven map! Dit bestand terughalen met "
                        "installatieprogramma/specifieke updates of Zandor bellen. U mag geen kaarten maken zonder "
                        "KLN of FB logo.",
-                       "Belangrijk");
+                       "Belangrijk");  // a refusal
             return false;
         }
     }
@@ -80,9 +80,11 @@ bool logoReady(CardRun& run) {
     }
     DocResult<RtfPicture> picture = readRtfPicture(cp850ToUtf8(logo));
     if (!picture) {
-        MEDEDELING(app, picture.status().message() + Session::cLineFeed +
-                            (show ? "U mag geen kaarten maken zonder KLN of FB logo."
-                                  : "De kaarten worden zonder logo gemaakt."),
+        // A fault.
+        MEDEDELING(app, Comes::sometimes,
+                   picture.status().message() + Session::cLineFeed +
+                       (show ? "U mag geen kaarten maken zonder KLN of FB logo."
+                             : "De kaarten worden zonder logo gemaakt."),
                    show ? "Belangrijk" : "Attentie");
         if (show) return false;
         logo.clear();
@@ -102,10 +104,10 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     const auto& history = app.session.aMkHistorieOmschrijving;
     BEELDSCHERM(app, history.empty() ? std::string() : history.back(), "Beoordelingskaarten");
     if (blankCards) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::everyTime,
                    "U hoeft alleen de gegevens van de show, aantal extra cRegels of aantal kolommen alsmede naam "
                    "grafisch bestand in te vullen. De overige vragen zijn voor blanco kaarten niet van belang",
-                   "Belangrijk");
+                   "Belangrijk");  // the menu choice always shows it
     }
     if (!readCardSettings(run, blankCards, twoAcross && !run.menu.lPortrait)) {
         DBUNLOCKALL(app);

@@ -202,10 +202,10 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     form.checkScreen = [&app, &documentName](int page) {
         if (page != kScreen2) return true;
         if (documentName.trimmed() == "Kaart") {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "De naam van het Wordbestand \"Kaart\" is niet gewijzigd en eventuele bestaande bestanden "
                        "worden overschreven.",
-                       "Attentie");
+                       "Attentie");  // a warning
         }
         return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1);  // follows the form's PgDn
     };

@@ -65,7 +65,8 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
         }
     }
     run.finish();
-    if (!rules.reminder.empty() && run.finished()) MEDEDELING(app, std::string(rules.reminder), "Attentie");
+    if (!rules.reminder.empty() && run.finished())
+        MEDEDELING(app, Comes::everyTime, std::string(rules.reminder), "Attentie");  // ends the run he started
 }
 
 void writeBlankCards(CardRun& run) {

@@ -201,10 +201,10 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     }
     if (stopped) {
         // What was changed before the stop is kept; say how far the run came.
-        MEDEDELING(app, "Gestopt na " + std::to_string(visited) + " van de " + std::to_string(count) +
-                            " records van " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                            ". Wat tot daar is gewijzigd, is bewaard.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Gestopt na " + std::to_string(visited) + " van de " + std::to_string(count) + " records van " +
+                       DBFBESTANDNAAM(app, true, true, kInzArea) + ". Wat tot daar is gewijzigd, is bewaard.",
+                   "Attentie");  // follows his J to stop
         return MarkRunEnd::stopped;
     }
     app.con.keyboard().clearTypeAhead();

@@ -76,7 +76,7 @@ void ExhibitorForm::bankWindow() {
     };
     bank.confirm = [&] {
         DebitData typed{kind.trimmed(), signedOn.date(), account.trimmed(), mandate.trimmed(), 0};
-        if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, kMandateWarning);
+        if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, Comes::sometimes, kMandateWarning);  // a warning
         return ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);  // follows the window's PgDn
     };
     KLEUR(app_, 4);
@@ -94,8 +94,9 @@ void ExhibitorForm::bankWindow() {
     set(kContrib1, contribution.value());
     set(kContrib2, other.value());
     set(kDatumlid, since.value());
-    MEDEDELING(app_, "Financiële gegevens, contributie etc. wordt pas bewaard bij het wegschrijven van de inzender!"_cp,
-               "Attentie");
+    MEDEDELING(app_, Comes::everyTime,
+               "Financiële gegevens, contributie etc. wordt pas bewaard bij het wegschrijven van de inzender!"_cp,
+               "Attentie");  // follows his J
 }
 
 }  // namespace zandor

@@ -89,7 +89,7 @@ void VPDeleteLidvan(App& app) {
             tellFault(app, st, Situation::doing("Niet alle verenigingscodes zijn verwijderd; het bestand " +
                                                 DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt."));
         else if (cleared >= 0)
-            MEDEDELING(app, "Klaar!");
+            MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
         return;
     }
 }

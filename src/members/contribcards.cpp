@@ -126,7 +126,8 @@ void showCardInformation(App& app) {
         {16, "met de export van inzenders/leden."},
     };
     for (const auto& [row, text] : lines) sayInColour(app, 1, row, 5, text);
-    MEDEDELING(app, Session::cTekstDrukToetsOk + " voor gelezen.");
+    MEDEDELING(app, Comes::everyTime,
+               Session::cTekstDrukToetsOk + " voor gelezen.");  // the menu choice always shows it
 }
 
 bool readCardForm(App& app, CardAnswers& a) {

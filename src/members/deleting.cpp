@@ -51,7 +51,10 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     if (!taken.isFree()) {
         inz.release();
         if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(code), taken.why());
-        else MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
+        else
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.",
+                       "Attentie");  // a clash
         return;
     }
     Status st;
@@ -76,7 +79,7 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
 void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
     if (const std::string why = takesPart(app, inz); !why.empty()) {
-        MEDEDELING(app, why + ". Verwijderen is niet toegestaan.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, why + ". Verwijderen is niet toegestaan.", "Attentie");  // a refusal
         return;
     }
     const std::string code = inz.text("INZCD");
@@ -96,7 +99,9 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
             releaseReferenceLocks(app, scan);
             if (scan.blockedBy != 0)
                 return [&app, table = scan.blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table)); };
-            return [&app, table = scan.heldBy] { MEDEDELING(app, referenceMessage(table), "Attentie"); };
+            return [&app, table = scan.heldBy] {
+                MEDEDELING(app, Comes::sometimes, referenceMessage(table), "Attentie");  // a refusal
+            };
         },
     });
     releaseReferenceLocks(app, scan);

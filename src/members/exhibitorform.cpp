@@ -287,7 +287,7 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
     const std::string key = exhibitorKey(typed);
     if (Empty(key)) return false;
     if (key == "99999") {
-        MEDEDELING(app_, "Nummer 99999 mag niet worden gebruikt!", "Melding");
+        MEDEDELING(app_, Comes::sometimes, "Nummer 99999 mag niet worden gebruikt!", "Melding");  // a refusal
         return false;
     }
     // The exhibitor shown keeps what was typed: only another code loads a record.
@@ -298,7 +298,7 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
         // The code this form proposed was taken by another workstation meanwhile: that record
         // is somebody else's new exhibitor, not one to change. Only a code typed opens one.
         proposeNextCode();
-        MEDEDELING(app_, proposedCodeTakenText(key, proposed_.text(), false), "Attentie");
+        MEDEDELING(app_, Comes::sometimes, proposedCodeTakenText(key, proposed_.text(), false), "Attentie");  // a clash
         return true;
     }
     if (found.live != 0) {
@@ -369,7 +369,7 @@ bool ExhibitorForm::complete() {
         {kNaam, "Svp de naam invullen!"}, {kAdres, "Svp het adres invullen!"}, {kPlaats, "Svp de plaats invullen!"}};
     for (const auto& [k, told] : required) {
         if (!Empty(str(k))) continue;
-        MEDEDELING(app_, told, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, told, "Attentie");  // a refusal
         readAgainAt(k);
         return false;
     }
@@ -388,23 +388,29 @@ void ExhibitorForm::normalise() {
 void ExhibitorForm::warnings() {
     const std::string name = str(kNaam);
     if (At(",", name) == 0)
-        MEDEDELING(app_, "Naam juist (komma ontbreekt)? Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   "Naam juist (komma ontbreekt)? Juist is: achternaam, voorletters en voorvoegsels",
+                   "Attentie");  // a warning
     if (At(Left(name, 1), "QWERTYUIOPASDFGHJKLZXCVBNM") == 0 || Left(name, 1) == " ")
-        MEDEDELING(app_, "Naam begint niet met een letter! Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   "Naam begint niet met een letter! Juist is: achternaam, voorletters en voorvoegsels",
+                   "Attentie");  // a warning
     const long comma = At(",", name);
     const std::string rest = Left(comma > 0 ? SubStr(name, comma + 1) : name, 30);
     if (At("vd", rest) > 0 || At("v/d", rest) > 0)
-        MEDEDELING(app_, "Tussenvoegsels \"vd\",\"v/d\" etc. graag voluit s.v.p.");
+        MEDEDELING(app_, Comes::sometimes, "Tussenvoegsels \"vd\",\"v/d\" etc. graag voluit s.v.p.");  // a warning
     const std::string breeder = str(kBondsnr1);
     const std::string kind = AllTrim(FKNRNAAM(1)) + " nummer:" + Session::cLineFeed;
     if (!Empty(breeder) && (At("-", breeder) == 0 || Len(CHARREM(" ", breeder)) < 8))
-        MEDEDELING(app_, kind + "Provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
-                   "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   kind + "Provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
+                   "Attentie");  // a warning
     if (!Empty(breeder) && At("Y00", breeder) > 0)
-        MEDEDELING(app_, kind + "Is dit een servicelid? Serviceleden mogen niet showen in de tentoonstellingsklasse!",
-                   "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   kind + "Is dit een servicelid? Serviceleden mogen niet showen in de tentoonstellingsklasse!",
+                   "Attentie");  // a warning
     if (str(kJeugd) == Session::ja && str(kAvgTt) == Session::ja)
-        MEDEDELING(app_, "Dit is een jeugdlid! SVP AVG op nee zetten", "Pas op");
+        MEDEDELING(app_, Comes::sometimes, "Dit is een jeugdlid! SVP AVG op nee zetten", "Pas op");  // a warning
 }
 
 bool ExhibitorForm::save() {
@@ -430,9 +436,10 @@ bool ExhibitorForm::save() {
             // is his to change.
             if (const std::string taken = storedKey(); taken == exhibitorKey(proposed_.text())) {
                 proposeNextCode();
-                MEDEDELING(app_, proposedCodeTakenText(taken, proposed_.text(), true), "Attentie");
+                MEDEDELING(app_, Comes::sometimes, proposedCodeTakenText(taken, proposed_.text(), true),
+                           "Attentie");  // a clash
             } else {
-                MEDEDELING(app_, kCodeTakenText, "Attentie");
+                MEDEDELING(app_, Comes::sometimes, kCodeTakenText, "Attentie");  // a clash
             }
             return false;
         default:  // not locked: back to the code

@@ -116,11 +116,15 @@ std::string exhibitorNamed(const ExhibitorValues& values) {
 void tellOutcome(App& app, SaveOutcome outcome, const Status& why, const std::string& who) {
     switch (outcome) {
         case SaveOutcome::changedMeanwhile:
-            MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
+            // A clash.
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
                        "Attentie");
             break;
         case SaveOutcome::goneMeanwhile:
-            MEDEDELING(app, "Deze inzender is zojuist door een ander verwijderd en is niet bewaard. Bij opslaan wordt een nieuw record gemaakt.",
+            // A clash.
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze inzender is zojuist door een ander verwijderd en is niet bewaard. Bij opslaan wordt een nieuw record gemaakt.",
                        "Attentie");
             break;
         case SaveOutcome::failed:

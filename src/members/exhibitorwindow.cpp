@@ -76,7 +76,7 @@ bool editExhibitorInWindow(App& app, const std::string& code) {
             return false;
         }
         if (!found.value()) {
-            MEDEDELING(app, "Inzender niet gevonden", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Inzender niet gevonden", "Attentie");  // nothing found
             return false;
         }
     }

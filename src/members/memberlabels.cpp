@@ -110,8 +110,9 @@ void VPdw(App& app) {
         reportReadFailure(app, read);
         run.abandon();
     } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
+                   "Attentie");  // follows his J to stop
     } else if (!written) {
         FCLOSE(app, run);  // tells that the document was not made
     }

@@ -118,7 +118,7 @@ bool readListForm(App& app, InputScreen& screen, const MemberSelection& selectio
     for (;;) {
         if (!screen.form().run()) return false;
         if (!selection.oneClub() || !AllTrim(selection.clubCode()).empty()) return true;
-        MEDEDELING(app, "De vereniging is niet ingevuld.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "De vereniging is niet ingevuld.", "Attentie");  // a refusal
     }
 }
 
@@ -153,7 +153,8 @@ void runMemberList(App& app, const MemberListRun& list) {
         reportReadFailure(app, read);
         run.abandon();
     } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.", "Attentie");
+        MEDEDELING(app, Comes::everyTime, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.",
+                   "Attentie");  // follows his J to stop
     } else if (!written) {
         FCLOSE(app, run);  // tells that the document was not made
     }

@@ -113,18 +113,21 @@ void VPConvertRegio(App& app) {
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
         return;
     if (app.show.mm_RegioNummerHernummerd23 == Session::ja) {
-        MEDEDELING(app, "U hebt de verenigingsnummer al omgezet naar de nieuwe regio's. U mag dit geen 2e keer doen!",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "U hebt de verenigingsnummer al omgezet naar de nieuwe regio's. U mag dit geen 2e keer doen!",
+                   "Waarschuwing");  // a refusal
         return;
     }
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Omzetten starten", 2)) return;  // follows the menu choice
     // The run changes every breeder number and cannot be undone.
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Is er een backup gemaakt", 2)) {  // follows his J
-        MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
+        MEDEDELING(app, Comes::everyTime, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.",
+                   "Attentie");  // follows his N
         return;
     }
     if (!app.db.use(kListArea, app.folders.cMapImportData + kListFile, "SYS", {.waitSeconds = 5}).ok()) {
-        MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen",
+                   "Waarschuwing");  // nothing found
         return;
     }
     const auto list = readList(app.db.area(kListArea));
@@ -171,16 +174,17 @@ void VPConvertRegio(App& app) {
     if (!st.ok()) return notConverted(st);
     const std::string& lf = Session::cLineFeed;
     auto count = [](int n) { return std::to_string(n); };
-    MEDEDELING(app, "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf +
-                        "NBS nummers omgezet: " + count(nbs.converted) + lf + lf +
-                        "Niet gevonden KLN fokkersnummers: " + count(kln.notFound) + lf +
-                        "Niet gevonden NBS fokkersnummers: " + count(nbs.notFound) + lf +
-                        "Foute KLN fokkersnummers: " + count(kln.skipped) + lf +
-                        "Foute NBS fokkersnummers: " + count(nbs.skipped));
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf + "NBS nummers omgezet: " +
+                   count(nbs.converted) + lf + lf + "Niet gevonden KLN fokkersnummers: " + count(kln.notFound) + lf +
+                   "Niet gevonden NBS fokkersnummers: " + count(nbs.notFound) + lf +
+                   "Foute KLN fokkersnummers: " + count(kln.skipped) + lf +
+                   "Foute NBS fokkersnummers: " + count(nbs.skipped));  // ends the run he started
     app.session.aFokkersNummer.clear();
     if (!saveShowSettings(app, [](ShowSettings& s) { s.mm_RegioNummerHernummerd23 = Session::ja; }))
-        MEDEDELING(app, "De fokkersnummers zijn omgezet, maar de instelling dat dit gebeurd is kon niet worden bewaard.",
-                   "Helaas");
+        MEDEDELING(app, Comes::sometimes,
+                   "De fokkersnummers zijn omgezet, maar de instelling dat dit gebeurd is kon niet worden bewaard.",
+                   "Helaas");  // a fault
 }
 
 }  // namespace zandor

@@ -199,8 +199,9 @@ void vpcae_f(App& app, int kindNumber) {
         reportReadFailure(app, read);
         run.abandon();
     } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar, zonder de totalen.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het overzicht is afgebroken; het document bevat de inzenders tot daar, zonder de totalen.",
+                   "Attentie");  // follows his J to stop
     } else if (!written) {
         FCLOSE(app, run);  // tells that the document was not made
     }

@@ -51,7 +51,7 @@ void resetForAll(App& app, const WholeReset& reset) {
     screen.clearRect(23, 0, 23, 79);
     if (!setWholeTable(app, reset.field, reset.value) || !reset.done) return;
     screen.clearRect(21, 0, 21, 79);
-    MEDEDELING(app, "Klaar.");
+    MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 WholeReset passCardsReset() {

@@ -189,7 +189,7 @@ void VPcag(App& app, int nType) {
     }
     show();  // the counts of the whole table
     lines.end();
-    MEDEDELING(app, "Klaar!");
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the count he started
 }
 
 }  // namespace zandor

@@ -49,7 +49,7 @@ void VPcdb(App& app) {
     run.change = [vouchers](WorkArea& inz) -> Status {
         return inz.text("CATBON") == vouchers ? Status() : inz.putText("CATBON", vouchers);  // no change stamp
     };
-    if (runMarks(app, run) == MarkRunEnd::done) MEDEDELING(app, "Klaar!");
+    if (runMarks(app, run) == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

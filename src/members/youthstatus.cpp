@@ -45,7 +45,8 @@ void Vpccb(App& app) {
     for (;;) {
         if (!screen.read()) return;
         const bool byDate = youth.text() == Session::ja;
-        if (byDate && born.date() < addYears(today, -kYouthWarningYears)) MEDEDELING(app, "Is de juiste datum ingevuld?", "Attentie");
+        if (byDate && born.date() < addYears(today, -kYouthWarningYears))
+            MEDEDELING(app, Comes::sometimes, "Is de juiste datum ingevuld?", "Attentie");  // a warning
         if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
     }
     const bool byDate = youth.text() == Session::ja;

@@ -78,7 +78,8 @@ void TTda(App& app, PickupMessages& messages) {
         } else {
             if (chosen == 1) TTdaa(app, messages);
             if (chosen == 2) {
-                MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
+                MEDEDELING(app, Comes::everyTime, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.",
+                           "Let op");  // the menu choice always shows it
                 TTdam(app, messages);
             }
             if (chosen == 3) TTdab(app, messages);

@@ -191,8 +191,9 @@ void TTdab(App& app, PickupMessages& messages) {
     if (!lockForRun(app, kInzArea) || !lockForRun(app, kCatArea)) return;
     if (!selectPickupEntries(app, *choice)) return;
     if (!TTdamRtf(app, *choice)) {
-        MEDEDELING(app, "Aanmaken wordbestand voor mensen die het op papier willen hebben of zonder mailadres is mislukt",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Aanmaken wordbestand voor mensen die het op papier willen hebben of zonder mailadres is mislukt",
+                   "Attentie");  // a fault
     }
 }
 
@@ -274,7 +275,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             out.cBestand = attachment.path;
             if (!PREPAIRRTFBESTAND(app, out)) {
                 closeRun(app);
-                MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+                MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // a fault
                 return;
             }
             PickupCardWriter writer(app, out, card);
@@ -290,7 +291,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
         }
         if (!written) {
             closeRun(app);
-            MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
             return;
         }
         if (mails.send(email, "Afhaalkaart van " + showNameWithYear(app.show), body, attachment.path)) {
@@ -307,7 +308,8 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
     if (!choice->one) {
         selectPickupEntries(app, *choice);
         if (!TTdamRtf(app, *choice)) {
-            MEDEDELING(app, "Aanmaken wordbestand voor mensen zonder mail is mislukt", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Aanmaken wordbestand voor mensen zonder mail is mislukt",
+                       "Attentie");  // a fault
         }
     }
     mails.report();

@@ -164,8 +164,9 @@ bool SaleJournal::checkCage(Field& cage) {
     recno_ = vrk.recNo();
     seen_ = saleStateOf(vrk);
     const std::string refusal = saleRefusal(form_, seen_, yes());
-    if (!refusal.empty()) MEDEDELING(app_, refusal, "Let op");
-    if (const std::string warning = saleWarning(form_, seen_); !warning.empty()) MEDEDELING(app_, warning, "Let op");
+    if (!refusal.empty()) MEDEDELING(app_, Comes::sometimes, refusal, "Let op");  // a refusal
+    if (const std::string warning = saleWarning(form_, seen_); !warning.empty())
+        MEDEDELING(app_, Comes::sometimes, warning, "Let op");  // a warning
     showPanel();
     return refusal.empty() || cage.refuse(refusal);
 }
@@ -180,10 +181,11 @@ void SaleJournal::save() {
         afterSave();
         return;
     case Registered::gone:
-        MEDEDELING(app_, "Kooinummer " + AllTrim(cageKey()) + " staat niet meer te koop.", "Let op");
+        MEDEDELING(app_, Comes::sometimes, "Kooinummer " + AllTrim(cageKey()) + " staat niet meer te koop.",
+                   "Let op");  // a clash
         break;
     case Registered::refused:
-        MEDEDELING(app_, r.refusal, "Let op");
+        MEDEDELING(app_, Comes::sometimes, r.refusal, "Let op");  // a refusal
         break;
     case Registered::notLocked:
         if (r.failure.code() != TableErrc::locked) reportNotStored(app_, app_.db.area(kVrkArea), "De registratie van kooi " + AllTrim(cageKey()), r.failure);

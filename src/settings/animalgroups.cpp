@@ -33,10 +33,10 @@ const std::string kGroupsSubtitle = "Instellingen diergroep/bond";
 void SYSc_baa(App& app) {
     Screen& screen = app.con.screen();
     BEELDSCHERM(app, kNamesTitle, kGroupsSubtitle);
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::everyTime,
                "Met deze menukeuze kunt u aan de diergroepen een eigen (buitenlandse) naam geven. Breng bij "
                "Nederlandse benamingen bij voorkeur geen veranderingen aan in de groepen 1 t/m 14!",
-               "Info");
+               "Info");  // the menu choice always shows it
 
     Form form(app.con);
     useScreenColours(app, form);

@@ -72,7 +72,7 @@ void SYSc_bba(App& app) {
 
     while (form.read()) {
         if (!isCatalogueOrder(form)) {
-            MEDEDELING(app, "Een of meerdere diergroepen dubbel vermeld?");
+            MEDEDELING(app, Comes::sometimes, "Een of meerdere diergroepen dubbel vermeld?");  // a refusal
             continue;
         }
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze volgorde juist", 2)) continue;  // follows his PgDn
@@ -84,10 +84,10 @@ void SYSc_bba(App& app) {
         if (!saved) continue;  // the user was told why: the form again, with the values as typed
         // The catalogue's indexes hold the order: they are rebuilt at once.
         if (!HERINDEXEREN(app, 2)) {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "U MOET(!) het catalogusbestand indexeren. Doe dit nu alsnog met "
                        "Systeembeheer/HerIndexereneren. Andere gebruikers MOETEN terug naar het opstartmenu!",
-                       "Belangrijk");
+                       "Belangrijk");  // a fault
         }
         DBCLOSEALL(app);
         return;
@@ -103,7 +103,7 @@ void SYSc_bbc(App& app) {
     screen.say(7, 2, "De standaardinstelling is dat de merken alleen bij groep 01 en 02");
     screen.say(8, 2, "(konijnen) in de catalogus en overige lijsten worden afgedrukt.");
     if (!adminGate(app, kWrongPasswordA)) return;
-    MEDEDELING(app, "Info gelezen?");
+    MEDEDELING(app, Comes::everyTime, "Info gelezen?");  // the menu choice always shows it
 
     Form form(app.con);
     useScreenColours(app, form);

@@ -91,7 +91,7 @@ void SYSc_Bgf(App& app) {
     for (int n = 1; n <= 11; ++n) {
         form.add(n + 3, 35, PADRIGHT(app.show.aKleur[n - 1], 20), "@! XXXXXXXXXXXXXXXXXXXX", [&app, n](Field& f) {
             const auto fault = colourFault(n, f.text());
-            if (fault) MEDEDELING(app, *fault, "Attentie");
+            if (fault) MEDEDELING(app, Comes::sometimes, *fault, "Attentie");  // a refusal
             return !fault;
         });
     }

@@ -14,13 +14,13 @@ using namespace settings;
 void SYSc_bca(App& app) {
     Screen& screen = app.con.screen();
     BEELDSCHERM(app, "Punten in catalogus", "Instellingen punten");
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::everyTime,
                "Met deze menukeuze kunt u per diergroep de verschillende "
                "mogelijkheden opgeven. Dit wordt bij invoeren en afdrukken gebruikt. "
                "In beginsel is nu bij iedere diergroep de punten (het eindtotaal) "
                "van toepassing. Koppels is alleen voor watervogels (twee "
                "individueel te keuren dieren in één kooi op één nummer)."_cp,
-               "Info");
+               "Info");  // the menu choice always shows it
 
     Form form(app.con);
     useScreenColours(app, form);

@@ -52,7 +52,7 @@ void SYSc_bcb(App& app) {
 
         BEELDSCHERM(app, "Puntenindeling", kPointsSubtitle, true);
         if (withPoints == 0) {
-            MEDEDELING(app, "Geen groepen met punten beschikbaar.");
+            MEDEDELING(app, Comes::sometimes, "Geen groepen met punten beschikbaar.");  // nothing found
             return;
         }
         // The box is as wide as the key hint under the list.
@@ -102,13 +102,15 @@ void SYSc_bcb_sub(App& app, int group) {
 
     while (form.read()) {
         if (!minimumsFall(form, rows)) {
-            MEDEDELING(app, "De minimale punten moeten van boven naar beneden aflopen (of gelijk blijven).",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "De minimale punten moeten van boven naar beneden aflopen (of gelijk blijven).",
+                       "Attentie");  // a refusal
             continue;
         }
         if (!adminGate(app, kWrongPasswordA)) return;
         if (form.field(2 * rows - 1).number() > 0) {
-            MEDEDELING(app, "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");
+            MEDEDELING(app, Comes::sometimes,
+                       "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");  // a warning
         }
         // Follows his PgDn.
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze nieuwe instellingen juist", 2)) continue;

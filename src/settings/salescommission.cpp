@@ -44,17 +44,18 @@ void SYSc_bgb(App& app) {
         const Money step = f.money();
         if (step >= Money::cents(5)) return true;
         if (!step.isZero()) return f.refuse("Afronding op minimaal Eur 0.05 (0.05 - 9.99)");
-        MEDEDELING(app, "Afronding opgeven!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Afronding opgeven!", "Attentie");  // a refusal
         return false;
     });
     Field& cardCost = form.add(12, 72, s.mm_VerkoopKosten, "99.99", notNegative());
 
     while (form.read()) {
         if (payer.trimmed() == "V") {
-            MEDEDELING(app, "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");
+            MEDEDELING(app, Comes::sometimes,
+                       "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");  // a warning
         }
         if (percentage.rate() != Rate::whole(10)) {
-            MEDEDELING(app, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");  // a warning
         }
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze keuze juist", 2)) continue;  // follows his PgDn
         if (!adminGate(app, kWrongPasswordA)) return;

@@ -147,7 +147,8 @@ void SYSc_bga(App& app) {
     };
 
     while (form.read()) {
-        if (year.trimmed() != AllTrim(oldYear)) MEDEDELING(app, yearChangedMessage(), "Let op!");
+        if (year.trimmed() != AllTrim(oldYear))
+            MEDEDELING(app, Comes::sometimes, yearChangedMessage(), "Let op!");  // a warning
         if (!confirmed(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
         // A failure below is told with its cause; then the form again, with the values as typed.
@@ -168,8 +169,9 @@ void SYSc_bga(App& app) {
             case ListUpdate::notFound:
                 app.show = before;
                 lock.release();  // no question or message under the settings lock
-                MEDEDELING(app, "Show niet gevonden. Gegevens worden niet bewaard in het centrale bestand shows.dat",
-                           "Waarschuwing");
+                MEDEDELING(app, Comes::sometimes,
+                           "Show niet gevonden. Gegevens worden niet bewaard in het centrale bestand shows.dat",
+                           "Waarschuwing");  // a fault
                 continue;
             case ListUpdate::unavailable:
             case ListUpdate::failed:

@@ -143,7 +143,8 @@ void SYSc_bgd(App& app) {
     def.answerDefault = 2;
     def.accept = [&app](const std::string& typed) {
         if (!forbiddenCharacters(typed).empty()) return true;
-        MEDEDELING(app, "Vul minimaal 1 teken in. Bijvoorbeeld: ~ of $", "Veld mag niet leeg zijn");
+        MEDEDELING(app, Comes::sometimes, "Vul minimaal 1 teken in. Bijvoorbeeld: ~ of $",
+                   "Veld mag niet leeg zijn");  // a refusal
         return false;
     };
     def.store = [](ShowSettings& s, const std::string& typed) { s.mm_NietToegestaneTekens = forbiddenCharacters(typed); };

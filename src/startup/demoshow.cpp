@@ -94,8 +94,9 @@ void SYSb_a(App& app) {
     screen.say(23, 0, Session::cTekstAfbreken);
 
     if (app.session.cActiveShowLetter == std::string(1, kDemoLetter)) {
-        MEDEDELING(app, "Aanmaken van demonstratiebestanden mag niet in het demonstratiebestand worden uitgevoerd.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Aanmaken van demonstratiebestanden mag niet in het demonstratiebestand worden uitgevoerd.",
+                   "Waarschuwing");  // a refusal
         return;
     }
     Value cVraag = Session::nee;
@@ -154,16 +155,17 @@ void SYSb_a(App& app) {
         held.release();
         lines.end();
         const int n = std::min(static_cast<int>(i) + 1, Session::nMaxDbfShow);
-        MEDEDELING(app, "Het kopiëren van "_cp + DBFBESTANDNAAM(app, true, true, n) + " (" +
-                            std::filesystem::path(copies[i].first).filename().string() + ") is mislukt." +
-                            Session::cLineFeed + "De demonstratiebestanden zijn niet volledig.",
-                   "Fout");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het kopiëren van "_cp + DBFBESTANDNAAM(app, true, true, n) + " (" +
+                       std::filesystem::path(copies[i].first).filename().string() + ") is mislukt." +
+                       Session::cLineFeed + "De demonstratiebestanden zijn niet volledig.",
+                   "Fout");  // a fault
         return;
     }
     held.release();
     lock.release();
     lines.end();
-    MEDEDELING(app, "Klaar!");
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 void SYSb_b(App& app) {
@@ -177,10 +179,10 @@ void SYSb_b(App& app) {
 
     if (!administratorGate(app, Gate::Short)) return;
     if (app.session.cActiveShowLetter == std::string(1, kDemoLetter)) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "U zit nu in het demobestand. Verwijderen demonstratiebestanden mag niet vanuit het "
                    "demonstratiebestand worden uitgevoerd.",
-                   "Waarschuwing");
+                   "Waarschuwing");  // a refusal
         return;
     }
     Value cVraag = Session::nee;

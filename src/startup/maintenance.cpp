@@ -126,9 +126,10 @@ void SYSaa(App& app) {
         const bool all = chosen > kReindexTables;
         const Status done = herindexeren(app, all ? kAllShowTables : chosen);
         if (!done.ok()) return reportFailure(app, "Herindexeren is mislukt.", done);
-        MEDEDELING(app, all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
-                            : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
-                   "Klaar!");
+        MEDEDELING(app, Comes::everyTime,
+                   all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
+                       : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
+                   "Klaar!");  // ends the run he started
     });
 }
 
@@ -170,12 +171,15 @@ void SYSab(App& app) {
             }
             repairCatCodeTable(app);
             if (!reorganised) return;
-            MEDEDELING(app, "Alle bestanden zijn gereorganiseerd.", "Klaar!");
+            MEDEDELING(app, Comes::everyTime, "Alle bestanden zijn gereorganiseerd.",
+                       "Klaar!");  // ends the run he started
             return;
         }
         const Status done = reorganiseren(app, chosen);
         if (!done.ok()) return reportFailure(app, "Reorganiseren is mislukt.", done);
-        MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is gereorganiseerd.", "Klaar!");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is gereorganiseerd.",
+                   "Klaar!");  // ends the run he started
     });
 }
 

@@ -187,11 +187,11 @@ bool PersonalForm::VasteInstellingenScherm1() {
     for (long i = 1; i <= Len(groups) / 3; ++i) {
         if (SubStr(groups, i * 3, 1) != ",") {
             const std::string& lf = Session::cLineFeed;
-            MEDEDELING(app_,
+            MEDEDELING(app_, Comes::sometimes,
                        "Diergroepen niet goed ingevuld. " + lf +
                            "Moet zijn twee cijfers + een komma. Bijvoorbeeld 01,05,11,12" + lf +
                            "Achter het laatste getal geen komma en 1 aanvullen tot 01, 2 tot 02 etc.",
-                       "Foute invoer");
+                       "Foute invoer");  // a refusal
             return true;
         }
     }
@@ -200,17 +200,18 @@ bool PersonalForm::VasteInstellingenScherm1() {
     folder.pop_back();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
-        MEDEDELING(app_, "Map " + folder + " kan niet worden aangemaakt. Gegevens zijn niet bewaard.", "Fout");
+        MEDEDELING(app_, Comes::sometimes, "Map " + folder + " kan niet worden aangemaakt. Gegevens zijn niet bewaard.",
+                   "Fout");  // a fault
         DBCLOSEALL(app_);
         return false;
     }
 
     const std::string backup = backupFolder_->trimmed();
     if (!backup.empty() && std::filesystem::is_directory(backup, ec) && sameDisk(backup, app_.folders.cMapMain))
-        MEDEDELING(app_,
+        MEDEDELING(app_, Comes::sometimes,
                    "U heeft de schijf van het programma (" + backup +
                        ") als backupstation opgegeven. Dat is niet de bedoeling. Doorgaan is voor eigen risico.",
-                   "GEVAARLIJK");
+                   "GEVAARLIJK");  // a warning
     form_.nSchermNummer = 2;
     return true;
 }
@@ -274,9 +275,9 @@ void SYSc_a(App& app) {
 
 void VasteInstellingen(App& app) {
     if (!useShowTable(app, kShowGroups, false, 5, 2, "SUBSHOW")) {  // why was told and logged
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Het wijzigen van de instellingen wordt afgebroken omdat het bestand van de showgroepen niet "
-                   "kon worden geopend.");
+                   "kon worden geopend.");  // a fault
         return;
     }
     PersonalForm form(app);

@@ -79,7 +79,7 @@ void makeDefaultFolders(App& app) {
         if (std::filesystem::is_directory(folder, ec) || DIRMAKE(folder) == 0) continue;
         const std::string text = "De map " + folder + " kan niet worden aangemaakt.";
         logError(app, text);  // a log that cannot be written does not stop the start
-        MEDEDELING(app, text, "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, text, "Waarschuwing");  // a fault
     }
 }
 
@@ -102,7 +102,7 @@ void tellListRebuilt(App& app) {
         text += lf + show.code + "  " + nameWithYear(show.naam, show.jaar);
     text += lf + "De bestanden van de shows zijn niet gewijzigd.";
     logError(app, text);  // a log that cannot be written does not stop the start
-    MEDEDELING(app, text, "Waarschuwing");
+    MEDEDELING(app, Comes::sometimes, text, "Waarschuwing");  // only when the list was rebuilt
 }
 
 }  // namespace
@@ -117,10 +117,10 @@ StartResult startUp(App& app) {
     ALG_RTF(app);
 
     if (lVerwijder)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "De showgebonden instellingen van alle shows zijn verwijderd en ook de RTF-instellingen. "
                    "Verder zijn de aanwezige gebruikersinstellingen verwijderd. U moet alle instellingen nalopen!",
-                   "Waarschuwing");
+                   "Waarschuwing");  // only when the settings were removed
 
     removeObsoleteFiles(app);
     makeDefaultFolders(app);
@@ -132,12 +132,13 @@ StartResult startUp(App& app) {
             // The first show gets its (empty) tables at once, so that every screen finds them.
             if (const Status made = SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('A')); !made.ok())
                 tellFault(app, made, Situation::doing("De bestanden van de eerste show konden niet worden aangemaakt."));
-            MEDEDELING(app, firstStartMessage());
+            MEDEDELING(app, Comes::sometimes, firstStartMessage());  // only at the first start
             break;
         case ShowsList::rebuilt: tellListRebuilt(app); break;
         case ShowsList::failed:
-            MEDEDELING(app, "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
-                       "Fout");
+            MEDEDELING(app, Comes::sometimes,
+                       "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
+                       "Fout");  // a fault
             return StartResult::failed;
     }
     if (closeRequested(app)) return StartResult::ended;

@@ -68,7 +68,7 @@ void SYSc_ae(App& app) {
         nTeller += free ? 1 : 0;
     }
     if (nTeller == 0) {
-        MEDEDELING(app, "Alle gebruikers zijn al aangemaakt");
+        MEDEDELING(app, Comes::sometimes, "Alle gebruikers zijn al aangemaakt");  // nothing to do
         return;
     }
     if (!administratorGate(app, Gate::Short)) return;
@@ -102,8 +102,10 @@ void SYSc_ae(App& app) {
     }
     lock.release();
     if (!written) {
-        MEDEDELING(app, "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard in " +
-                            SYSTEMFILE(app, 10 + n) + ".", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard in " +
+                       SYSTEMFILE(app, 10 + n) + ".",
+                   "Attentie");  // a fault
         return;
     }
     if (switchTo) switchUser(app, n);
@@ -178,8 +180,9 @@ void SYSc_af(App& app) {
         });
         if (saved && hashed) return;
         // The form again, with the values as typed.
-        MEDEDELING(app, "De namen en wachtwoorden zijn NIET bewaard in het bestand " + SYSTEMFILE(app, 10) + ".",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "De namen en wachtwoorden zijn NIET bewaard in het bestand " + SYSTEMFILE(app, 10) + ".",
+                   "Attentie");  // a fault
     }
 }
 
@@ -195,7 +198,7 @@ void SYSc_ag(App& app) {
     app.con.screen().say(23, 0, kPickHint);
 
     if (app.session.cUserNummer != "9") {
-        MEDEDELING(app, "U bent niet bevoegd!", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "U bent niet bevoegd!", "Waarschuwing");  // a refusal
         return;
     }
     std::vector<std::string> aGebruiker;
@@ -208,7 +211,8 @@ void SYSc_ag(App& app) {
         nTeller += exists ? 1 : 0;
     }
     if (nTeller == 0) {
-        MEDEDELING(app, "Geen gebruikers aanwezig (1-8) die kunnen worden verwijderd!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Geen gebruikers aanwezig (1-8) die kunnen worden verwijderd!",
+                   "Attentie");  // nothing to do
         return;
     }
     int n = 0;
@@ -218,7 +222,7 @@ void SYSc_ag(App& app) {
     }
     if (n < 1 || n > 8) return;
     if (!PASSWORD(app, 9)) {
-        MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");  // a refusal
         return;
     }
     // Follows the password.
@@ -250,7 +254,8 @@ void SYSc_ah(App& app) {
         if (!confirmed(app, "Zijn deze gegevens juist", 2)) continue;
         if (setFinanceRights(app, onlyEightAndNine == Session::ja)) return;
         // logged by the store
-        MEDEDELING(app, "De toegang tot de financiële administratie is NIET bewaard."_cp, "Attentie");
+        MEDEDELING(app, Comes::sometimes, "De toegang tot de financiële administratie is NIET bewaard."_cp,
+                   "Attentie");  // a fault
     }
 }
 

@@ -53,13 +53,13 @@ bool backupOfToday(App& app) {
     if (!last.empty() && last == app.clock.today()) return true;
     const std::string folder = AllTrim(app.user.m_BackupDrive);  // where the backup menu wrote
     const std::string& lf = Session::cLineFeed;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Van deze show is vandaag nog geen backup gemaakt" +
                    (!last.empty()            ? " (laatste backup: " + DTOC(last) + ")"
                     : folder.empty()           ? std::string(" (er is nog geen map voor de backup gekozen)")
                                                : " (geen backup gevonden in " + folder + ")") +
                    "." + lf + "Maak eerst een backup met \"Backup maken\"; de jaarafsluiting is niet uitgevoerd.",
-               "Attentie");
+               "Attentie");  // a refusal
     return false;
 }
 
@@ -130,7 +130,7 @@ void SYSdcc(App& app) {
                           "Waarschuwing"))
         return;
     explainClosing(app);
-    MEDEDELING(app, "Backup gemaakt?");
+    MEDEDELING(app, Comes::everyTime, "Backup gemaakt?");  // the menu choice always shows it
     if (!backupOfToday(app)) return;
     app.con.screen().say(23, 0, PADRIGHT("Druk op een toets  ESC=Afbreken", 80));
     if (app.con.keyboard().waitKey() == Key::Esc || closeRequested(app)) return;
@@ -151,11 +151,14 @@ void SYSdcc(App& app) {
         case YearEndResult::done:
             break;
         case YearEndResult::unchanged:
-            MEDEDELING(app, "Het voorbereiden van het afsluiten is afgebroken. U dient het afsluiten opnieuw uit te voeren");
+            // After a fault or a stop.
+            MEDEDELING(app, Comes::sometimes,
+                       "Het voorbereiden van het afsluiten is afgebroken. U dient het afsluiten opnieuw uit te voeren");
             break;
         case YearEndResult::putBackLater:
-            MEDEDELING(app, "Het laatste deel van het afsluiten is afgebroken. De show wordt teruggezet zodra hij weer "
-                            "wordt geopend; sluit daarna opnieuw af.");
+            MEDEDELING(app, Comes::sometimes,
+                       "Het laatste deel van het afsluiten is afgebroken. De show wordt teruggezet zodra hij weer "
+                       "wordt geopend; sluit daarna opnieuw af.");  // after a fault
             break;
     }
 }

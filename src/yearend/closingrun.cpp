@@ -105,11 +105,11 @@ Status changeClosingShow(App& app, const ClosingOptions& o, ReportWindow& report
 void warnOldAnimalGroups(App& app) {
     if (Upper(GROEP(app, "05", 3)).starts_with("SIERDUIVEN")) return;
     const std::string& lf = Session::cLineFeed;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Deze show heeft mogelijk nog de oude instellingen met 9 diergroepen." + lf +
                    "Check dit bij showgebonden instellingen / diergroepen." + lf +
                    "En als dat zo is, reset de instellingen onder Beheer en instellingen / overig",
-               "Waarschuwing");
+               "Waarschuwing");  // a warning
 }
 
 }  // namespace
@@ -135,16 +135,17 @@ YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     SettingsLock lock(app);
     if (!lock) {
         report.close();
-        MEDEDELING(app, kSettingsLockedElsewhere + lf + "Er is niets gewijzigd.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, kSettingsLockedElsewhere + lf + "Er is niets gewijzigd.",
+                   "Attentie");  // a clash
         return YearEndResult::unchanged;
     }
     DBCLOSEALL(app);
     YearEndTables tables(app, [&app](int n, const Status& why) { tellClosingTableRefused(app, n, why); });
     if (!tables.open() || tables.refuseOpenBookings()) return YearEndResult::unchanged;
     if (!app.db.area(kRekArea).seek("0800")) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Grootboekrekening \"0800 Vermogen\" niet aangetroffen in de financiële administratie."_cp,
-                   "Attentie");
+                   "Attentie");  // a warning
     }
     tables.closeBeforeTellingFailure(report);
     if (!tables.takeSnapshot("De jaarafsluiting")) return YearEndResult::unchanged;

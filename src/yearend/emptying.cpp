@@ -244,8 +244,10 @@ void SYSdbb(App& app) {
     const std::optional<EmptyingOptions> options = askEmptying(app);
     if (!options || !adminGate(app, kWrongPasswordB)) return;
     const YearEndResult result = ShowEmptying(app, *options).run();
+    // After a fault or a stop.
     if (result == YearEndResult::unchanged)
-        MEDEDELING(app, "Het voorbereiden van het leegmaken is afgebroken. U dient het leegmaken opnieuw uit te voeren");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het voorbereiden van het leegmaken is afgebroken. U dient het leegmaken opnieuw uit te voeren");
 }
 
 }  // namespace zandor

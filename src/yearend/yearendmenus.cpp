@@ -97,13 +97,13 @@ void SYSda(App& app) {
 
     SettingsLock lock(app);
     if (!lock) {
-        MEDEDELING(app, kYearNotChanged);
+        MEDEDELING(app, Comes::sometimes, kYearNotChanged);  // a clash
         return;
     }
     std::string listed;
     if (const Status written = writeShowYear(app, *year, &listed); !written.ok()) {
         if (written.code() == TableErrc::inUse || written.code() == TableErrc::locked) {
-            MEDEDELING(app, kYearNotChanged);
+            MEDEDELING(app, Comes::sometimes, kYearNotChanged);  // a clash
         } else {
             tellFault(app, written, Situation::doing(kYearNotChanged));
         }

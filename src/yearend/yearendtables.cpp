@@ -65,9 +65,9 @@ bool YearEndTables::refuseOpenBookings() {
         }
         if (!daybook.eof()) {
             closeAll();
-            MEDEDELING(app_,
+            MEDEDELING(app_, Comes::sometimes,
                        "In de financiële administratie zijn onverwerkte boekingen aangetroffen. Deze eerst verwerken!"_cp,
-                       "Attentie");
+                       "Attentie");  // a refusal
             return true;
         }
     }
@@ -314,7 +314,7 @@ void ReportWindow::progress(std::size_t done, std::size_t total) {
 
 void tellYearEndDone(App& app, ReportWindow& window) {
     closeRun(app);
-    MEDEDELING(app, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");
+    MEDEDELING(app, Comes::everyTime, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");  // ends the run he started
     window.close();
     OHupdate(app);
 }

@@ -4,9 +4,14 @@
 // without a beep. Each is reached through its menu path from the main menu, as a clerk goes
 // there, and answered N (or Esc, for a question to go on) 0, 450 and 1200 ms after the key
 // that asks; the answer counts when the screen after the question comes before the close
-// request the clerk types next.
+// request the clerk types next. So are the messages that follow his key every time ("Klaar!"
+// at the end of the run he started, the notice a menu choice always shows), answered Enter;
+// and a message that comes only sometimes (nothing found, a refusal) takes no Enter typed
+// blind at those delays: it still stands when the close request comes.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -116,6 +121,44 @@ const RunQuestion kQuestions[] = {
     {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
 };
 
+// A message as its box shows it: its text above the box's "Druk op een toets".
+struct RunMessage {
+    const char* name;     // of the test
+    Comes comes;
+    const char* message;  // a part of its text
+    Way way;
+};
+
+// The messages the key of their way brings every time, then a few that come only sometimes.
+const RunMessage kMessages[] = {
+    {"ImportFromWorkbooks", Comes::everyTime, "Deze programmaonderdelen alleen uitvoeren na overleg", menu("8 8 1 1")},
+    {"OtherActions", Comes::everyTime, "Deze programma-onderdelen alleen uitvoeren na overleg", menu("8 8 1 2")},
+    {"ClubCodesAligned", Comes::everyTime, "Klaar.",
+     menu("8 8 1 2").key(Key::Enter).text("4").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"Reindexed", Comes::everyTime, "is opnieuw ge", menu("8 4 1").key(Key::Enter).key('J')},
+    {"NothingToRemoveDone", Comes::everyTime, "Klaar!",
+     menu("8 6 1 1").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"SelectedRemoved", Comes::everyTime, "Klaar!", menu("8 6 1 6").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"RemovalUndone", Comes::everyTime, "Klaar!", menu("8 6 1 7").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"SelectionCounted", Comes::everyTime, "Klaar!", menu("1 3 1 6").key('J')},
+    {"PassCardsToNought", Comes::everyTime, "Klaar", menu("1 3 5 2").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"OldContributionsRemoved", Comes::everyTime, "Klaar.",
+     menu("4 1 2 2 1").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"DebitSelectionUndone", Comes::everyTime, "Klaar!",
+     menu("4 1 3 5 1").key('J').key('J').text("geheim").key(Key::Enter)},
+    {"SaleCardsToPrintAgain", Comes::everyTime, "Klaar!", menu("2 7 3 1 3").key('J').key('J')},
+    {"NumberingWarning", Comes::everyTime, "Wees attent", menu("2 1 3 1")},
+    {"SearchNoticeOfTheJudges", Comes::everyTime, "De algemene zoekfunctie kan geen A-nummers", menu("2 3 1")},
+    {"MailingTheJudges", Comes::everyTime, "1.9 Mailen vanuit Zandor", menu("2 3 5")},
+    {"MailingTheResults", Comes::everyTime, "1.9 Mailen vanuit Zandor", menu("2 5 4")},
+    {"NamesOfTheAnimalGroups", Comes::everyTime, "Met deze menukeuze kunt u aan de diergroepen een eigen",
+     menu("8 1 1 1")},
+    {"MarksInTheCatalogue", Comes::everyTime, "Info gelezen?", menu("8 1 2 2").text("geheim").key(Key::Enter)},
+    {"PointsInTheCatalogue", Comes::everyTime, "Met deze menukeuze kunt u per diergroep", menu("8 1 3 1")},
+    {"NoEntriesToRecode", Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", menu("2 1 6 1")},
+    {"NoScoresWithoutEntries", Comes::sometimes, "Er zijn nog geen inschrijvingen ingevoerd", menu("2 5 1 1")},
+};
+
 // A program folder with show A and its tables, user 9 with his password and the finance open
 // to every user, so that no gate stands between a menu choice and its question.
 class RunQuestions : public ::testing::TestWithParam<std::tuple<int, int>> {
@@ -151,38 +194,88 @@ protected:
 
 std::string* RunQuestions::folder_ = nullptr;
 
-TEST_P(RunQuestions, TakeTheAnswerTypedWithTheirKeyOrAtAnyDelay) {
-    const auto [which, delay] = GetParam();
-    const RunQuestion& q = kQuestions[which];
-    SCOPED_TRACE(std::string(q.question) + ", " + q.answer + " " + std::to_string(delay) + " ms after the key that asks");
-    testsupport::BasicStation<testsupport::RecordingConsole> station(*folder_);
+// The same program folder, for the messages.
+class RunMessages : public RunQuestions {};
+
+// A clerk at show A, who takes `way` and then types `answer` blind `delay` ms after the last key
+// of the way, and the close request. What the screens showed at every key the program waited
+// for.
+struct RunScreens {
+    std::vector<std::string> shown;
+    int beeps;
+    std::size_t pendingKeys;
+};
+RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+    testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
     App& app = station.app;
     activateShow(app, 'A');
     testsupport::RecordingConsole& con = station.con;
     con.keysOnlyForWaits();
-    for (int key : q.way.keys) con.keys({key});
-    con.typeBlind(delay, {q.answer});
+    for (int key : way.keys) con.keys({key});
+    con.typeBlind(delay, {answer});
     con.keys({Key::CtrlQ});
     EXPECT_NO_THROW(mainMenu(app));
-    EXPECT_EQ(con.pendingKeys(), 0u);
-    EXPECT_EQ(con.beeps(), 0) << "a key refused";
-    // The question came, and the screen after it came before the close request was read.
-    const std::vector<std::string>& shown = con.shown();
-    std::size_t last = shown.size();
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].find(q.question) != std::string::npos) last = i;
-    ASSERT_LT(last, shown.size()) << "the question did not come; the screen:\n" << (shown.empty() ? "" : shown.back());
-    EXPECT_LT(last + 1, shown.size()) << "the question still stood:\n" << shown[last];
-
+    return {con.shown(), con.beeps(), con.pendingKeys()};
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kQuestions))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kQuestions[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+// The last screen that showed every one of `parts`; shown.size() when none did.
+std::size_t lastShowing(const std::vector<std::string>& shown, std::initializer_list<std::string_view> parts) {
+    std::size_t last = shown.size();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (std::all_of(parts.begin(), parts.end(), [&](std::string_view p) { return shown[i].find(p) != std::string::npos; }))
+            last = i;
+    return last;
+}
+
+TEST_P(RunQuestions, TakeTheAnswerTypedWithTheirKeyOrAtAnyDelay) {
+    const auto [which, delay] = GetParam();
+    const RunQuestion& q = kQuestions[which];
+    SCOPED_TRACE(std::string(q.question) + ", " + q.answer + " " + std::to_string(delay) + " ms after the key that asks");
+    const RunScreens run = takeTheWay(*folder_, q.way, delay, q.answer);
+    EXPECT_EQ(run.pendingKeys, 0u);
+    EXPECT_EQ(run.beeps, 0) << "a key refused";
+    // The question came, and the screen after it came before the close request was read.
+    const std::size_t last = lastShowing(run.shown, {q.question});
+    ASSERT_LT(last, run.shown.size()) << "the question did not come; the screen:\n"
+                                      << (run.shown.empty() ? "" : run.shown.back());
+    EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
+}
+
+TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEveryTime) {
+    const auto [which, delay] = GetParam();
+    const RunMessage& m = kMessages[which];
+    SCOPED_TRACE(std::string(m.message) + ", Enter " + std::to_string(delay) + " ms after the key that brought it");
+    const RunScreens run = takeTheWay(*folder_, m.way, delay, "\r");
+    EXPECT_EQ(run.pendingKeys, 0u);
+    const bool everyTime = m.comes == Comes::everyTime;
+    // A message that came only sometimes drops the Enter typed with its key as typed ahead, and
+    // refuses one typed after it with a beep.
+    EXPECT_EQ(run.beeps, everyTime || delay == 0 ? 0 : 1);
+    // The message came; the screen after it came before the close request was read, or the
+    // message still stood when it came.
+    const std::size_t last = lastShowing(run.shown, {m.message, Session::cTekstDrukToets});
+    ASSERT_LT(last, run.shown.size()) << "the message did not come; the screen:\n"
+                                      << (run.shown.empty() ? "" : run.shown.back());
+    if (everyTime) EXPECT_LT(last + 1, run.shown.size()) << "the message still stood:\n" << run.shown[last];
+    else EXPECT_EQ(last + 1, run.shown.size()) << "the message went; the screen after it:\n" << run.shown.back();
+}
+
+// Every row of a table, at each delay.
+template <class Table>
+auto rowsAtTheDelays(const Table& table) {
+    return ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(table))), ::testing::Values(0, 450, 1200));
+}
+
+// The name of a row's test, with the delay.
+template <class Table>
+std::string nameAt(const Table& table, const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    return std::string(table[std::get<0>(info.param)].name) + "At" + std::to_string(std::get<1>(info.param)) + "ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, rowsAtTheDelays(kQuestions),
+                         [](const auto& info) { return nameAt(kQuestions, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, rowsAtTheDelays(kMessages),
+                         [](const auto& info) { return nameAt(kMessages, info); });
 
 }  // namespace
 }  // namespace zandor::testing

@@ -62,8 +62,9 @@ bool walkDocument(App& app, RtfRun& run, WorkArea& area, const DocumentWalk& wal
     const std::string path = run.path();
     if (!finishDocument(app, run)) return false;
     if (stopped)
-        MEDEDELING(app, "Het afdrukken is afgebroken; het document " + path + " bevat wat tot daar gemaakt is.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het afdrukken is afgebroken; het document " + path + " bevat wat tot daar gemaakt is.",
+                   "Attentie");  // follows his J to stop
     return true;
 }
 

@@ -22,7 +22,8 @@ void Ohd(App& app, WorkArea& area) {
         menu.add("Etiketten van " + caption, "Kant en klare etiketten in Word",
                  table == kGroepArea
                      ? std::function<void()>([&app] {
-                           MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
+                           MEDEDELING(app, Comes::everyTime, "Deze keuze is niet beschikbaar voor groepen.",
+                                      "Helaas");  // the menu choice always brings it here
                        })
                      : item(OHdw));
         menu.add("Export naar Excel", "Omzetting naar een Excel bestand", item(OHde), 2);

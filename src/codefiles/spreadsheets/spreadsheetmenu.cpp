@@ -68,7 +68,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     }
     const std::string workbook = app.folders.cMapImportExcel + AllTrim(name.text());
     if (!FILEEXISTS(workbook)) {
-        MEDEDELING(app, "Bestand is niet aanwezig.", "Fout");
+        MEDEDELING(app, Comes::sometimes, "Bestand is niet aanwezig.", "Fout");  // nothing found
         return;
     }
     if (!adminGate(app, kWrongPasswordA)) return;
@@ -82,7 +82,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     app.con.screen().clearRect(23, 0, 23, 79);
     KLEUR(app, 1);
     if (!outcome.badRows.empty()) {
-        MEDEDELING(app, workbookRowsText(outcome), "Fout");
+        MEDEDELING(app, Comes::sometimes, workbookRowsText(outcome), "Fout");  // a check that failed
         return;
     }
     if (!outcome.done) {
@@ -90,7 +90,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
         else reportFault(app, outcome.failure);
         return;
     }
-    MEDEDELING(app, "Klaar");
+    MEDEDELING(app, Comes::everyTime, "Klaar");  // ends the import he started
 }
 
 }  // namespace
@@ -109,7 +109,8 @@ void SYSzaak(App& app) { runWorkbookImporter(app, WorkbookFile::clubNumbers); }
 void SYSzaal(App& app) { runWorkbookImporter(app, WorkbookFile::breederNumbers); }
 
 void SYSzaa(App& app) {
-    MEDEDELING(app, "Deze programmaonderdelen alleen uitvoeren na overleg a.u.b.!", "Attentie");
+    MEDEDELING(app, Comes::everyTime, "Deze programmaonderdelen alleen uitvoeren na overleg a.u.b.!",
+               "Attentie");  // the menu choice always shows it
     const std::string help = "Import rechtstreeks uit Excel volgens veldendefinitie Zandor";
     struct Entry {
         WorkbookFile which;

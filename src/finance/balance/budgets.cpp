@@ -147,10 +147,10 @@ void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
     const std::uint32_t recno = rek.recNo();
     const std::string number = rek.text("REKNR");
     if (!rek.lockRecord(recno, 3).ok()) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Grootboekrekening " + number + " is in gebruik bij een andere gebruiker." +
                        Session::cLineFeed + "Probeer het later opnieuw.",
-                   "Attentie");
+                   "Attentie");  // a clash
         return;
     }
     if (const Status reread = rek.goTo(recno); !reread.ok() || rek.eof() || rek.text("REKNR") != number) {
@@ -170,10 +170,10 @@ void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
 // On leaving: the previous year's amounts of all accounts must add up to zero.
 void previousYearCheck(App& app, const AccountTotals& totals) {
     if ((totals.balance[3] + totals.result[3]).isZero()) return;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Bij het boekjaar " + balance::bookYear(app, -1) +
                    " is het reultaat van de balans niet gelijk aan dat van de baten en lasten!",
-               "Attentie");
+               "Attentie");  // a check that failed
 }
 
 }  // namespace

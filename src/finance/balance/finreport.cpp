@@ -125,8 +125,9 @@ bool reportForm(App& app, ReportOptions& options) {
 // opened (told) or an account is missing (told what to fill in).
 std::optional<ReportAccounts> readReportAccounts(App& app) {
     const auto notSet = [&app]() -> std::optional<ReportAccounts> {
-        MEDEDELING(app, "Fin. instellingen / koppeling rekeningnummers van deze show (rekeningnummers) eerst invullen svp.",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Fin. instellingen / koppeling rekeningnummers van deze show (rekeningnummers) eerst invullen svp.",
+                   "Attentie");  // a refusal
         return std::nullopt;
     };
     if (!useShowTable(app, kKopArea, false, 5, 0)) return std::nullopt;
@@ -542,15 +543,15 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     if (!summed.ok()) return reportReadFailure(app, summed.status());
     const ReportSums sums = summed.value();
     if (!sums.difference[0].isZero())
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Verschil in resultaat tussen balans en staat van baten en lasten van dit jaar! Zie \"bladeren "
                    "saldibalans\".",
-                   "Let op");
+                   "Let op");  // a check that failed
     if (!sums.difference[1].isZero())
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Verschil in resultaat tussen balans en staat van baten en lasten van vorig jaar! Zie \"bladeren "
                    "saldibalans\".",
-                   "Let op");
+                   "Let op");  // a check that failed
 
     AccountOrdersBack ordersBack(app, restoreAccountOrders);
     std::string file;

@@ -114,7 +114,8 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
         while (!closeRequested(app)) {
             if (GRBbbZoekGet(app, area)) return true;
             if (!changing || counters.balanced()) return false;
-            MEDEDELING(app, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!",
+                       "Attentie");  // a refusal
         }
         return false;
     };
@@ -134,7 +135,7 @@ bool browseHasLines(App& app, WorkArea& daybook) {
         return false;
     }
     if (!daybook.eof()) return true;
-    MEDEDELING(app, "Geen mutaties aanwezig!");
+    MEDEDELING(app, Comes::sometimes, "Geen mutaties aanwezig!");  // nothing found
     return false;
 }
 
@@ -153,11 +154,13 @@ bool browseSearchMode(App& app, booking::SearchMode& searchMode) {
         if (searchMode != booking::SearchMode::feeRecords) return true;
         const std::uint32_t fees = app.db.area(kFinArea).lastRec();
         if (fees == 0) {
-            MEDEDELING(app, "Geen inschrijfgelden aanwezig, kies 2!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Geen inschrijfgelden aanwezig, kies 2!", "Attentie");  // nothing found
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        if (fees < 10) MEDEDELING(app, "Nauwelijks inschrijfgelden aanwezig. Keuze 2 is beter.", "Attentie");
+        if (fees < 10)
+            MEDEDELING(app, Comes::sometimes, "Nauwelijks inschrijfgelden aanwezig. Keuze 2 is beter.",
+                       "Attentie");  // a warning
         return true;
     }
     return false;

@@ -200,7 +200,8 @@ bool BookingEntryForm::checkAccount(Field& f) {
     const bool found = ZOEKINDBF(app_, kRekArea, 2, key, kRekByNumber, kNamesRow, kAccountNameCol, kValueColour);
     if (!found) return f.refuse(unknownCodeText(app_, kRekArea, "Grootboekrekening", key));
     if (!memorial_ && booking::isContraAccount(key)) {
-        MEDEDELING(app_, "Alleen vanuit het memoriaal kunt u boeken op " + key, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Alleen vanuit het memoriaal kunt u boeken op " + key,
+                   "Attentie");  // a refusal
         return f.refuse("Alleen vanuit het memoriaal kunt u boeken op " + key);
     }
     if (key == booking::kReceivablesAccount) {
@@ -219,7 +220,7 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
             "inschrijfgelden!";
         if (!memorial_) return f.refuse(missing);
         // A memorial line may go without an exhibitor, when the user says so.
-        MEDEDELING(app_, missing, "Pas op");
+        MEDEDELING(app_, Comes::sometimes, missing, "Pas op");  // a warning
         // Told whole in the box just now: the status line says it short.
         // Only when the code is missing.
         return !ANTWOORDJANEE(app_, Comes::sometimes, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
@@ -262,8 +263,9 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         const auto stored = storedVoucher(number.text());
         if (!stored) continue;
         if (voucherInUse(*stored))
-            MEDEDELING(app_, "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
-                       "Attentie");
+            MEDEDELING(app_, Comes::sometimes,
+                       "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
+                       "Attentie");  // a warning
         if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) return stored;  // after each voucher
     }
 }
@@ -278,7 +280,7 @@ bool BookingEntryForm::voucherInUse(const std::string& stored) {
 
 Next BookingEntryForm::exhibitorWindow() {
     if (Empty(line_.inzcd)) {
-        MEDEDELING(app_, "Code van de inzender eerst invoeren s.v.p.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Code van de inzender eerst invoeren s.v.p.", "Attentie");  // a refusal
         return Next::stay();
     }
     if (editExhibitorInWindow(app_, PADLEFT(AllTrim(line_.inzcd), 5))) paintValuesAndNames();
@@ -297,7 +299,8 @@ Next BookingEntryForm::newAccountWindow() {
 
 void BookingEntryForm::newVoucher() {
     if (how_ == BookingEntry::enter && !counters_.balanced()) {
-        MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!",
+                   "Attentie");  // a refusal
         return;
     }
     const int current = std::atoi(line_.stuknr.c_str());
@@ -467,7 +470,7 @@ void BookingEntryForm::paintPass() {
 }
 
 bool BookingEntryForm::backTo(Field& f, const LineNote& note) {
-    MEDEDELING(app_, note.message, note.title);
+    MEDEDELING(app_, Comes::sometimes, note.message, note.title);  // a refusal
     readAgainAt(form_.numberOf(f));
     return false;
 }
@@ -487,8 +490,10 @@ bool BookingEntryForm::complete() {
         Field* at = fields[static_cast<int>(refusal->field) - 1];
         return backTo(*at, *refusal);
     }
-    if (onExhibitors() && Empty(line_.inzcd)) MEDEDELING(app_, "Er is geen inzenderscode ingevuld!", "Let op!");
-    if (const auto warning = vatSignWarning(line_)) MEDEDELING(app_, warning->message, warning->title);
+    if (onExhibitors() && Empty(line_.inzcd))
+        MEDEDELING(app_, Comes::sometimes, "Er is geen inzenderscode ingevuld!", "Let op!");  // a warning
+    if (const auto warning = vatSignWarning(line_))
+        MEDEDELING(app_, Comes::sometimes, warning->message, warning->title);  // a warning
     return true;
 }
 
@@ -511,13 +516,14 @@ void BookingEntryForm::recordSaved() {
 
 bool BookingEntryForm::mayLeave() {
     if (how_ != BookingEntry::enter || counters_.balanced()) return true;
-    MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+    MEDEDELING(app_, Comes::sometimes, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!",
+               "Attentie");  // a refusal
     return false;
 }
 
 void BookingEntryForm::tellNegativeBalance() {
     if (!memorial_ && counters_.newBalance() < Money::cents(-1))
-        MEDEDELING(app_, "U sluit af met een NEGATIEF saldo!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "U sluit af met een NEGATIEF saldo!", "Attentie");  // a warning
 }
 
 }  // namespace

@@ -54,11 +54,13 @@ bool chooseSearchMode(App& app, booking::SearchMode& mode) {
         if (mode != booking::SearchMode::feeRecords) return true;
         const std::uint32_t feeRecords = app.db.area(kFinArea).lastRec();
         if (feeRecords < 1) {
-            MEDEDELING(app, "Geen inschrijfgelden aanwezig, kies 2!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Geen inschrijfgelden aanwezig, kies 2!", "Attentie");  // nothing found
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        if (feeRecords < 10) MEDEDELING(app, "Nauwelijks inschrijfgelden aanwezig. Keuze 2 is beter.", "Attentie");
+        if (feeRecords < 10)
+            MEDEDELING(app, Comes::sometimes, "Nauwelijks inschrijfgelden aanwezig. Keuze 2 is beter.",
+                       "Attentie");  // a warning
         return true;
     }
 }

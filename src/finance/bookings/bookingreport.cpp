@@ -40,21 +40,22 @@ void GRBbc(App& app, const DaybookTestReport& testReport) {
             return closeReportDaybook(app, n);
         }
         if (!read.value()) {
-            MEDEDELING(app, booking::missingContraText(d));
+            MEDEDELING(app, Comes::sometimes, booking::missingContraText(d));  // a check that failed
             return closeReportDaybook(app, n);
         }
         const booking::DaybookCounters& counters = *read.value();
         if (!counters.balanced()) {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Dit dagboek (type memoriaal) loopt niet op nul. Eerst met aanvullende boeking op nul stellen. "
                        "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(counters.newBalance(), 13, 2)),
-                       "Attentie");
+                       "Attentie");  // a check that failed
         } else {
             // Whether the daybook holds a live line.
             WorkArea& daybook = app.db.area(n);
             const Status top = daybook.goTop();
             if (!top.ok()) reportReadFailure(app, top);
-            else if (daybook.eof()) MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
+            else if (daybook.eof())
+                MEDEDELING(app, Comes::sometimes, "Dit dagboek bevat geen boekingen!", "Attentie");  // nothing found
             else testReport(app, d);
         }
         closeReportDaybook(app, n);
@@ -83,7 +84,8 @@ void GRBbe(App& app) {
         WorkArea& rek = app.db.area(kRekArea);
         const Result<bool> contra = rek.trySeek(ledger::daybookAccount(d));
         if (!contra) return reportReadFailure(app, contra.status());
-        if (!contra.value()) return MEDEDELING(app, booking::missingContraText(d));
+        if (!contra.value())
+            return MEDEDELING(app, Comes::sometimes, booking::missingContraText(d));  // a check that failed
         const Money begin = rek.money("BEDRAGLJ");
         const int n = booking::daybookArea(d);
         if (!useShowTable(app, n, true, 5, 0, booking::kDaybookAlias)) return;  // told

@@ -133,7 +133,7 @@ std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& dayboo
         reportReadFailure(app, read.status());
         return std::nullopt;
     }
-    if (!read.value()) MEDEDELING(app, missingContraText(d));
+    if (!read.value()) MEDEDELING(app, Comes::sometimes, missingContraText(d));  // a check that failed
     return read.value();
 }
 
@@ -250,7 +250,7 @@ bool markBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, boo
         const Result<bool> record = bookingFeeRecord(app, fin, code, false);
         if (!record) return reportReadFailure(app, record.status()), false;
         if (!record.value()) {
-            MEDEDELING(app, "Inzender " + code + " niet gevonden in inschrijfgelden!");
+            MEDEDELING(app, Comes::sometimes, "Inzender " + code + " niet gevonden in inschrijfgelden!");  // a refusal
             return false;
         }
     }

@@ -84,7 +84,7 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
                                               unposted, totals.highestVoucher);
     if (!st.ok()) return failed(st);
     if (kop.lastRec() < kLeastLinkRecords) {
-        MEDEDELING(app, kLinksMissing, "Attentie");
+        MEDEDELING(app, Comes::sometimes, kLinksMissing, "Attentie");  // a check that failed
         return std::nullopt;
     }
     for (int i = 1; i <= kFeeColumns; ++i) {
@@ -97,7 +97,7 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
     const Result<bool> receivables = feeBookingAccountKnown(rek, booking::kReceivablesAccount);
     if (!receivables) return failed(receivables.status());
     if (!receivables.value()) {
-        MEDEDELING(app, kLinksWrong, "Attentie");
+        MEDEDELING(app, Comes::sometimes, kLinksWrong, "Attentie");  // a check that failed
         return std::nullopt;
     }
     // Deleted fee records are hidden: they do not count.
@@ -118,7 +118,7 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
         const Result<bool> known = feeBookingAccountKnown(rek, account);
         if (!known) return failed(known.status());
         if (!known.value()) {
-            MEDEDELING(app, kLinksWrong, "Attentie");
+            MEDEDELING(app, Comes::sometimes, kLinksWrong, "Attentie");  // a check that failed
             return std::nullopt;
         }
     }
@@ -256,7 +256,7 @@ void GRBbd(App& app) {
     const std::optional<FeeBookingTotals> totals = prepareFeeBooking(app);
     preparing.end();  // the preparation is over: its lines go before the box that says so
     if (!totals) return;
-    MEDEDELING(app, "Klaar met voorbereiding.");
+    MEDEDELING(app, Comes::everyTime, "Klaar met voorbereiding.");  // ends the preparation he started
     const std::optional<FeeBookingHead> head = askFeeBookingHead(app, *totals);
     if (!head) return;
     std::array<Money, kReceivablesSide + 1> amounts{};
@@ -269,7 +269,9 @@ void GRBbd(App& app) {
     bool allZero = true;
     for (int i = 1; i <= kFeeColumns; ++i) allZero = allZero && amounts[static_cast<std::size_t>(i)].isZero();
     if (allZero) {
-        MEDEDELING(app, "Alle bedragen zijn " + VALUTA(1) + " 0,00. Er wordt GEEN boeking aangemaakt.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Alle bedragen zijn " + VALUTA(1) + " 0,00. Er wordt GEEN boeking aangemaakt.",
+                   "Attentie");  // nothing to book
         return;
     }
     if (!(columns + amounts[kReceivablesSide]).isZero() &&

@@ -95,7 +95,7 @@ void GRBabeb(App& app) {
             return st;
         },
         [&] { paintCalculationTotals(app, totals); });
-    if (done) MEDEDELING(app, "Klaar.");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -151,12 +151,12 @@ void ContributionForm::paintPass() {
 bool ContributionForm::complete() {
     propose(false);
     if (withMandate() && date_->date().empty()) {
-        MEDEDELING(app_, "Datum van de machtiging invullen i.v.m. machtiging", "");
+        MEDEDELING(app_, Comes::sometimes, "Datum van de machtiging invullen i.v.m. machtiging", "");  // a refusal
         readAgainAt(form_.numberOf(*date_));
         return false;
     }
     if (withMandate() && Empty(iban_->text())) {
-        MEDEDELING(app_, "Bankrekening invullen i.v.m. machtiging", "");
+        MEDEDELING(app_, Comes::sometimes, "Bankrekening invullen i.v.m. machtiging", "");  // a refusal
         readAgainAt(form_.numberOf(*iban_));
         return false;
     }
@@ -190,12 +190,14 @@ bool ContributionForm::save() {
     }
     if (area_.eof() || area_.deleted()) {
         area_.release();
-        MEDEDELING(app_, "Dit lid is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   "Dit lid is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.",
+                   "Attentie");  // a clash
         return false;
     }
     if (mandateTexts(area_) != loadedMandate_) {
         area_.release();
-        MEDEDELING(app_, kChangedMeanwhile, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, kChangedMeanwhile, "Attentie");  // a clash
         loadValues();
         form_.paintValues();
         return false;

@@ -34,7 +34,7 @@ void GRBabea(App& app) {
         if (st.ok()) st = stampRecord(app, inz);
         return st;
     });
-    if (done) MEDEDELING(app, "Klaar.");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -114,13 +114,15 @@ void GRBabf(App& app) {
     // own password, every time, whatever was asked before it.
     const std::string& user = app.session.cUserNummer;
     if (financeRightsActive(app) && user != "8" && user != "9") {
-        MEDEDELING(app, "U bent niet bevoegd!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "U bent niet bevoegd!", "Attentie");  // a refusal
         return;
     }
     switch (askPassword(app, app.session.nUserNummer)) {
         case PasswordAnswer::correct: break;
         case PasswordAnswer::cancelled: return;
-        case PasswordAnswer::wrong: MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Attentie"); return;
+        case PasswordAnswer::wrong:
+            MEDEDELING(app, Comes::sometimes, "Fout wachtwoord. U bent niet bevoegd!", "Attentie");  // a refusal
+            return;
     }
 
     // The run's line goes with it: its row is put back before the closing box.
@@ -150,7 +152,8 @@ void GRBabf(App& app) {
     if (counts.tooHigh > 0)
         text += lf + lf + "Niet doorgeboekt bij " + std::to_string(counts.tooHigh) +
                 " leden: het totale inschrijfgeld zou hoger worden dan 9.999,99.";
-    MEDEDELING(app, text, {}, 14);  // below the totals of rows 10 to 12
+    // Ends the run he started.
+    MEDEDELING(app, Comes::everyTime, text, {}, 14);  // below the totals of rows 10 to 12
 }
 
 }  // namespace zandor

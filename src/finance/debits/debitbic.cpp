@@ -60,8 +60,9 @@ void GRBacae(App& app) {
         return inz.putText("BIC", *bic);
     });
     // A run the user broke off stands on the member where it stopped, and says no count.
+    // Ends the run he started.
     if (done && app.db.area(kInzArea).eof())
-        MEDEDELING(app, AllTrim(ESTR(static_cast<double>(filled), 12)) + " inzenders aangepast.");
+        MEDEDELING(app, Comes::everyTime, AllTrim(ESTR(static_cast<double>(filled), 12)) + " inzenders aangepast.");
 }
 
 }  // namespace zandor

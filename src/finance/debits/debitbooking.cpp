@@ -72,14 +72,14 @@ bool addDebitItemsAccount(App& app, WorkArea& rek) {
         return false;
     }
     if (!rek.lockFile(0).ok()) {
-        MEDEDELING(app, missing, "Attentie");
+        MEDEDELING(app, Comes::sometimes, missing, "Attentie");  // a clash
         return false;
     }
     Status st = appendRecord(app, rek, 5);
     if (!st.ok()) {
         (void)run.finish(st);  // nothing is left of the append; the message says what to do
         rek.release();
-        MEDEDELING(app, missing, "Attentie");
+        MEDEDELING(app, Comes::sometimes, missing, "Attentie");  // a fault
         return false;
     }
     st = rek.putText("REKNR", kDebitItemsAccount);
@@ -98,7 +98,8 @@ bool ledgerAccountsReady(App& app) {
         const Result<bool> receivables = rek.trySeek(kReceivablesAccount);
         if (!receivables) return reportShowTableFailure(app, kRekArea, receivables.status()), false;
         if (!receivables.value()) {
-            MEDEDELING(app, "Bij vaste gegevens eerst rekening 1100 Inzenders/leden aanmaken!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Bij vaste gegevens eerst rekening 1100 Inzenders/leden aanmaken!",
+                       "Attentie");  // a refusal
             return false;
         }
         const Result<bool> items = rek.trySeek(kDebitItemsAccount);
@@ -189,9 +190,10 @@ bool roomForBooking(App& app, WorkArea& fin, WorkArea& daybook) {
     const auto free = DISKFREE(show);
     if (!free || *free >= needed) return true;  // a disk that cannot be asked: the run tells what fails
     const auto megabytes = [](std::uint64_t bytes) { return AllTrim(Str(static_cast<double>(bytes) / (1 << 20), 12, 2)) + " MB"; };
-    MEDEDELING(app, "Er is te weinig ruimte op de schijf van de show (" + show + ") om de incassoposten door te boeken: " +
-                        "nodig is " + megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
-               "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               "Er is te weinig ruimte op de schijf van de show (" + show + ") om de incassoposten door te boeken: " +
+                   "nodig is " + megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
+               "Attentie");  // a check that failed
     return false;
 }
 
@@ -321,7 +323,7 @@ bool bookProcessedItems(App& app, const Date& date) {
         return false;
     }
     if (next.value() > kLastDocumentNumber) {
-        MEDEDELING(app, kNoDocumentNumberLeft, "Attentie");
+        MEDEDELING(app, Comes::sometimes, kNoDocumentNumberLeft, "Attentie");  // a refusal
         return false;
     }
     if (!roomForBooking(app, app.db.area(kFinArea), daybook.area())) return false;
@@ -345,7 +347,7 @@ void GRBacc(App& app) {
     const bool booked = bookProcessedItems(app, *date);
     DBUNLOCKALL(app);
     fin.clearRelations();
-    if (booked) MEDEDELING(app, "Klaar!");
+    if (booked) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

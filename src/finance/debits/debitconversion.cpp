@@ -242,7 +242,7 @@ void GRBacdca(App& app) {
         }
     }
     inz.release();  // only read
-    if (made) MEDEDELING(app, "Klaar!");
+    if (made) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the export he started
 }
 
 void GRBacdcb(App& app) {
@@ -255,7 +255,9 @@ void GRBacdcb(App& app) {
         return Status();
     });
     if (!checked.ok()) return reportReadFailure(app, checked);
-    if (!oldNumbers) return MEDEDELING(app, "Alle banknummers zijn al SEPA-nummers (18 tekens)", "Attentie");
+    if (!oldNumbers)
+        return MEDEDELING(app, Comes::sometimes, "Alle banknummers zijn al SEPA-nummers (18 tekens)",
+                          "Attentie");  // nothing to do
 
     const std::optional<std::string> name = askAnswerFile(app);
     if (!name) return;
@@ -270,7 +272,8 @@ void GRBacdcb(App& app) {
     const std::string path = pathInFolder(app.user.m_map_tekst, *name);
     const Result<std::string> text = readAnswerFile(app, path);
     if (!text) {
-        if (text.status().code() == TableErrc::notFound) return MEDEDELING(app, "Bestand is niet aanwezig.", "Fout");
+        if (text.status().code() == TableErrc::notFound)
+            return MEDEDELING(app, Comes::sometimes, "Bestand is niet aanwezig.", "Fout");  // nothing found
         return tellFault(app, text.status().withOutcome("Er is niets gewijzigd."),
                          Situation::doing("Het bestand " + *name + " kon niet worden gelezen."));
     }
@@ -287,8 +290,11 @@ void GRBacdcb(App& app) {
         return Status();
     });
     if (!planned.ok()) return reportReadFailure(app, planned);
+    // A check that failed.
     if (!refusal.empty())
-        return MEDEDELING(app, refusal + Session::cLineFeed + "Er is niets ingelezen. Verbeter het bestand en lees het opnieuw in.",
+        return MEDEDELING(app, Comes::sometimes,
+                          refusal + Session::cLineFeed +
+                              "Er is niets ingelezen. Verbeter het bestand en lees het opnieuw in.",
                           "Fout");
 
     // The work table's name is asked now; the table is made once the members are done, so that
@@ -329,7 +335,8 @@ void GRBacdcb(App& app) {
     statusLine(app, "");
     app.con.screen().say(24, 0, Space(80));
     if (!done || !made) return;
-    MEDEDELING(app, "Klaar! De verwerkte regels ziet u in: " + *workTable, "Klaar");
+    MEDEDELING(app, Comes::everyTime, "Klaar! De verwerkte regels ziet u in: " + *workTable,
+               "Klaar");  // ends the import he started
 }
 
 }  // namespace zandor

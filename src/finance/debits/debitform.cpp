@@ -150,7 +150,7 @@ void DebitItemForm::paintPass() {
 }
 
 bool DebitItemForm::backTo(const Field& field, const std::string& message) {
-    MEDEDELING(app_, message, "");
+    MEDEDELING(app_, Comes::sometimes, message, "");  // a refusal
     readAgainAt(form_.numberOf(field));
     return false;
 }
@@ -181,7 +181,8 @@ bool DebitItemForm::complete() {
                                          DTOS(date_->date()),
                                      35);
         form_.paintValues();
-        MEDEDELING(app_, "Mandaat voor eenmalige incasso is automatisch ingevuld.", "");
+        MEDEDELING(app_, Comes::sometimes, "Mandaat voor eenmalige incasso is automatisch ingevuld.",
+                   "");  // only when the mandate was empty
     }
     return true;
 }
@@ -206,8 +207,9 @@ bool DebitItemForm::save() {
     if (collecting()) {
         if (!hasMember()) {
             area_.release();
-            MEDEDELING(app_, "Het lid van deze vordering is zojuist door een ander verwijderd. Er is niets bewaard.",
-                       "Attentie");
+            MEDEDELING(app_, Comes::sometimes,
+                       "Het lid van deze vordering is zojuist door een ander verwijderd. Er is niets bewaard.",
+                       "Attentie");  // a clash
             return false;
         }
         if (!LOCKFILE(app_, member_, 5)) {

@@ -28,7 +28,7 @@ void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, co
         if (st.ok()) st = stampRecord(app, fin);
         return st;
     });
-    if (done) MEDEDELING(app, "Klaar!");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 void debitUndoSelection(App& app) {

@@ -33,7 +33,9 @@ void GRBac(App& app) {
     INCINFOOPDRACHTGEVERGOED(app);  // tells the user when the creditor data are incomplete; the menu opens anyway
     DebitMenuGates gates;
     bool readable = true;
-    const auto refuse = [&app](std::string_view message) { MEDEDELING(app, message, "Waarschuwing"); };
+    const auto refuse = [&app](std::string_view message) {
+        MEDEDELING(app, Comes::sometimes, message, "Waarschuwing");  // a refusal
+    };
     // An item that runs only when its gate allows, and leaves FIN as the menu needs it.
     const auto gated = [&](bool (DebitMenuGates::*allowed)() const, std::string_view refusal, void (*run)(App&)) {
         return [&, allowed, refusal, run] {

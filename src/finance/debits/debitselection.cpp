@@ -121,7 +121,7 @@ void GRBacaa(App& app) {
             return Status();
         },
         paintTotal);
-    if (done) MEDEDELING(app, "Klaar!");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -102,14 +102,15 @@ void makeMarksFinal(App& app) {
         return st;
     });
     if (!done) {
-        MEDEDELING(app, "De correcties zijn NIET definitief gemaakt. Ga opnieuw het bladerscherm in.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "De correcties zijn NIET definitief gemaakt. Ga opnieuw het bladerscherm in.",
+                   "Attentie");  // a fault
         return;
     }
     if (count > 0 || total > Money())
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Aantal verwerkte storno's: " + std::to_string(count) + Session::cLineFeed +
                        "Totaal bedrag             : " + total.toString(2),
-                   "Gecorrigeerd");
+                   "Gecorrigeerd");  // only when some were corrected
 }
 
 // "Verwerkt " or "STORNO-- " (or the short "Verw " and "STOR "), the code and the whole name.
@@ -250,10 +251,10 @@ void GRBacg(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     StornoTurn turn(app);
     if (!turn.held()) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "De stornoposten worden op een ander werkstation gecorrigeerd." + Session::cLineFeed +
                        "Probeer het later opnieuw.",
-                   "Attentie");
+                   "Attentie");  // a clash
         return;
     }
     Status st = fin.setOrder(kFinByExhibitor);

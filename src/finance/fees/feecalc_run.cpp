@@ -199,10 +199,12 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
             tellFault(app, run.value().appendFailure, Situation::doing(feeCalcReport(run.value(), feeTableName(app))),
                       "Attentie");
         else
-            MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
+            MEDEDELING(app, Comes::everyTime, feeCalcReport(run.value(), feeTableName(app)),
+                       "Attentie");  // follows his J to stop
         return;
     }
-    MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Klaar!");
+    MEDEDELING(app, Comes::everyTime, feeCalcReport(run.value(), feeTableName(app)),
+               "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -68,7 +68,7 @@ void tellFeeLocked(App& app, const std::string& what) {
                              " is in gebruik bij een andere gebruiker." + Session::cLineFeed +
                              "Probeer het later opnieuw.";
     logError(app, text);  // the user is told below in any case
-    MEDEDELING(app, text, "Attentie");
+    MEDEDELING(app, Comes::sometimes, text, "Attentie");  // a clash
 }
 
 // Undoes the deletion of the current fee record, its paid amount back to nothing; true when
@@ -85,7 +85,9 @@ bool undeleteFee(App& app, WorkArea& fin) {
             if (!held.ok()) return [&app, failure = held.failure] { reportReadFailure(app, failure); };
             if (held.live == 0) return {};
             return [&app] {
-                MEDEDELING(app, "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.", "Attentie");
+                MEDEDELING(app, Comes::sometimes,
+                           "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.",
+                           "Attentie");  // a refusal
             };
         },
         .restore = [](WorkArea& record) { return record.putMoney("BETAALD", Money()); },
@@ -105,7 +107,7 @@ bool deleteFee(App& app, WorkArea& fin) {
         .refusal = [&app, &fin]() -> std::function<void()> {
             const std::string why = deletionRefused(app, fin);
             if (why.empty()) return {};
-            return [&app, why] { MEDEDELING(app, why, "Attentie"); };
+            return [&app, why] { MEDEDELING(app, Comes::sometimes, why, "Attentie"); };  // a refusal
         },
     });
     return outcome != DeleteOutcome::notDeleted;

@@ -144,7 +144,9 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
         return false;
     }
     if (!found.value()) {
-        MEDEDELING(app_, "Deze inzenderscode " + AllTrim(code) + " is niet aanwezig in het inzendersbestand!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   "Deze inzenderscode " + AllTrim(code) + " is niet aanwezig in het inzendersbestand!",
+                   "Attentie");  // a refusal
         return false;
     }
     textOf(f) = feeExhibitorShown(code);
@@ -154,7 +156,7 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
 Next FeeForm::GRBaaaMutInzender() {
     const std::string code = key();
     if (Empty(code)) {
-        MEDEDELING(app_, "Code van de inzender eerst invullen s.v.p.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Code van de inzender eerst invullen s.v.p.", "Attentie");  // a refusal
         return Next::stay();
     }
     GRBaaaKopBalk(false);
@@ -174,8 +176,10 @@ FeeAmounts FeeForm::shownAmounts() const {
 void FeeForm::GRBaaaTellen(bool warn) {
     amounts_.totaal = shownAmounts().totaal;
     GRBaaaAmounts(app_, amounts_);
-    if (warn && amounts_.totaal > kMaxFeeTotal) MEDEDELING(app_, kFeeTotalTooHigh, "Attentie");
-    if (warn && amounts_.totaal < kMinFeeTotal) MEDEDELING(app_, kFeeTotalTooLow, "Attentie");
+    if (warn && amounts_.totaal > kMaxFeeTotal)
+        MEDEDELING(app_, Comes::sometimes, kFeeTotalTooHigh, "Attentie");  // a warning
+    if (warn && amounts_.totaal < kMinFeeTotal)
+        MEDEDELING(app_, Comes::sometimes, kFeeTotalTooLow, "Attentie");  // a warning
 }
 
 void FeeForm::paintAll() {
@@ -237,7 +241,7 @@ void FeeForm::paintNewCode() {
 bool FeeForm::complete() {
     textOf(*code_) = feeExhibitorShown(key());
     if (Empty(key())) {
-        MEDEDELING(app_, "Code van de inzender eerst invullen s.v.p.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Code van de inzender eerst invullen s.v.p.", "Attentie");  // a refusal
         readAgainAt(1);
         return false;
     }
@@ -251,11 +255,11 @@ bool FeeForm::complete() {
 bool FeeForm::totalRefused(Money total, bool meanwhile) {
     if (total <= kMaxFeeTotal && total >= kMinFeeTotal) return false;
     const std::string& lf = Session::cLineFeed;
-    MEDEDELING(app_,
+    MEDEDELING(app_, Comes::sometimes,
                (total > kMaxFeeTotal ? kFeeTotalTooHigh : kFeeTotalTooLow) + lf +
                    (meanwhile ? "Met wat intussen is opgeslagen wordt het totaal " : "Het totaal is ") +
                    AllTrim(Transform(total, "9 999 999.99")) + "." + lf + kNotStored,
-               "Attentie");
+               "Attentie");  // a refusal
     return true;
 }
 

@@ -106,10 +106,10 @@ void GRBaaca(App& app) {
     if (!list.walk("specificatie inschrijfgeld", [&] { return list.write(breakdownLine(app, zero, totals)); }))
         return;
     if (!list.write(breakdownTotals(app, totals)) || !list.finish()) return;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::everyTime,
                "U kunt in Word alles selecteren en dan plakken in een leeg Excel plakken om rekenkundige bewerkingen "
                "uit te voeren.",
-               "Tip");
+               "Tip");  // ends the list he started
 }
 
 }  // namespace zandor

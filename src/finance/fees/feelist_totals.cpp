@@ -91,7 +91,7 @@ void GRBaacb(App& app) {
         [&] { paintTotals(app, totals); });
     paintTotals(app, totals);  // the sums as far as the run came
     if (!walked || !list.write(totalsBody(app, totals)) || !list.finish()) return;
-    MEDEDELING(app, "Klaar!");
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the list he started
 }
 
 }  // namespace zandor

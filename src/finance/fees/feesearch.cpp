@@ -74,10 +74,10 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     }
     if (!found.value()) {
         reportReadFailure(app, fin.goBottom());
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    byName ? "Er is geen inschrijfgeld van een inzender wiens naam begint met \"" + typed + "\"."
                           : "Er is geen inschrijfgeld van inzender " + typed + ".",
-                   "Attentie");
+                   "Attentie");  // nothing found
     }
     return true;
 }

@@ -270,7 +270,8 @@ Outcome screen4(App& app, FeeCalcSettings& s) {
     w.form().checkScreen = [&](int) {
         // The fields are numbered in the order added: each item has five, the column second.
         if (columnsDiffer({columnOf(2), columnOf(7), columnOf(12), columnOf(17), s.transport.column})) return true;
-        MEDEDELING(app, "Er zijn velden meerdere keren gebruikt. Herstel dat.", "Niet toegestaan");
+        MEDEDELING(app, Comes::sometimes, "Er zijn velden meerdere keren gebruikt. Herstel dat.",
+                   "Niet toegestaan");  // a refusal
         return false;
     };
     return w.read();
@@ -359,7 +360,8 @@ Outcome screen8(App& app, FeeCalcSettings& s) {
         if (columnsDiffer({s.administration.column, s.catalogue.column, s.passCard.column, s.saleCard.column,
                            s.transport.column, discountColumn()}))
             return true;
-        MEDEDELING(app, "Er zijn velden in scherm 4 en 7 meerdere keren gebruikt. Herstel dat.", "Niet toegestaan");
+        MEDEDELING(app, Comes::sometimes, "Er zijn velden in scherm 4 en 7 meerdere keren gebruikt. Herstel dat.",
+                   "Niet toegestaan");  // a refusal
         return false;
     };
     w.form().confirm = [&app] {

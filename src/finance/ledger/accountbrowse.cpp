@@ -111,8 +111,9 @@ bool undeleteAccount(App& app, WorkArea& rek) {
             if (!live.ok()) return [&app, failure = live.status()] { reportReadFailure(app, failure); };
             if (!live.value()) return {};
             return [&app, &number] {
-                MEDEDELING(app, "Er is al een grootboekrekening " + number + ". Herstellen is niet mogelijk.",
-                           "Niet toegestaan");
+                MEDEDELING(app, Comes::sometimes,
+                           "Er is al een grootboekrekening " + number + ". Herstellen is niet mogelijk.",
+                           "Niet toegestaan");  // a refusal
             };
         },
     });
@@ -132,7 +133,9 @@ bool deleteAccount(App& app, WorkArea& rek) {
             const Result<ledger::DeleteGuard> guard = ledger::accountDeleteGuard(app, rek);
             if (!guard.ok()) return [&app, failure = guard.status()] { reportReadFailure(app, failure); };
             if (guard.value() == ledger::DeleteGuard::none) return {};
-            return [&app, text = ledger::deleteGuardText(guard.value())] { MEDEDELING(app, text, "Niet toegestaan"); };
+            return [&app, text = ledger::deleteGuardText(guard.value())] {
+                MEDEDELING(app, Comes::sometimes, text, "Niet toegestaan");  // a refusal
+            };
         },
     });
     return outcome != DeleteOutcome::notDeleted;

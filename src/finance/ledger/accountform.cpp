@@ -287,7 +287,8 @@ Status AccountForm::writeValues(Placed) {
 bool AccountForm::stillValid() {
     const auto refuse = [this](const std::string& message, Field& field) {
         area_.release();
-        MEDEDELING(app_, message + Session::cLineFeed + "Er is niets bewaard.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, message + Session::cLineFeed + "Er is niets bewaard.",
+                   "Attentie");  // a refusal
         readAgainAt(form_.numberOf(field));
         return false;
     };

@@ -237,14 +237,14 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     // The box that tells why the run stopped, the banner gone with the run.
     const auto stopped = [&app, &lines](const std::string& text, const std::string& title) {
         lines.end();
-        MEDEDELING(app, text, title);
+        MEDEDELING(app, Comes::sometimes, text, title);  // the run stopped on a fault
     };
 
     const std::string folder = app.folders.cMapImportData;
     const std::string accountsFile = folder + kind.letter + "grbrek.dat";
     const std::string groupsFile = folder + (kind.letter == "Z" ? "Z" : "") + "grbrub.dat";
     for (const std::string& file : {accountsFile, groupsFile}) {
-        if (!FILEEXISTS(file)) return stopped("Bestand " + file + " is niet gevonden.", "FOUT");
+        if (!FILEEXISTS(file)) return stopped("Bestand " + file + " is niet gevonden.", "FOUT");  // nothing found
     }
     const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
     if (!accounts.ok()) {
@@ -280,7 +280,9 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         })) {
         // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
     }
-    MEDEDELING(app, "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.",
+               "");  // ends the import he started
 }
 
 bool importFolderPresent(const App& app) {
@@ -308,7 +310,8 @@ void GRBfd(App& app) {
         BEELDSCHERM(app, "Nieuw rekeningschema", "", true);
         GETMENU(app, menu, choice);
         if (!importFolderPresent(app)) {
-            MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de benodigde bestanden!", "Fout");
+            MEDEDELING(app, Comes::sometimes, "Map DATA niet aanwezig en dus ook niet de benodigde bestanden!",
+                       "Fout");  // nothing found
             return;
         }
         if (choice < 1 || choice > static_cast<int>(chartKinds().size()) || closeRequested(app)) return;

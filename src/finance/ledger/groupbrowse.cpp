@@ -66,7 +66,8 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     }
     if (taken.isTaken()) {
         rub.release();
-        MEDEDELING(app, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.",
+                   "Attentie");  // a clash
         return;
     }
     if (stampAndCommit(app, rub, rub.recall(), "Het herstellen van rubriek " + number)) browser.nRet = 2;
@@ -99,7 +100,10 @@ void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
             }
             rek.release();  // REK was only read
             if (!used.ok()) return [&app, failure = used.status()] { reportReadFailure(app, failure); };
-            return [&app] { MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan"); };
+            return [&app] {
+                MEDEDELING(app, Comes::sometimes, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!",
+                           "Niet toegestaan");  // a refusal
+            };
         },
     });
     if (rekLocked) rek.release();  // REK was only read

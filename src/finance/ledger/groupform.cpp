@@ -137,12 +137,13 @@ void GroupForm::paintPass() {
 bool GroupForm::complete() {
     const std::optional<std::string> stored = storedGroupNumber(number());
     if (!stored) {
-        MEDEDELING(app_, "Niet bewaard: het rubrieknummer moet uit 1 tot 3 cijfers bestaan.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Niet bewaard: het rubrieknummer moet uit 1 tot 3 cijfers bestaan.",
+                   "Attentie");  // a refusal
         readAgainAt(1);
         return false;
     }
     if (Empty(name())) {
-        MEDEDELING(app_, "Niet bewaard: " + kGroupNameMissing, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Niet bewaard: " + kGroupNameMissing, "Attentie");  // a refusal
         readAgainAt(2);
         return false;
     }

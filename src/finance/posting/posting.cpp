@@ -213,7 +213,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     lines.banner("*** Bezig met voorbereiden van de verwerking ***");
     lines.hint(Session::cTekstAfbreken);
     if (!makeVatAccounts(app)) {
-        MEDEDELING(app, kNothingPosted);
+        MEDEDELING(app, Comes::sometimes, kNothingPosted);  // after a fault
         return false;
     }
     ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
@@ -221,7 +221,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     if (!run.began().ok()) {
         report.abandon();
         reportNotStored(app, daybook, kPostingWhat, run.began());
-        MEDEDELING(app, kNothingPosted);
+        MEDEDELING(app, Comes::sometimes, kNothingPosted);  // after a fault
         return false;
     }
     Status st;
@@ -241,7 +241,7 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     if (!st.ok()) {
         report.abandon();
         if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);
-        MEDEDELING(app, kNothingPosted);
+        MEDEDELING(app, Comes::sometimes, kNothingPosted);  // after a fault or a stop
         return false;
     }
     return true;
@@ -265,7 +265,7 @@ std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
             return std::nullopt;
         }
         if (!found.value()) {
-            MEDEDELING(app, booking::missingContraText(d));
+            MEDEDELING(app, Comes::sometimes, booking::missingContraText(d));  // a check that failed
             return std::nullopt;
         }
         t.total = rek.money("BEDRAGLJ");
@@ -351,9 +351,11 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         }
         const std::optional<std::string> next = posting::nextProcessingNumber(highest.value());
         if (!next) {
-            MEDEDELING(app, "Het hoogste verwerkingsnummer (" + posting::processingNumberText(posting::kLastProcessingNumber) +
-                                ") is al gebruikt. Er kan niet meer worden verwerkt.",
-                       "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Het hoogste verwerkingsnummer (" +
+                           posting::processingNumberText(posting::kLastProcessingNumber) +
+                           ") is al gebruikt. Er kan niet meer worden verwerkt.",
+                       "Attentie");  // a refusal
             return false;
         }
         verwnr = *next;
@@ -369,19 +371,18 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
     const std::string rejected = rejectedLinesText(check);
     if (lVerwerken && !check.rejected.empty()) {
         if (booking::isMemorial(d)) {
-            // Its other lines alone would not come to zero on the daybook's account.
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        std::to_string(check.rejected.size()) +
                            " regel(s) kunnen wegens fouten niet worden verwerkt. Een memoriaal dagboek wordt "
                            "alleen in zijn geheel verwerkt; er is NIETS verwerkt." + rejected,
-                       "Fout");
+                       "Fout");  // a refusal
             return false;
         }
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    std::to_string(check.rejected.size()) +
                        " regel(s) kunnen wegens fouten niet worden verwerkt. Deze blijven in het boekingsbestand staan." +
                        rejected,
-                   "Fout");
+                   "Fout");  // only for lines with faults
     }
     AtomicOutputSet documents;
     RtfRun out;
@@ -395,7 +396,9 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
         if (made == posting::ReportResult::notMade) {
             if (out.lastError().code() == DocErrc::diskFull) tellNotMade(app, out, reportRoom());
-            if (lVerwerken) MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            if (lVerwerken)
+                MEDEDELING(app, Comes::sometimes,
+                           "Het afdrukken is afgebroken. Er is NIETS verwerkt!");  // after a fault or a stop
             return false;
         }
         if (!lVerwerken) {
@@ -404,7 +407,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         }
         if (!out.FCLOSE(documents)) {
             tellNotMade(app, out, reportRoom());
-            MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            MEDEDELING(app, Comes::sometimes, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");  // a fault
             return false;
         }
     }
@@ -412,10 +415,13 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
     if (!postDaybook(app, d, daybook, check, verwnr, documents)) return false;
     if (*report) {
         if (const DocStatus put = documents.commit(); !put.ok())
-            MEDEDELING(app, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.", "Fout");
+            MEDEDELING(app, Comes::sometimes, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.",
+                       "Fout");  // a fault
         else showFinishedFile(app, out.path());
     }
-    if (!check.rejected.empty()) MEDEDELING(app, "Niet alle boekingen zijn verwerkt!" + rejected, "Attentie");
+    if (!check.rejected.empty())
+        MEDEDELING(app, Comes::sometimes, "Niet alle boekingen zijn verwerkt!" + rejected,
+                   "Attentie");  // only for lines with faults
     return true;
 }
 
@@ -441,12 +447,12 @@ void GRBc(App& app) {
             break;
         }
         if (booking::isMemorial(d) && !booking::memorialBalanced(total->total, Money())) {
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Dit dagboek (type memoriaal) Loopt niet op nul. Eerst met aanvullende boeking op nul stellen. "
                        "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(total->total, 13, 2)),
-                       "Attentie");
+                       "Attentie");  // a check that failed
         } else if (total->lines < 1) {
-            MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Dit dagboek bevat geen boekingen!", "Attentie");  // nothing found
         } else {
             GRBcSub(app, d, true);
         }

@@ -35,7 +35,7 @@ bool prepareCopies(App& app, semipost::LedgerCopies& copies) {
     if (!copies.make() || !semipost::semiPostDaybooks(app)) return false;
     DBUNLOCKALL(app);
     if (!relateCopies(app)) return false;
-    MEDEDELING(app, "Druk op OK om door te gaan.");
+    MEDEDELING(app, Comes::everyTime, "Druk op OK om door te gaan.");  // ends the run he started
     return true;
 }
 

@@ -71,7 +71,7 @@ void tellRejectedLines(App& app, const std::vector<std::string>& reasons) {
     for (std::size_t i = 0; i < reasons.size() && i < kNamedRejections; ++i) text += lf + reasons[i];
     if (reasons.size() > kNamedRejections)
         text += lf + "en nog " + std::to_string(reasons.size() - kNamedRejections) + " regel(s)";
-    MEDEDELING(app, text, "Fout");
+    MEDEDELING(app, Comes::sometimes, text, "Fout");  // only for lines with faults
 }
 
 // `what` ("De semiverwerking van dagboek 3") stopped on a copy that could not be written.
@@ -138,7 +138,7 @@ bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunL
         return false;
     }
     if (!contra.value()) {
-        MEDEDELING(app, booking::missingContraText(d));
+        MEDEDELING(app, Comes::sometimes, booking::missingContraText(d));  // a check that failed
         return false;
     }
     const Money begin = rek.money("BEDRAGLJ");
@@ -150,10 +150,11 @@ bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunL
     const auto lines = readDaybookLines(app, daybook.area(), total, progress);
     if (!lines) return false;
     if (booking::isMemorial(d) && !booking::memorialBalanced(begin, total))
-        MEDEDELING(app, "Het dagboek " + std::to_string(d) +
-                            " (type memoriaal) loopt niet op nul. Deze eerst met aanvullende boeking op nul stellen. "
-                            "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(begin + total, 13, 2)),
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het dagboek " + std::to_string(d) +
+                       " (type memoriaal) loopt niet op nul. Deze eerst met aanvullende boeking op nul stellen. "
+                       "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(begin + total, 13, 2)),
+                   "Attentie");  // a check that failed
     if (lines->empty()) {
         daybookStatus(app, d, "Dagboek " + std::to_string(d) + " geen mutaties");
         return true;

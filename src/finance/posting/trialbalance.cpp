@@ -134,7 +134,8 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
         found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
     }
     if (!found.ok()) reportReadFailure(app, found.status());
-    else if (!found.value()) MEDEDELING(app, "Geen mutaties gevonden.");
+    else if (!found.value())
+        MEDEDELING(app, Comes::sometimes, "Geen mutaties gevonden.");  // nothing found
     else if (card) card(app, account, vat);
     else notYetAvailable(app);
     // MUT's relation to REK moved the browse: back to the account it stood on, MUT in its

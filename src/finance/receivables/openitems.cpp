@@ -165,10 +165,10 @@ void GRBada(App& app) {
         return doc.write(openItemsTotals(app, totals));
     });
     if (made && walked == FinWalk::done)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::everyTime,
                    "U kunt in Word alles selecteren en dan plakken in een leeg Excelwerkblad plakken om rekenkundige "
                    "bewerkingen uit te voeren.",
-                   "Tip");
+                   "Tip");  // ends the list he started
 }
 
 }  // namespace zandor

@@ -70,8 +70,10 @@ bool FinDocument::finish(FinWalk walked, const std::function<bool(bool stopped)>
     if (!finishDocument(app_, run_)) return false;
     if (!stopped) return true;
     const std::string file = utf8ToCp850(std::filesystem::path(run_.path()).filename().string());
-    MEDEDELING(app_, "Het aanmaken is afgebroken. Het document " + file + Session::cLineFeed +
-                         "bevat wat tot daar is gemaakt.",
+    // Follows his J to stop.
+    MEDEDELING(app_, Comes::everyTime,
+               "Het aanmaken is afgebroken. Het document " + file + Session::cLineFeed +
+                   "bevat wat tot daar is gemaakt.",
                "Attentie");
     return true;
 }

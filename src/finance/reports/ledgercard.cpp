@@ -130,7 +130,7 @@ void GRBdbCard(App& app, const std::string& account, LedgerCardKind kind) {
     const Result<bool> found = mut.trySeek(account);
     if (!found.ok()) return reportReadFailure(app, found.status());
     if (!found.value()) {
-        MEDEDELING(app, "Er zijn geen boekingen aanwezig", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn geen boekingen aanwezig", "Attentie");  // nothing found
         return;
     }
     Screen& screen = app.con.screen();

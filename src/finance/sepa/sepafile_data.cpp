@@ -23,10 +23,10 @@ std::optional<std::string> missingCreditorField(const ShowSettings& show) {
 bool creditorDataComplete(App& app) {
     const std::optional<std::string> missing = missingCreditorField(app.show);
     if (!missing) return true;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Gegevens van de opdrachtgever (uw organisatie) zijn niet volledig ingevuld! Zie instellingen show "
                "en dan overig." + Session::cLineFeed + "Niet (juist) ingevuld: " + *missing,
-               "Melding");
+               "Melding");  // a refusal
     return false;
 }
 
@@ -39,7 +39,7 @@ Check collectionDateCheck(App& app, const Date& created) {
         if (fault.empty()) return true;
         const bool tooEarly = !f.date().empty() && f.date() < earliest;
         const std::string why = Session::cLineFeed + "De bank moet het bestand een werkdag voor de verwerkingsdatum hebben.";
-        MEDEDELING(app, fault + (tooEarly ? why : std::string()), "Verwerkingsdatum");
+        MEDEDELING(app, Comes::sometimes, fault + (tooEarly ? why : std::string()), "Verwerkingsdatum");  // a refusal
         return f.refuse("een werkdag van de banken op of na " + DTOC(earliest, true));
     });
 }

@@ -84,7 +84,7 @@ void GRBacida(App& app) {
         }, runningTotal))
         return;
     if (!list.write(debitListTotal(app, "Totaal ", count, sum)) || !list.finish()) return;
-    MEDEDELING(app, "Klaar!");
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the list he started
 }
 
 }  // namespace zandor

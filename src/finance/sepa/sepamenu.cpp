@@ -52,7 +52,9 @@ void GRBaci(App& app) {
     settleLeftCollectionFiles(app);
     SepaStatuses statuses;
     bool readable = true;
-    const auto warn = [&app](std::string_view message) { MEDEDELING(app, message, "Waarschuwing"); };
+    const auto warn = [&app](std::string_view message) {
+        MEDEDELING(app, Comes::sometimes, message, "Waarschuwing");  // a refusal
+    };
     const auto file = [&](DebitStatus kind) {
         return [&, kind] {
             if (!readable) return;  // the read failure has been told

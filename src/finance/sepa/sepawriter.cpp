@@ -131,13 +131,13 @@ SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, Lef
 
 void tellLimit(App& app, const CollectionFile& file) {
     const std::string& lf = Session::cLineFeed;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Limiet van de bank is bereikt." + lf + "Maximum bedrag is " + limitText(app.show.mm_nShowIncMaxBedrag) +
                    " Geteld: " + countedAmount(file.total) + lf + "Maximum posten is " +
                    limitText(app.show.mm_nShowIncMaxPosten) + " Geteld " +
                    limitText(static_cast<long>(file.items.size())) + lf +
                    "Voor de resterende posten moet u een aparte incassobestand maken.",
-               "Klaar");
+               "Klaar");  // only when the bank's limit is reached
 }
 
 // Whether the day's number `n` is taken by a collection file in the folder or by the batch report
@@ -229,7 +229,7 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp);
     if (end == SepaWalkEnd::LimitReached) tellLimit(app, file);
     if (file.total <= Money()) {
-        MEDEDELING(app, "Geen incasso's aangetroffen.");
+        MEDEDELING(app, Comes::sometimes, "Geen incasso's aangetroffen.");  // nothing found
         return false;
     }
     // The day and the time of the writing, for the name, the identifiers and the creation time.
@@ -238,7 +238,8 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     file.startSeconds = now.seconds;
     if (const std::string fault = sepaCollectionDateFault(file.processingDate, sepaEarliestCollectionDate(file.runDate));
         !fault.empty()) {
-        MEDEDELING(app, sepaDateRefusedWhenWritten(file.runDate, fault), "Verwerkingsdatum");
+        MEDEDELING(app, Comes::sometimes, sepaDateRefusedWhenWritten(file.runDate, fault),
+                   "Verwerkingsdatum");  // a refusal
         return false;
     }
     const std::optional<SepaFileNumbers> numbers =
@@ -255,8 +256,10 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         // The items were marked for a file that is not there: they are selected again.
         ShowRun undo(app, kSepaRunTitle);
         const bool back = undo.began().ok() && markItems(app, undo, file, DebitOperation::UndoRun);
-        MEDEDELING(app, put.message() + Session::cLineFeed +
-                            (back ? "De posten zijn nog steeds geselecteerd." : "Zet de posten terug via de beheerfuncties."));
+        MEDEDELING(app, Comes::sometimes,
+                   put.message() + Session::cLineFeed +
+                       (back ? "De posten zijn nog steeds geselecteerd."
+                             : "Zet de posten terug via de beheerfuncties."));  // a fault
         return false;
     }
     return true;
@@ -308,7 +311,8 @@ void GRBacia(App& app, DebitStatus kind) {
     }
     if (made && printBatchReport(app, file)) {
         fin.release();  // the run committed its writes, or told their failure
-        MEDEDELING(app, "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
+        MEDEDELING(app, Comes::everyTime,
+                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
         return;
     }
     fin.release();

@@ -93,7 +93,9 @@ void SYSc_bea2(App& app) {
         bool plain = true;
         for (const ColumnFields& c : columns) {
             if (plainTitle(c.title->text())) continue;
-            MEDEDELING(app, "Alleen letters, cijfers, spaties, punten en _ zijn toegestaan in de omschrijving.", "Fout");
+            MEDEDELING(app, Comes::sometimes,
+                       "Alleen letters, cijfers, spaties, punten en _ zijn toegestaan in de omschrijving.",
+                       "Fout");  // a refusal
             plain = false;
         }
         return plain;

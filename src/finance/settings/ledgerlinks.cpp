@@ -188,16 +188,19 @@ private:
         if (!found) return false;
         const std::string kind = app_.db.area(kRekArea).text("BR");
         if (link <= kFeeColumns) {
-            if (kind != "R") MEDEDELING(app_, "Dit is GEEN resultaatrekening!", "Let op");
+            if (kind != "R")
+                MEDEDELING(app_, Comes::sometimes, "Dit is GEEN resultaatrekening!", "Let op");  // a warning
             return true;
         }
         if (link == 13) {
             if (kind == "R") return true;
-            MEDEDELING(app_, "Dit is GEEN resultaatrekening; gebruik een ander nummer!", "Let op");
+            MEDEDELING(app_, Comes::sometimes, "Dit is GEEN resultaatrekening; gebruik een ander nummer!",
+                       "Let op");  // a refusal
             return f.refuse("geen resultaatrekening");
         }
         if (kind == "B") return true;
-        MEDEDELING(app_, "Dit is GEEN balansrekening; gebruik een ander nummer!", "Let op");
+        MEDEDELING(app_, Comes::sometimes, "Dit is GEEN balansrekening; gebruik een ander nummer!",
+                   "Let op");  // a refusal
         return f.refuse("geen balansrekening");
     }
 

@@ -73,7 +73,7 @@ std::optional<VatPeriod> askPeriod(App& app, const PeriodForm& form) {
         if (!screen.read()) return std::nullopt;
         // The fields may have passed one by one while the other end changed afterwards.
         if (period().toKey() < period().fromKey()) {
-            MEDEDELING(app, "Niet juist: " + endsBeforeStart() + ".", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Niet juist: " + endsBeforeStart() + ".", "Attentie");  // a refusal
             continue;
         }
         if (confirmed(app, "Zijn deze gegevens juist", 1)) return period();

@@ -160,7 +160,8 @@ void GRBga(App& app) {
         case ReadOutcome::read: break;
         case ReadOutcome::unreadable: return;  // told
         case ReadOutcome::brokenOff:
-            MEDEDELING(app, "Afgebroken: er is geen overzicht voor de BTW-aangifte gemaakt.", "Attentie");
+            MEDEDELING(app, Comes::everyTime, "Afgebroken: er is geen overzicht voor de BTW-aangifte gemaakt.",
+                       "Attentie");  // follows his J to stop
             return;
     }
     RtfRun run;

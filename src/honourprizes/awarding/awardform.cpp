@@ -165,7 +165,7 @@ bool AwardForm::cageCheck(Field& f) { return lookUpCage(&f); }
 bool AwardForm::lookUpCage(Field* refusing) {
     const auto refuse = [&](const std::string& why) {
         if (refusing) return refusing->refuse(why);
-        MEDEDELING(app_, why, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, why, "Attentie");  // a refusal
         return false;
     };
     if (cageKey() == "NT" || cageKey() == Space(6)) {
@@ -206,7 +206,7 @@ bool AwardForm::chooseJudge() {
             return false;
         }
         if (!found.value()) {
-            MEDEDELING(app_, "Niet gevonden bij toegewezen ereprijzen", "Attentie");
+            MEDEDELING(app_, Comes::sometimes, "Niet gevonden bij toegewezen ereprijzen", "Attentie");  // nothing found
             return false;
         }
         while (!epi.eof() && epi.text("TOEKEN") == Session::nee) {
@@ -216,7 +216,8 @@ bool AwardForm::chooseJudge() {
             }
         }
         if (epi.eof() || epi.text("KEURMCD") != keurmcd) {
-            MEDEDELING(app_, "Deze keurmeester heeft alleen EP die hij niet mag toekennen.", "Attentie");
+            MEDEDELING(app_, Comes::sometimes, "Deze keurmeester heeft alleen EP die hij niet mag toekennen.",
+                       "Attentie");  // a refusal
             return false;
         }
         return true;
@@ -258,7 +259,7 @@ void AwardForm::warnAboutPoints() {
         if (epi.goTo(nOudRecno_).ok() && !epi.eof()) minpred = epi.text("MINPRED");
     }
     const std::string warning = minimumPointsWarning(app_, cageKey(), minpred);
-    if (!warning.empty()) MEDEDELING(app_, warning, "Attentie");
+    if (!warning.empty()) MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
 }
 
 AwardForm::Saved AwardForm::save() {
@@ -292,12 +293,14 @@ AwardForm::Saved AwardForm::save() {
     }
     if (epi.eof() || epi.recNo() != nOudRecno_) {
         if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
-        MEDEDELING(app_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.", "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.",
+                   "Attentie");  // a clash
         return Saved::gone;
     }
     if (epi.text("KOOI") != loadedKooi_) {
         if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
-        MEDEDELING(app_, kChangedMeanwhile, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, kChangedMeanwhile, "Attentie");  // a clash
         load();
         return Saved::no;
     }

@@ -148,7 +148,7 @@ bool OtherDataWindow::complete() {
     } else if (minpred_->trimmed().empty()) {
         missing = "Svp het minimumpredikaat nog invullen!";
     }
-    if (missing) MEDEDELING(app_, missing);
+    if (missing) MEDEDELING(app_, Comes::sometimes, missing);  // a refusal
     return missing == nullptr;
 }
 
@@ -200,7 +200,7 @@ bool OtherDataWindow::run() {
 
 void AwardForm::otherData() {
     if (form_.current() < form_.numberOf(*cage_)) {
-        MEDEDELING(app_, "Eerst een betaande EPnummer invoeren", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Eerst een betaande EPnummer invoeren", "Attentie");  // a refusal
         return;
     }
     form_.beginWindow();  // the same field again when the window is gone

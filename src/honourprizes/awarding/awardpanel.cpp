@@ -143,7 +143,7 @@ bool AwardForm::lookUpPrize() {
             form_.go(Next::onward());  // on to the cage of the prize taken
             break;
         }
-        MEDEDELING(app_, "Deze prijs mag niet worden toegekend.", "Waarschuwing");
+        MEDEDELING(app_, Comes::sometimes, "Deze prijs mag niet worden toegekend.", "Waarschuwing");  // a refusal
     }
     screen.wclose(window);
     KLEUR(app_, 1);

@@ -166,7 +166,7 @@ bool DirectEntry::save() {
 
     const PrizeLock lock(app_, key, 5);  // the prize stays as it is; deleted meanwhile?
     if (lock.status().code() == TableErrc::noRecord) {
-        MEDEDELING(app_, "Ereprijs niet gevonden in het basisbestand!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Ereprijs niet gevonden in het basisbestand!", "Attentie");  // a clash
         return false;
     }
     if (!lock.status().ok()) {
@@ -219,11 +219,11 @@ void DirectEntry::run() {
         for (std::string* code : {&data_.groepcd, &data_.epsoort})
             if (!AllTrim(*code).empty()) *code = PADLEFT(AllTrim(*code), 2, '0');
         if (const char* message = missing()) {
-            MEDEDELING(app_, message, "Attentie");
+            MEDEDELING(app_, Comes::sometimes, message, "Attentie");  // a refusal
             continue;
         }
         if (const std::string warning = minimumPointsWarning(app_, cageKey(), data_.minpred); !warning.empty())
-            MEDEDELING(app_, warning, "Attentie");
+            MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
         // Follows the line's last key.
         if (!ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;

@@ -41,7 +41,7 @@ std::string clubKey(const std::string& code) {
 // which reads its field again afterwards, showing what the key changed.
 bool DirectEntry::altKeyAllowed() {
     if (form_.current() < form_.numberOf(*cage_)) {
-        MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
+        MEDEDELING(app_, Comes::sometimes, "Svp eerst een ereprijsnummer invoeren!");  // a refusal
         return false;
     }
     form_.beginWindow();
@@ -113,7 +113,8 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
         confirmed = ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1);
     }
     if (confirmed) {
-        MEDEDELING(app_, "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");
+        MEDEDELING(app_, Comes::everyTime,
+                   "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");  // follows his J
         data_ = {twoDigitCode(group.text()), twoDigitCode(kind.text()), minPredicate.text(), handOut.text(), geld.text(),
                  amount.money(), club.text()};
     }

@@ -29,7 +29,7 @@ PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
     if (!found.ok()) {
         reportReadFailure(app, found.status());
     } else if (!found.value()) {
-        MEDEDELING(app, "Prijs " + std::string(epcd) + " niet gevonden.");
+        MEDEDELING(app, Comes::sometimes, "Prijs " + std::string(epcd) + " niet gevonden.");  // nothing found
     } else if (const Result<bool> given = prizeAlreadyGiven(app, epcd, cat.text("KOOI"), keurmcd); !given.ok()) {
         reportReadFailure(app, given.status());
     } else if (given.value()) {

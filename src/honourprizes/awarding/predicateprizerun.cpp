@@ -90,7 +90,7 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
     });
     // F10 lets the user type the letter of a prize number only (the numbers bind it themselves).
     form.bindWindowKey(Key::F10, [this] {
-        MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Alleen mogelijk vanuit code ereprijs!", "Attentie");  // a refusal
         return Next::stay();
     });
     for (int k = 1; k <= run.rows; ++k) {
@@ -111,7 +111,7 @@ void PredicatePrizeScreen::information() {
     sayInColour(app_, 4, 2, run_.infoCol, run_.banner);
     sayInColour(app_, 4, 3, run_.infoCol, "Info vooraf (zie ook handleiding)");
     for (const auto& [row, line] : run_.info) app_.con.screen().say(row, run_.infoCol, line);
-    MEDEDELING(app_, run_.infoClosing);
+    MEDEDELING(app_, Comes::everyTime, run_.infoClosing);  // the screen always opens with it
 }
 
 // The first field of a row with a value and no prize, or a prize and no value; 0 when none.
@@ -193,9 +193,9 @@ void PredicatePrizeScreen::walk() {
     }
     DBUNLOCKALL(app_);
     lines.end();
-    MEDEDELING(app_, skipped == 0 ? std::string("Klaar!")
+    MEDEDELING(app_, Comes::everyTime, skipped == 0 ? std::string("Klaar!")
                                   : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +
-                                        " prijzen waren al toegekend en zijn niet nog eens toegekend.");
+                                        " prijzen waren al toegekend en zijn niet nog eens toegekend.");  // ends the run he started
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ bool RepeatCheck::confirm() {
         return false;
     }
     if (!given.value() || accepted_) return true;
-    MEDEDELING(app_,
+    MEDEDELING(app_, Comes::sometimes,
                "Deze ereprijs is zojuist op een ander werkstation bij deze kooi en keurmeester ingevoerd. Er is niets "
                "opgeslagen.",
-               "Attentie");
+               "Attentie");  // a clash
     return false;
 }
 

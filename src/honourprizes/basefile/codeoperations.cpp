@@ -154,7 +154,7 @@ void EPaFA(App& app) {
         reportNotStored(app, epv, "Het ophogen van de codes", st);
         return;
     }
-    MEDEDELING(app, "Klaar");
+    MEDEDELING(app, Comes::everyTime, "Klaar");  // ends the run he started
     offerNewCodesToShowPrizes(app, raised);
 }
 
@@ -201,7 +201,8 @@ void EPaFB(App& app) {
     if (!counted.ok()) return reportReadFailure(app, counted);
     bool deleteUsed = true;
     if (used > 0) {
-        MEDEDELING(app, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.",
+                   "Attentie");  // only when some are used
         // Only when some are used.
         deleteUsed = ANTWOORDJANEE(app, Comes::sometimes, "Wilt u ook de gebruikte prijzen verwijderen", 2);
     }
@@ -246,7 +247,9 @@ void EPaFB(App& app) {
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!useNotTold.empty()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st);
     if (!st.ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
-    MEDEDELING(app, "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") +
+                   " verwijderd.");  // ends the run he started
 }
 
 void EPaF(App& app) {

@@ -46,7 +46,10 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
         epv.release();
         if (taken.unknown()) reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(epcd), taken.why());
-        else MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
+        else
+            MEDEDELING(app, Comes::sometimes,
+                       "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.",
+                       "Attentie");  // a clash
         return false;
     }
     if (!epv.deleted()) {
@@ -71,7 +74,7 @@ void EPabDelete(App& app, Browser& browser) {
     const KeyTaken used = usedInShow(app, epcd);
     if (used.unknown()) return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why());
     if (used.isTaken()) {
-        MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");  // a refusal
         // Only when the prize is used.
         if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt u deze prijs verwijderen", 2)) return;
     }

@@ -220,7 +220,7 @@ void PrizeForm::blankValues() {
 void PrizeForm::EPaaANummer() {
     form_.beginWindow();
     if (form_.current() != form_.numberOf(*number_)) {
-        MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");  // a refusal
         return;
     }
     Form letter(app_.con);
@@ -262,7 +262,7 @@ void PrizeForm::skipHiddenFields(const Field& left) {
 
 bool PrizeForm::complete() {
     const auto missing = [this](const char* text, Field* field) {
-        MEDEDELING(app_, text);
+        MEDEDELING(app_, Comes::sometimes, text);  // a refusal
         readAgainAt(form_.numberOf(*field));
         return false;
     };

@@ -110,7 +110,7 @@ void EPafdEdit(App& app, Browser& browser) {
         reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(newCode), taken.why());
     } else if (taken.isTaken()) {
         epv.release();
-        MEDEDELING(app, takenMessage(newCode), "Attentie");
+        MEDEDELING(app, Comes::sometimes, takenMessage(newCode), "Attentie");  // a clash
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));

@@ -128,8 +128,9 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     const MailFolder folder(app.folders.cMapTemp);
     if (!folder.made()) {
         DBUNLOCKALL(app);
-        MEDEDELING(app, "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",
+                   "Waarschuwing");  // a fault
         return;
     }
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
@@ -150,7 +151,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
         run.afterMail();
     }
     run.report();  // the mailing is over: its lines go before its boxes
-    if (!whole) MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+    if (!whole) MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
 }
 
 }  // namespace zandor

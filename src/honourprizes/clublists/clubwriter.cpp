@@ -47,10 +47,10 @@ bool isFederationClub(std::string_view code) {
 
 bool showAccountPresent(App& app, const ClubChoice& choice) {
     if (!Empty(app.show.mm_cShowBank) || (!Empty(choice.club) && !isFederationClub(choice.club))) return true;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Eerst bankrekening van de show invullen bij: Beheer en instellingen / showinstellingen / overige "
                "instellingen voor uitbetaling van de bondsprijzen (NBS)!",
-               "Waarschuwing");
+               "Waarschuwing");  // a refusal
     return false;
 }
 

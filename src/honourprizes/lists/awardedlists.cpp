@@ -60,7 +60,8 @@ Field& animalInfoField(InputScreen& screen, int row) {
                           const std::string typed = f.trimmed();
                           if (typed.empty() || CHARONLY("GRKL", typed) != typed) return false;
                           if (typed[0] != 'K' && typed[0] != 'L') return true;
-                          MEDEDELING(app, "Voer alle letters in bijvoorbeeld: RKL", "Attentie");
+                          MEDEDELING(app, Comes::sometimes, "Voer alle letters in bijvoorbeeld: RKL",
+                                     "Attentie");  // a refusal
                           return false;
                       },
                       "G, R, RK of RKL"};
@@ -68,10 +69,10 @@ Field& animalInfoField(InputScreen& screen, int row) {
 }
 
 void warnPrizesWithoutGroup(App& app) {
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Let op! Er kunnen toegekende prijzen zijn zonder ingevulde diergroep die eigenlijk ook onder de door "
                "u gekozen groepen vallen.",
-               "Attentie");
+               "Attentie");  // a warning
 }
 
 CatalogueStyles catalogueStyles(std::string_view paper) {
@@ -157,7 +158,9 @@ bool AwardedListRun::stopRequested(std::string_view work) {
     if (!progress_.stopRequested(work)) return false;
     brokenOff_ = true;
     if (run_.RTFWRITE(p().rtf_enddoc) && FCLOSE(app_, run_))
-        MEDEDELING(app_, "De lijst is afgebroken: het document bevat alleen wat tot dan geschreven was.", "Attentie");
+        MEDEDELING(app_, Comes::everyTime,
+                   "De lijst is afgebroken: het document bevat alleen wat tot dan geschreven was.",
+                   "Attentie");  // follows his J to stop
     return true;
 }
 
@@ -168,7 +171,7 @@ bool AwardedListRun::next() {
     if (read_.ok()) return true;
     reportReadFailure(app_, read_);
     run_.abandon();
-    MEDEDELING(app_, "Het document " + run_.cBestand + " is niet gemaakt.", "Attentie");
+    MEDEDELING(app_, Comes::sometimes, "Het document " + run_.cBestand + " is niet gemaakt.", "Attentie");  // a fault
     return false;
 }
 
@@ -183,7 +186,7 @@ bool AwardedListRun::nothingToList(std::string_view nothing) {
     run_.abandon();
     close();
     lines_.end();
-    MEDEDELING(app_, std::string(nothing), "Attentie");
+    MEDEDELING(app_, Comes::sometimes, std::string(nothing), "Attentie");  // nothing found
     return true;
 }
 

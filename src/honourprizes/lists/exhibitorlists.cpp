@@ -201,7 +201,9 @@ void EPeab(App& app) {
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.form().confirm = [&app, &which, &split] {
         if (split.text() != "A")
-            MEDEDELING(app, "Let op! Voor dit overzicht moeten alle EP aan een diergroep zijn gekoppeld.", "Attentie");
+            MEDEDELING(app, Comes::sometimes,
+                       "Let op! Voor dit overzicht moeten alle EP aan een diergroep zijn gekoppeld.",
+                       "Attentie");  // a warning
         if (which.text() == "E") warnPrizesWithoutGroup(app);
         return confirmed(app, "Zijn deze gegevens juist", 1);
     };
@@ -226,10 +228,10 @@ void EPead(App& app) {
     Field& paper = paperField(screen, 15, "Papierformaat A(4) of A(5)");
     screen.form().confirm = [&app, &split] {
         if (split.text() != "A")
-            MEDEDELING(app,
+            MEDEDELING(app, Comes::sometimes,
                        "Bij keuze bond of diergroep mogen geen EP onder diergroepcode aanwezig zijn. Dan worden lege "
                        "tussenkopjes afgedrukt.",
-                       "Attentie");
+                       "Attentie");  // a warning
         return confirmed(app, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;

@@ -215,7 +215,8 @@ void EPbd(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (Val(Left(app.user.r.r_tekst, 2)) > 20)
-        MEDEDELING(app, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!",
+                   "Attentie");  // a warning
     if (!screen.form().run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;

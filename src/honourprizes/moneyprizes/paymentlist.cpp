@@ -54,7 +54,8 @@ void EPecc(App& app) {
     } else {
         const WorkArea& inz = app.db.area(kInzArea);
         const auto rowText = [&inz](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + inz.text("NAAM"); };
-        if (runExport(app, run, epi, rowText)) MEDEDELING(app, "Klaar.");  // failures are told there
+        // Ends the export he started; failures are told there.
+        if (runExport(app, run, epi, rowText)) MEDEDELING(app, Comes::everyTime, "Klaar.");
     }
     RtfRun none;
     EPeClose(app, none);

@@ -12,10 +12,10 @@ void EPec(App& app) {
     EPRelatie(app, 2);
     settleLeftTransferFiles(app);
     if (app.show.mm_EpPerKasUitbetalen == Session::ja)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Volgens uw instellingen worden de geldprijzen op de show uitbetaald! U heeft dan deze overzichten "
                    "niet nodig!",
-                   "Attentie");
+                   "Attentie");  // a warning
     runMenu(app, "Submenu betaalopdrachten", "Overzichten toegekende prijzen", [&app] {
         Menu menu;
         menu.add("Aantallen en totaalbedrag per geldprijs",

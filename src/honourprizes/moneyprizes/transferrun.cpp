@@ -48,16 +48,16 @@ void tellMarksNotStored(App& app, const Status& why) {
 bool transferDebtorComplete(App& app) {
     const ShowSettings& show = app.show;
     if (Empty(show.mm_cShowBank) || Empty(show.mm_cShowBic)) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "U moet nog het IBAN nummer en/of BIC van de show invullen bij de overige instellingen van de show.",
-                   "Let op");
+                   "Let op");  // a refusal
         return false;
     }
     if (!isIban(show.mm_cShowBank) || !bicFormRight(show.mm_cShowBic)) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Het IBAN nummer of de BIC van de show is onjuist. Verbeter ze bij de overige instellingen van de "
                    "show." + Session::cLineFeed + bicFaultText(),
-                   "Let op");
+                   "Let op");  // a refusal
         return false;
     }
     return true;
@@ -84,7 +84,7 @@ std::optional<TransferRequest> askTransferRequest(App& app, const Date& today) {
     Field& processing = form.add(9, 38, sepaSettlementDaysAfter(today, 2), "@D", Check([&app, today](Field& f) {
                                      const std::string fault = sepaCollectionDateFault(f.date(), today);
                                      if (fault.empty()) return true;
-                                     MEDEDELING(app, fault, "Verwerkingsdatum");
+                                     MEDEDELING(app, Comes::sometimes, fault, "Verwerkingsdatum");  // a refusal
                                      return f.refuse("Een werkdag van de banken op of na " +
                                                      DTOC(sepaNextSettlementDay(today), true) + " s.v.p.");
                                  }));
@@ -217,7 +217,7 @@ void tellNothingToPay(App& app, const TransferFile& file) {
     if (!file.leftOut.empty())
         text += Session::cLineFeed + std::to_string(file.leftOut.size()) +
                 " geldprijs(en) kunnen niet per bank betaald worden: zie de controlelijst.";
-    MEDEDELING(app, text);
+    MEDEDELING(app, Comes::sometimes, text);  // nothing found
 }
 
 // The run under the lock of EPI: true when the file was made and its prizes marked.
@@ -243,7 +243,8 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     file.runDate = now.day;
     file.startSeconds = now.seconds;
     if (const std::string fault = sepaCollectionDateFault(file.processingDate, file.runDate); !fault.empty()) {
-        MEDEDELING(app, sepaDateRefusedWhenWritten(file.runDate, fault), "Verwerkingsdatum");
+        MEDEDELING(app, Comes::sometimes, sepaDateRefusedWhenWritten(file.runDate, fault),
+                   "Verwerkingsdatum");  // a refusal
         return false;
     }
     const std::optional<SepaFileNumbers> numbers =
@@ -270,9 +271,11 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
         // The prizes were marked for a file that is not there: their marks are put back.
         ShowRun undo(app, kTransferRunTitle);
         const bool back = undo.began().ok() && storeMarks(app, undo, marks, true).ok();
-        MEDEDELING(app, put.message() + Session::cLineFeed +
-                            (back ? "De geldprijzen zijn niet als betaald gemarkeerd."
-                                  : "De geldprijzen van dit bestand staan als betaald gemarkeerd: controleer ze."));
+        // A fault.
+        MEDEDELING(app, Comes::sometimes,
+                   put.message() + Session::cLineFeed +
+                       (back ? "De geldprijzen zijn niet als betaald gemarkeerd."
+                             : "De geldprijzen van dit bestand staan als betaald gemarkeerd: controleer ze."));
         return false;
     }
     return true;
@@ -304,7 +307,9 @@ void EPecd(App& app) {
     bool finished = false;
     const bool made = makeTransferFile(app, journal, file, finished);
     if (!finished) (void)journal.finish(Status());  // nothing was changed
-    if (made && printTransferReport(app, file)) MEDEDELING(app, "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
+    if (made && printTransferReport(app, file))
+        MEDEDELING(app, Comes::everyTime,
+                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
     DBUNLOCKALL(app);
     reportReadFailure(app, epi.goTop());
 }

@@ -312,7 +312,7 @@ Next AssignForm::chooseJudge() {
 // F10: the A-number letter of the code, read on its own.
 Next AssignForm::EPbaAnr() {
     if (form_.current() != numberOf(number_)) {
-        MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Alleen mogelijk vanuit code ereprijs!", "Attentie");  // a refusal
         return Next::stay();
     }
     if (form_.readField(numberOf(letter_)) == Key::Esc) {
@@ -327,7 +327,7 @@ Next AssignForm::EPbaAnr() {
 Next AssignForm::baseFileChange() {
     EPbaKopBalk(false);
     if (form_.current() < numberOf(name_)) {
-        MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
+        MEDEDELING(app_, Comes::sometimes, "Svp eerst een ereprijsnummer invoeren!");  // a refusal
         return Next::stay();
     }
     if (EPbaAltToetsWijzigEpvast(app_, code())) {
@@ -370,7 +370,7 @@ bool AssignForm::complete(int& restart) {
         EPbaDisplay();
     }
     const auto refuse = [&restart, this](const char* text, const Field* field) {
-        MEDEDELING(app_, text, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, text, "Attentie");  // a refusal
         restart = numberOf(field);
         return false;
     };
@@ -462,10 +462,11 @@ void AssignForm::run() {
     const OrderName orderBefore = epi_.orderName();
     const int window = entering() ? 0 : screen.wopen(0, 0, 24, 79, true);
     if (entering())
-        MEDEDELING(app_, "Bij de omschrijving een voor de keurmeester begrijpelijke tekst invoeren. Dus NIET: Fraaiste "
-                         "van een ras (of i.d.).Maar WEL: Fr Vlaamse Reus Wit m/j op 1 na. Hanteer de gebruikeljke "
-                         "afkortingen! Uw keurmeesters zullen u dankbaar zijn en u hoeft minder te controleren!",
-                   "Aandacht-AUB");
+        MEDEDELING(app_, Comes::everyTime,
+                   "Bij de omschrijving een voor de keurmeester begrijpelijke tekst invoeren. Dus NIET: Fraaiste "
+                   "van een ras (of i.d.).Maar WEL: Fr Vlaamse Reus Wit m/j op 1 na. Hanteer de gebruikeljke "
+                   "afkortingen! Uw keurmeesters zullen u dankbaar zijn en u hoeft minder te controleren!",
+                   "Aandacht-AUB");  // the menu choice always shows it
     paintScreen();
     setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     nOudRecno_ = epi_.recNo();

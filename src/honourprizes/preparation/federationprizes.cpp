@@ -75,7 +75,7 @@ void notice(App& app) {
         {17, "per keurmeester is dan ook per show verschillend! Dit is even uittesten."},
     };
     for (const auto& [row, text] : lines) screen.say(row, 5, text);
-    MEDEDELING(app, "Tekst gelezen?");
+    MEDEDELING(app, Comes::everyTime, "Tekst gelezen?");  // the menu choice always shows it
 }
 
 // The form of the two federations. Nothing when left with Esc.

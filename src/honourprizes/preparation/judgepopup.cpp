@@ -37,7 +37,7 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
     WorkArea& epv = app.db.area(kEpvArea);  // open all the time the form runs
     setPrizeTableOrder(app, kEpvArea, kEpvByCode);
     if (!epv.seek(epcd)) {
-        MEDEDELING(app, "Niet gevonden in basisbestand", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Niet gevonden in basisbestand", "Attentie");  // nothing found
     } else {
         const std::uint32_t recno = epv.recNo();
         // The take-over follows what the window did: only a prize it saved is offered,

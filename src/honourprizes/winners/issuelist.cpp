@@ -300,9 +300,11 @@ void EPeba(App& app) {
     if (!setPrizeTableOrder(app, kEpiArea, kEpiByExhibitor)) return;
     BEELDSCHERM(app, "Lijsten inzenders", "Overzichten toegekende prijzen");
     if (Val(app.user.r.r_TekstVerrySmall) > 16)
-        MEDEDELING(app, "Bij RTF-instellingen/opmaak: tekst zeer klein op max. 16 zetten!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Bij RTF-instellingen/opmaak: tekst zeer klein op max. 16 zetten!",
+                   "Attentie");  // a warning
     if (Val(app.user.r.r_tekst) > 20)
-        MEDEDELING(app, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!",
+                   "Attentie");  // a warning
     IssueAnswers answers;
     if (!readIssueForm(app, answers)) return;
     AwardedListRun run(app, "EP Uitgiftelijst inzenders");

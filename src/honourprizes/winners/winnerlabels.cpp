@@ -209,8 +209,9 @@ void EPebf(App& app) {
         run.abandon();
         FCLOSE(app, run);  // the read error was told; the close tells that the document was not made
     } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
+                   "Attentie");  // follows his J to stop
     } else if (!written) {
         FCLOSE(app, run);  // tells that the document was not made
     }

@@ -86,7 +86,7 @@ void SYSe_ab(App& app) {
         app.con.screen().say(18, 3, "Geselecteerd      : " + PADRIGHT(std::to_string(selected), 6) + "inzenders");
     }
     DBCLOSEALL(app);
-    if (end == MarkRunEnd::done) MEDEDELING(app, "Klaar!");
+    if (end == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -167,7 +167,8 @@ void SYSe_da(App& app) {
     ExchangeImportOptions options;
     if (!readExchangeImportForm(app, options)) return;
     const std::string path = workbookInFolder(app, options.file);
-    if (!FILEEXISTS(path)) return MEDEDELING(app, "Importbestand is niet aanwezig.", "Fout");
+    if (!FILEEXISTS(path))
+        return MEDEDELING(app, Comes::sometimes, "Importbestand is niet aanwezig.", "Fout");  // nothing found
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2)) return;  // follows the form
     const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
     if (!book) return;
@@ -240,7 +241,9 @@ void SYSe_da(App& app) {
     }
     DBCLOSEALL(app);
     if (limit) {
-        MEDEDELING(app, "Maximale waarde inzenderscode (99.998) is bereikt. Importeren wordt afgebroken.", "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "Maximale waarde inzenderscode (99.998) is bereikt. Importeren wordt afgebroken.",
+                   "Waarschuwing");  // a refusal
     }
     std::string done = "Klaar met importeren. Er zijn " + std::to_string(imported) +
                        " leden/inzenders geïmporteerd. Het importbestand bevat "_cp + std::to_string(row - 2) + " regels.";
@@ -248,7 +251,7 @@ void SYSe_da(App& app) {
         done += " " + std::to_string(refused.size()) +
                 " regels zijn niet geïmporteerd (IBAN, BIC, datum of bedrag onjuist); de lijst volgt."_cp;
     }
-    MEDEDELING(app, done, "");
+    MEDEDELING(app, Comes::everyTime, done, "");  // ends the import he started
     if (!refused.empty()) showExchangeRefusedRows(app, refused);
 }
 

@@ -155,7 +155,9 @@ void SYSe_db(App& app) {
     ReplaceOptions options;
     if (!readReplaceForm(app, options)) return;
     const std::string path = workbookInFolder(app, options.file);
-    if (!FILEEXISTS(path)) return MEDEDELING(app, "Bestand " + utf8ToCp850(path) + " is niet aanwezig.", "Fout");
+    if (!FILEEXISTS(path))
+        return MEDEDELING(app, Comes::sometimes, "Bestand " + utf8ToCp850(path) + " is niet aanwezig.",
+                          "Fout");  // nothing found
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) ||            // follows the form
         !ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een backup gemaakt", 2))  // follows his J
         return;
@@ -209,11 +211,15 @@ void SYSe_db(App& app) {
     const std::string outcomePath = replaceOutcomePath(path);
     const int lastRow = std::max(row - 1, sheet.lastRow());
     if (const DocStatus written = writeReplaceOutcomes(sheet, outcomes, lastRow, outcomePath); !written) {
-        return MEDEDELING(app, "De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard." +
-                                   Session::cLineFeed + written.message(), "Fout");
+        return MEDEDELING(app, Comes::sometimes,
+                          "De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard." +
+                              Session::cLineFeed + written.message(),
+                          "Fout");  // a fault
     }
-    MEDEDELING(app, "Klaar!" + Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +
-                        utf8ToCp850(outcomePath), "Klaar");
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar!" + Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +
+                   utf8ToCp850(outcomePath),
+               "Klaar");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -51,7 +51,9 @@ bool lapsedAndFree(const WorkArea& inz, char answer, const std::string& club) {
 
 void SYSe_av(App& app) {
     if (!openShowTable(app, kSpcArea, false, 5).ok()) {
-        MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kSpcArea) + " is niet te openen.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Het bestand " + DBFBESTANDNAAM(app, true, true, kSpcArea) + " is niet te openen.",
+                   "Attentie");  // a fault
         DBCLOSEALL(app);
         return;
     }
@@ -103,7 +105,7 @@ void SYSe_av(App& app) {
         app.con.screen().say(19, 3, "Geselecteerd      : " + PADRIGHT(std::to_string(selected), 6) + "inzenders");
     }
     DBCLOSEALL(app);
-    if (end == MarkRunEnd::done) MEDEDELING(app, "Klaar!");
+    if (end == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -145,7 +145,7 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
     auto refuse = [&](const std::string& text, const std::string& title) {
         releaseReferenceLocks(app, scan);
         DBCLOSEALL(app);
-        MEDEDELING(app, text, title);
+        MEDEDELING(app, Comes::sometimes, text, title);  // a refusal
         return false;
     };
     if (scan.blockedBy != 0) {
@@ -325,7 +325,7 @@ void SYSe_b(App& app) {
     };
     const bool recoded = recodeExhibitors(app, screens, plan, "Er zijn te veel inzenders voor dit startnummer.");
     lines.end();
-    if (recoded) MEDEDELING(app, "Klaar!");
+    if (recoded) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 void syse_c(App& app) {
@@ -379,7 +379,7 @@ void syse_c(App& app) {
     };
     if (recodeExhibitors(app, screens, plan,
                          "Er zijn te veel dubbele nummers. SVP eerst gewoon hernummeren, te beginnen bij 1000.")) {
-        MEDEDELING(app, "Klaar.");
+        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
     }
 }
 

@@ -25,10 +25,10 @@ namespace {
 void removalMarkRow(App& app) {
     const WorkArea& inz = app.db.area(kInzArea);
     if (!inz.eof() && (inz.text("JAAR0") == Session::ja || Val(inz.text("AANTAL")) > 0)) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Deze inzender is genoteerd als inzender in " + app.show.mm_cShowJaar +
                        " Verwijderen is niet toegestaan!",
-                   "Waarschuwing");
+                   "Waarschuwing");  // a refusal
         return;
     }
     markSelectionRow(app, SelectionKind::verwyder);
@@ -38,8 +38,10 @@ void removalMarkRow(App& app) {
 
 bool openExhibitorsAlone(App& app) {
     if (openShowTable(app, kInzArea, true, 3).ok()) return true;
-    MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                        " is in gebruik of niet te openen. Er is niets gewijzigd.", "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               "Het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                   " is in gebruik of niet te openen. Er is niets gewijzigd.",
+               "Attentie");  // a clash
     DBCLOSEALL(app);
     return false;
 }
@@ -122,7 +124,7 @@ void SYSe_ac(App& app) {
     const bool done = setWholeTable(app, "VERWYDER", Session::nee);
     DBCLOSEALL(app);
     lines.end();
-    if (done) MEDEDELING(app, "Klaar!");
+    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -155,11 +155,12 @@ void SYSe_ae(App& app) {
                            [&](WorkArea& inz, RunLines& lines) { return removalPasses(app, inz, lines, counts); })) {
         return;
     }
-    if (counts.kept == 0) return MEDEDELING(app, "Klaar!");
-    MEDEDELING(app, "Klaar! " + std::to_string(counts.kept) +
-                        " geselecteerde inzenders zijn niet verwijderd: zij komen nog voor in andere bestanden"
-                        " (inschrijvingen, inschrijfgelden, verkopen, prijzen, mutaties of dagboeken)."
-                        " Hun selectie staat op Nee.");
+    if (counts.kept == 0) return MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    MEDEDELING(app, Comes::everyTime,
+               "Klaar! " + std::to_string(counts.kept) +
+                   " geselecteerde inzenders zijn niet verwijderd: zij komen nog voor in andere bestanden"
+                   " (inschrijvingen, inschrijfgelden, verkopen, prijzen, mutaties of dagboeken)."
+                   " Hun selectie staat op Nee.");  // ends the run he started
 }
 
 void SYSe_af(App& app) {
@@ -174,7 +175,7 @@ void SYSe_af(App& app) {
     if (runOverExhibitors(app, "Wilt U de verwijdering ongedaan maken", "Laatste verwijdering ongedaan maken",
                           "*** Bezig met ongedaan maken van verwijderen ***",
                           [&](WorkArea& inz, RunLines&) { return undoPass(app, inz, counts); })) {
-        MEDEDELING(app, "Klaar!");
+        MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
     }
 }
 

@@ -240,18 +240,21 @@ void TThvaa(App& app) {
     }
     closeCardRun(app);
     if (!run.missing.empty())
-        MEDEDELING(app, "Geen verkoopkaart: geen inschrijving gevonden bij kooi " + joinedCages(run.missing), "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Geen verkoopkaart: geen inschrijving gevonden bij kooi " + joinedCages(run.missing),
+                   "Attentie");  // only for cages without an entry
     if (made && ending == SaleCardRun::Ending::brokenOff)
-        MEDEDELING(app, "Het aanmaken van de verkoopkaarten is afgebroken. De kaarten tot dan staan in het bestand;" +
-                            Session::cLineFeed + "deze nummers worden bij de volgende keer opnieuw afgedrukt.",
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het aanmaken van de verkoopkaarten is afgebroken. De kaarten tot dan staan in het bestand;" +
+                       Session::cLineFeed + "deze nummers worden bij de volgende keer opnieuw afgedrukt.",
+                   "Attentie");  // follows his J to stop
     if (!made) return;
     showFinishedFile(app, run.out.path());
     if (printed)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::everyTime,
                    "SVP direct de verkoopkaarten vanuit Word afdrukken voordat u een nieuw bestand gaat aanmaken. "
                    "Anderen mogen nu weer verder gaan met invoeren.",
-                   "Attentie");
+                   "Attentie");  // ends the run he started
 }
 
 }  // namespace zandor

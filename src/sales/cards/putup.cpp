@@ -115,12 +115,12 @@ void TThvba(App& app) {
         drawPutUpPanel(app);
         if (!found.value()) {
             letter.value() = std::string(" ");
-            MEDEDELING(app, "Kooinummer is onbekend in de catalogus", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Kooinummer is onbekend in de catalogus", "Attentie");  // nothing found
             continue;
         }
         showPutUpEntry(app);
         const bool alreadyForSale = cat.text("KOOP") == Session::ja;
-        if (alreadyForSale) MEDEDELING(app, "Dit nummer staat al te koop!", "Attentie");
+        if (alreadyForSale) MEDEDELING(app, Comes::sometimes, "Dit nummer staat al te koop!", "Attentie");  // a warning
         // Follows his PgDn.
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", alreadyForSale ? 2 : 1)) continue;
         // A number for sale since its entry keeps its sales record as it is: it was not put up

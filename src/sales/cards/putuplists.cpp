@@ -317,7 +317,9 @@ void runPutUpList(App& app, const PutUpListKind& kind) {
     } else if (ending == PutUpEnding::brokenOff) {
         // What was written is a whole document all the same, without the total line.
         if (out.RTFWRITE(app.rtf.rtf_enddoc) && FCLOSE(app, out))
-            MEDEDELING(app, "De lijst is afgebroken; het bestand bevat de nummers tot dan, zonder totaal.", "Attentie");
+            MEDEDELING(app, Comes::everyTime,
+                       "De lijst is afgebroken; het bestand bevat de nummers tot dan, zonder totaal.",
+                       "Attentie");  // follows his J to stop
     }
     TThdClose(app, out);  // a document not written whole is told there
 }

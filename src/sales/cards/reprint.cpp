@@ -149,7 +149,7 @@ void tthvac(App& app) {
     DBUNLOCKALL(app);
     lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) return reportNotStored(app, vrk, kReprintMarks, st);
-    if (!brokenOff) MEDEDELING(app, "Klaar!");
+    if (!brokenOff) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

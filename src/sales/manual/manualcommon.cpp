@@ -49,7 +49,8 @@ void endManualRun(App& app, RtfRun& out, const ManualRunEnd& end, const std::str
     TThdClose(app, out);       // the sales table as the sales lists leave it, the locks released
     if (end.kind == ManualRunEnd::readFailed) {
         reportShowTableFailure(app, end.area, end.readError);
-        MEDEDELING(app, "Het maken van " + what + " is mislukt; er is geen document gemaakt.", "Fout");
+        MEDEDELING(app, Comes::sometimes, "Het maken van " + what + " is mislukt; er is geen document gemaakt.",
+                   "Fout");  // a fault
         return;
     }
     if (!made) {
@@ -57,9 +58,10 @@ void endManualRun(App& app, RtfRun& out, const ManualRunEnd& end, const std::str
         return;
     }
     if (end.kind == ManualRunEnd::brokenOff) {
-        MEDEDELING(app, "Het maken van " + what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
-                            Session::cLineFeed + utf8ToCp850(out.path()),
-                   "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het maken van " + what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
+                       Session::cLineFeed + utf8ToCp850(out.path()),
+                   "Attentie");  // follows his J to stop
         return;
     }
     showFinishedFile(app, out.path());

@@ -288,10 +288,10 @@ void TTha(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         // Said every time the menu is shown: these are for sales without the tracking system.
         BEELDSCHERM(app, "Submenu", "Verkoop", true);
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::everyTime,
                    "Deze formulieren en etiketten zijn ter ondersteuning bij handmatige verkoop (GEEN verkoop "
                    "volgsysteem) !",
-                   "Attentie");
+                   "Attentie");  // the menu always shows it
         return menu;
     });
     vrk.clearRelations();

@@ -162,7 +162,9 @@ void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, c
     }
     TThdClose(app, out, tempIndex);
     if (ending == Ending::brokenOff && !out.failed())
-        MEDEDELING(app, "Het overzicht is afgebroken. Het document bevat wat tot dan toe is geschreven.", "Attentie");
+        MEDEDELING(app, Comes::everyTime,
+                   "Het overzicht is afgebroken. Het document bevat wat tot dan toe is geschreven.",
+                   "Attentie");  // follows his J to stop
 }
 
 bool lockForList(App& app) {

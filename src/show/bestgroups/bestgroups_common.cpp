@@ -152,8 +152,10 @@ void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
     if (pass == Pass::brokenOff && !out.failed()) {
         const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
         if (FCLOSE(app, out) && ended) {
-            MEDEDELING(app, what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
-                                Session::cLineFeed + out.path(), "Attentie");
+            MEDEDELING(app, Comes::everyTime,
+                       what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" + Session::cLineFeed +
+                           out.path(),
+                       "Attentie");  // follows his J to stop
         }
         return;  // a failed end or close is told by FCLOSE
     }

@@ -169,9 +169,10 @@ void TTgkc(App& app) {
     if (!closeExportTable(app, *table, st, title)) return;
     if (rows.moreThanFits > 0) {
         lines.end();
-        MEDEDELING(app, std::to_string(rows.moreThanFits) + " kwartet(ten) hadden meer dan " +
-                            std::to_string(kExportSlots) + " klassen gevuld; alleen de eerste " +
-                            std::to_string(kExportSlots) + " staan in de export.", "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   std::to_string(rows.moreThanFits) + " kwartet(ten) hadden meer dan " + std::to_string(kExportSlots) +
+                       " klassen gevuld; alleen de eerste " + std::to_string(kExportSlots) + " staan in de export.",
+                   "Attentie");  // only for quartets too big
     }
     EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()));
 }

@@ -52,9 +52,10 @@ void breedNumbering(App& app, CageOrder order) {
 
     screen.paint();
     if (app.show.mm_KooiNummerToegekend != Session::ja) {
-        MEDEDELING(app, random ? "LET OP! Eerst de kooinummers toekennen."
-                               : "LET OP! Eerst op de normale manier alle kooinummers toekennen.",
-                   "Let op!");
+        MEDEDELING(app, Comes::sometimes,
+                   random ? "LET OP! Eerst de kooinummers toekennen."
+                          : "LET OP! Eerst op de normale manier alle kooinummers toekennen.",
+                   "Let op!");  // a refusal
         return;
     }
     while (screen.read()) {
@@ -65,8 +66,10 @@ void breedNumbering(App& app, CageOrder order) {
         const Result<CageRun> run = renumberBreed(
             app, {.showGroup = showGroupCode(showGroup.text()), .rascd = breedCode(breed.text()), .order = order});
         if (!reportRun(app, run)) return;
-        if (!random) MEDEDELING(app, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
-        MEDEDELING(app, "Klaar.");
+        // Ends the run he started.
+        if (!random)
+            MEDEDELING(app, Comes::everyTime, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
+        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
         return;
     }
 }

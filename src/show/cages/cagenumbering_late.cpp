@@ -22,7 +22,8 @@ void TTbcc(App& app) {
                                  groupListCheck(1));
     screen.paint();
     if (app.show.mm_KooiNummerToegekend != Session::ja)
-        MEDEDELING(app, "LET OP! Eerst op de normale manier de kooinummers toekennen.", "Let op!");
+        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst op de normale manier de kooinummers toekennen.",
+                   "Let op!");  // a warning
     while (screen.read()) {
         if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;

@@ -69,19 +69,21 @@ bool reportRun(App& app, const Result<CageRun>& run) {
     }
     const CageRun& r = run.value();
     if (!r.refused.empty()) {
-        MEDEDELING(app, r.refused, "Attentie");
+        MEDEDELING(app, Comes::sometimes, r.refused, "Attentie");  // a refusal
         return false;
     }
     if (r.withoutNumberBefore > 0) {
-        MEDEDELING(app, std::to_string(r.withoutNumberBefore) +
-                            " na-inschrijving(en) zonder genummerde inschrijving ervoor kregen geen kooinummer. "
-                            "Eerst op de normale manier de kooinummers toekennen.",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   std::to_string(r.withoutNumberBefore) +
+                       " na-inschrijving(en) zonder genummerde inschrijving ervoor kregen geen kooinummer. "
+                       "Eerst op de normale manier de kooinummers toekennen.",
+                   "Attentie");  // only for late entries left out
     }
     if (r.pastZ > 0) {
-        MEDEDELING(app, "Er zijn meer dan 26 dieren bij een klasse met A-nummers. Restant handmatig nummeren svp. (" +
-                            std::to_string(r.pastZ) + " zonder kooinummer)",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Er zijn meer dan 26 dieren bij een klasse met A-nummers. Restant handmatig nummeren svp. (" +
+                       std::to_string(r.pastZ) + " zonder kooinummer)",
+                   "Attentie");  // only for classes past Z
     }
     if (r.salesNotFollowed > 0) {
         reportNotStored(app, app.db.area(kVrkArea), "Het kooinummer van " + std::to_string(r.salesNotFollowed) + " verkoopnummer(s)",

@@ -35,11 +35,12 @@ void wholeNumbering(App& app, CageOrder order) {
     Field& hundreds = screen.field(14, 52, Session::nee, "!", yesNo());
 
     screen.paint();
-    MEDEDELING(app, "Wees attent: eventueel eerder toegekende kooinummers worden hoogstwaarschijnlijk vervangen door "
-                    "andere nummers. Indien voor één diergroep wordt gekozen, blijven de nummers van de overige "_cp
-                    "groepen intact! U mag na het uitdraaien van kooilabels en afhaalkaarten alleen de "
-                    "na-inschrijvingen nummeren. Dan worden alleen aan de inschrijvingen zonder kooinummers zgn. "
-                    "A-nummers toegekend.");
+    MEDEDELING(app, Comes::everyTime,
+               "Wees attent: eventueel eerder toegekende kooinummers worden hoogstwaarschijnlijk vervangen door "
+               "andere nummers. Indien voor één diergroep wordt gekozen, blijven de nummers van de overige "_cp
+               "groepen intact! U mag na het uitdraaien van kooilabels en afhaalkaarten alleen de "
+               "na-inschrijvingen nummeren. Dan worden alleen aan de inschrijvingen zonder kooinummers zgn. "
+               "A-nummers toegekend.");  // the menu choice always shows it
     if (numberedBefore &&
         !MEDEDELINGMETESC(app, Comes::sometimes,  // only when numbered before
                           "LET OP! U heeft al eerder kooinummers toegekend. Heeft u al stukken opgestuurd naar "
@@ -52,8 +53,9 @@ void wholeNumbering(App& app, CageOrder order) {
                               "Waarschuwing"))
             return;
         if (AllTrim(groups.text()).size() < 53)
-            MEDEDELING(app, "U hebt NIET alle diergroepen geselecteerd. Noteer uw selectie om vergissingen te voorkomen!",
-                       "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes,
+                       "U hebt NIET alle diergroepen geselecteerd. Noteer uw selectie om vergissingen te voorkomen!",
+                       "Waarschuwing");  // a warning
         if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
@@ -72,9 +74,10 @@ void wholeNumbering(App& app, CageOrder order) {
         }, "De kooinummers zijn toegekend, maar het volgende kooinummer (" + std::to_string(done.last + 1) +
                ") is niet bewaard.");
         if (!stored) return;
-        MEDEDELING(app, (random ? "Klaar. Het laatste kooinummer is: " : "Klaar. Het laatste toegekende kooinummer is: ") +
-                            std::to_string(done.last),
-                   "Mededeling");
+        MEDEDELING(app, Comes::everyTime,
+                   (random ? "Klaar. Het laatste kooinummer is: " : "Klaar. Het laatste toegekende kooinummer is: ") +
+                       std::to_string(done.last),
+                   "Mededeling");  // ends the run he started
         // The standard numbering proposes the first number after the last jump; the stored
         // next number stays one past the last number given.
         if (!random) app.show.cKooiNummerVolgende = PADLEFT(std::to_string(done.next), 5);

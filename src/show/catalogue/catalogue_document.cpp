@@ -294,8 +294,10 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
     if (written.brokenOff) {
         const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
         if (ended && FCLOSE(app, out)) {
-            MEDEDELING(app, what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
-                                Session::cLineFeed + out.path(), "Attentie");
+            MEDEDELING(app, Comes::everyTime,
+                       what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" + Session::cLineFeed +
+                           out.path(),
+                       "Attentie");  // follows his J to stop
             return;
         }
     }
@@ -308,8 +310,10 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
         return;
     }
     const std::string reason = out.lastError().message();
-    MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) + Session::cLineFeed +
-                        noDocument,
+    // A fault.
+    MEDEDELING(app, Comes::sometimes,
+               what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) + Session::cLineFeed +
+                   noDocument,
                "Fout");
 }
 

@@ -197,7 +197,8 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     form.hint(Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");
     form.checkScreen = [&](int) {
         if (model == 9 && paper.text() == "5") {
-            MEDEDELING(app, "Van deze catalogus is geen A5 versie beschikbaar.", "Niet beschikbbaar");
+            MEDEDELING(app, Comes::sometimes, "Van deze catalogus is geen A5 versie beschikbaar.",
+                       "Niet beschikbbaar");  // a refusal
             return false;
         }
         return true;

@@ -49,7 +49,7 @@ std::optional<WebsiteChoice> askWebsiteChoice(App& app) {
     form.hint(Session::cTekstZoek);
     form.checkScreen = [&](int) {
         if (colour.text() == Session::ja && breed.text() == Session::nee) {
-            MEDEDELING(app, "Kleur kan alleen Ja zijn als Ras ook Ja is.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Kleur kan alleen Ja zijn als Ras ook Ja is.", "Attentie");  // a refusal
             return false;
         }
         return true;

@@ -47,7 +47,8 @@ void TTbeh(App& app) {
         return;
     }
     BEELDSCHERM(app, "Attentielijst koppels", "Inschrijvingen");
-    if (app.show.mm_KooiNummerToegekend != Session::ja) MEDEDELING(app, "LET OP! Eerst kooinummers toekennen.", "Let op!");
+    if (app.show.mm_KooiNummerToegekend != Session::ja)
+        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
     if (!TTbeGetZonderShowgroep(app)) {
         DBUNLOCKALL(app);
         return;

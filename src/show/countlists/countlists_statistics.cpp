@@ -212,7 +212,7 @@ void TTbej(App& app) {
         std::string text = saved.message();
         if (table->output->commit()) text += Session::cLineFeed + "De tellingen staan in " + table->output->target() + ".";
         lines.end();
-        MEDEDELING(app, text, "Fout");
+        MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
         return;
     }
     table->output->abandon();  // the workbook holds what the table held

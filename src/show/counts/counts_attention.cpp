@@ -13,7 +13,7 @@ namespace {
 
 void warnWithoutCageNumbers(App& app) {
     if (app.show.mm_KooiNummerToegekend != Session::ja)
-        MEDEDELING(app, "LET OP! Eerst kooinummers toekennen.", "Let op!");
+        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
 }
 
 std::string numberText(long n) { return PADRIGHT(std::to_string(n), 6); }

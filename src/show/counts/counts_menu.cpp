@@ -24,8 +24,9 @@ Validator groupsTyped(App& app) {
             known = known && number && std::stoi(code) >= 1 && std::stoi(code) <= kAnimalGroups;
         }
         if (known) return true;
-        MEDEDELING(app, "Geef een of meer diergroepen (01 t/m 18), gescheiden door komma's, bijvoorbeeld 01,03.",
-                   "Attentie");
+        MEDEDELING(app, Comes::sometimes,
+                   "Geef een of meer diergroepen (01 t/m 18), gescheiden door komma's, bijvoorbeeld 01,03.",
+                   "Attentie");  // a refusal
         return false;
     };
 }
@@ -35,7 +36,8 @@ Validator showGroupKnown(App& app) {
         if (Empty(f.text()) ||
             ZOEKINDBF(app, kSubshowArea, 2, JUSTRIGHT(REPLLEFT(PADRIGHT(f.text(), 2), ' ', '0')), kCodeOrder, 6, 56, 4, 23))
             return true;
-        MEDEDELING(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.",
+                   "Attentie");  // a refusal
         return false;
     };
 }

@@ -26,7 +26,7 @@ const std::string kQuestionLast = "Voor de laatste maal: zeker weten";
 Validator explained(App& app, std::string accepts, std::function<bool(const std::string&)> test) {
     return [&app, accepts = std::move(accepts), test = std::move(test)](Field& f) {
         if (test(f.text())) return true;
-        MEDEDELING(app, accepts, "Attentie");
+        MEDEDELING(app, Comes::sometimes, accepts, "Attentie");  // a refusal
         return false;
     };
 }
@@ -57,7 +57,7 @@ CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int
     animalGroup.validator([&app, groupNameRow, groupNameCol](Field& f) {
         f.value() = animalGroupCode(f.text());  // "1" is group "01"
         if (ZOEKINARRAY(app, "aDiergroep", f.text(), groupNameRow, groupNameCol, 4)) return true;
-        MEDEDELING(app, "Geef een diergroep van 01 tot en met 18.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Geef een diergroep van 01 tot en met 18.", "Attentie");  // a refusal
         return false;
     });
     form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
@@ -114,7 +114,8 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
         tellFault(app, rewritten.status(), Situation::doing("De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "."));
         return;
     }
-    MEDEDELING(app, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
+    // Ends the run he started.
+    MEDEDELING(app, Comes::everyTime, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
 }
 
 // Reads the form until it is confirmed (true) or left with Esc.
@@ -127,7 +128,7 @@ bool readForm(App& app, Form& form) {
 
 bool noEntries(App& app) {
     if (app.db.area(kCatArea).lastRec() >= 1) return false;
-    MEDEDELING(app, "Er zijn geen inschrijvingen aanwezig!", "Attentie");
+    MEDEDELING(app, Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", "Attentie");  // nothing found
     return true;
 }
 

@@ -65,7 +65,7 @@ public:
                 drawSlot(i, 4);
             }
             if (!readAvailable(true) || available_.text.empty()) {
-                MEDEDELING(app_, "Geen inschrijvingen gevonden.", "Attentie");
+                MEDEDELING(app_, Comes::sometimes, "Geen inschrijvingen gevonden.", "Attentie");  // nothing found
                 return close(false);
             }
             if (!chooseMembers()) return close(false);
@@ -91,7 +91,7 @@ public:
         for (std::size_t i = 0; i < 3; ++i) drawSlot(i, 1);
         cat_.useOrder(kCatByExhibitor);
         if (!readAvailable(false)) {
-            MEDEDELING(app_, "Geen koppeling verkoop gevonden.", "Attentie");
+            MEDEDELING(app_, Comes::sometimes, "Geen koppeling verkoop gevonden.", "Attentie");  // nothing found
             return close(false);
         }
         int availableChoice = 1;
@@ -138,7 +138,7 @@ private:
             refusal = "U moet minimaal ras, kleur en klasse invoeren!";
         }
         if (refusal.empty()) return true;
-        MEDEDELING(app_, refusal, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, refusal, "Attentie");  // a refusal
         s_.headerBar(true);
         return false;
     }
@@ -210,7 +210,8 @@ private:
         while (slot < 3) {
             app_.con.keyboard().clearTypeAhead();
             if (available_.selectableCount() == 0) {
-                MEDEDELING(app_, "Dit was de laatste beschikbare inschrijving.", "Attentie");
+                MEDEDELING(app_, Comes::sometimes, "Dit was de laatste beschikbare inschrijving.",
+                           "Attentie");  // only when none is left
                 return true;
             }
             const int chosen = pickAvailable(1);
@@ -270,7 +271,8 @@ private:
         for (;;) {
             app_.con.keyboard().clearTypeAhead();
             if (available_.selectableCount() == 0) {
-                MEDEDELING(app_, "Dit was de laatste beschikbare inschrijving.", "Attentie");
+                MEDEDELING(app_, Comes::sometimes, "Dit was de laatste beschikbare inschrijving.",
+                           "Attentie");  // only when none is left
                 return true;
             }
             const int chosen = pickAvailable(previous);
@@ -311,8 +313,9 @@ private:
         cat_.goToOrEnd(recno_);
         if (window_ != 0) screen.wclose(window_);
         if (done && s_.mode != EntryMode::invoeren)
-            MEDEDELING(app_, "Eerst bij het bewaren van de inschrijving worden wijzigingen in de koppeling verwerkt! ",
-                       "Attentie");
+            MEDEDELING(app_, Comes::everyTime,
+                       "Eerst bij het bewaren van de inschrijving worden wijzigingen in de koppeling verwerkt! ",
+                       "Attentie");  // follows his end of the coupling
         s_.paintRowValues(4);
         s_.headerBar(true);
     }

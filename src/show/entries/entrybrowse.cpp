@@ -57,8 +57,11 @@ void TTbbScreen2(App& app, Browser& browser) {
 // Enter: the entry screen on the current entry; nothing when its exhibitor is missing.
 void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
     if (!exhibitorFound(app)) {
-        MEDEDELING(app, "De inzender " + AllTrim(app.db.area(kCatArea).text("INZCD")) +
-                            " van deze inschrijving bestaat niet.", "Let op");
+        // A refusal.
+        MEDEDELING(app, Comes::sometimes,
+                   "De inzender " + AllTrim(app.db.area(kCatArea).text("INZCD")) +
+                       " van deze inschrijving bestaat niet.",
+                   "Let op");
         return;
     }
     TTbaEdit(app, mode == EntryBrowseMode::corrigeren ? EntryMode::corrigeren : EntryMode::wijzigen);

@@ -96,7 +96,8 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
 
 bool entryPassesChecks(App& app, const EntryRow& row, int& back) {
     const std::vector<EntryFinding> findings = entryFindings(app, row);
-    for (const EntryFinding& f : findings) MEDEDELING(app, f.message, f.title);
+    for (const EntryFinding& f : findings)
+        MEDEDELING(app, Comes::sometimes, f.message, f.title);  // a check that failed
     if (findings.empty() || !findings.back().refuses) return true;
     back = findings.back().field;
     return false;

@@ -90,7 +90,7 @@ int slotOf(const WorkArea& vrk, const std::string& nummer) {
 void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
-    MEDEDELING(app, "Verkoop wordt ontkoppeld. Dit kan even duren");
+    MEDEDELING(app, Comes::sometimes, "Verkoop wordt ontkoppeld. Dit kan even duren");  // only for a coupled sale
     const std::uint32_t saleRecno = vrk.recNo();
     const std::string key = vrk.text("SAMEN");
     std::string partner, partnerCage;
@@ -114,7 +114,7 @@ void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
     writes.add(kCatArea, cat.goTo(recno));
     writes.add(kVrkArea, vrk.goTo(saleRecno));
     if (!found) {
-        MEDEDELING(app, "2e koppeling niet gevonden.");
+        MEDEDELING(app, Comes::sometimes, "2e koppeling niet gevonden.");  // nothing found
         return;
     }
     writes.add(kVrkArea, writeSingleSale(app, partner, partnerCage, vrk.text("INZCD")));
@@ -163,9 +163,10 @@ SaleBack restoreSale(App& app, Writes& writes, const std::string& nummer) {
 }
 
 void tellMissingExhibitor(App& app, const std::string& inzcd, std::string_view consequence) {
-    MEDEDELING(app, "De inzender " + AllTrim(inzcd) + " van deze inschrijving bestaat niet." +
-                        Session::cLineFeed + std::string(consequence),
-               "Let op");
+    MEDEDELING(app, Comes::sometimes,
+               "De inzender " + AllTrim(inzcd) + " van deze inschrijving bestaat niet." + Session::cLineFeed +
+                   std::string(consequence),
+               "Let op");  // a check that failed
 }
 
 }  // namespace
@@ -225,14 +226,14 @@ bool restoreEntry(App& app) {
     writes.add(kCatArea, cat.recall());
     writes.add(kCatArea, cat.putText("CHECK", STAMP(app)));
     if (!Empty(cat.text("KOOI"))) {
-        MEDEDELING(app, "Kooinummer wordt leeggemaakt.", "Let op");
+        MEDEDELING(app, Comes::sometimes, "Kooinummer wordt leeggemaakt.", "Let op");  // only for an entry with a cage
         writes.add(kCatArea, cat.putText("KOOI", ""));
     }
     if (sale == SaleBack::taken) {
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Het verkoopnummer van deze inschrijving is al in gebruik bij een koppeling van andere "
                    "inschrijvingen." + Session::cLineFeed + "De inschrijving is niet meer te koop.",
-                   "Let op");
+                   "Let op");  // a clash
         writes.add(kCatArea, cat.putText("KOOP", Session::nee));
     }
     writes.add(kCatArea, cat.commit());

@@ -152,7 +152,9 @@ private:
         if (taken.isTaken()) {
             if (Status s = fin_.goTo(taken.recno()); !s.ok()) return s;
             // Told once: the form goes on with the record made elsewhere, showing its amounts.
-            MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
+            MEDEDELING(app_, Comes::sometimes,
+                       "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!",
+                       "Attentie");  // a clash
             isNew_ = false;
             oldRecno_ = fin_.recNo();
             for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));

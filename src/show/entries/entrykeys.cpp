@@ -67,7 +67,7 @@ void EntryScreen::browseEntries() {
 
 void EntryScreen::correctEntries() {
     if (nAantalNrs <= 1) {
-        MEDEDELING(app, "Geen inschrijvingen aanwezig");
+        MEDEDELING(app, Comes::sometimes, "Geen inschrijvingen aanwezig");  // nothing found
         return;
     }
     headerBar(false);
@@ -75,7 +75,7 @@ void EntryScreen::correctEntries() {
     TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
-        MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
+        MEDEDELING(app, Comes::sometimes, "Inzenderscode niet gevonden in inzendersbestand");  // nothing found
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
     if (mode == EntryMode::invoeren) repaintSavedRows();  // the corrections show in them
@@ -156,7 +156,8 @@ void EntryScreen::collectionMark() {
 
 void EntryScreen::quartetNumber() {
     if (Val(row.animalGroup) != 2) {
-        MEDEDELING(app, "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan",
+                   "Attentie");  // a refusal
         return;
     }
     form.beginWindow();
@@ -172,7 +173,7 @@ void EntryScreen::quartetNumber() {
 
 void EntryScreen::breedNote() {
     headerBar(false);
-    MEDEDELING(app, cNotitieBijRas, "Notitie bij het ras");
+    MEDEDELING(app, Comes::everyTime, cNotitieBijRas, "Notitie bij het ras");  // his key for the note always shows it
     headerBar(true);
 }
 
@@ -190,7 +191,7 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
     if (taken.unknown()) {
         reportKeyNotChecked(app, cat, "kooinummer " + AllTrim(cage), taken.why());
     } else if (taken.isTaken()) {
-        MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Kooinummer al in gebruik!", "Attentie");  // a clash
     }
     return taken.isFree();
 }
@@ -234,7 +235,9 @@ void EntryScreen::cageNumber() {
         KLEUR(app, 4);
         screen.say(8, 57, PADRIGHT(cageText(row), 12));
         KLEUR(app, 1);
-        MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
+        // Follows his J.
+        MEDEDELING(app, Comes::everyTime,
+                   "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");
     }
     app.db.area(kCatArea).useOrder(kCatByExhibitor);

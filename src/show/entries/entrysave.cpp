@@ -65,7 +65,9 @@ public:
             return back();
         }
         DBUNLOCKALL(app_);
-        if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
+        if (!VEILIG(app_))
+            MEDEDELING(app_, Comes::sometimes, "De wijzigingen zijn niet veilig op de schijf gezet.",
+                       "Fout");  // a fault
         return true;
     }
 
@@ -88,7 +90,8 @@ private:
         const std::uint32_t own = how_.mode == EntryMode::invoeren ? 0 : how_.recno;
         const KeyTaken taken = cat_.keyTaken(kCatByCage, cage, own);
         if (taken.unknown()) reportKeyNotChecked(app_, cat_, "kooinummer " + AllTrim(cage), taken.why());
-        else if (taken.isTaken()) MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
+        else if (taken.isTaken())
+            MEDEDELING(app_, Comes::sometimes, "Kooinummer al in gebruik!", "Attentie");  // a clash
         return taken.isFree();
     }
 
@@ -96,8 +99,10 @@ private:
         if (const Status s = inz_.setOrder(kInzByCode); !s.ok()) return report(s, "Inzenders");
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
-            MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
-                                 "De inschrijving is niet bewaard.", "Fout");
+            MEDEDELING(app_, Comes::sometimes,
+                       "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
+                           "De inschrijving is niet bewaard.",
+                       "Fout");  // a clash
             return false;
         }
         if (LOCKRECORD(app_, inz_, 5)) return true;

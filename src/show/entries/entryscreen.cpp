@@ -72,7 +72,8 @@ void EntryScreen::rowFieldLeft(Field& left) {
     const int key = app.con.keyboard().lastKey();
     if (&left == &form.field(kVarietyField) && Empty(row.variety) && breedNeedsVariety && key != Key::Up &&
         key != Key::ShiftTab) {
-        MEDEDELING(app, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp,
+                   "Attentie");  // a refusal
         form.go(Next::to(left));
     }
 }

@@ -235,13 +235,15 @@ private:
             AllTrim(inz_.text("BIC")) == bic)
             return true;
         if (inz_.text("INZCD") != PADLEFT(AllTrim(answers_.code), 5)) {
-            MEDEDELING(app_, "Huidig record is een andere inzenderscode.", "Attentie");
+            MEDEDELING(app_, Comes::sometimes, "Huidig record is een andere inzenderscode.", "Attentie");  // a refusal
             return true;
         }
         if (!LOCKFILE(app_, inz_, 5)) return false;
         if (inz_.text("INCMACHT") == "D") {
             DBUNLOCKALL(app_);
-            MEDEDELING(app_, "Er is bij deze inzender een doorlopende machtiging aanwezig. Deze wordt NIET gewijzigd evenals de bankgegevens!");
+            // A refusal.
+            MEDEDELING(app_, Comes::sometimes,
+                       "Er is bij deze inzender een doorlopende machtiging aanwezig. Deze wordt NIET gewijzigd evenals de bankgegevens!");
             return true;
         }
         // The exhibitor's debit rules: a mandate has its identifier (a one-off one that of its
@@ -297,7 +299,7 @@ private:
             stored = inz_.putText("AVG_TT", AllTrim(answers_.consent)).ok() && inz_.commit().ok();
         }
         DBUNLOCKALL(app_);
-        if (!stored) MEDEDELING(app_, "Toestemming AVG NIET opgeslagen", "Fout");
+        if (!stored) MEDEDELING(app_, Comes::sometimes, "Toestemming AVG NIET opgeslagen", "Fout");  // a fault
     }
 
     void leave() {

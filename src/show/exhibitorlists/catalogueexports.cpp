@@ -105,7 +105,7 @@ void TTgxExportCat(App& app) {
     if (!lockForExport(app)) return;
     exportScreen(app, "Export van inschrijvingen");
     if (cat.lastRec() == 0) {
-        MEDEDELING(app, "Catalogus is leeg!");
+        MEDEDELING(app, Comes::sometimes, "Catalogus is leeg!");  // nothing found
         return;
     }
     const auto group = [](const WorkArea& a) { return Left(a.text("RASCD"), 2); };

@@ -42,8 +42,10 @@ void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
     } else if (end.brokenOff) {
         // It opens, with what was written; a failure is told by FCLOSE.
         if (out.RTFWRITE(app.rtf.rtf_enddoc) && FCLOSE(app, out))
-            MEDEDELING(app, "Het overzicht is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
-                                Session::cLineFeed + out.path(), "Attentie");
+            MEDEDELING(app, Comes::everyTime,
+                       "Het overzicht is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
+                           Session::cLineFeed + out.path(),
+                       "Attentie");  // follows his J to stop
     } else {
         FCLOSE(app, out);  // after a failed write: told that no document was made
     }

@@ -84,7 +84,7 @@ private:
 
 void CageRangeScreen::run() {
     paintFixed();
-    MEDEDELING(app_, kSearchNotice, "Attentie");
+    MEDEDELING(app_, Comes::everyTime, kSearchNotice, "Attentie");  // the screen always opens with it
     setUpFields();
     Status s = cat().setOrder(kCatByCage);
     if (s.ok()) s = cat().goTop();

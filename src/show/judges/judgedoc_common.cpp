@@ -110,10 +110,10 @@ bool allEntriesJudged(App& app) {
         return false;
     }
     if (!judged)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Niet alle kooinummers zijn aan keurmeesters gekoppeld. Eerst alles koppelen. Kijk bij bladeren "
                    "inschrijvingen op volgorde van keurmeester.",
-                   "Let op!");
+                   "Let op!");  // a check that failed
     return judged;
 }
 

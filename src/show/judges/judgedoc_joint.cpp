@@ -135,7 +135,7 @@ void TTedf(App& app) {
     // confirmation answered Nee (its default) reads the second again.
     form.checkScreen = [&](int page) {
         if (page != 2 || !letterTwice()) return true;
-        MEDEDELING(app, "Er zijn letters 2* gebruikt!", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn letters 2* gebruikt!", "Attentie");  // a refusal
         form.resumeAt = form.numberOf(*letters.front());
         return false;
     };
@@ -143,11 +143,11 @@ void TTedf(App& app) {
     form.screenAfterNo = 2;
     if (!form.run()) return;
     if (twoParts.text() == Session::ja)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Svp in de gaten houden dat de codering voor VerTT volledig op het deel voor de keurmeester wordt "
                    "afgedrukt als u papier met een perforatiestrook gebruikt. U kunt in Word de linkermarge nog "
                    "aanpassen.",
-                   "Attentie");
+                   "Attentie");  // a warning
     if (!lockEntriesWhenAsked(app)) return;
     JudgingListChoice choice;
     choice.kind = "GV";

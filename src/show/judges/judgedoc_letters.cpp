@@ -305,7 +305,9 @@ void TTedb(App& app) {
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
     lines.hint(Session::cTekstAfbreken);
     Letters letters(app, *choice, doc);
-    if (letters.write()) MEDEDELING(app, "Totaal afgedrukt te keuren nummers: " + std::to_string(letters.total()));
+    // Ends the run he started.
+    if (letters.write())
+        MEDEDELING(app, Comes::everyTime, "Totaal afgedrukt te keuren nummers: " + std::to_string(letters.total()));
 }
 
 }  // namespace zandor

@@ -142,7 +142,9 @@ bool skipJudge(App& app) {
 // The judges to be sent a paper letter: shown, and written into a document of their own.
 void paperLetters(App& app, const std::string& names) {
     if (names.empty()) return;
-    MEDEDELING(app, "Deze keurmeester(s) nog een papieren opgave sturen:" + Session::cLineFeed + names, "Noteren!");
+    MEDEDELING(app, Comes::sometimes,
+               "Deze keurmeester(s) nog een papieren opgave sturen:" + Session::cLineFeed + names,
+               "Noteren!");  // only for judges without mail
     JudgeDocument doc(app, "Keuring Keurmeesters papieren brief sturen");
     if (!doc.open()) return;
     const RtfPieces& p = app.rtf;
@@ -201,7 +203,7 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
         mails.afterMail();
     }
     closeRun(app);  // the mailing is over: its lines go before the boxes that close it
-    if (brokenOff) MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+    if (brokenOff) MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
     paperLetters(app, paper);
     TTeClose(app);
     mails.report();

@@ -20,7 +20,8 @@ constexpr TableToOpen kBranchTables[] = {
 };
 
 void mailingNotice(App& app) {
-    MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
+    MEDEDELING(app, Comes::everyTime, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.",
+               "Let op");  // the menu choice always shows it
     TTem(app);
 }
 

@@ -216,15 +216,17 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
     const ResultsFolder folder(app.folders.cMapTemp);
     const ResultsCountries countries(app);
     if (!folder.made()) {
-        MEDEDELING(app, "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",
-                   "Waarschuwing");
+        MEDEDELING(app, Comes::sometimes,
+                   "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",
+                   "Waarschuwing");  // a fault
         return;
     }
     statusLine(app, Session::cTekstMoment);
     Status moved = selectResultsEntries(app, *choice);
     if (!moved.ok()) return reportShowTableFailure(app, kCatArea, moved);
     if (cat.eof()) {
-        MEDEDELING(app, "Er zijn geen inschrijvingen die aan de keuze voldoen; er is niets gemaild.", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn geen inschrijvingen die aan de keuze voldoen; er is niets gemaild.",
+                   "Attentie");  // nothing found
         return;
     }
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
@@ -262,7 +264,7 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
         }
         if (outcome != ResultsOutcome::written) {
             closeRun(app);
-            MEDEDELING(app, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");
+            MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
             mails.report();
             return;
         }

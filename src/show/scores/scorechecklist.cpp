@@ -279,7 +279,7 @@ void TTfe(App& app) {
     lines.hint(Session::cTekstAfbreken);
     if (cat.eof() || cat.bof()) {
         lines.end();
-        MEDEDELING(app, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".", "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".", "Attentie");  // nothing found
         return;
     }
     if (output.text() == "S")

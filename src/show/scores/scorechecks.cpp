@@ -18,9 +18,13 @@ bool holds(const Field& f, char c) { return f.text().find(c) != std::string::npo
 
 }  // namespace
 
-void ScoreScreen::refuse(const std::string& message, const char* title) { MEDEDELING(app_, message, title); }
+void ScoreScreen::refuse(const std::string& message, const char* title) {
+    MEDEDELING(app_, Comes::sometimes, message, title);  // a refusal
+}
 
-void ScoreScreen::warn(const std::string& message) { MEDEDELING(app_, message, "Attentie"); }
+void ScoreScreen::warn(const std::string& message) {
+    MEDEDELING(app_, Comes::sometimes, message, "Attentie");  // a warning
+}
 
 bool ScoreScreen::rowAccepted() {
     // Whatever key ended the row: only the entry loaded into the row, with the cage the row shows, is ever written.

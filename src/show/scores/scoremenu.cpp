@@ -66,7 +66,8 @@ void TTf(App& app) {
                  "Per keurmeester een lijst met kooinummers van de niet-ingevulde predikaten",
                  [&app] { TTfe(app); });
         menu.add("Uitslagen mailen naar inzenders", "Soort afhaalkaart met predikaten", [&app] {
-            MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
+            MEDEDELING(app, Comes::everyTime, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.",
+                       "Let op");  // the menu choice always shows it
             TTfm(app);
         });
         menu.add("Statistiek van de punten", "Overzicht aantallen per puntentotaal voor Word (voor Windows)",

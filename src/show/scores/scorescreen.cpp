@@ -56,7 +56,7 @@ void ScoreScreen::run() {
         }
     }
     if (cat_.eof()) {
-        MEDEDELING(app_, "Er zijn nog geen inschrijvingen ingevoerd");
+        MEDEDELING(app_, Comes::sometimes, "Er zijn nog geen inschrijvingen ingevoerd");  // nothing found
         return;
     }
     paintFrame();
@@ -143,12 +143,16 @@ bool ScoreScreen::refuseCage(Field& cage, const std::string& reason) {
 bool ScoreScreen::belongsHere(const GroupScoring& scoring, const char* which, const char* choices) {
     const std::string tail = std::string(" Moet bij een van de andere ") + choices + " worden ingevoerd.";
     if (!scoring.points) {
-        MEDEDELING(app_, std::string(which) + " hoort bij een diergroep met alleen predikaten." + tail, "Attentie");
+        MEDEDELING(app_, Comes::sometimes,
+                   std::string(which) + " hoort bij een diergroep met alleen predikaten." + tail,
+                   "Attentie");  // a refusal
         return false;
     }
     if (scoring.predicates == layout_.letters) return true;
-    MEDEDELING(app_, std::string(which) + " hoort bij een diergroep met punten " +
-                         (layout_.letters ? "zonder predikaten." : "en predikaten.") + tail, "Attentie");
+    MEDEDELING(app_, Comes::sometimes,
+               std::string(which) + " hoort bij een diergroep met punten " +
+                   (layout_.letters ? "zonder predikaten." : "en predikaten.") + tail,
+               "Attentie");  // a refusal
     return false;
 }
 
@@ -183,7 +187,8 @@ bool ScoreScreen::save() {
         if (!s.ok()) return failed(s);
         if (!unlocked.ok()) return failed(unlocked);
     }
-    if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
+    if (!VEILIG(app_))
+        MEDEDELING(app_, Comes::sometimes, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");  // a fault
     return true;
 }
 
@@ -221,7 +226,7 @@ void ScoreScreen::warnOtherJudge() {
     const std::string judge = cat_.text("KEURMCD");
     if (judge == judge_) return;
     markEditKey(false);
-    MEDEDELING(app_, "Dit is een andere keurmeester!", "Pas op");
+    MEDEDELING(app_, Comes::sometimes, "Dit is een andere keurmeester!", "Pas op");  // a warning
     judge_ = judge;
 }
 
@@ -234,7 +239,7 @@ bool ScoreScreen::warnOtherScreen(const GroupScoring& scoring) {
 // with its letter, Esc leaves the screen.
 Next ScoreScreen::typeLetter() {
     if (form_.current() != form_.numberOf(cage_)) {
-        MEDEDELING(app_, "Alleen mogelijk vanuit kooinummer!", "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Alleen mogelijk vanuit kooinummer!", "Attentie");  // a refusal
         return Next::stay();
     }
     markEditKey(false);

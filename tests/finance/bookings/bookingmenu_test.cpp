@@ -92,7 +92,7 @@ TEST_F(BookingMenu, TheTestReportChecksTheChosenDaybook) {
         con().keys({Key::Enter, Key::Esc});
         GRBbc(app(), [](App& a, int d) {
             EXPECT_TRUE(a.db.area(booking::daybookArea(d)).used());
-            MEDEDELING(a, "verslag van dagboek " + std::to_string(d));
+            MEDEDELING(a, Comes::everyTime, "verslag van dagboek " + std::to_string(d));
         });
         EXPECT_TRUE(con().showed(c.told));
         EXPECT_TRUE(con().showed("1 regels"));  // the line counts in the menu

@@ -28,8 +28,8 @@ namespace {
 // No box takes a status's message, whole or joined to other text; the words of faultText do.
 template <class Text>
 concept boxTakes = requires(App& app, Field& field, const Text& text) {
-    { MEDEDELING(app, text) };
-    { MEDEDELING(app, text, "Fout", 3) };
+    { MEDEDELING(app, Comes::sometimes, text) };
+    { MEDEDELING(app, Comes::everyTime, text, "Fout", 3) };
     { MEDEDELINGMETESC(app, Comes::sometimes, text) };
     { reportFault(app, text) };
     { refuseWithMessage(app, field, text) };

@@ -45,7 +45,7 @@ TEST_F(Messages, MessageShowsLinesAndTitleThenRestoresTheScreen) {
     const ColorSet colours = app.con.screen().colors();
 
     std::string shown = shownWhileWaiting([&] {
-        MEDEDELING(app, "Diergroepen niet goed ingevuld. " + Session::cLineFeed + "Moet zijn twee cijfers + een komma.",
+        MEDEDELING(app, Comes::sometimes, "Diergroepen niet goed ingevuld. " + Session::cLineFeed + "Moet zijn twee cijfers + een komma.",
                    "Foute invoer");
     });
     EXPECT_THAT(shown, HasSubstr("Foute invoer"));
@@ -54,7 +54,7 @@ TEST_F(Messages, MessageShowsLinesAndTitleThenRestoresTheScreen) {
     EXPECT_EQ(w.con.snapshot(), before);  // the box closed when the script ran out
 
     w.con.keys({Key::Esc});
-    MEDEDELING(app, "Klaar");
+    MEDEDELING(app, Comes::sometimes, "Klaar");
     EXPECT_EQ(app.con.keyboard().lastKey(), Key::Esc);
     EXPECT_EQ(w.con.snapshot(), before);
     EXPECT_EQ(app.con.screen().colors(), colours);
@@ -63,7 +63,7 @@ TEST_F(Messages, MessageShowsLinesAndTitleThenRestoresTheScreen) {
 TEST_F(Messages, LongTextIsWrappedInsideTheScreen) {
     std::string text;
     for (int i = 0; i < 30; ++i) text += "woord" + std::to_string(i) + " ";
-    std::string shown = shownWhileWaiting([&] { MEDEDELING(app, text); });
+    std::string shown = shownWhileWaiting([&] { MEDEDELING(app, Comes::sometimes, text); });
     EXPECT_THAT(shown, HasSubstr("woord0"));
     EXPECT_THAT(shown, HasSubstr("woord29"));
 }
@@ -119,7 +119,7 @@ TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
         std::function<int()> show;  // what the box answered, as a number
         int answer;
     } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' '},
+        {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' '},
         {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst")); }, 0},
         {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1)); }, 0},
     };
@@ -144,7 +144,7 @@ TEST_F(Messages, KeysTypedBlindWhileABoxStandsAnswerNothing) {
         int answer;                 // typed deliberately
         int expected;
     } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' ', ' '},
+        {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, ' ', ' '},
         {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst")); }, Key::Esc, 0},
         {"question, Nee proposed", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, 'J', 1},
         {"question, Ja proposed", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1)); }, 'N', 0},
@@ -191,6 +191,28 @@ TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
     }
 }
 
+// The message that follows the clerk's own key every time ("Klaar!" after the run he started)
+// goes on with his Enter, Esc or space as he types it: typed together with that key or at any
+// delay after it, at once and without a beep; the keys he types after it are for the screen after
+// the message.
+TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
+    for (const char* answer : {"\r", " ", "\x1b"}) {
+        for (int delay : {0, 20, 250, 399, 400, 450, 1000, 1200, 3000}) {
+            SCOPED_TRACE("the key " + std::to_string(answer[0]) + " " + std::to_string(delay) + " ms after the key that asked");
+            w.con.typeBlind(0, {"J"});  // the key that starts the run
+            ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(delay, {answer, "12"});
+            MEDEDELING(app, Comes::everyTime, "Klaar!");
+            EXPECT_EQ(app.con.keyboard().lastKey(), answer[0] == '\r' ? int(Key::Enter) : answer[0] == ' ' ? ' ' : int(Key::Esc));
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
+            EXPECT_EQ(app.con.keyboard().waitKey(), '1');
+            EXPECT_EQ(app.con.keyboard().waitKey(), '2');
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+        }
+    }
+}
+
 // A clerk who types on after PgDn without answering, the next record blind at any pace up to
 // a second a key, answers the question with none of those keys: neither the Enter of the
 // proposed code nor the J of the name; the keys go with beeps and none is left for a field.
@@ -223,7 +245,7 @@ TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
         const char* again;
         int expected;
     } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
+        {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
          "Te snel, telt niet: lees eerst de melding, dan Enter, Esc of spatie",
          "Nog te snel, telt niet: wacht 1,5 seconde, dan Enter, Esc of spatie", Key::Enter},
         {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
@@ -268,6 +290,11 @@ struct BoxOfAKind {
 TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
     const BoxOfAKind boxes[] = {
         {"message", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
+        {"message that comes every time",
+         [&] {
+             MEDEDELING(app, Comes::everyTime, "Klaar!");
+             return int(app.con.keyboard().lastKey() != Key::Esc);
+         }},
         {"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
         {"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Doorgaan", 1)); }},
         {"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }},
@@ -307,7 +334,7 @@ TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
         const char* answer;
         int expected;
     } boxes[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
+        {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
          Key::Enter},
         {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
          1},
@@ -417,7 +444,7 @@ TEST_F(Messages, ABoxRefusesAKeyThatIsNoAnswerSayingWhatItTakes) {
         std::function<void()> show;
         const char* accepted;
     } cases[] = {
-        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); }, "Toegestaan: Enter, Esc of spatie"},
+        {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); }, "Toegestaan: Enter, Esc of spatie"},
         {"question", [&] { ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 1); },
          "Toegestaan: J, N, Enter, Esc of pijltjes"},
     };

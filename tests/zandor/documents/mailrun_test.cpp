@@ -110,7 +110,7 @@ TEST_F(Mail, KeysTypedDuringAPauseAnswerNoBoxAndLandInNoField) {
         MailRun run(app, 200, program);
         w.con.typeBlind(500, {"J", "\r"});
         run.afterMail();  // the two seconds between two mails
-        const std::string shown = shownWhileWaiting([&] { MEDEDELING(app, "1 mail is door het mailprogramma geweigerd"); });
+        const std::string shown = shownWhileWaiting([&] { MEDEDELING(app, Comes::sometimes, "1 mail is door het mailprogramma geweigerd"); });
         EXPECT_THAT(shown, HasSubstr("1 mail is door het mailprogramma geweigerd"));
     }
     {

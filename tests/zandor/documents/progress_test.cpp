@@ -94,7 +94,7 @@ TEST_F(Progress, TheRunsLinesGoAtTheBoxThatClosesItInnermostFirst) {
         RunLines inner(app);
         inner.banner("*** Bezig met export ***");
         w.con.keys({Key::Enter});
-        MEDEDELING(app, "Een bericht tijdens de run");
+        MEDEDELING(app, Comes::sometimes, "Een bericht tijdens de run");
         EXPECT_EQ(AllTrim(w.con.row(21)), "*** Bezig met export ***");
         EXPECT_EQ(AllTrim(w.con.row(23)), "Esc=Afbreken");
         closeRun(app);

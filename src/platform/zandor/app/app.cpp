@@ -44,7 +44,8 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // own is told to the user.
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
-    db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
+    db.setNoticeHandler(
+        [this](const std::string& text) { MEDEDELING(*this, Comes::sometimes, text); });  // what the table engine found
     db.setIndexNoticeHandler([this](const TableNotice& notice) { tellIndexNotice(*this, notice); });
     // An order a table was not opened with is a fault of the program: told and logged.
     db.setFaultHandler([this](const Status& failure) { tellFault(*this, failure, Situation::doing({})); });

@@ -37,7 +37,7 @@ bool logError(const App& app, std::string_view text) {
 
 void reportFault(App& app, std::string_view text) {
     logError(app, text);  // the user sees the message whether or not the log took it
-    MEDEDELING(app, text, "Fout");
+    MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
 }
 
 }  // namespace zandor

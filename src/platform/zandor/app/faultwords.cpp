@@ -230,7 +230,8 @@ void tellFault(App& app, const Status& failure, const Situation& situation, std:
     if (failure.ok()) return;
     const FaultText text = faultText(app, failure, situation);
     if (!text.log.empty()) logError(app, text.log);  // the user sees the box whether or not the log took it
-    MEDEDELING(app, text.box, heldElsewhere(failure) ? std::string_view("Attentie") : title);
+    MEDEDELING(app, Comes::sometimes, text.box,
+               heldElsewhere(failure) ? std::string_view("Attentie") : title);  // a fault
 }
 
 void logFault(const App& app, const Status& failure, const Situation& situation) {
@@ -272,7 +273,7 @@ FaultText indexNoticeText(const TableNotice& notice) {
 void tellIndexNotice(App& app, const TableNotice& notice) {
     const FaultText text = indexNoticeText(notice);
     logError(app, text.log);
-    MEDEDELING(app, text.box, "Attentie");
+    MEDEDELING(app, Comes::sometimes, text.box, "Attentie");  // what the table engine found
 }
 
 }  // namespace zandor

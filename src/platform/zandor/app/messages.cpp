@@ -74,12 +74,12 @@ BoxAnswer::Keys yesNoKeys() {
 
 }  // namespace
 
-void MEDEDELING(App& app, std::string_view text, std::string_view title) {
-    showMessage(app, Comes::sometimes, text, title);
+void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title) {
+    showMessage(app, comes.comes(), text, title);
 }
 
-void MEDEDELING(App& app, std::string_view text, std::string_view title, int top) {
-    showMessage(app, Comes::sometimes, text, title, top);
+void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title, int top) {
+    showMessage(app, comes.comes(), text, title, top);
 }
 
 bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
@@ -128,10 +128,13 @@ std::string inUseText(std::string_view what) {
            "Probeer het later opnieuw.";
 }
 
-void MELDINGINGEBRUIK(App& app, std::string_view what) { MEDEDELING(app, inUseText(what), "Attentie"); }
+void MELDINGINGEBRUIK(App& app, std::string_view what) {
+    MEDEDELING(app, Comes::sometimes, inUseText(what), "Attentie");  // a clash
+}
 
 void notYetAvailable(App& app) {
-    MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");
+    MEDEDELING(app, Comes::everyTime, "Dit onderdeel van het programma is nog niet beschikbaar.",
+               "Attentie");  // the menu choice always brings it here
 }
 
 }  // namespace zandor

@@ -1,10 +1,11 @@
 #pragma once
 // Messages and questions: modal boxes in the middle of the screen. Each puts back the screen
 // (and the colours) as they were; LASTKEY afterwards is the key that closed the box. Keys the
-// user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
-// in the field read after the box. Nor do keys typed blind while it stands, at any pace
+// user typed ahead before a box that came unasked are dropped: they answer nothing, and they do
+// not land in the field read after the box. Nor do keys typed blind while it stands, at any pace
 // (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
-// only its own keys; a question the clerk's own key brings every time takes its J at once.
+// only its own keys. A box the clerk's own key brings every time takes its answer at once: a
+// question its J, a message its Enter.
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,31 @@ namespace zandor {
 class App;
 class Field;
 
+// How a message comes, said at every call with its reason beside it, as a question's (Comes):
+// Comes::everyTime for the message the clerk's key brings every time ("Klaar!" at the end of a
+// run he started, where the document he asked for went, the notice a menu choice always shows),
+// whose Enter, Esc or space counts as he types it; Comes::sometimes for one that comes only in
+// some cases (a refusal, a fault, a warning, nothing found, a clash), which no key typed on at any
+// pace answers. A message only goes on: it stands before no step that cannot be undone, so a call
+// that says Comes::lastChance does not compile.
+class MessageComes {
+public:
+    consteval MessageComes(Comes comes) : comes_(comes) {
+        if (comes == Comes::lastChance) aMessageHasNoLastChance();
+    }
+    constexpr Comes comes() const { return comes_; }
+
+private:
+    static void aMessageHasNoLastChance() {}  // not constexpr: a call of it does not compile
+    Comes comes_;
+};
+
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
-// waits for a key. A message comes unasked (a refusal, a warning, what a run did): no key typed
-// on at any pace answers it (Comes::sometimes).
-void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
+// waits for a key; it takes the key as `comes` says.
+void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title = {});
 // The same from row `top` down (when the box fits there): below figures on the screen that the
 // message is about.
-void MEDEDELING(App& app, std::string_view text, std::string_view title, int top);
+void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title, int top);
 // The same, as a question to go on (Enter, space) or not (Esc); false when the box was left
 // with Esc or the close request. It comes as ANTWOORDJANEE says: after the clerk's key every
 // time (Comes::everyTime: "Overzicht starten" after the menu choice), its Enter, space or Esc
@@ -30,7 +49,8 @@ void MEDEDELING(App& app, std::string_view text, std::string_view title, int top
 bool MEDEDELINGMETESC(App& app, Comes comes, std::string_view text, std::string_view title = {});
 
 // A field's check that refuses with the program's own message for it: `text` in a box under
-// `title` (as MEDEDELING), then kept on the status line while the field holds the value.
+// `title` (as MEDEDELING, as a refusal that comes only sometimes), then kept on the status line
+// while the field holds the value.
 // Returns false, so that a check can `return refuseWithMessage(...)`.
 bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title = {});
 
@@ -54,8 +74,8 @@ bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
 // A status's message is the error log's line, with the paths of the files: no box shows it,
 // nor a question. A failure of a table is told with tellFault (faultwords.hpp), which names
 // the table and writes the line to the log.
-void MEDEDELING(App& app, const LogLine& text, std::string_view title = {}) = delete;
-void MEDEDELING(App& app, const LogLine& text, std::string_view title, int top) = delete;
+void MEDEDELING(App& app, MessageComes comes, const LogLine& text, std::string_view title = {}) = delete;
+void MEDEDELING(App& app, MessageComes comes, const LogLine& text, std::string_view title, int top) = delete;
 bool MEDEDELINGMETESC(App& app, Comes comes, const LogLine& text, std::string_view title = {}) = delete;
 bool refuseWithMessage(App& app, Field& field, const LogLine& text, std::string_view title = {}) = delete;
 bool ANTWOORDJANEE(App& app, Comes comes, const LogLine& question, int proposal = 1, int top = -1) = delete;
@@ -67,7 +87,8 @@ void MELDINGINGEBRUIK(App& app, std::string_view what);
 // later opnieuw." on a line of its own.
 std::string inUseText(std::string_view what);
 
-// The message of a menu item whose part of the program is not built yet.
+// The message of a menu item whose part of the program is not built yet: it follows the menu
+// choice every time.
 void notYetAvailable(App& app);
 
 }  // namespace zandor

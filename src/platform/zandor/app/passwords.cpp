@@ -63,17 +63,17 @@ PasswordAnswer setFirstPassword(App& app, int n) {
         if (!typed) return PasswordAnswer::cancelled;
         const std::string& first = (*typed)[0];
         if (first.empty()) {
-            MEDEDELING(app, "Een leeg wachtwoord is niet toegestaan.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Een leeg wachtwoord is niet toegestaan.", "Attentie");  // a refusal
             continue;
         }
         if (first != (*typed)[1]) {
-            MEDEDELING(app, "De twee wachtwoorden zijn niet gelijk.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "De twee wachtwoorden zijn niet gelijk.", "Attentie");  // a refusal
             continue;
         }
         bool hashed = true;
         bool saved = saveUsers(app, [&](UsersFile& file) { hashed = file.setPassword(n, first, app.hashCost); });
         if (!saved || !hashed) {
-            MEDEDELING(app, "Het wachtwoord is niet bewaard.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Het wachtwoord is niet bewaard.", "Attentie");  // a fault
             return PasswordAnswer::cancelled;  // said already; no "wrong password" after it
         }
         return PasswordAnswer::correct;
@@ -112,20 +112,20 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
     switch (gate) {
         case Gate::Short:
             if (user != "9") {
-                MEDEDELING(app, texts.refusal, texts.title);
+                MEDEDELING(app, Comes::sometimes, texts.refusal, texts.title);  // a refusal
                 return false;
             }
             asked = 9;
             break;
         case Gate::Financial:
             if (user != "8" && user != "9") {
-                MEDEDELING(app, texts.refusal, texts.title);
+                MEDEDELING(app, Comes::sometimes, texts.refusal, texts.title);  // a refusal
                 return false;
             }
             break;
         case Gate::Management:
             if (user != "8" && user != "9") {
-                MEDEDELING(app, texts.refusal, texts.title);
+                MEDEDELING(app, Comes::sometimes, texts.refusal, texts.title);  // a refusal
                 return false;
             }
             asked = 9;
@@ -144,7 +144,7 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
         case PasswordAnswer::wrong:
             break;
     }
-    MEDEDELING(app, texts.wrongPassword, texts.title);
+    MEDEDELING(app, Comes::sometimes, texts.wrongPassword, texts.title);  // a refusal
     return false;
 }
 
@@ -190,7 +190,7 @@ bool chooseUserAtStart(App& app) {
         int attempts = 0;
         for (PasswordAnswer answer; (answer = askPassword(app, n)) != PasswordAnswer::correct;) {
             if (answer == PasswordAnswer::cancelled || ++attempts >= 3) return false;
-            MEDEDELING(app, "Fout wachtwoord.", "Attentie");
+            MEDEDELING(app, Comes::sometimes, "Fout wachtwoord.", "Attentie");  // a refusal
         }
     }
     switchUser(app, n);

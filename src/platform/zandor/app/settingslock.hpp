@@ -9,7 +9,7 @@
 // the lock is released when the outermost holder lets go.
 //
 //   SettingsLock lock(app);
-//   if (!lock) { MEDEDELING(app, "Instellingen zijn niet bewaard."); return; }
+//   if (!lock) { MEDEDELING(app, Comes::sometimes, "Instellingen zijn niet bewaard."); return; }
 //   ...   // released when `lock` goes out of scope (or by release())
 #include <string>
 

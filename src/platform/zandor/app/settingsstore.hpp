@@ -13,7 +13,7 @@
 // Screens use saveShowSettings / savePersonalSettings, which do all of it:
 //
 //   if (SettingsSaved saved = saveShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = typed; }); !saved)
-//       MEDEDELING(app, "Instellingen zijn niet bewaard." + Session::cLineFeed + saved.failure);
+//       MEDEDELING(app, Comes::sometimes, "Instellingen zijn niet bewaard." + Session::cLineFeed + saved.failure);
 //
 // (storeShowSettings in screenkit.hpp does the message too.) A store that does not exist
 // reads as the defaults; a store that exists but cannot be read stops the save: writing the

@@ -47,7 +47,7 @@ bool folderReady(App& app, const std::string& folder) {
     if (folder.empty() || folder == app.user.m_map_tekst) {
         text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen.";
     }
-    MEDEDELING(app, text, kAttentie);
+    MEDEDELING(app, Comes::sometimes, text, kAttentie);  // a refusal
     return false;
 }
 
@@ -55,7 +55,7 @@ bool folderReady(App& app, const std::string& folder) {
 // told.
 bool opened(App& app, RtfRun& run, bool result) {
     if (!result && run.lastError().code() != DocErrc::cancelled) {
-        MEDEDELING(app, run.lastError().message(), kAttentie);
+        MEDEDELING(app, Comes::sometimes, run.lastError().message(), kAttentie);  // a fault
     }
     return result;
 }
@@ -81,7 +81,7 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::stri
             GetList list;
             list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
                 if (!plainFileName(AllTrim(f.text())).empty()) return true;
-                MEDEDELING(app, "Geef een geldige bestandsnaam op.", kAttentie);
+                MEDEDELING(app, Comes::sometimes, "Geef een geldige bestandsnaam op.", kAttentie);  // a refusal
                 return false;
             }));
             screen.setCursor(CursorShape::Normal);
@@ -93,9 +93,10 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::stri
             const std::string named = typedDocumentName(typed, extension);
             if (named == typed || named == typed + extension) return typed;
             app.con.keyboard().clearTypeAhead();  // the rest of a name typed beyond the field
-            MEDEDELING(app, "Een bestandsnaam bevat geen map en heeft ten hoogste " + std::to_string(kMaxDocumentName) +
-                                " tekens." + Session::cLineFeed + "Het document krijgt de naam " + named + ".",
-                       kAttentie);
+            MEDEDELING(app, Comes::sometimes,
+                       "Een bestandsnaam bevat geen map en heeft ten hoogste " + std::to_string(kMaxDocumentName) +
+                           " tekens." + Session::cLineFeed + "Het document krijgt de naam " + named + ".",
+                       kAttentie);  // a check that failed
             offered = named;
         }
     };
@@ -172,7 +173,7 @@ void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
     }
     if (FILEEXISTS(run.path())) text += Session::cLineFeed + "Het eerdere bestand met die naam is niet veranderd.";
     if (run.lastError().code() == DocErrc::diskFull) return reportFault(app, text);  // logged as well
-    MEDEDELING(app, text, kAttentie);
+    MEDEDELING(app, Comes::sometimes, text, kAttentie);  // a fault
 }
 
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {
@@ -188,10 +189,10 @@ void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
     }
     const std::string& path = run.path();
     closeRun(app);
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::everyTime,
                "Afgebroken: het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) + " bevat " +
                    std::string(what) + " tot het moment van afbreken.",
-               kAttentie);
+               kAttentie);  // follows his J to stop
 }
 
 std::string whereFileIs(const std::string& path) {
@@ -202,7 +203,7 @@ std::string whereFileIs(const std::string& path) {
 void showFinishedFile(App& app, const std::string& path, std::string_view searchPath) {
     closeRun(app);
     if (openForUser(path, searchPath) == OpenOutcome::opened) return;
-    MEDEDELING(app, whereFileIs(path), "Bestand aangemaakt");
+    MEDEDELING(app, Comes::everyTime, whereFileIs(path), "Bestand aangemaakt");  // where the document he asked for went
 }
 
 std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,
@@ -213,7 +214,8 @@ std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view exten
     DocResult<std::string> path = PREPAIREXPORTBESTAND(extension, where, app.session.cActiveShowLetter,
                                                        title, offerFileNameWindow(app, where, extension), name);
     if (path) return path.value();
-    if (path.status().code() != DocErrc::cancelled) MEDEDELING(app, path.status().message(), kAttentie);
+    if (path.status().code() != DocErrc::cancelled)
+        MEDEDELING(app, Comes::sometimes, path.status().message(), kAttentie);  // a fault
     return std::nullopt;
 }
 
@@ -222,7 +224,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& tab
     DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles);
     if (!book) {
         closeRun(app);
-        MEDEDELING(app, book.status().message(), kAttentie);
+        MEDEDELING(app, Comes::sometimes, book.status().message(), kAttentie);  // a fault
         return std::nullopt;
     }
     showFinishedFile(app, book.value(), searchPath);

@@ -203,7 +203,8 @@ bool ZDEDITORMETBESTAND(App& app, const std::string& file, std::string_view titl
     if (!lEdit || !text.changed()) return false;
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wijzigingen bewaren", 1)) return false;  // his Esc after a change
     if (SCHRIJFFILE(file, text.text())) return true;
-    MEDEDELING(app, "Het bestand is niet bewaard; het oude bestand is ongewijzigd.", "Attentie");
+    MEDEDELING(app, Comes::sometimes, "Het bestand is niet bewaard; het oude bestand is ongewijzigd.",
+               "Attentie");  // a fault
     return false;
 }
 

@@ -38,7 +38,7 @@ namespace {
 std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const std::vector<FieldDef>& fields) {
     const std::string& path = table.path;
     if (const DocStatus made = table.output->begin(); !made) {
-        MEDEDELING(app, made.message());
+        MEDEDELING(app, Comes::sometimes, made.message());  // a fault
         return std::nullopt;
     }
     Status st = app.db.create(table.output->tempPath(), fields);
@@ -77,7 +77,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, in
     table.output->abandon();
     if (!book) {
         closeRun(app);
-        MEDEDELING(app, book.status().message(), "Attentie");
+        MEDEDELING(app, Comes::sometimes, book.status().message(), "Attentie");  // a fault
         return std::nullopt;
     }
     showFinishedFile(app, book.value());
@@ -100,7 +100,7 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     // The table of a workbook is made into the workbook where it stands, once it is on the disk.
     if (const DocStatus placed = table.intoWorkbook ? table.output->finish() : table.output->commit(); !placed) {
         closeRun(app);
-        MEDEDELING(app, placed.message());
+        MEDEDELING(app, Comes::sometimes, placed.message());  // a fault
         return false;
     }
     return true;

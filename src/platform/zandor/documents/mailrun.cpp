@@ -76,9 +76,10 @@ bool MAILWITHOUTLOOK(App& app, const std::string& to, const std::string& subject
 bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::string_view bcc,
                    std::string_view subject, std::string_view body, std::string_view searchPath) {
     if (SHELLOPENMAIL(to, cc, bcc, subject, body, searchPath) == OpenOutcome::opened) return true;
-    MEDEDELING(app, "Er is geen mailprogramma gevonden om de mail te openen." + Session::cLineFeed +
-                        "Het e-mailadres is: " + AllTrim(to),
-               "E-mail");
+    MEDEDELING(app, Comes::sometimes,
+               "Er is geen mailprogramma gevonden om de mail te openen." + Session::cLineFeed +
+                   "Het e-mailadres is: " + AllTrim(to),
+               "E-mail");  // a fault
     return false;
 }
 
@@ -148,19 +149,19 @@ void MailRun::report() {
         std::string list;
         for (std::size_t i = 0; i < refused_.size() && i < shown; ++i) list += lf + refused_[i];
         if (refused_.size() > shown) list += lf + "en nog " + std::to_string(refused_.size() - shown) + " andere";
-        MEDEDELING(app_,
+        MEDEDELING(app_, Comes::sometimes,
                    std::to_string(refused_.size()) + (refused_.size() == 1 ? " mail is" : " mails zijn") +
                        " door het mailprogramma geweigerd en niet verzonden:" + list,
-                   "E-mail");
+                   "E-mail");  // only for mails refused
     }
     if (inOutbox_ == 0) return;
-    MEDEDELING(app_,
+    MEDEDELING(app_, Comes::sometimes,
                "Er is geen mailprogramma gevonden. " + std::to_string(inOutbox_) +
                    (inOutbox_ == 1 ? " mail staat" : " mails staan") + " klaar in de map" + lf +
                    utf8ToCp850(settings_.outboxFolder) + lf +
                    "Open ze met het mailprogramma om ze te verzenden." +
                    (settings_.fromAddress.empty() ? lf + kNoMailSender : std::string()),
-               "E-mail");
+               "E-mail");  // only without a mail program
 }
 
 MailFolder::MailFolder(const std::string& temporary) {

@@ -94,7 +94,7 @@ private:
 //   lines.hint(Session::cTekstAfbreken);
 //   ... the run ...
 //   lines.end();
-//   MEDEDELING(app, "Klaar.");
+//   MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 //
 // The run ends at end(), at the scope's end, or at the box that closes it (closeRun: the
 // boxes of documents_run.hpp that tell how a document ended call it, and the boxes that end a

@@ -79,13 +79,15 @@ bool RTFINSTELLING(App& app) {
 
     const auto wrongStyle = [&app](Field& f) {
         if (isRtfStyle(f.text())) return true;
-        MEDEDELING(app, "De opmaak is twee cijfers voor de grootte (08 t/m 72) en vier keer J of N, bijvoorbeeld 24JNNN.",
-                   "Foute invoer");
+        MEDEDELING(app, Comes::sometimes,
+                   "De opmaak is twee cijfers voor de grootte (08 t/m 72) en vier keer J of N, bijvoorbeeld 24JNNN.",
+                   "Foute invoer");  // a refusal
         return false;
     };
     const auto wrongSize = [&app](Field& f) {
         if (isRtfTextSize(f.text())) return true;
-        MEDEDELING(app, "De grootte is twee cijfers: 08 t/m 72 halve punten.", "Foute invoer");
+        MEDEDELING(app, Comes::sometimes, "De grootte is twee cijfers: 08 t/m 72 halve punten.",
+                   "Foute invoer");  // a refusal
         return false;
     };
     form.heading(8, 0, "Catalogus");

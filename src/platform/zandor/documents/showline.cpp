@@ -45,11 +45,11 @@ void warnOfEmptyShowData(App& app, const std::vector<std::string>& missing) {
     if (missing.empty()) return;
     std::string list;
     for (const std::string& item : missing) list += Session::cLineFeed + "- " + item;
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "Bij de gegevens van de show ontbreken:" + list + Session::cLineFeed +
                    "Invullen bij: Beheer en instellingen / Showinstellingen / Overige showinstellingen / Gegevens "
                    "van de show, secretaris en incasso.",
-               "Waarschuwing");
+               "Waarschuwing");  // a warning
 }
 
 std::string greeting(const std::string& name) {

@@ -56,7 +56,7 @@ void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::stri
     const Result<bool> found = area.trySeek(key);
     if (!found.ok()) return reportReadFailure(app, found.status());
     if (found.value()) return;
-    if (!notFound.empty()) MEDEDELING(app, notFound, "Attentie");
+    if (!notFound.empty()) MEDEDELING(app, Comes::sometimes, notFound, "Attentie");  // nothing found
     reportReadFailure(app, area.skip(-1));
 }
 

@@ -54,7 +54,7 @@ std::string RecordEditWindow::cleanName(int k, int width) {
 // the user back to the form with the values as cleaned so far.
 bool RecordEditWindow::completeAndClean() {
     const auto missing = [this](const char* what) {
-        MEDEDELING(app_, what, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, what, "Attentie");  // a refusal
         return false;
     };
     switch (layout_.area) {
@@ -88,7 +88,7 @@ bool RecordEditWindow::completeAndClean() {
             else if (Empty(text(4)) && text(8) == Session::ja) incomplete = "Svp de beschikbaar gestelde prijs invullen!";
             else if (text(9) == Session::ja && std::get<Money>(el(10)).isZero()) incomplete = "Svp het geldbedrag invullen.";
             if (incomplete != nullptr) {
-                MEDEDELING(app_, incomplete);
+                MEDEDELING(app_, Comes::sometimes, incomplete);  // a refusal
                 return false;
             }
             // A blank animal group means "any group": only a group that was typed is filled.
@@ -113,12 +113,14 @@ void RecordEditWindow::exhibitorWarnings() {
     const std::string name = text(2);
     const std::string example = "Juist is: Achternaam, voorletters en voorvoegsels";
     if (name.find(',') == std::string::npos)
-        MEDEDELING(app_, "Is de naam wel juist (komma ontbreekt)? " + example, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Is de naam wel juist (komma ontbreekt)? " + example,
+                   "Attentie");  // a warning
     if (name.empty() || name[0] < 'A' || name[0] > 'Z')
-        MEDEDELING(app_, "Naam begint niet met een letter! " + example, "Attentie");
+        MEDEDELING(app_, Comes::sometimes, "Naam begint niet met een letter! " + example, "Attentie");  // a warning
     const std::string breeder = AllTrim(text(7));
+    // A warning.
     if (!breeder.empty() && (breeder.find('-') == std::string::npos || breeder.size() < 8))
-        MEDEDELING(app_,
+        MEDEDELING(app_, Comes::sometimes,
                    AllTrim(FKNRNAAM(1)) +
                        " nummer: provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
                    "Attentie");

@@ -13,7 +13,8 @@ void mailAddress(App& app, std::string_view address) {
     const std::string to = AllTrim(address);
     if (to.empty()) return;
     if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
-        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
+        MEDEDELING(app, Comes::sometimes, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to,
+                   "Attentie");  // a fault
 }
 
 }  // namespace zandor

@@ -107,7 +107,7 @@ bool RecordForm::lookUp(const std::string& key) {
         // The code a save of this new record found taken meanwhile: that record is another
         // workstation's, not one to change with the values typed for this one.
         area_.useOrder(order);  // the order it had
-        MEDEDELING(app_, codeTakenText(), "Attentie");
+        MEDEDELING(app_, Comes::sometimes, codeTakenText(), "Attentie");  // a clash
         return false;
     }
     if (!found.ok()) {
@@ -150,7 +150,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun&
             reportKeyNotChecked(app_, area_, "code " + AllTrim(key), taken.why());
         } else {
             takenKey_ = key;
-            MEDEDELING(app_, codeTakenText(), "Attentie");
+            MEDEDELING(app_, Comes::sometimes, codeTakenText(), "Attentie");  // a clash
         }
         return false;
     }
@@ -183,7 +183,8 @@ bool RecordForm::storedStillThere(const std::string& key, const std::string& gon
     if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return changesMeanwhileAccepted();
     const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
     area_.release();
-    MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
+    MEDEDELING(app_, Comes::sometimes, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.",
+               "Attentie");  // a clash
     makeNew(reusable ? oldRecno_ : 0);
     return false;
 }
@@ -206,7 +207,8 @@ bool RecordForm::changesMeanwhileAccepted() {
     }
     if (told.empty()) return true;
     area_.release();
-    MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
+    MEDEDELING(app_, Comes::sometimes, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told,
+               "Attentie");  // a clash
     if (ANTWOORDJANEE(app_, Comes::sometimes, "Uw ingevulde waarden toch opslaan", 2)) {  // a clash
         loaded_ = now;  // the values told are the ones the typed values now replace
         saveAgain_ = true;

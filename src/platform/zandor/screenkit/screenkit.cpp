@@ -110,7 +110,8 @@ bool financeGate(App& app, const std::string& wrongPassword) {
 
 void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved) {
     if (failure.empty()) return;
-    MEDEDELING(app, saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure);
+    MEDEDELING(app, Comes::sometimes,
+               saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure);  // a fault
 }
 
 bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change, const std::string& failure) {

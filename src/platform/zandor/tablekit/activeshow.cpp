@@ -83,11 +83,12 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
         reportFault(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is niet hersteld." + lf + mended.failure);
         return;
     }
-    MEDEDELING(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
-                    "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
-                        "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
-                        "SEPA-bestand meer gemaakt, vanaf morgen weer.",
-               "Attentie");
+    MEDEDELING(app, Comes::sometimes,
+               "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
+               "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
+                   "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
+                   "SEPA-bestand meer gemaakt, vanaf morgen weer.",
+               "Attentie");  // after a fault
 }
 
 // The settings file of the show is not whole: told and logged. The user chooses to mend it,

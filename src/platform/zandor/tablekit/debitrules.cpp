@@ -178,14 +178,16 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
     }
     // Told without the lock held.
     if (allTaken) {
-        MEDEDELING(app, "Vandaag zijn de volgnummers 001 tot en met " + std::to_string(kSepaLastNumberOfDay) +
-                            " van de SEPA-bestanden al gebruikt; er wordt geen bestand gemaakt.",
-                   "Fout");
+        MEDEDELING(app, Comes::sometimes,
+                   "Vandaag zijn de volgnummers 001 tot en met " + std::to_string(kSepaLastNumberOfDay) +
+                       " van de SEPA-bestanden al gebruikt; er wordt geen bestand gemaakt.",
+                   "Fout");  // a refusal
         return std::nullopt;
     }
-    MEDEDELING(app, "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt." +
-                        Session::cLineFeed + failure,
-               "Fout");
+    MEDEDELING(app, Comes::sometimes,
+               "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt." +
+                   Session::cLineFeed + failure,
+               "Fout");  // a fault
     return std::nullopt;
 }
 
@@ -203,7 +205,7 @@ void LeftOutDebitItems::tell(App& app, std::string_view heading) const {
     for (std::size_t i = 0; i < lines_.size() && i < kLeftOutShown; ++i) text += lf + lines_[i];
     if (lines_.size() > kLeftOutShown)
         text += lf + "en nog " + std::to_string(lines_.size() - kLeftOutShown) + " posten (zie de controlelijst).";
-    MEDEDELING(app, text, "Let op");
+    MEDEDELING(app, Comes::sometimes, text, "Let op");  // only for items with faults
 }
 
 }  // namespace zandor

@@ -201,10 +201,10 @@ std::string whereCodesAreAdded(int n) {
 
 void tellNoCodes(App& app, int n, bool ofTheGroup) {
     const std::string where = whereCodesAreAdded(n);
-    MEDEDELING(app,
+    MEDEDELING(app, Comes::sometimes,
                "De tabel " + captionOf(n) + (ofTheGroup ? " heeft geen codes van deze groep." : " is leeg.") +
                    (where.empty() ? std::string() : " Codes voegt u toe bij " + where + "."),
-               "Attentie");
+               "Attentie");  // nothing found
 }
 
 std::string unknownCodeText(App& app, int n, std::string_view what, std::string_view code) {
@@ -324,7 +324,7 @@ void tellEmptyArray(App& app, std::string_view arrayName) {
                "Instellingen ereprijzen, Soorten ereprijzen.";
     else
         text = "Deze lijst is leeg: er is niets om uit te kiezen.";
-    MEDEDELING(app, text, "Attentie");
+    MEDEDELING(app, Comes::sometimes, text, "Attentie");  // nothing found
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::
     if (stillAsLoaded(area, loaded)) return Overtaken::no;
     const bool deleted = area.eof() || area.deleted();
     area.release();
-    MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
+    MEDEDELING(app, Comes::sometimes, deleted ? deletedText : kChangedMeanwhile, "Attentie");  // a clash
     return deleted ? Overtaken::deleted : Overtaken::changed;
 }
 
@@ -85,7 +85,8 @@ DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion
     }
     if (area.eof() || area.deleted() || area.text(deletion.keyField) != key) {
         area.release();
-        if (!deletion.goneMeanwhile.empty()) MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
+        if (!deletion.goneMeanwhile.empty())
+            MEDEDELING(app, Comes::sometimes, deletion.goneMeanwhile, "Attentie");  // a clash
         return DeleteOutcome::goneMeanwhile;
     }
     if (const std::function<void()> tellWhy = deletion.refusal ? deletion.refusal() : nullptr) {

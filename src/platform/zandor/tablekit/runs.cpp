@@ -79,7 +79,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     for (const UndoneRun& run : left.undone) {
         const std::string text = undoneText(run, caption);
         logError(app, text);
-        if (run.wroteAny()) MEDEDELING(app, text, "Attentie");
+        if (run.wroteAny()) MEDEDELING(app, Comes::sometimes, text, "Attentie");  // what another run left
     }
     if (left.failure.ok()) {
         // A change of whole files that a killed program left: the show as it was before it.

@@ -18,25 +18,25 @@ constexpr const char* kTitle = "Attentie";
 
 bool GoedBankNummer(App& app, std::string_view account) {
     const auto fault = bankNumberFault(account);
-    if (fault) MEDEDELING(app, bankFaultText(*fault), kTitle);
+    if (fault) MEDEDELING(app, Comes::sometimes, bankFaultText(*fault), kTitle);  // a refusal
     return !fault;
 }
 
 bool GoedBic(App& app, std::string_view bic) {
     const bool right = Empty(bic) || bicFormRight(bic);
-    if (!right) MEDEDELING(app, bicFaultText(), kTitle);
+    if (!right) MEDEDELING(app, Comes::sometimes, bicFaultText(), kTitle);  // a refusal
     return right;
 }
 
 bool GoedFokkersNummer(App& app, std::string_view number, int kind) {
     const auto fault = breederNumberFault(number, kind);
-    if (fault) MEDEDELING(app, breederFaultText(*fault, kind), kTitle);
+    if (fault) MEDEDELING(app, Comes::sometimes, breederFaultText(*fault, kind), kTitle);  // a refusal
     return !fault;
 }
 
 bool GoodMail(App& app, std::string_view address) {
     const auto fault = mailFault(address);
-    if (fault) MEDEDELING(app, mailFaultText(*fault), kTitle);
+    if (fault) MEDEDELING(app, Comes::sometimes, mailFaultText(*fault), kTitle);  // a refusal
     return !fault;
 }
 
@@ -58,7 +58,7 @@ bool ZoekLand(App& app, std::string_view code, int nMode) {
             app.db.closeQuietly(area);  // opened read-only
         }
     }
-    if (!known && nMode == 1) MEDEDELING(app, "Deze landcode is onbekend!", kTitle);
+    if (!known && nMode == 1) MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!", kTitle);  // a refusal
     return known;
 }
 

@@ -27,10 +27,10 @@ bool INCINFOOPDRACHTGEVERGOED(App& app) {
     const bool complete = !Empty(s.mm_cShowNaam) && isIban(s.mm_cShowBank) && !Empty(s.mm_cShowBic) &&
                           !Empty(s.mm_cShowIncVergunning) && sepaCreditorIdFault(s.mm_cShowIncVergunning).empty();
     if (!complete)
-        MEDEDELING(app,
+        MEDEDELING(app, Comes::sometimes,
                    "Gegevens van de opdrachtgever (uw organisatie) zijn niet volledig ingevuld! "
                    "Zie instellingen show en dan overig.",
-                   "Melding");
+                   "Melding");  // a refusal
     return complete;
 }
 
