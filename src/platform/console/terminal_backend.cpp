@@ -105,6 +105,9 @@ struct TerminalBackend::State {
     FILE* out = stdout;
     bool ownFiles = false;
     SCREEN* screen = nullptr;
+    // The millisecond of the last look without waiting that found nothing (-1: none since
+    // the last read that waited).
+    std::int64_t emptyLookMs = -1;
 
     explicit State(TerminalBackend& backend)
         : decoder([&backend](int waitMs) { return backend.followingCharacter(waitMs); }, steadyMilliseconds) {}
@@ -302,19 +305,31 @@ int TerminalBackend::readKey(double waitSeconds) {
         if (const std::optional<char32_t> held = s.decoder.takeHeld()) {
             first = *held;
         } else {
+            // A look without waiting comes once per record of a long run. Within the
+            // millisecond of a look that found nothing the terminal is not asked again: a run
+            // of short records spends its time on them, not on calls to the system, and a key
+            // typed is seen a millisecond later at most.
+            if (waitSeconds != 0) {
+                s.emptyLookMs = -1;
+            } else if (s.emptyLookMs == steadyMilliseconds()) {
+                return 0;
+            }
             const int slice = waitSeconds < 0 ? PollSlice
                               : waitSeconds == 0 ? 0
                                                  : static_cast<int>(std::min(left, PollSlice / 1000.0) * 1000);
             wint_t ch = 0;
             bool isKey = false;
             if (!nextInput(slice, ch, isKey)) {
-                // A look without waiting (once per record of a long run) costs one call; a
-                // terminal lost without a hang-up is noticed by the next read that waits.
+                // A look without waiting costs one call; a terminal lost without a hang-up
+                // is noticed by the next read that waits.
                 if (terminalLost || (waitSeconds != 0 && inputGone(s.in))) {
                     terminalLost = 1;
                     return Key::CtrlQ;
                 }
-                if (waitSeconds == 0) return 0;
+                if (waitSeconds == 0) {
+                    s.emptyLookMs = steadyMilliseconds();
+                    return 0;
+                }
                 if (waitSeconds > 0) {
                     left -= PollSlice / 1000.0;
                     if (left <= 0) return 0;
