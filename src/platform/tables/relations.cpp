@@ -1,7 +1,9 @@
 // Relations and filters of a work area. After every move of a parent its children seek the
 // parent's key, in the order the relations were set, so that a relation keyed on another
 // child's fields finds that child already in place; a child that moves moves its own
-// children in turn.
+// children in turn. A child that stands where the same key brought it in the same engine
+// call (a long read's records come in one, Database::LongRead) stays there: the seek would
+// find the same, as the tables are read again only in a later call.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,14 +26,41 @@ Status WorkArea::followRelations() {
     return firstFailure;
 }
 
+void WorkArea::rememberSought(const std::string& key) {
+    if (!lastError_.ok()) {
+        sought_ = {};  // a failed seek is tried again
+        return;
+    }
+    sought_.call = db_.outerCall();
+    sought_.writes = DbfFile::writesInProcess();
+    sought_.key = key;
+    sought_.table = table_.get();
+    sought_.order = controlling();
+    sought_.recno = recno_;
+    sought_.eof = eof_;
+    sought_.found = found_;
+    sought_.deletedHidden = db_.deletedHidden();
+}
+
+bool WorkArea::standsWhereSought(const std::string& key) const {
+    // Only a child whose seek depends on nothing else: no change of its own, no filter, no
+    // children of its own to move, no failure to read again.
+    if (sought_.call == 0 || dirty_ || bof_ || filter_.predicate || !relations_.empty() || !lastError_.ok()) return false;
+    return sought_.call == db_.outerCall() && sought_.writes == DbfFile::writesInProcess() && sought_.key == key &&
+           sought_.table == table_.get() && sought_.order == controlling() && sought_.recno == recno_ &&
+           sought_.eof == eof_ && sought_.found == found_ && sought_.deletedHidden == db_.deletedHidden();
+}
+
 Status WorkArea::positionAsChild(const std::string& key) {
     if (!table_) return {};
+    if (controlling() && standsWhereSought(key)) return {};
     // The child's own change is written before it moves, so that a failure reaches the caller
     // rather than only the child's lastError().
     const Status written = flush();
     // A child that cannot be read stands at end of file with the cause in lastError().
     if (controlling()) {
         seek(key);
+        rememberSought(key);
     } else {
         const double recno = Val(key);
         if (Status s = goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0); !s) lastError_ = s;

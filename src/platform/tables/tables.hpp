@@ -448,6 +448,22 @@ private:
     // first, and a failed write of it is returned (the move that caused it reports it).
     Status followRelations();
     Status positionAsChild(const std::string& key);
+    // Where positionAsChild last sought its parent's key, and what it came to: in the same
+    // engine call, with nothing written since, the same seek finds the same (the tables are
+    // read again only in a later call), so a child that stands there still stays.
+    struct Sought {
+        std::uint64_t call = 0;  // 0: none
+        std::uint64_t writes = 0;
+        std::string key;
+        const DbfFile* table = nullptr;
+        const Order* order = nullptr;
+        std::uint32_t recno = 0;
+        bool eof = false;
+        bool found = false;
+        bool deletedHidden = false;
+    };
+    void rememberSought(const std::string& key);
+    bool standsWhereSought(const std::string& key) const;
     bool reaches(const WorkArea* area) const;
     // orders.cpp
     Order* controlling() const {  // here, for the walk asks at every step
@@ -519,6 +535,7 @@ private:
     bool bof_ = true;
     bool found_ = false;
     bool followingRelations_ = false;
+    Sought sought_;
     std::uint64_t checkedInCall_ = 0;     // the engine call that last checked the shared table
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
