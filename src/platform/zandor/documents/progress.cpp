@@ -33,7 +33,7 @@ RunProgress::~RunProgress() {
 void RunProgress::writeLatest() {
     Screen& screen = app_.con.screen();
     if (!beneath_) beneath_ = screen.saveOnScreen(row_, 0, row_, Screen::Cols - 1);
-    screen.sayOnScreen(row_, 0, latest_, screen.colors().standard);
+    screen.sayOnScreen(row_, 0, PADRIGHT(latest_, 80), screen.colors().standard);
     latestShown_ = true;
 }
 
@@ -45,7 +45,7 @@ void RunProgress::line(const std::function<std::string()>& text, const std::func
         beneath_.reset();
     }
     row_ = row;
-    latest_ = PADRIGHT(text(), 80);
+    latest_ = text();
     latestShown_ = false;
     if (!due()) return;
     if (paint) paint();
