@@ -262,10 +262,10 @@ TEST_F(SharedReads, ALongReadLooksAtTheHeaderAFewTimesASecondAndAfterItsOwnWrite
     EXPECT_EQ(Trim(reader.text("NAAM")), "Eigen");
 }
 
-// In a long read a child whose parent names the code it stands on already stays there, and
-// still comes to what a seek would find: this process's change of its record at the next
-// move; moved elsewhere, it comes back; its code changed, the parent finds it no longer; a
-// record of that code that another program adds is found once the span has passed.
+// A child whose parent names the code it stands on already stays there, and still comes to
+// what a seek would find: this process's change of its record at the next move; moved
+// elsewhere, it comes back; its code changed, the parent finds it no longer; a record of that
+// code that another program adds is found once the long read's span has passed.
 TEST_F(SharedReads, AChildThatStaysOnItsRecordInALongReadSeesItsChanges) {
     FaultyIo io;  // its clock moves only when told
     Database readerDb(io);

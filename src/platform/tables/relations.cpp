@@ -1,9 +1,9 @@
 // Relations and filters of a work area. After every move of a parent its children seek the
 // parent's key, in the order the relations were set, so that a relation keyed on another
 // child's fields finds that child already in place; a child that moves moves its own
-// children in turn. A child that stands where the same key brought it in the same engine
-// call (a long read's records come in one, Database::LongRead) stays there: the seek would
-// find the same, as the tables are read again only in a later call.
+// children in turn. A child that stands where the same key brought it, its table unchanged
+// since, stays there: the seek would find the same. So a long read over entries that name
+// the same breed one after another seeks the breed once.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -31,8 +31,9 @@ void WorkArea::rememberSought(const std::string& key) {
         sought_ = {};  // a failed seek is tried again
         return;
     }
-    sought_.call = db_.outerCall();
+    sought_.made = true;
     sought_.writes = DbfFile::writesInProcess();
+    sought_.tableChanges = table_->latch().tableChanges();
     sought_.key = key;
     sought_.table = table_.get();
     sought_.order = controlling();
@@ -42,13 +43,19 @@ void WorkArea::rememberSought(const std::string& key) {
     sought_.deletedHidden = db_.deletedHidden();
 }
 
-bool WorkArea::standsWhereSought(const std::string& key) const {
+bool WorkArea::standsWhereSought(const std::string& key) {
     // Only a child whose seek depends on nothing else: no change of its own, no filter, no
     // children of its own to move, no failure to read again.
-    if (sought_.call == 0 || dirty_ || bof_ || filter_.predicate || !relations_.empty() || !lastError_.ok()) return false;
-    return sought_.call == db_.outerCall() && sought_.writes == DbfFile::writesInProcess() && sought_.key == key &&
-           sought_.table == table_.get() && sought_.order == controlling() && sought_.recno == recno_ &&
-           sought_.eof == eof_ && sought_.found == found_ && sought_.deletedHidden == db_.deletedHidden();
+    if (!sought_.made || dirty_ || bof_ || filter_.predicate || !relations_.empty() || !lastError_.ok()) return false;
+    if (sought_.key != key || sought_.writes != DbfFile::writesInProcess() || sought_.table != table_.get() ||
+        sought_.order != controlling() || sought_.recno != recno_ || sought_.eof != eof_ || sought_.found != found_ ||
+        sought_.deletedHidden != db_.deletedHidden())
+        return false;
+    // The table's header as the seek reads it (invariant 11 of locks.hpp): a change moves the
+    // count its latch keeps, and the records and index pages held go.
+    Database::Call call(db_);
+    if (!refreshCount().ok()) return false;
+    return sought_.tableChanges == table_->latch().tableChanges();
 }
 
 Status WorkArea::positionAsChild(const std::string& key) {

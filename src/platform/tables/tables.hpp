@@ -448,12 +448,14 @@ private:
     // first, and a failed write of it is returned (the move that caused it reports it).
     Status followRelations();
     Status positionAsChild(const std::string& key);
-    // Where positionAsChild last sought its parent's key, and what it came to: in the same
-    // engine call, with nothing written since, the same seek finds the same (the tables are
-    // read again only in a later call), so a child that stands there still stays.
+    // Where positionAsChild last sought its parent's key, and what it came to. While nothing
+    // was written since and the table's header shows no change (looked at as a seek looks at
+    // it, once in an engine call), the same seek finds the same in the records and index
+    // pages held, so a child that stands there still stays.
     struct Sought {
-        std::uint64_t call = 0;  // 0: none
-        std::uint64_t writes = 0;
+        bool made = false;
+        std::uint64_t writes = 0;        // of the process (DbfFile::writesInProcess)
+        std::uint64_t tableChanges = 0;  // seen in the table's header (its latch's count)
         std::string key;
         const DbfFile* table = nullptr;
         const Order* order = nullptr;
@@ -463,7 +465,7 @@ private:
         bool deletedHidden = false;
     };
     void rememberSought(const std::string& key);
-    bool standsWhereSought(const std::string& key) const;
+    bool standsWhereSought(const std::string& key);
     bool reaches(const WorkArea* area) const;
     // orders.cpp
     Order* controlling() const {  // here, for the walk asks at every step
