@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -42,6 +43,25 @@ protected:
         EXPECT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
         EXPECT_TRUE(db.area(1).setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
         return db.area(1);
+    }
+    // Another workstation's program, a process of its own, opens the table shared with both
+    // orders, makes its change and ends; false when a step of it failed.
+    bool changedByAnotherProcess(const std::function<bool(WorkArea&)>& change) {
+        const pid_t other = fork();
+        if (other < 0) return false;
+        if (other == 0) {
+            bool ok = false;
+            {
+                Database db;
+                if (db.use(1, file("show.dat")).ok()) {
+                    WorkArea& a = db.area(1);
+                    ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && change(a);
+                }
+            }
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        return waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     // The other workstation gives record `recno` a new name, as a screen would.
     static void rename(WorkArea& writer, std::uint32_t recno, const std::string& name) {
@@ -176,24 +196,11 @@ TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
     ASSERT_TRUE(reader.setOrderAt(2).ok());
     EXPECT_EQ(countShown(reader), kRecords);  // and the pages of the name index
 
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        bool ok = false;
-        {
-            Database db;
-            if (db.use(1, file("show.dat")).ok()) {
-                WorkArea& a = db.area(1);
-                ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && a.goTo(10).ok() && a.lockRecord(10).ok() &&
-                     a.putText("NAAM", "Aangepast").ok() && a.unlock().ok() && a.appendBlank().ok() &&
-                     a.putText("CODE", "KIND").ok() && a.putText("NAAM", "Kind").ok() && a.unlock().ok();
-            }
-        }
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(changedByAnotherProcess([](WorkArea& a) {
+        return a.goTo(10).ok() && a.lockRecord(10).ok() && a.putText("NAAM", "Aangepast").ok() && a.unlock().ok() &&
+               a.appendBlank().ok() && a.putText("CODE", "KIND").ok() && a.putText("NAAM", "Kind").ok() &&
+               a.unlock().ok();
+    }));
 
     ASSERT_TRUE(reader.setOrderAt(0).ok());
     ASSERT_TRUE(reader.goTo(10).ok());
@@ -308,23 +315,10 @@ TEST_F(SharedReads, AChildThatStaysOnItsRecordInALongReadSeesItsChanges) {
     ASSERT_TRUE(parent.skip(1).ok());
     EXPECT_TRUE(child.eof());
 
-    pid_t other = fork();  // another workstation's program
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        bool ok = false;
-        {
-            Database db;
-            if (db.use(1, file("show.dat")).ok()) {
-                WorkArea& a = db.area(1);
-                ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && a.appendBlank().ok() &&
-                     a.putText("CODE", codeOf(2)).ok() && a.putText("NAAM", "Nieuw").ok() && a.unlock().ok();
-            }
-        }
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(changedByAnotherProcess([](WorkArea& a) {
+        return a.appendBlank().ok() && a.putText("CODE", codeOf(2)).ok() && a.putText("NAAM", "Nieuw").ok() &&
+               a.unlock().ok();
+    }));
     io.sleepFor(Database::kLongReadSpan);
     ASSERT_TRUE(parent.skip(1).ok());
     EXPECT_EQ(Trim(child.text("NAAM")), "Nieuw");
