@@ -3,6 +3,9 @@
 // whose tables are open shared as a menu opens them (the entries menu unless another way is
 // given): the start of the show benchmarks. The biggest shows have 99,999 entries, the most
 // cage numbers a show can give.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,6 +48,65 @@ inline int iterations(int usual) {
     const char* set = std::getenv("ZANDOR_BENCH_ITERATIONS");
     return set != nullptr && std::atoi(set) > 0 ? std::atoi(set) : usual;
 }
+
+// The day and the time of day of the benchmarks, fixed, so that what their documents print
+// stays the same; the milliseconds between two moments of a run go on as they do, so that a
+// run shows its progress as often as on the user's screen (RunProgress: ten times a second).
+class BenchClock final : public Clock {
+public:
+    BenchClock(Date day, int seconds) : day_(day), seconds_(seconds) {}
+    Date today() const override { return day_; }
+    int secondsSinceMidnight() const override { return seconds_; }
+    std::int64_t milliseconds() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+private:
+    Date day_;
+    int seconds_;
+};
+
+// A terminal of the benchmark's own: a pseudo-terminal of 25 x 80 whose other end takes what
+// the program writes, as the user's terminal does, and throws it away. Drawing on it and
+// looking at its keyboard cost the program what the user's terminal costs it, also where the
+// benchmark does not run in a terminal (CI). ok() is false where the machine gives none.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        other_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (other_ < 0 || grantpt(other_) != 0 || unlockpt(other_) != 0) return;
+        const char* name = ptsname(other_);
+        if (name == nullptr) return;
+        terminal_ = open(name, O_RDWR | O_NOCTTY);
+        if (terminal_ < 0) return;
+        winsize size{};
+        size.ws_row = Screen::Rows;
+        size.ws_col = Screen::Cols;
+        (void)ioctl(terminal_, TIOCSWINSZ, &size);
+        reader_ = std::thread([other = other_] {
+            char taken[4096];
+            while (read(other, taken, sizeof taken) > 0) {}  // until the terminal side is closed
+        });
+    }
+    ~PseudoTerminal() {
+        if (terminal_ >= 0) close(terminal_);
+        if (reader_.joinable()) reader_.join();
+        if (other_ >= 0) close(other_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool ok() const { return terminal_ >= 0; }
+    // The terminal side, an xterm as the tests' terminals are.
+    TerminalBackend::Terminal terminal() const { return {terminal_, terminal_, "xterm"}; }
+
+private:
+    int other_ = -1;     // what the terminal shows is read here
+    int terminal_ = -1;  // what the program draws on and reads its keys from
+    std::thread reader_;
+};
 
 // A user who types the queued keys at the reads that wait for one. The looks of a long run
 // for a waiting key (its break-off test) find none, as when nobody touches the keyboard. A
@@ -90,6 +152,9 @@ public:
         terminal_ = std::make_unique<TerminalBackend>();
         return true;
     }
+    // The same on the benchmark's own terminal, until drawnNowhere(); the terminal outlasts it.
+    void drawOn(const PseudoTerminal& terminal) { terminal_ = std::make_unique<TerminalBackend>(terminal.terminal()); }
+    void drawnNowhere() { terminal_.reset(); }
 
     void present(const Screen& screen) override {
         last_ = &screen;
@@ -201,7 +266,7 @@ public:
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
 struct BasicBenchShow {
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
+    BenchClock clock{Date::fromYmd(2026, 12, 16), 36000};
     ConsoleType con;
     CountingIo io;  // the show's files
     std::unique_ptr<App> app;

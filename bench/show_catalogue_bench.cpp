@@ -6,11 +6,16 @@
 // catalogue; points, predicates, rings and animals for sale. The whole run as the user makes
 // it: the show menu, the catalogue menu, the models menu with its temporary show-group order,
 // the model, the selection screen, until the message where the document went, for model 1 and
-// for model 3. Goal: under 0.8 seconds (the fastest pass 0.66-0.73 s at a load of 25 on 15
-// cores). The document comes out at about 13 MB (its size is a counter).
-// Once more drawn on a real terminal (when the benchmark runs in one). Then its two parts on
-// their own: building the show-group order, and writing the document (model 1 and model 3,
-// A4). And the catalogue browse opened and left.
+// for model 3, drawn on a terminal of the benchmark's own (a pseudo-terminal) as on the
+// user's: the screens, the progress line ten times a second, and the run's looks at the
+// keyboard for a break-off. Goal: under 0.6 seconds. The user's screens take a little longer
+// than this case (the program in a tmux terminal 0.50-0.77 s where the fastest pass took
+// 0.40-0.57 s, at a load of 3 to 7 on 15 cores), so the goal is missed long before they come
+// near the 1.5 seconds the user may wait. The document comes out at about 13 MB (its size is a
+// counter).
+// Once more drawn on the terminal the benchmark runs in (when it runs in one). Then its two
+// parts on their own: building the show-group order, and writing the document (model 1 and
+// model 3, A4). And the catalogue browse opened and left.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -370,7 +375,7 @@ void menuAndModel(benchmark::State& state, int model) {
     constexpr std::size_t kLastMeasured = 6;  // the file name's Enter: the document is made
     DBCLOSEALL(*s.app);  // as the main menu leaves them
     const long shownBefore = user.presents;
-    bench::GoalTimes times({.seconds = 0.8});
+    bench::GoalTimes times({.seconds = 0.6});
     for (auto _ : bench::passes(state)) {
         std::filesystem::remove(document);
         s.con.keys(keys);
@@ -399,8 +404,22 @@ void menuAndModel(benchmark::State& state, int model) {
     (void)TTgOpenDbf(*s.app);  // the tables open again for the cases that follow
 }
 void menuAndModel1(benchmark::State& state) { menuAndModel(state, 1); }
-void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel(state, 1); }
-void BM_CatalogueMenuAndModel3ThroughTheScreens(benchmark::State& state) { menuAndModel(state, 3); }
+
+// The same, drawn on the benchmark's own terminal.
+void throughTheScreens(benchmark::State& state, int model) {
+    const bench::PseudoTerminal terminal;
+    if (!terminal.ok()) {
+        state.SkipWithError("the machine gives no pseudo-terminal to draw on");
+        for (auto _ : bench::passes(state)) {}
+        return;
+    }
+    bench::QueuedKeysBackend& user = show().con.script();
+    user.drawOn(terminal);
+    menuAndModel(state, model);
+    user.drawnNowhere();
+}
+void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { throughTheScreens(state, 1); }
+void BM_CatalogueMenuAndModel3ThroughTheScreens(benchmark::State& state) { throughTheScreens(state, 3); }
 BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_CatalogueMenuAndModel3ThroughTheScreens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 

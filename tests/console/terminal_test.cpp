@@ -27,8 +27,10 @@ using testsupport::readFile;
 
 // The demo: a double box with accented letters, a line with a title spread over it as the
 // program's frames carry theirs, then every key's code on the screen and in the output file,
-// until the close request (17) comes.
+// until the close request (17) comes. With ZANDOR_CONSOLE_DEMO_LOOKS set it never waits for a
+// key: it looks for one over and over, as a long run looks for a break-off at every record.
 void runDemo(const char* outPath) {
+    const bool looking = std::getenv("ZANDOR_CONSOLE_DEMO_LOOKS") != nullptr;
     {
         Console con(std::make_unique<TerminalBackend>());
         Screen& s = con.screen();
@@ -42,7 +44,13 @@ void runDemo(const char* outPath) {
         std::ofstream out(outPath);
         int row = 10;
         for (;;) {
-            const int key = con.keyboard().waitKey();
+            int key = 0;
+            if (looking) {
+                con.refresh();  // as a run shows its progress now and then
+                while (key == 0) key = con.keyboard().poll();
+            } else {
+                key = con.keyboard().waitKey();
+            }
             out << key << '\n' << std::flush;
             s.say(row, 7, "Toets: " + std::to_string(key) + "   ");
             row = row >= 22 ? 10 : row + 1;
@@ -165,6 +173,18 @@ TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
     // Closing the terminal reaches the program as key 17, and it ends normally.
     demo.tmux("kill-session -t demo");
     EXPECT_TRUE(eventually([&] { return demo.keys() == expected + "17\n"; })) << demo.keys();
+}
+
+// The keys typed while a long run only looks for one, many times a millisecond, all reach it.
+TEST(TerminalBackend, KeysTypedWhileARunLooksForOneReachIt) {
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    TmuxDemo demo("zandor-looks", 80, 25, "LANG=C.UTF-8 LC_ALL=C.UTF-8 ZANDOR_CONSOLE_DEMO_LOOKS=1");
+    ASSERT_TRUE(eventually([&] { return demo.pane().find("Variëteiten") != std::string::npos; })) << demo.pane();
+    demo.tmux("send-keys -t demo a PageDown b");
+    demo.tmux("send-keys -t demo Escape");
+    EXPECT_TRUE(eventually([&] { return demo.keys() == "97\n3\n98\n27\n"; })) << demo.keys();
+    demo.tmux("send-keys -t demo C-q");
+    EXPECT_TRUE(eventually([&] { return demo.keys() == "97\n3\n98\n27\n17\n"; })) << demo.keys();
 }
 
 // A terminal smaller than 25 x 80: the program asks it to grow (the xterm window-size

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -42,6 +43,25 @@ protected:
         EXPECT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
         EXPECT_TRUE(db.area(1).setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
         return db.area(1);
+    }
+    // Another workstation's program, a process of its own, opens the table shared with both
+    // orders, makes its change and ends; false when a step of it failed.
+    bool changedByAnotherProcess(const std::function<bool(WorkArea&)>& change) {
+        const pid_t other = fork();
+        if (other < 0) return false;
+        if (other == 0) {
+            bool ok = false;
+            {
+                Database db;
+                if (db.use(1, file("show.dat")).ok()) {
+                    WorkArea& a = db.area(1);
+                    ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && change(a);
+                }
+            }
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        return waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     // The other workstation gives record `recno` a new name, as a screen would.
     static void rename(WorkArea& writer, std::uint32_t recno, const std::string& name) {
@@ -176,24 +196,11 @@ TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
     ASSERT_TRUE(reader.setOrderAt(2).ok());
     EXPECT_EQ(countShown(reader), kRecords);  // and the pages of the name index
 
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        bool ok = false;
-        {
-            Database db;
-            if (db.use(1, file("show.dat")).ok()) {
-                WorkArea& a = db.area(1);
-                ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && a.goTo(10).ok() && a.lockRecord(10).ok() &&
-                     a.putText("NAAM", "Aangepast").ok() && a.unlock().ok() && a.appendBlank().ok() &&
-                     a.putText("CODE", "KIND").ok() && a.putText("NAAM", "Kind").ok() && a.unlock().ok();
-            }
-        }
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(changedByAnotherProcess([](WorkArea& a) {
+        return a.goTo(10).ok() && a.lockRecord(10).ok() && a.putText("NAAM", "Aangepast").ok() && a.unlock().ok() &&
+               a.appendBlank().ok() && a.putText("CODE", "KIND").ok() && a.putText("NAAM", "Kind").ok() &&
+               a.unlock().ok();
+    }));
 
     ASSERT_TRUE(reader.setOrderAt(0).ok());
     ASSERT_TRUE(reader.goTo(10).ok());
@@ -260,6 +267,61 @@ TEST_F(SharedReads, ALongReadLooksAtTheHeaderAFewTimesASecondAndAfterItsOwnWrite
     rename(ownOther, 3, "Eigen");
     ASSERT_TRUE(reader.goTo(3).ok());
     EXPECT_EQ(Trim(reader.text("NAAM")), "Eigen");
+}
+
+// A child whose parent names the code it stands on already stays there, and still comes to
+// what a seek would find: this process's change of its record at the next move; moved
+// elsewhere, it comes back; its code changed, the parent finds it no longer; a record of that
+// code that another program adds is found once the long read's span has passed.
+TEST_F(SharedReads, AChildThatStaysOnItsRecordInALongReadSeesItsChanges) {
+    FaultyIo io;  // its clock moves only when told
+    Database readerDb(io);
+    WorkArea& child = openShared(readerDb);
+    ASSERT_TRUE(child.setOrderAt(1).ok());  // by code
+    ASSERT_TRUE(readerDb.use(2, file("show.dat"), "ZELFDE").ok());
+    WorkArea& ownOther = readerDb.area(2);
+    ASSERT_TRUE(ownOther.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+    ASSERT_TRUE(readerDb.create(file("kooi.dat"), {{"CODE", 'C', 6}}).ok());
+    ASSERT_TRUE(readerDb.use(3, file("kooi.dat"), "KOOI").ok());
+    WorkArea& parent = readerDb.area(3);
+    for (int i = 0; i < 8; ++i) {  // eight records naming code 2
+        ASSERT_TRUE(parent.appendBlank().ok());
+        ASSERT_TRUE(parent.putText("CODE", codeOf(2)).ok());
+        ASSERT_TRUE(parent.commit().ok());
+        ASSERT_TRUE(parent.unlock().ok());
+    }
+    ASSERT_TRUE(parent.setRelation(1, [](const WorkArea& k) { return k.text("CODE"); }, "code").ok());
+
+    Database::LongRead longRead(readerDb);
+    ASSERT_TRUE(parent.goTop().ok());
+    ASSERT_EQ(Trim(child.text("NAAM")), nameOf(2));
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_EQ(Trim(child.text("NAAM")), nameOf(2));
+
+    rename(ownOther, 2, "Eigen");
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_EQ(Trim(child.text("NAAM")), "Eigen");
+
+    ASSERT_TRUE(child.goTop().ok());
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_EQ(child.recNo(), 2u);
+
+    ASSERT_TRUE(ownOther.goTo(2).ok());
+    ASSERT_TRUE(ownOther.lockRecord(2).ok());
+    ASSERT_TRUE(ownOther.putText("CODE", "X").ok());
+    ASSERT_TRUE(ownOther.unlock().ok());
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_TRUE(child.eof());
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_TRUE(child.eof());
+
+    ASSERT_TRUE(changedByAnotherProcess([](WorkArea& a) {
+        return a.appendBlank().ok() && a.putText("CODE", codeOf(2)).ok() && a.putText("NAAM", "Nieuw").ok() &&
+               a.unlock().ok();
+    }));
+    io.sleepFor(Database::kLongReadSpan);
+    ASSERT_TRUE(parent.skip(1).ok());
+    EXPECT_EQ(Trim(child.text("NAAM")), "Nieuw");
 }
 
 // A record of an exclusive table is read when a field of it is asked for. When that read

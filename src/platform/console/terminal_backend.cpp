@@ -8,6 +8,7 @@
 #include <clocale>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -76,11 +77,11 @@ void drawTooSmall() {
 
 // Asks the terminal to grow to at least 25 x 80 (the xterm window-size request; terminals
 // that do not know it ignore it). A terminal that grows reports the new size as a resize.
-void askForFullSize() {
+void askForFullSize(FILE* out) {
     const std::string request = "\x1b[8;" + std::to_string(std::max(LINES, Screen::Rows)) + ";" +
                                 std::to_string(std::max(COLS, Screen::Cols)) + "t";
     putp(request.c_str());
-    fflush(stdout);
+    fflush(out);
 }
 
 }  // namespace
@@ -98,12 +99,21 @@ struct TerminalBackend::State {
     std::uint64_t presentedVersion = 0;
     KeyDecoder decoder;
     bool resized = false;  // the terminal changed size: draw everything again
+    // The terminal's files: curses writes to `out` and reads from `in`. Files of their own
+    // for a terminal other than standard input and output, closed with the back end.
+    FILE* in = stdin;
+    FILE* out = stdout;
+    bool ownFiles = false;
+    SCREEN* screen = nullptr;
+    // The millisecond of the last look without waiting that found nothing (-1: none since
+    // the last read that waited).
+    std::int64_t emptyLookMs = -1;
 
     explicit State(TerminalBackend& backend)
         : decoder([&backend](int waitMs) { return backend.followingCharacter(waitMs); }, steadyMilliseconds) {}
 };
 
-TerminalBackend::TerminalBackend() : state_(new State(*this)) {
+TerminalBackend::TerminalBackend(Terminal terminal) : state_(new State(*this)) {
     struct sigaction sa {};
     sa.sa_handler = onHangup;
     sigemptyset(&sa.sa_mask);
@@ -115,7 +125,21 @@ TerminalBackend::TerminalBackend() : state_(new State(*this)) {
     if (std::setlocale(LC_CTYPE, "") == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
-    initscr();
+    State& s = *state_;
+    if (terminal.in != STDIN_FILENO || terminal.out != STDOUT_FILENO) {
+        s.in = fdopen(dup(terminal.in), "r");
+        s.out = fdopen(dup(terminal.out), "w");
+        s.ownFiles = true;
+    }
+    // As initscr() does, on the terminal's files.
+    const char* env = std::getenv("TERM");
+    const char* type = terminal.type != nullptr ? terminal.type : env != nullptr && *env != 0 ? env : "unknown";
+    if (s.in != nullptr && s.out != nullptr) s.screen = newterm(type, s.out, s.in);
+    if (s.screen == nullptr) {
+        std::fprintf(stderr, "Error opening terminal: %s.\n", type);
+        std::exit(EXIT_FAILURE);
+    }
+    def_prog_mode();
     raw();
     noecho();
     nonl();
@@ -129,11 +153,16 @@ TerminalBackend::TerminalBackend() : state_(new State(*this)) {
         state_->pairReady.assign(static_cast<std::size_t>(state_->bright16 ? 257 : 65), false);
     }
     state_->shown.assign(Screen::Rows * Screen::Cols, Cell{});
-    if (tooSmall()) askForFullSize();
+    if (tooSmall()) askForFullSize(s.out);
 }
 
 TerminalBackend::~TerminalBackend() {
     endwin();
+    delscreen(state_->screen);
+    if (state_->ownFiles) {
+        std::fclose(state_->in);
+        std::fclose(state_->out);
+    }
     sigaction(SIGHUP, &state_->oldHup, nullptr);
     sigaction(SIGTERM, &state_->oldTerm, nullptr);
     delete state_;
@@ -233,8 +262,8 @@ void TerminalBackend::draw() {
 
 namespace {
 
-bool inputGone() {
-    pollfd p{STDIN_FILENO, POLLIN, 0};
+bool inputGone(FILE* in) {
+    pollfd p{fileno(in), POLLIN, 0};
     return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
@@ -276,19 +305,31 @@ int TerminalBackend::readKey(double waitSeconds) {
         if (const std::optional<char32_t> held = s.decoder.takeHeld()) {
             first = *held;
         } else {
+            // A look without waiting comes once per record of a long run. Within the
+            // millisecond of a look that found nothing the terminal is not asked again: a run
+            // of short records spends its time on them, not on calls to the system, and a key
+            // typed is seen a millisecond later at most.
+            if (waitSeconds != 0) {
+                s.emptyLookMs = -1;
+            } else if (s.emptyLookMs == steadyMilliseconds()) {
+                return 0;
+            }
             const int slice = waitSeconds < 0 ? PollSlice
                               : waitSeconds == 0 ? 0
                                                  : static_cast<int>(std::min(left, PollSlice / 1000.0) * 1000);
             wint_t ch = 0;
             bool isKey = false;
             if (!nextInput(slice, ch, isKey)) {
-                // A look without waiting (once per record of a long run) costs one call; a
-                // terminal lost without a hang-up is noticed by the next read that waits.
-                if (terminalLost || (waitSeconds != 0 && inputGone())) {
+                // A look without waiting costs one call; a terminal lost without a hang-up
+                // is noticed by the next read that waits.
+                if (terminalLost || (waitSeconds != 0 && inputGone(s.in))) {
                     terminalLost = 1;
                     return Key::CtrlQ;
                 }
-                if (waitSeconds == 0) return 0;
+                if (waitSeconds == 0) {
+                    s.emptyLookMs = steadyMilliseconds();
+                    return 0;
+                }
                 if (waitSeconds > 0) {
                     left -= PollSlice / 1000.0;
                     if (left <= 0) return 0;

@@ -6,6 +6,8 @@
 // (KeyDecoder; Alt with a letter also as Esc followed by the letter).
 // Losing the terminal (SIGHUP) or a request to stop (SIGTERM) arrives as Ctrl+Q (17) at the
 // next read; the signal itself only sets a flag, so no write is ever cut off halfway.
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +17,16 @@ namespace zandor {
 
 class TerminalBackend final : public Backend {
 public:
-    TerminalBackend();
+    // The terminal the program draws on and reads its keys from: its standard input and
+    // output as they come, or another one (a pseudo-terminal of a benchmark, with the type of
+    // terminal it stands for).
+    struct Terminal {
+        int in = STDIN_FILENO;
+        int out = STDOUT_FILENO;
+        const char* type = nullptr;  // the TERM of the environment
+    };
+    TerminalBackend() : TerminalBackend(Terminal{}) {}
+    explicit TerminalBackend(Terminal terminal);
     ~TerminalBackend() override;
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;

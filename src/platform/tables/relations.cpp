@@ -1,7 +1,9 @@
 // Relations and filters of a work area. After every move of a parent its children seek the
 // parent's key, in the order the relations were set, so that a relation keyed on another
 // child's fields finds that child already in place; a child that moves moves its own
-// children in turn.
+// children in turn. A child that stands where the same key brought it, its table unchanged
+// since, stays there: the seek would find the same. So a long read over entries that name
+// the same breed one after another seeks the breed once.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,14 +26,48 @@ Status WorkArea::followRelations() {
     return firstFailure;
 }
 
+void WorkArea::rememberSought(const std::string& key) {
+    if (!lastError_.ok()) {
+        sought_ = {};  // a failed seek is tried again
+        return;
+    }
+    sought_.made = true;
+    sought_.writes = DbfFile::writesInProcess();
+    sought_.tableChanges = table_->latch().tableChanges();
+    sought_.key = key;
+    sought_.table = table_.get();
+    sought_.order = controlling();
+    sought_.recno = recno_;
+    sought_.eof = eof_;
+    sought_.found = found_;
+    sought_.deletedHidden = db_.deletedHidden();
+}
+
+bool WorkArea::standsWhereSought(const std::string& key) {
+    // Only a child whose seek depends on nothing else: no change of its own, no filter, no
+    // children of its own to move, no failure to read again.
+    if (!sought_.made || dirty_ || bof_ || filter_.predicate || !relations_.empty() || !lastError_.ok()) return false;
+    if (sought_.key != key || sought_.writes != DbfFile::writesInProcess() || sought_.table != table_.get() ||
+        sought_.order != controlling() || sought_.recno != recno_ || sought_.eof != eof_ || sought_.found != found_ ||
+        sought_.deletedHidden != db_.deletedHidden())
+        return false;
+    // The table's header as the seek reads it (invariant 11 of locks.hpp): a change moves the
+    // count its latch keeps, and the records and index pages held go.
+    Database::Call call(db_);
+    if (!refreshCount().ok()) return false;
+    return sought_.tableChanges == table_->latch().tableChanges();
+}
+
 Status WorkArea::positionAsChild(const std::string& key) {
     if (!table_) return {};
+    if (controlling() && standsWhereSought(key)) return {};
     // The child's own change is written before it moves, so that a failure reaches the caller
     // rather than only the child's lastError().
     const Status written = flush();
     // A child that cannot be read stands at end of file with the cause in lastError().
     if (controlling()) {
         seek(key);
+        rememberSought(key);
     } else {
         const double recno = Val(key);
         if (Status s = goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0); !s) lastError_ = s;

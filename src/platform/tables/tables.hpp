@@ -475,6 +475,24 @@ private:
     // first, and a failed write of it is returned (the move that caused it reports it).
     Status followRelations();
     Status positionAsChild(const std::string& key);
+    // Where positionAsChild last sought its parent's key, and what it came to. While nothing
+    // was written since and the table's header shows no change (looked at as a seek looks at
+    // it, once in an engine call), the same seek finds the same in the records and index
+    // pages held, so a child that stands there still stays.
+    struct Sought {
+        bool made = false;
+        std::uint64_t writes = 0;        // of the process (DbfFile::writesInProcess)
+        std::uint64_t tableChanges = 0;  // seen in the table's header (its latch's count)
+        std::string key;
+        const DbfFile* table = nullptr;
+        const Order* order = nullptr;
+        std::uint32_t recno = 0;
+        bool eof = false;
+        bool found = false;
+        bool deletedHidden = false;
+    };
+    void rememberSought(const std::string& key);
+    bool standsWhereSought(const std::string& key);
     bool reaches(const WorkArea* area) const;
     // orders.cpp
     Order* controlling() const {  // here, for the walk asks at every step
@@ -556,6 +574,7 @@ private:
     bool bof_ = true;
     bool found_ = false;
     bool followingRelations_ = false;
+    Sought sought_;
     std::uint64_t checkedInCall_ = 0;     // the engine call that last checked the shared table
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;

@@ -119,7 +119,7 @@ std::string groupOfFourTotal(CatalogueRun& run) {
         columns = stars + tab + total + tab + tab + "Tot. " + name;
     else  // totAfterStars
         columns = stars + tab + "Tot." + tab + total + tab + name;
-    return run.rtf.rtf_begin + RTFOPMAAK(run.r.r_TekstCatalogus) + columns + run.rtf.rtf_eind;
+    return run.rtf.rtf_begin + run.textStyle + columns + run.rtf.rtf_eind;
 }
 
 // The walk. Writes fail into `failed`; the user's break-off into `brokenOff`.
@@ -190,9 +190,7 @@ private:
         }
         if (!judgeTest(keys, "5")) return false;
         run_.lNieuwRas = false;
-        progress_.line([this] {
-            return GROEP(app(), Left(run_.field("RASCD"), 2), 3) + run_.field("KOOI") + " " + run_.related(kRasArea, "RAS");
-        });
+        progress_.line([this, &keys] { return progressLine(keys); });
         if (!write(entryLine(run_))) return false;
         return write(groupOfFourTotal(run_));
     }
@@ -230,11 +228,25 @@ private:
         }
     }
 
+    // The progress line: the animal group, the cage and the breed. The names are looked up
+    // again where the breed changes.
+    std::string progressLine(const LevelKeys& keys) {
+        if (keys.breed != progressBreedCode_) {
+            progressBreedCode_ = keys.breed;
+            progressGroup_ = GROEP(app(), keys.group, 3);
+            progressBreed_ = run_.related(kRasArea, "RAS");
+        }
+        return progressGroup_ + run_.field("KOOI") + " " + progressBreed_;
+    }
+
     App& app() { return run_.app; }
 
     CatalogueRun& run_;
     RtfRun& out_;
     RunProgress progress_;
+    std::string progressBreedCode_ = kNoCode;
+    std::string progressGroup_;
+    std::string progressBreed_;
 };
 
 }  // namespace
@@ -242,8 +254,9 @@ private:
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
       prints(catalogueModel(model)), a4(r.r_PapierFormaat == "4"), page(cataloguePage(prints, a4)),
-      columnWidth(zandor::columnWidth(page)) {
-    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT("\xFF") + rtf.rtf_normal;
+      columnWidth(zandor::columnWidth(page)), textStyle(RTFOPMAAK(r.r_TekstCatalogus)),
+      highScoreStyle(RTFOPMAAK(a4 ? "30JJJJ" : "24JJJJ")) {
+    const std::string blank = rtf.rtf_begin + textStyle + RTFCONVERT("\xFF") + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
 }

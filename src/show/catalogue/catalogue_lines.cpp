@@ -45,7 +45,7 @@ Emphasis emphasisOf(const CatalogueRun& run) {
 
 class LineBuilder {
 public:
-    explicit LineBuilder(CatalogueRun& run) : run_(run), p_(run.rtf), r_(run.r) {}
+    explicit LineBuilder(CatalogueRun& run) : run_(run), p_(run.rtf) {}
 
     std::string build() {
         const Emphasis e = emphasisOf(run_);
@@ -57,17 +57,16 @@ public:
 private:
     std::string emphasised(const std::string& text, bool on) const {
         if (!on) return text;
-        const std::string style = run_.a4 ? "30JJJJ" : "24JJJJ";
-        return p_.rtf_normal + RTFOPMAAK(style) + text + p_.rtf_normal + RTFOPMAAK(r_.r_TekstCatalogus);
+        return p_.rtf_normal + run_.highScoreStyle + text + p_.rtf_normal + run_.textStyle;
     }
-    std::string lineStart() const { return p_.rtf_begin + RTFOPMAAK(r_.r_TekstCatalogus); }
+    std::string lineStart() const { return p_.rtf_begin + run_.textStyle; }
     const CatalogueModel& model() const { return run_.prints; }
     // The exhibitor's code (and the youth mark) in front of the entry line, where the model has it.
     std::string start() const {
         if (!model().exhibitorCodeFirst) return lineStart();
         const bool youth = run_.related(kInzArea, "JEUGD") == Session::ja;
         return lineStart() + RTFCONVERT(AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "")) + p_.rtf_normal +
-               RTFOPMAAK(r_.r_TekstCatalogus) + p_.rtf_tab;
+               run_.textStyle + p_.rtf_tab;
     }
     std::string cage() const { return RTFCONVERT(AllTrim(run_.field("KOOI"))); }
     std::string cageAndName() const {
@@ -165,7 +164,6 @@ private:
 
     CatalogueRun& run_;
     const RtfPieces& p_;
-    const RtfSettings& r_;
     std::string points_;
     std::string predicate_;
 };

@@ -115,6 +115,9 @@ struct CatalogueRun {
     std::string cEEViertalEigenschap = kNoCode;
     int nEEAantal = 0;
     double nEEPuntenTotaal = 0;
+    // The catalogue's text style, and that of a high score, made once for the run's lines.
+    std::string textStyle;
+    std::string highScoreStyle;
     // The catalogue's blank lines: one no-break space in the catalogue text style.
     std::string rtf_regel;
     std::string rtf_regelkp;

@@ -126,7 +126,7 @@ struct WebsiteWalk {
         const std::string punten = AllTrim(run.field("PUNTEN"));
         const std::string pred = AllTrim(run.field("PRED"));
         const std::string points = !choice.predicate && punten.empty() ? pred : punten;
-        text += p.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT(AllTrim(run.field("KOOI"))) + p.rtf_tab +
+        text += p.rtf_begin + run.textStyle + RTFCONVERT(AllTrim(run.field("KOOI"))) + p.rtf_tab +
                 "-" + p.rtf_tab + RTFCONVERT(points);
         if (choice.predicate) text += p.rtf_tab + RTFCONVERT(pred);
         return text + p.rtf_eind;

@@ -44,8 +44,8 @@ public:
     // The least time between two showings of the screen.
     static constexpr std::int64_t kShowEveryMs = 100;
 
-    // The latest record: `text()` filled to 80 columns; when a showing is due, `row`
-    // (column 0 on) holds it and the screen is shown.
+    // The latest record: `text()`; when a showing is due, `row` (column 0 on) holds it,
+    // filled to 80 columns, and the screen is shown.
     void line(const std::function<std::string()>& text, int row = 24);
     // The same, and when the showing is due `paint` writes the run's other progress first (its
     // totals).
