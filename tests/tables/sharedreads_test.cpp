@@ -213,6 +213,70 @@ TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
     EXPECT_EQ(countShown(reader), kRecords + 1);
 }
 
+// Another workstation's program gives record 2 a new code; the reader finds it by that code.
+// Then this process gives it yet another code through a second work area. The reader no longer
+// finds it by the code it had in between, and sees the last one.
+// Once a seek of the code in between still found record 2, showing that code: the other
+// program, made by fork() from this process after it had written a change stamp, went on
+// with this process's random number and count of stamps, so this process's next change wrote
+// the very stamp the reader had read from the other's. The reader took the table for unchanged
+// and kept the record and the index pages it held. Now a process made by fork() draws a
+// number of its own.
+TEST_F(SharedReads, AChangeAfterAnotherProcessChangedTheSameRecordIsSeen) {
+    Database readerDb;
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(reader.setOrderAt(1).ok());  // by code
+    ASSERT_TRUE(readerDb.use(2, file("show.dat"), "ZELFDE").ok());
+    WorkArea& ownOther = readerDb.area(2);
+    ASSERT_TRUE(ownOther.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+    rename(ownOther, 1, "Eerder");  // this process has written a stamp before the other starts
+    ASSERT_TRUE(reader.seek(codeOf(2)));
+
+    ASSERT_TRUE(changedByAnotherProcess([](WorkArea& a) {
+        return a.goTo(2).ok() && a.lockRecord(2).ok() && a.putText("CODE", "ANDER").ok() && a.unlock().ok();
+    }));
+    EXPECT_FALSE(reader.seek(codeOf(2)));
+    ASSERT_TRUE(reader.seek("ANDER"));
+    EXPECT_EQ(reader.recNo(), 2u);
+
+    ASSERT_TRUE(ownOther.goTo(2).ok());
+    ASSERT_TRUE(ownOther.lockRecord(2).ok());
+    ASSERT_TRUE(ownOther.putText("CODE", "EIGEN").ok());
+    ASSERT_TRUE(ownOther.unlock().ok());
+    EXPECT_FALSE(reader.seek("ANDER")) << "found record " << reader.recNo() << " with code " << reader.text("CODE");
+    ASSERT_TRUE(reader.seek("EIGEN"));
+    EXPECT_EQ(reader.recNo(), 2u);
+    EXPECT_EQ(Trim(reader.text("CODE")), "EIGEN");
+}
+
+// The same for the key check: another workstation's program deletes record 2, and this
+// process recalls it through a second work area (no key changes, so no index page does). The
+// code is taken again. With the stamp repeated (above), the key check asked the index, which
+// was right, and took the deletion mark from the record it held: the code was called free.
+TEST_F(SharedReads, ARecallAfterAnotherProcessDeletedTheRecordTakesItsCodeAgain) {
+    Database readerDb;
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(readerDb.use(2, file("show.dat"), "ZELFDE").ok());
+    WorkArea& ownOther = readerDb.area(2);
+    ASSERT_TRUE(ownOther.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+    rename(ownOther, 1, "Eerder");  // this process has written a stamp before the other starts
+    const OrderName byCode{"code"};
+    EXPECT_EQ(reader.keyTaken(byCode, codeOf(2)).recno(), 2u);
+
+    ASSERT_TRUE(changedByAnotherProcess(
+        [](WorkArea& a) { return a.goTo(2).ok() && a.lockRecord(2).ok() && a.deleteRecord().ok() && a.unlock().ok(); }));
+    EXPECT_TRUE(reader.keyTaken(byCode, codeOf(2)).isFree());
+
+    ASSERT_TRUE(ownOther.goTo(2).ok());
+    ASSERT_TRUE(ownOther.lockRecord(2).ok());
+    ASSERT_TRUE(ownOther.recall().ok());
+    ASSERT_TRUE(ownOther.unlock().ok());
+    const KeyTaken taken = reader.keyTaken(byCode, codeOf(2));
+    EXPECT_FALSE(taken.unknown()) << taken.why().message();
+    EXPECT_TRUE(taken.isTaken()) << "the code of record 2 called free";
+    EXPECT_EQ(taken.recno(), 2u);
+}
+
 // Building an order over a shared table and reading it in order: the records are read a
 // block at a time and no record costs a lock.
 TEST_F(SharedReads, ReadingInOrderTakesNoLockPerRecord) {

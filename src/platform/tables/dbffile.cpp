@@ -57,20 +57,26 @@ std::uint64_t le64(const unsigned char* p) {
 }
 
 // A change stamp no other workstation writes: a random number of this process in the upper
-// half, a count of the stamps it wrote in the lower half.
+// half, a count of the stamps it wrote in the lower half. A process made by fork() draws a
+// number of its own at its first stamp: it would otherwise go on with its parent's number and
+// count, and write the very stamps its parent writes next, so that an open that read one of
+// them takes the other's change for none and keeps the records and index pages it holds.
 std::uint64_t nextStamp() {
-    static const std::uint64_t salt = [] {
+    static std::atomic<pid_t> drawnFor{0};
+    static std::atomic<std::uint64_t> salt{0};
+    static std::atomic<std::uint32_t> written{0};
+    if (const pid_t self = ::getpid(); drawnFor.load() != self) {
         std::uint64_t bits = 0;
         try {
             std::random_device device;
             bits = device();
         } catch (...) {
-            bits = static_cast<std::uint64_t>(::getpid()) * 2654435761u ^ static_cast<std::uint64_t>(std::time(nullptr));
+            bits = static_cast<std::uint64_t>(self) * 2654435761u ^ static_cast<std::uint64_t>(std::time(nullptr));
         }
-        return (bits & 0xFFFFFFFFu) << 32;
-    }();
-    static std::atomic<std::uint32_t> written{0};
-    return salt | ++written;
+        salt.store((bits & 0xFFFFFFFFu) << 32);
+        drawnFor.store(self);
+    }
+    return salt.load() | ++written;
 }
 
 // The pause between two tries of a lock that is awaited (invariant 9), and of the other
