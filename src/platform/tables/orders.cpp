@@ -61,25 +61,46 @@ std::string WorkArea::keyOf(const IndexDef& def) const {
     return key;
 }
 
+bool WorkArea::keyFieldsKept(const Order& order) const {
+    if (!order.keyFieldsKnown || recordBefore_.size() != record_.size()) return false;
+    for (const auto& [offset, length] : order.keySpans) {
+        if (std::memcmp(record_.data() + offset, recordBefore_.data() + offset, length) != 0) return false;
+    }
+    return true;
+}
+
+std::string WorkArea::keyBeforeChange(const IndexDef& def) {
+    // The key reads the record's own fields alone (IndexDef::keyFields): it is computed on
+    // the record from before, put in place for the moment.
+    record_.swap(recordBefore_);
+    std::string key = keyOf(def);
+    record_.swap(recordBefore_);
+    return key;
+}
+
 Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool appending) {
-    // The keys first: a key function may read other work areas.
-    std::vector<std::string>& keys = keysAfter_;
-    keys.resize(orders_.size());
-    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = orders_[i]->held ? std::string() : keyOf(orders_[i]->def);
+    // The keys first: a key function may read other work areas. The index holds the record
+    // under its key from before the change (known), unless the record is new; a held order is
+    // left out (invariant 13), and so is an order whose key fields the change left alone.
+    auto known = [&](std::size_t i) { return !appending && keysKnown_ && i < keysBefore_.size(); };
+    auto kept = [&](std::size_t i) {
+        return orders_[i]->held || (known(i) && keyFieldsKept(*orders_[i]));
+    };
     // Invariants 7 and 8: one hold of the table's index latch covers every index, and every
     // index whose key changes is ready for it before the record changes. A shared index
     // carries the "being changed" mark while a changed key of an existing record is written;
     // the keys of a new record need none (an index lacking them is noticed, invariant 6).
-    // A held order is left out (invariant 13); a write that changes no index needs no latch.
-    auto changes = [&](std::size_t i) {
-        if (orders_[i]->held) return false;
-        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
-        return !known || keys[i] != keysBefore_[i];
-    };
+    // A write that changes no index needs no latch.
+    std::vector<std::string>& keys = keysAfter_;
+    keys.resize(orders_.size());
     std::vector<std::size_t>& begun = changing_;
     begun.clear();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        if (changes(i)) begun.push_back(i);
+        if (kept(i)) continue;
+        const Order& order = *orders_[i];
+        keys[i] = keyOf(order.def);
+        if (known(i) && order.keyFieldsKnown) keysBefore_[i] = keyBeforeChange(order.def);
+        if (!known(i) || keys[i] != keysBefore_[i]) begun.push_back(i);
     }
     std::optional<LatchHold> hold(std::in_place, begun.empty() ? nullptr : &table_->latch(), LockKind::write);
     if (!hold->held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
@@ -103,10 +124,9 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         if (!outcome) break;
         NtxIndex& index = *orders_[i]->index;
         // A new record, or one whose old entry has just gone, has no entry in the index.
-        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
         Status changed;
-        if (known) changed = index.remove({keysBefore_[i], recno_});
-        if (changed) changed = (appending || known) ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
+        if (known(i)) changed = index.remove({keysBefore_[i], recno_});
+        if (changed) changed = (appending || known(i)) ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
         if (!changed) missed.emplace_back(i, changed);
     }
     for (std::size_t b : begun) {
@@ -125,7 +145,8 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         outcome = repairMissed(i, why);
     }
     if (!outcome) return outcome;
-    if (controlling()) {
+    // The controlling key as written; one the change left alone stays as it was known.
+    if (controlling() && !kept(static_cast<std::size_t>(order_ - 1))) {
         posKey_ = keys[static_cast<std::size_t>(order_ - 1)];
         posKeyKnown_ = true;
     }
@@ -470,6 +491,18 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     order->index = std::move(index);
     order->temporary = temporary;
     order->name = lastingKey(def.keyText);
+    // The key fields as places in the record; a name the table lacks leaves them unknown.
+    order->keyFieldsKnown = !def.keyFields.empty();
+    for (const std::string& field : def.keyFields) {
+        const int at = scanFields(field);
+        if (at < 0) {
+            order->keyFieldsKnown = false;
+            order->keySpans.clear();
+            break;
+        }
+        order->keySpans.emplace_back(static_cast<std::size_t>(table_->fieldOffset(at)),
+                                     static_cast<std::size_t>(table_->fields()[static_cast<std::size_t>(at)].length));
+    }
     orders_.push_back(std::move(order));
     return {};
 }

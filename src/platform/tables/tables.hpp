@@ -68,6 +68,11 @@ struct IndexDef {
     int keyLength = 10;
     bool unique = false;  // only the first record with a key is indexed
     int decimals = 0;     // decimals of a numeric key, kept in the header
+    // The fields of the record that `key` reads, where that is all it reads that a write can
+    // change (no other record, no other table): a change of the record that leaves them as
+    // they were leaves the key as it was, so the key is not computed for it. Empty: not
+    // known, and the key is computed before and after every change of a record.
+    std::vector<std::string> keyFields;
 };
 
 // An order named by the key of its index, as the open named it, instead of by its place in the
@@ -489,6 +494,11 @@ private:
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;
+    // Whether the change of the current record left every field the key of `order` reads as
+    // it was (its key fields known): its key is then the one the index holds.
+    bool keyFieldsKept(const Order& order) const;
+    // The key of `def` of the current record as it was before its change (recordBefore_).
+    std::string keyBeforeChange(const IndexDef& def);
     Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
     // journal.cpp: a rollback puts record `recno` back as `image` (its keys following in every
@@ -515,6 +525,9 @@ private:
     std::string posKey_;                  // key of the current record in the controlling order
     bool posKeyKnown_ = false;
     std::vector<std::string> keysBefore_; // index keys of the record before its first change
+    // The record as it was before its first change: an order whose key fields are known has
+    // its key from before computed from it, and only when the change reached those fields.
+    std::string recordBefore_;
     std::vector<std::string> keysAfter_;  // writeWithKeys: the new keys (kept for their buffers)
     std::vector<std::size_t> changing_;   // writeWithKeys: the orders whose key changes
     bool keysKnown_ = false;

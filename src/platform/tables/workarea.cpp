@@ -236,9 +236,19 @@ Status WorkArea::beforeChange() {
         return fail(tableError(TableErrc::notLocked, table_->path(), "record " + std::to_string(recno_)));
     if (Status s = ensureRecord(); !s) return fail(s);  // never a change to a record not read
     if (!dirty_ && !appended_ && !keysKnown_) {
-        keysBefore_.clear();
-        // A held order's key is not kept in step: it is built anew afterwards.
-        for (const auto& order : orders_) keysBefore_.push_back(order->held ? std::string() : keyOf(order->def));
+        // A held order's key is not kept in step: it is built anew afterwards. The key of an
+        // order whose key fields are known is computed from the record as it was, and only
+        // when the change reaches those fields (writeWithKeys).
+        recordBefore_ = record_;
+        keysBefore_.resize(orders_.size());
+        for (std::size_t i = 0; i < orders_.size(); ++i) {
+            const Order& order = *orders_[i];
+            if (order.held || order.keyFieldsKnown) {
+                keysBefore_[i].clear();
+            } else {
+                keysBefore_[i] = keyOf(order.def);
+            }
+        }
         keysKnown_ = true;
     }
     return {};
