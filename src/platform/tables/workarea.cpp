@@ -91,6 +91,16 @@ int WorkArea::fieldCount() const { return table_ ? static_cast<int>(table_->fiel
 namespace {
 // The slots where fieldIndex looks for a name: its own and the three after it.
 constexpr std::size_t kFieldSlotProbes = 4;
+
+// Whether the field's name is `name`, byte for byte: a name is a few characters, compared here
+// rather than in a call.
+bool namedSo(const std::string& fieldName, std::string_view name) {
+    if (fieldName.size() != name.size()) return false;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (fieldName[k] != name[k]) return false;
+    }
+    return true;
+}
 }  // namespace
 
 int WorkArea::fieldIndex(std::string_view name) const {
@@ -107,7 +117,7 @@ int WorkArea::fieldIndex(std::string_view name) const {
             continue;
         }
         if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
-            static_cast<std::size_t>(slot.index) < fields.size() && fields[static_cast<std::size_t>(slot.index)].name == name)
+            static_cast<std::size_t>(slot.index) < fields.size() && namedSo(fields[static_cast<std::size_t>(slot.index)].name, name))
             return slot.index;
     }
     const int found = scanFields(name);
@@ -161,15 +171,19 @@ Status WorkArea::ensureRecord() const {
 }
 
 std::string_view WorkArea::rawField(int index) const {
-    (void)ensureRecord();  // a failed read leaves the fields empty, the error in lastError()
-    const FieldDef& f = table_->fields()[static_cast<std::size_t>(index)];
-    return std::string_view(record_).substr(static_cast<std::size_t>(table_->fieldOffset(index)),
-                                            static_cast<std::size_t>(f.length));
+    if (!recordLoaded_) (void)ensureRecord();  // a failed read leaves the fields empty, the error in lastError()
+    const std::size_t offset = static_cast<std::size_t>(table_->fieldOffset(index));
+    const std::size_t length = static_cast<std::size_t>(table_->fields()[static_cast<std::size_t>(index)].length);
+    if (offset + length > record_.size()) return {};
+    return std::string_view(record_.data() + offset, length);
 }
 
 // ---- reading ----
 
-std::string WorkArea::text(std::string_view field) const { return text(fieldIndex(field) + 1); }
+std::string WorkArea::text(std::string_view field) const {
+    const int index = fieldIndex(field);  // -1 without a table
+    return index < 0 ? std::string() : std::string(rawField(index));
+}
 std::string WorkArea::text(int pos) const {
     if (!fieldAt(pos)) return {};
     return std::string(rawField(pos - 1));
@@ -277,7 +291,14 @@ Result<std::string> encodeAt(const std::vector<FieldDef>& fields, int index, Enc
 Status WorkArea::putText(std::string_view field, std::string_view value) {
     const int i = fieldIndex(field);
     if (!table_) return fail(notOpenError(alias_));
-    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeText(f, value); }));
+    const FieldDef* f = i < 0 ? nullptr : &table_->fields()[static_cast<std::size_t>(i)];
+    if (f == nullptr || f->type != 'C')
+        return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& def) { return encodeText(def, value); }));
+    // A text field takes the text in place, as encodeText gives it.
+    if (Status s = beforeChange(); !s) return s;
+    putFieldText(value, f->length, record_.data() + table_->fieldOffset(i));
+    dirty_ = true;
+    return {};
 }
 
 Status WorkArea::putNumber(std::string_view field, double value) {
