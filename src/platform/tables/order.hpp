@@ -23,6 +23,14 @@ struct WorkArea::Order {
     bool keyFieldsKnown = false;
 };
 
+// An index to be built from the records (WorkArea::buildOrders): its definition, its file
+// (made anew when there is none) and whether it is shared.
+struct WorkArea::OrderBuild {
+    const IndexDef* def;
+    std::unique_ptr<NtxIndex>* index;
+    bool shared;
+};
+
 // `key` kept until the program ends, so that the names the areas give of their orders outlive
 // the order lists they came from. The program has a few dozen keys; each is kept once.
 std::string_view lastingKey(const std::string& key);

@@ -2,7 +2,9 @@
 // controlling order, and keeping every index in step with the records.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
@@ -155,16 +157,19 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     return {};
 }
 
-Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
+Status WorkArea::entriesFor(const std::vector<OrderBuild>& builds, std::vector<std::unique_ptr<IndexSorter>>& sorters) {
     // Every record, deleted ones too, is indexed; filters act on the walk, not on the index.
+    // Each record is read once for the keys of every index.
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_, savedBof = bof_;
     const bool follow = !relations_.empty();
     Status outcome;
-    for (std::uint32_t r = 1; r <= table_->count(); ++r) {
+    for (std::uint32_t r = 1; outcome && r <= table_->count(); ++r) {
         outcome = loadForKeys(r, follow);
-        if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
-        if (!outcome) break;
+        for (std::size_t k = 0; outcome && k < builds.size(); ++k) {
+            const IndexDef& def = *builds[k].def;
+            outcome = sorters[k]->add(def.key ? def.key(*this) : std::string(), r);
+        }
     }
     if (Status s = savedEof ? positionAtEof() : moveTo(savedRecno); outcome.ok()) outcome = s;
     bof_ = savedBof;
@@ -172,38 +177,56 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     return outcome;
 }
 
-Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+Status WorkArea::buildOrders(const std::vector<OrderBuild>& builds, std::size_t& built) {
+    built = 0;
     // A shared index is rebuilt under its update locks, this program's and the other
     // programs' (invariants 7, 12), from the records counted once they are held: a key put
     // in meanwhile by another program, of a record it appended, would otherwise go with the
     // old entries.
-    LatchHold update(shared && index ? &table_->latch() : nullptr, LockKind::write);
+    const bool shared = std::any_of(builds.begin(), builds.end(), [](const OrderBuild& b) { return b.shared; });
+    const bool sharedFile = std::any_of(builds.begin(), builds.end(), [](const OrderBuild& b) { return b.shared && *b.index; });
+    LatchHold update(sharedFile ? &table_->latch() : nullptr, LockKind::write);
     if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
-    if (shared && index) {
-        if (Status s = index->lockOtherUpdate(); !s) return s;
-    }
     struct OthersBackIn {
-        NtxIndex* index;
+        std::vector<NtxIndex*> indexes;
         ~OthersBackIn() {
-            if (index) index->unlockOtherUpdate();
+            for (NtxIndex* index : indexes) index->unlockOtherUpdate();
         }
-    } othersBackIn{shared && index ? index.get() : nullptr};
+    } othersBackIn;
+    for (const OrderBuild& b : builds) {
+        if (!b.shared || !*b.index) continue;
+        if (Status s = (*b.index)->lockOtherUpdate(); !s) return s;
+        othersBackIn.indexes.push_back(b.index->get());
+    }
     if (shared) {
         if (Status s = table_->refreshCount(); !s) return s;
     }
-    // The entries are sorted in bounded memory, with a spill file beside the index.
-    IndexSorter sorter(db_.io(), def.fileName + std::string(kSortFileEnd), def.keyLength);
-    if (Status s = entriesFor(def, sorter); !s) return s;
-    if (index) {
-        if (Status s = index->rebuild(shapeOf(def), sorter, table_->count()); !s) return s;
-    } else {
-        auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
-                                        shared ? &table_->latch() : nullptr);
-        if (!created) return created.status();
-        index = std::move(created.value());
+    // The entries are sorted in bounded memory, with a spill file beside each index.
+    std::vector<std::unique_ptr<IndexSorter>> sorters;
+    for (const OrderBuild& b : builds)
+        sorters.push_back(std::make_unique<IndexSorter>(db_.io(), b.def->fileName + std::string(kSortFileEnd), b.def->keyLength));
+    if (Status s = entriesFor(builds, sorters); !s) return s;
+    for (std::size_t k = 0; k < builds.size(); ++k) {
+        const OrderBuild& b = builds[k];
+        std::unique_ptr<NtxIndex>& index = *b.index;
+        if (index) {
+            if (Status s = index->rebuild(shapeOf(*b.def), *sorters[k], table_->count()); !s) return s;
+        } else {
+            auto created = NtxIndex::create(db_.io(), b.def->fileName, shapeOf(*b.def), *sorters[k], table_->count(),
+                                            b.shared ? &table_->latch() : nullptr);
+            if (!created) return created.status();
+            index = std::move(created.value());
+        }
+        sorters[k].reset();  // its memory and spill file go before the next index is written
+        ++built;
     }
     // Invariant 11: other workstations holding pages of the old index drop them.
     return shared ? table_->announceChange() : Status();
+}
+
+Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+    std::size_t built = 0;
+    return buildOrders({{&def, &index, shared}}, built);
 }
 
 Status WorkArea::repairMissed(std::size_t i, const Status& why) {
@@ -585,13 +608,13 @@ Status WorkArea::reindex() {
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());
     if (Status s = table_->refreshCount(); !s) return fail(s);
-    for (auto& order : orders_) {
-        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
-            return fail(s);
-        order->held = false;
-    }
+    std::vector<OrderBuild> builds;
+    for (auto& order : orders_) builds.push_back({&order->def, &order->index, !table_->exclusive() && !order->temporary});
+    std::size_t built = 0;
+    const Status s = builds.empty() ? Status() : buildOrders(builds, built);
+    for (std::size_t k = 0; k < built; ++k) orders_[k]->held = false;
     posKeyKnown_ = false;
-    return {};
+    return s ? s : fail(s);
 }
 
 Status WorkArea::holdOrdersAt(const std::vector<int>& orders) {
@@ -620,12 +643,18 @@ Status WorkArea::rebuildHeldOrders() {
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());
     if (Status s = table_->refreshCount(); !s) return fail(s);
+    // Every held order in one pass over the records.
+    std::vector<Order*> held;
+    std::vector<OrderBuild> builds;
     for (auto& order : orders_) {
         if (!order->held) continue;
-        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
-            return fail(s);
-        order->held = false;
+        held.push_back(order.get());
+        builds.push_back({&order->def, &order->index, !table_->exclusive() && !order->temporary});
     }
+    std::size_t built = 0;
+    const Status s = builds.empty() ? Status() : buildOrders(builds, built);
+    for (std::size_t k = 0; k < built; ++k) held[k]->held = false;
+    if (!s) return fail(s);
     keysKnown_ = false;
     posKeyKnown_ = false;
     return outcome;

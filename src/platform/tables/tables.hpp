@@ -491,8 +491,12 @@ private:
     // Record `recno` in record_ for a key function, as a walk over every record reads it: moved
     // to (the related areas following) when `follow`, else read in record order.
     Status loadForKeys(std::uint32_t recno, bool follow);
-    Status entriesFor(const IndexDef& def, IndexSorter& sorter);
+    // Builds the indexes of `builds` anew from the records, in one pass over them; `built`
+    // says how many of them, from the first, were built (all of them when it returns ok).
+    struct OrderBuild;
+    Status buildOrders(const std::vector<OrderBuild>& builds, std::size_t& built);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
+    Status entriesFor(const std::vector<OrderBuild>& builds, std::vector<std::unique_ptr<IndexSorter>>& sorters);
     std::string keyOf(const IndexDef& def) const;
     // Whether the change of the current record left every field the key of `order` reads as
     // it was (its key fields known): its key is then the one the index holds.
