@@ -551,11 +551,14 @@ private:
     Status refusedOrder_;
     // fieldIndex's memory of the names it was asked for, by where the name's characters lie:
     // the program names fields by literals, so the same few names come again at every record.
-    // A slot is only trusted when its field still bears that very name.
+    // A slot is only trusted when the characters there are still the name it was kept for
+    // (`first` and `last` hold them, see fieldIndex); the slots go when the table closes.
     struct FieldSlot {
         const char* name = nullptr;
         std::size_t size = 0;
         int index = -1;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
     };
     mutable std::array<FieldSlot, 64> fieldSlots_{};
 };

@@ -70,6 +70,7 @@ Status WorkArea::close() {
     }
     if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
     table_.reset();  // releases the table's locks (the file is closed)
+    fieldSlots_ = {};  // the next table has fields of its own
     relations_.clear();
     filter_ = {};
     alias_.clear();
@@ -92,12 +93,29 @@ namespace {
 // The slots where fieldIndex looks for a name: its own and the three after it.
 constexpr std::size_t kFieldSlotProbes = 4;
 
-// Whether the field's name is `name`, byte for byte: a name is a few characters, compared here
-// rather than in a call.
-bool namedSo(const std::string& fieldName, std::string_view name) {
-    if (fieldName.size() != name.size()) return false;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        if (fieldName[k] != name[k]) return false;
+// The characters of a name of at most sixteen as two numbers, its first and its last eight
+// (four, two, one for a shorter name; overlapping where it has fewer than twice as many), so
+// that two names of one length are alike exactly when their numbers are: a comparison without
+// a call. False for a longer name.
+bool nameWords(std::string_view name, std::uint64_t& first, std::uint64_t& last) {
+    const char* at = name.data();
+    const std::size_t size = name.size();
+    auto load = [](const char* from, auto word) {
+        std::memcpy(&word, from, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
+    if (size > 16) return false;
+    if (size >= 8) {
+        first = load(at, std::uint64_t{});
+        last = load(at + size - 8, std::uint64_t{});
+    } else if (size >= 4) {
+        first = load(at, std::uint32_t{});
+        last = load(at + size - 4, std::uint32_t{});
+    } else if (size >= 2) {
+        first = load(at, std::uint16_t{});
+        last = load(at + size - 2, std::uint16_t{});
+    } else {
+        first = last = size == 1 ? static_cast<unsigned char>(at[0]) : 0;
     }
     return true;
 }
@@ -105,23 +123,28 @@ bool namedSo(const std::string& fieldName, std::string_view name) {
 
 int WorkArea::fieldIndex(std::string_view name) const {
     if (!table_) return -1;
-    const auto& fields = table_->fields();
     // The name may lie in one of four neighbouring slots, so that two names whose characters
     // happen to share a slot do not push each other out at every record.
     const std::size_t home = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % fieldSlots_.size();
-    FieldSlot* free = nullptr;
-    for (std::size_t probe = 0; probe < kFieldSlotProbes; ++probe) {
-        FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
-        if (slot.name == nullptr) {
-            if (free == nullptr) free = &slot;
-            continue;
-        }
-        if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
-            static_cast<std::size_t>(slot.index) < fields.size() && namedSo(fields[static_cast<std::size_t>(slot.index)].name, name))
+    std::uint64_t first = 0, last = 0;
+    const bool slotted = nameWords(name, first, last);  // a longer name is not kept in the slots
+    for (std::size_t probe = 0; slotted && probe < kFieldSlotProbes; ++probe) {
+        const FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
+        if (slot.name == name.data() && slot.size == name.size() && slot.first == first && slot.last == last)
             return slot.index;
     }
     const int found = scanFields(name);
-    if (found >= 0) *(free != nullptr ? free : &fieldSlots_[home]) = {name.data(), name.size(), found};
+    if (found < 0 || !slotted) return found;
+    // Kept in the first free slot of the four, else in the name's own.
+    FieldSlot* kept = &fieldSlots_[home];
+    for (std::size_t probe = 0; probe < kFieldSlotProbes; ++probe) {
+        FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
+        if (slot.name == nullptr) {
+            kept = &slot;
+            break;
+        }
+    }
+    *kept = {name.data(), name.size(), found, first, last};
     return found;
 }
 
