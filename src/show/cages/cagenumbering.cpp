@@ -20,7 +20,6 @@
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
-#include "show/tables/salerecord.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
