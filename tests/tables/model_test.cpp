@@ -1,8 +1,10 @@
 // Thousands of random appends, replaces, deletes, recalls, seeks and skips on a table with
 // three indexes, each checked against an in-memory model of the table.
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "tablefixture.hpp"
 
@@ -76,6 +78,17 @@ public:
     bool hidden = true;
 };
 
+// The code, name and date orders; the name and date orders name their key fields and the
+// code order does not, so that a write computes only the keys it may move for the one
+// (IndexDef::keyFields) and every key for the other.
+std::vector<IndexDef> modelOrders(const std::filesystem::path& dir) {
+    IndexDef name = nameIndex(dir);
+    name.keyFields = {"NAAM"};
+    IndexDef date = dateIndex(dir);
+    date.keyFields = {"DATUM", "CODE"};
+    return {codeIndex(dir), name, date};
+}
+
 struct ModelCase {
     unsigned seed;
     bool exclusive;
@@ -105,7 +118,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
     for (Database* station : {&db, &second}) {
         if (station == &second && !param.twoWorkstations) break;
         ASSERT_TRUE(station->use(1, file("model.dat"), "M", {.exclusive = param.exclusive}).ok());
-        ASSERT_TRUE(station->area(1).setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
+        ASSERT_TRUE(station->area(1).setOrderList(modelOrders(dir)).ok());
         stations.push_back(&station->area(1));
     }
     WorkArea* current = stations.front();
@@ -239,7 +252,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
     ASSERT_TRUE(db.use(1, file("model.dat"), "M", {.exclusive = param.exclusive}).ok());
     stations = {&db.area(1)};
     current = stations.front();
-    ASSERT_TRUE(current->setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
+    ASSERT_TRUE(current->setOrderList(modelOrders(dir)).ok());
     checkWalks();
 }
 

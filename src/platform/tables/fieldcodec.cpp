@@ -1,5 +1,6 @@
 #include "platform/tables/fieldcodec.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -18,17 +19,20 @@ Status tooWide(const FieldDef& field, const std::string& text) {
                                           std::to_string(field.decimals) + "): " + text);
 }
 
-std::string fitRight(std::string_view text, int length) {
-    std::string out(text.substr(0, static_cast<std::size_t>(length)));
-    out.resize(static_cast<std::size_t>(length), ' ');
-    return out;
-}
-
 }  // namespace
+
+void putFieldText(std::string_view value, int length, char* out) {
+    const std::size_t width = static_cast<std::size_t>(length);
+    const std::size_t taken = std::min(value.size(), width);
+    std::copy_n(value.data(), taken, out);
+    std::fill(out + taken, out + width, ' ');
+}
 
 Result<std::string> encodeText(const FieldDef& field, std::string_view value) {
     if (field.type != 'C') return wrongType(field);
-    return fitRight(value, field.length);
+    std::string text(static_cast<std::size_t>(field.length), ' ');
+    putFieldText(value, field.length, text.data());
+    return text;
 }
 
 Result<std::string> encodeNumber(const FieldDef& field, double value) {

@@ -22,6 +22,9 @@ Result<std::string> encodeMoney(const FieldDef& field, Money value);
 Result<std::string> encodeDate(const FieldDef& field, Date value);
 Result<std::string> encodeLogical(const FieldDef& field, bool value);
 Result<std::string> encodeValue(const FieldDef& field, const Value& value);
+// The text of a C field of `length` characters, written at `out`: `value` cut to the width
+// or filled with blanks on the right (what encodeText returns).
+void putFieldText(std::string_view value, int length, char* out);
 
 double decodeNumber(std::string_view text);
 Money decodeMoney(std::string_view text);

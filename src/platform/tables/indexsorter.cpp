@@ -42,12 +42,14 @@ Status IndexSorter::add(std::string_view key, std::uint32_t recno) {
     // Room for a full buffer, not more (growing by doubling would overshoot); only the part
     // written to takes memory.
     if (buffer_.capacity() < capacity_ * entrySize_) buffer_.reserve(capacity_ * entrySize_);
+    // The entry written in place: the key cut or padded, then the record number.
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + entrySize_);
+    char* entry = buffer_.data() + at;
     const std::size_t taken = std::min(key.size(), keyLength_);
-    buffer_.append(key.data(), taken);
-    buffer_.append(keyLength_ - taken, ' ');
-    unsigned char number[4];
-    putLe32(number, recno);
-    buffer_.append(reinterpret_cast<const char*>(number), 4);
+    std::memcpy(entry, key.data(), taken);
+    std::memset(entry + taken, ' ', keyLength_ - taken);
+    putLe32(reinterpret_cast<unsigned char*>(entry + keyLength_), recno);
     ++added_;
     return {};
 }

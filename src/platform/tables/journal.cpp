@@ -43,16 +43,16 @@ std::uint64_t checksum(std::uint64_t nonce, const char* bytes, std::size_t size)
     return h;
 }
 
-void append16(std::string& out, std::uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
+// Little-endian numbers appended, in one append each.
+template <int Bytes>
+void appendLittleEndian(std::string& out, std::uint64_t v) {
+    char bytes[Bytes];
+    for (int i = 0; i < Bytes; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out.append(bytes, Bytes);
 }
-void append32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void append64(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
+void append16(std::string& out, std::uint32_t v) { appendLittleEndian<2>(out, v); }
+void append32(std::string& out, std::uint32_t v) { appendLittleEndian<4>(out, v); }
+void append64(std::string& out, std::uint64_t v) { appendLittleEndian<8>(out, v); }
 const unsigned char* bytesAt(const std::string& s, std::size_t at) {
     return reinterpret_cast<const unsigned char*>(s.data() + at);
 }
@@ -345,12 +345,21 @@ bool RunJournal::keepLocks(DbfFile& file) {
     return false;
 }
 
-void RunJournal::addEntry(char kind, const std::string& payload) {
+std::size_t RunJournal::beginEntry(char kind, std::size_t payloadSize) {
     const std::size_t start = waiting_.size();
     waiting_ += kind;
-    append32(waiting_, static_cast<std::uint32_t>(payload.size()));
-    waiting_ += payload;
+    append32(waiting_, static_cast<std::uint32_t>(payloadSize));
+    return start;
+}
+
+void RunJournal::endEntry(std::size_t start) {
     append64(waiting_, checksum(nonce_, waiting_.data() + start, waiting_.size() - start));
+}
+
+void RunJournal::addEntry(char kind, const std::string& payload) {
+    const std::size_t start = beginEntry(kind, payload.size());
+    waiting_ += payload;
+    endEntry(start);
 }
 
 RunJournal::Table* RunJournal::tableOf(DbfFile& file, Status& status) {
@@ -391,15 +400,15 @@ Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
     Table* table = tableOf(file, status);
     if (!table) return status;
     if (table->isImaged(recno) || table->appendedSet.count(recno)) return {};
-    std::string image;
-    if (Status s = file.read(recno, image); !s) return s;
+    if (Status s = file.read(recno, image_); !s) return s;
     table->markImaged(recno);
-    std::string payload;
-    append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
-    append32(payload, recno);
-    payload += image;
-    table->keepImage(recno, image);
-    addEntry('I', payload);
+    table->keepImage(recno, image_);
+    // The entry made in place among the waiting ones: table, record, image.
+    const std::size_t start = beginEntry('I', 6 + image_.size());
+    append16(waiting_, static_cast<std::uint32_t>(table - tables_.data() + 1));
+    append32(waiting_, recno);
+    waiting_ += image_;
+    endEntry(start);
     table->waiting = true;
     return {};
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/tables.hpp"
@@ -15,6 +17,18 @@ struct WorkArea::Order {
     bool temporary = false;
     std::string_view name;  // the key text, kept for the whole run (lastingKey): orderName()
     bool held = false;  // left out of the writes until rebuildHeldOrders() (invariant 13)
+    // Where the fields the key reads lie in the record (def.keyFields: offset and length),
+    // when they are known: all of them are fields of the table.
+    std::vector<std::pair<std::size_t, std::size_t>> keySpans;
+    bool keyFieldsKnown = false;
+};
+
+// An index to be built from the records (WorkArea::buildOrders): its definition, its file
+// (made anew when there is none) and whether it is shared.
+struct WorkArea::OrderBuild {
+    const IndexDef* def;
+    std::unique_ptr<NtxIndex>* index;
+    bool shared;
 };
 
 // `key` kept until the program ends, so that the names the areas give of their orders outlive

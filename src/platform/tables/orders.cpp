@@ -2,7 +2,9 @@
 // controlling order, and keeping every index in step with the records.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
@@ -61,25 +63,46 @@ std::string WorkArea::keyOf(const IndexDef& def) const {
     return key;
 }
 
+bool WorkArea::keyFieldsKept(const Order& order) const {
+    if (!order.keyFieldsKnown || recordBefore_.size() != record_.size()) return false;
+    for (const auto& [offset, length] : order.keySpans) {
+        if (std::memcmp(record_.data() + offset, recordBefore_.data() + offset, length) != 0) return false;
+    }
+    return true;
+}
+
+std::string WorkArea::keyBeforeChange(const IndexDef& def) {
+    // The key reads the record's own fields alone (IndexDef::keyFields): it is computed on
+    // the record from before, put in place for the moment.
+    record_.swap(recordBefore_);
+    std::string key = keyOf(def);
+    record_.swap(recordBefore_);
+    return key;
+}
+
 Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool appending) {
-    // The keys first: a key function may read other work areas.
-    std::vector<std::string>& keys = keysAfter_;
-    keys.resize(orders_.size());
-    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = orders_[i]->held ? std::string() : keyOf(orders_[i]->def);
+    // The keys first: a key function may read other work areas. The index holds the record
+    // under its key from before the change (known), unless the record is new; a held order is
+    // left out (invariant 13), and so is an order whose key fields the change left alone.
+    auto known = [&](std::size_t i) { return !appending && keysKnown_ && i < keysBefore_.size(); };
+    auto kept = [&](std::size_t i) {
+        return orders_[i]->held || (known(i) && keyFieldsKept(*orders_[i]));
+    };
     // Invariants 7 and 8: one hold of the table's index latch covers every index, and every
     // index whose key changes is ready for it before the record changes. A shared index
     // carries the "being changed" mark while a changed key of an existing record is written;
     // the keys of a new record need none (an index lacking them is noticed, invariant 6).
-    // A held order is left out (invariant 13); a write that changes no index needs no latch.
-    auto changes = [&](std::size_t i) {
-        if (orders_[i]->held) return false;
-        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
-        return !known || keys[i] != keysBefore_[i];
-    };
+    // A write that changes no index needs no latch.
+    std::vector<std::string>& keys = keysAfter_;
+    keys.resize(orders_.size());
     std::vector<std::size_t>& begun = changing_;
     begun.clear();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        if (changes(i)) begun.push_back(i);
+        if (kept(i)) continue;
+        const Order& order = *orders_[i];
+        keys[i] = keyOf(order.def);
+        if (known(i) && order.keyFieldsKnown) keysBefore_[i] = keyBeforeChange(order.def);
+        if (!known(i) || keys[i] != keysBefore_[i]) begun.push_back(i);
     }
     std::optional<LatchHold> hold(std::in_place, begun.empty() ? nullptr : &table_->latch(), LockKind::write);
     if (!hold->held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
@@ -105,10 +128,9 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         if (!outcome) break;
         NtxIndex& index = *orders_[i]->index;
         // A new record, or one whose old entry has just gone, has no entry in the index.
-        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
         Status changed;
-        if (known) changed = index.remove({keysBefore_[i], recno_});
-        if (changed) changed = (appending || known) ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
+        if (known(i)) changed = index.remove({keysBefore_[i], recno_});
+        if (changed) changed = (appending || known(i)) ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
         if (!changed) missed.emplace_back(i, changed);
     }
     for (std::size_t b : begun) {
@@ -127,7 +149,8 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         outcome = repairMissed(i, why);
     }
     if (!outcome) return outcome;
-    if (controlling()) {
+    // The controlling key as written; one the change left alone stays as it was known.
+    if (controlling() && !kept(static_cast<std::size_t>(order_ - 1))) {
         posKey_ = keys[static_cast<std::size_t>(order_ - 1)];
         posKeyKnown_ = true;
     }
@@ -136,16 +159,19 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     return {};
 }
 
-Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
+Status WorkArea::entriesFor(const std::vector<OrderBuild>& builds, std::vector<std::unique_ptr<IndexSorter>>& sorters) {
     // Every record, deleted ones too, is indexed; filters act on the walk, not on the index.
+    // Each record is read once for the keys of every index.
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_, savedBof = bof_;
     const bool follow = !relations_.empty();
     Status outcome;
-    for (std::uint32_t r = 1; r <= table_->count(); ++r) {
+    for (std::uint32_t r = 1; outcome && r <= table_->count(); ++r) {
         outcome = loadForKeys(r, follow);
-        if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
-        if (!outcome) break;
+        for (std::size_t k = 0; outcome && k < builds.size(); ++k) {
+            const IndexDef& def = *builds[k].def;
+            outcome = sorters[k]->add(def.key ? def.key(*this) : std::string(), r);
+        }
     }
     if (Status s = savedEof ? positionAtEof() : moveTo(savedRecno); outcome.ok()) outcome = s;
     bof_ = savedBof;
@@ -153,38 +179,56 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     return outcome;
 }
 
-Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+Status WorkArea::buildOrders(const std::vector<OrderBuild>& builds, std::size_t& built) {
+    built = 0;
     // A shared index is rebuilt under its update locks, this program's and the other
     // programs' (invariants 7, 12), from the records counted once they are held: a key put
     // in meanwhile by another program, of a record it appended, would otherwise go with the
     // old entries.
-    LatchHold update(shared && index ? &table_->latch() : nullptr, LockKind::write);
+    const bool shared = std::any_of(builds.begin(), builds.end(), [](const OrderBuild& b) { return b.shared; });
+    const bool sharedFile = std::any_of(builds.begin(), builds.end(), [](const OrderBuild& b) { return b.shared && *b.index; });
+    LatchHold update(sharedFile ? &table_->latch() : nullptr, LockKind::write);
     if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
-    if (shared && index) {
-        if (Status s = index->lockOtherUpdate(); !s) return s;
-    }
     struct OthersBackIn {
-        NtxIndex* index;
+        std::vector<NtxIndex*> indexes;
         ~OthersBackIn() {
-            if (index) index->unlockOtherUpdate();
+            for (NtxIndex* index : indexes) index->unlockOtherUpdate();
         }
-    } othersBackIn{shared && index ? index.get() : nullptr};
+    } othersBackIn;
+    for (const OrderBuild& b : builds) {
+        if (!b.shared || !*b.index) continue;
+        if (Status s = (*b.index)->lockOtherUpdate(); !s) return s;
+        othersBackIn.indexes.push_back(b.index->get());
+    }
     if (shared) {
         if (Status s = table_->refreshCount(); !s) return s;
     }
-    // The entries are sorted in bounded memory, with a spill file beside the index.
-    IndexSorter sorter(db_.io(), def.fileName + std::string(kSortFileEnd), def.keyLength);
-    if (Status s = entriesFor(def, sorter); !s) return s;
-    if (index) {
-        if (Status s = index->rebuild(shapeOf(def), sorter, table_->count()); !s) return s;
-    } else {
-        auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
-                                        shared ? &table_->latch() : nullptr);
-        if (!created) return created.status();
-        index = std::move(created.value());
+    // The entries are sorted in bounded memory, with a spill file beside each index.
+    std::vector<std::unique_ptr<IndexSorter>> sorters;
+    for (const OrderBuild& b : builds)
+        sorters.push_back(std::make_unique<IndexSorter>(db_.io(), b.def->fileName + std::string(kSortFileEnd), b.def->keyLength));
+    if (Status s = entriesFor(builds, sorters); !s) return s;
+    for (std::size_t k = 0; k < builds.size(); ++k) {
+        const OrderBuild& b = builds[k];
+        std::unique_ptr<NtxIndex>& index = *b.index;
+        if (index) {
+            if (Status s = index->rebuild(shapeOf(*b.def), *sorters[k], table_->count()); !s) return s;
+        } else {
+            auto created = NtxIndex::create(db_.io(), b.def->fileName, shapeOf(*b.def), *sorters[k], table_->count(),
+                                            b.shared ? &table_->latch() : nullptr);
+            if (!created) return created.status();
+            index = std::move(created.value());
+        }
+        sorters[k].reset();  // its memory and spill file go before the next index is written
+        ++built;
     }
     // Invariant 11: other workstations holding pages of the old index drop them.
     return shared ? table_->announceChange() : Status();
+}
+
+Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+    std::size_t built = 0;
+    return buildOrders({{&def, &index, shared}}, built);
 }
 
 Status WorkArea::repairMissed(std::size_t i, const Status& why) {
@@ -477,6 +521,18 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     order->index = std::move(index);
     order->temporary = temporary;
     order->name = lastingKey(def.keyText);
+    // The key fields as places in the record; a name the table lacks leaves them unknown.
+    order->keyFieldsKnown = !def.keyFields.empty();
+    for (const std::string& field : def.keyFields) {
+        const int at = scanFields(field);
+        if (at < 0) {
+            order->keyFieldsKnown = false;
+            order->keySpans.clear();
+            break;
+        }
+        order->keySpans.emplace_back(static_cast<std::size_t>(table_->fieldOffset(at)),
+                                     static_cast<std::size_t>(table_->fields()[static_cast<std::size_t>(at)].length));
+    }
     orders_.push_back(std::move(order));
     return {};
 }
@@ -559,13 +615,13 @@ Status WorkArea::reindex() {
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());
     if (Status s = table_->refreshCount(); !s) return fail(s);
-    for (auto& order : orders_) {
-        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
-            return fail(s);
-        order->held = false;
-    }
+    std::vector<OrderBuild> builds;
+    for (auto& order : orders_) builds.push_back({&order->def, &order->index, !table_->exclusive() && !order->temporary});
+    std::size_t built = 0;
+    const Status s = builds.empty() ? Status() : buildOrders(builds, built);
+    for (std::size_t k = 0; k < built; ++k) orders_[k]->held = false;
     posKeyKnown_ = false;
-    return {};
+    return s ? s : fail(s);
 }
 
 Status WorkArea::holdOrdersAt(const std::vector<int>& orders) {
@@ -594,12 +650,18 @@ Status WorkArea::rebuildHeldOrders() {
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());
     if (Status s = table_->refreshCount(); !s) return fail(s);
+    // Every held order in one pass over the records.
+    std::vector<Order*> held;
+    std::vector<OrderBuild> builds;
     for (auto& order : orders_) {
         if (!order->held) continue;
-        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
-            return fail(s);
-        order->held = false;
+        held.push_back(order.get());
+        builds.push_back({&order->def, &order->index, !table_->exclusive() && !order->temporary});
     }
+    std::size_t built = 0;
+    const Status s = builds.empty() ? Status() : buildOrders(builds, built);
+    for (std::size_t k = 0; k < built; ++k) held[k]->held = false;
+    if (!s) return fail(s);
     keysKnown_ = false;
     posKeyKnown_ = false;
     return outcome;

@@ -134,6 +134,11 @@ private:
     static Result<std::unique_ptr<RunJournal>> createLean(FileIo& io, const std::string& folder, const std::string& name);
     Table* tableOf(DbfFile& file, Status& status);
     void addEntry(char kind, const std::string& payload);
+    // An entry made in place among the waiting ones: beginEntry writes its kind and the
+    // length of its payload and says where it starts; the payload follows; endEntry adds the
+    // checksum.
+    std::size_t beginEntry(char kind, std::size_t payloadSize);
+    void endEntry(std::size_t start);
     // The waiting entries reached the file: their images need not stay in memory.
     void letWrittenImagesGo();
     Status parse(const std::string& bytes);
@@ -147,6 +152,7 @@ private:
     std::uint64_t nonce_ = 0;
     std::uint64_t end_ = 0;      // where the next entry goes
     std::string waiting_;        // entries not yet written
+    std::string image_;          // the record last read for its image (beforeChange), kept for its room
     bool unsynced_ = false;      // entries written since the last sync
     bool lean_ = false;          // J9: written, never synced
     std::vector<Table> tables_;

@@ -69,6 +69,11 @@ struct IndexDef {
     int keyLength = 10;
     bool unique = false;  // only the first record with a key is indexed
     int decimals = 0;     // decimals of a numeric key, kept in the header
+    // The fields of the record that `key` reads, where that is all it reads that a write can
+    // change (no other record, no other table): a change of the record that leaves them as
+    // they were leaves the key as it was, so the key is not computed for it. Empty: not
+    // known, and the key is computed before and after every change of a record.
+    std::vector<std::string> keyFields;
 };
 
 // An order named by the key of its index, as the open named it, instead of by its place in the
@@ -533,9 +538,18 @@ private:
     // Record `recno` in record_ for a key function, as a walk over every record reads it: moved
     // to (the related areas following) when `follow`, else read in record order.
     Status loadForKeys(std::uint32_t recno, bool follow);
-    Status entriesFor(const IndexDef& def, IndexSorter& sorter);
+    // Builds the indexes of `builds` anew from the records, in one pass over them; `built`
+    // says how many of them, from the first, were built (all of them when it returns ok).
+    struct OrderBuild;
+    Status buildOrders(const std::vector<OrderBuild>& builds, std::size_t& built);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
+    Status entriesFor(const std::vector<OrderBuild>& builds, std::vector<std::unique_ptr<IndexSorter>>& sorters);
     std::string keyOf(const IndexDef& def) const;
+    // Whether the change of the current record left every field the key of `order` reads as
+    // it was (its key fields known): its key is then the one the index holds.
+    bool keyFieldsKept(const Order& order) const;
+    // The key of `def` of the current record as it was before its change (recordBefore_).
+    std::string keyBeforeChange(const IndexDef& def);
     Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
     // journal.cpp: a rollback puts record `recno` back as `image` (its keys following in every
@@ -564,6 +578,9 @@ private:
     std::string posKey_;                  // key of the current record in the controlling order
     bool posKeyKnown_ = false;
     std::vector<std::string> keysBefore_; // index keys of the record before its first change
+    // The record as it was before its first change: an order whose key fields are known has
+    // its key from before computed from it, and only when the change reached those fields.
+    std::string recordBefore_;
     std::vector<std::string> keysAfter_;  // writeWithKeys: the new keys (kept for their buffers)
     std::vector<std::size_t> changing_;   // writeWithKeys: the orders whose key changes
     bool keysKnown_ = false;
@@ -584,11 +601,14 @@ private:
     Status refusedOrder_;
     // fieldIndex's memory of the names it was asked for, by where the name's characters lie:
     // the program names fields by literals, so the same few names come again at every record.
-    // A slot is only trusted when its field still bears that very name.
+    // A slot is only trusted when the characters there are still the name it was kept for
+    // (`first` and `last` hold them, see fieldIndex); the slots go when the table closes.
     struct FieldSlot {
         const char* name = nullptr;
         std::size_t size = 0;
         int index = -1;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
     };
     mutable std::array<FieldSlot, 64> fieldSlots_{};
 };

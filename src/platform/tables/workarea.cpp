@@ -71,6 +71,7 @@ Status WorkArea::close() {
     }
     if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
     table_.reset();  // releases the table's locks (the file is closed)
+    fieldSlots_ = {};  // the next table has fields of its own
     relations_.clear();
     filter_ = {};
     alias_.clear();
@@ -92,27 +93,59 @@ int WorkArea::fieldCount() const { return table_ ? static_cast<int>(table_->fiel
 namespace {
 // The slots where fieldIndex looks for a name: its own and the three after it.
 constexpr std::size_t kFieldSlotProbes = 4;
+
+// The characters of a name of at most sixteen as two numbers, its first and its last eight
+// (four, two, one for a shorter name; overlapping where it has fewer than twice as many), so
+// that two names of one length are alike exactly when their numbers are: a comparison without
+// a call. False for a longer name.
+bool nameWords(std::string_view name, std::uint64_t& first, std::uint64_t& last) {
+    const char* at = name.data();
+    const std::size_t size = name.size();
+    auto load = [](const char* from, auto word) {
+        std::memcpy(&word, from, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
+    if (size > 16) return false;
+    if (size >= 8) {
+        first = load(at, std::uint64_t{});
+        last = load(at + size - 8, std::uint64_t{});
+    } else if (size >= 4) {
+        first = load(at, std::uint32_t{});
+        last = load(at + size - 4, std::uint32_t{});
+    } else if (size >= 2) {
+        first = load(at, std::uint16_t{});
+        last = load(at + size - 2, std::uint16_t{});
+    } else {
+        first = last = size == 1 ? static_cast<unsigned char>(at[0]) : 0;
+    }
+    return true;
+}
 }  // namespace
 
 int WorkArea::fieldIndex(std::string_view name) const {
     if (!table_) return -1;
-    const auto& fields = table_->fields();
     // The name may lie in one of four neighbouring slots, so that two names whose characters
     // happen to share a slot do not push each other out at every record.
     const std::size_t home = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % fieldSlots_.size();
-    FieldSlot* free = nullptr;
-    for (std::size_t probe = 0; probe < kFieldSlotProbes; ++probe) {
-        FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
-        if (slot.name == nullptr) {
-            if (free == nullptr) free = &slot;
-            continue;
-        }
-        if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
-            static_cast<std::size_t>(slot.index) < fields.size() && fields[static_cast<std::size_t>(slot.index)].name == name)
+    std::uint64_t first = 0, last = 0;
+    const bool slotted = nameWords(name, first, last);  // a longer name is not kept in the slots
+    for (std::size_t probe = 0; slotted && probe < kFieldSlotProbes; ++probe) {
+        const FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
+        if (slot.name == name.data() && slot.size == name.size() && slot.first == first && slot.last == last)
             return slot.index;
     }
     const int found = scanFields(name);
-    if (found >= 0) *(free != nullptr ? free : &fieldSlots_[home]) = {name.data(), name.size(), found};
+    if (found < 0 || !slotted) return found;
+    // Kept in the first free slot of the four, else in the name's own.
+    FieldSlot* kept = &fieldSlots_[home];
+    for (std::size_t probe = 0; probe < kFieldSlotProbes; ++probe) {
+        FieldSlot& slot = fieldSlots_[(home + probe) % fieldSlots_.size()];
+        if (slot.name == nullptr) {
+            kept = &slot;
+            break;
+        }
+    }
+    *kept = {name.data(), name.size(), found, first, last};
     return found;
 }
 
@@ -162,15 +195,19 @@ Status WorkArea::ensureRecord() const {
 }
 
 std::string_view WorkArea::rawField(int index) const {
-    (void)ensureRecord();  // a failed read leaves the fields empty, the error in lastError()
-    const FieldDef& f = table_->fields()[static_cast<std::size_t>(index)];
-    return std::string_view(record_).substr(static_cast<std::size_t>(table_->fieldOffset(index)),
-                                            static_cast<std::size_t>(f.length));
+    if (!recordLoaded_) (void)ensureRecord();  // a failed read leaves the fields empty, the error in lastError()
+    const std::size_t offset = static_cast<std::size_t>(table_->fieldOffset(index));
+    const std::size_t length = static_cast<std::size_t>(table_->fields()[static_cast<std::size_t>(index)].length);
+    if (offset + length > record_.size()) return {};
+    return std::string_view(record_.data() + offset, length);
 }
 
 // ---- reading ----
 
-std::string WorkArea::text(std::string_view field) const { return text(fieldIndex(field) + 1); }
+std::string WorkArea::text(std::string_view field) const {
+    const int index = fieldIndex(field);  // -1 without a table
+    return index < 0 ? std::string() : std::string(rawField(index));
+}
 std::string WorkArea::text(int pos) const {
     if (!fieldAt(pos)) return {};
     return std::string(rawField(pos - 1));
@@ -237,9 +274,19 @@ Status WorkArea::beforeChange() {
         return fail(tableError(TableErrc::notLocked, table_->path(), "record " + std::to_string(recno_)));
     if (Status s = ensureRecord(); !s) return fail(s);  // never a change to a record not read
     if (!dirty_ && !appended_ && !keysKnown_) {
-        keysBefore_.clear();
-        // A held order's key is not kept in step: it is built anew afterwards.
-        for (const auto& order : orders_) keysBefore_.push_back(order->held ? std::string() : keyOf(order->def));
+        // A held order's key is not kept in step: it is built anew afterwards. The key of an
+        // order whose key fields are known is computed from the record as it was, and only
+        // when the change reaches those fields (writeWithKeys).
+        recordBefore_ = record_;
+        keysBefore_.resize(orders_.size());
+        for (std::size_t i = 0; i < orders_.size(); ++i) {
+            const Order& order = *orders_[i];
+            if (order.held || order.keyFieldsKnown) {
+                keysBefore_[i].clear();
+            } else {
+                keysBefore_[i] = keyOf(order.def);
+            }
+        }
         keysKnown_ = true;
     }
     return {};
@@ -268,7 +315,14 @@ Result<std::string> encodeAt(const std::vector<FieldDef>& fields, int index, Enc
 Status WorkArea::putText(std::string_view field, std::string_view value) {
     const int i = fieldIndex(field);
     if (!table_) return fail(notOpenError(alias_));
-    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeText(f, value); }));
+    const FieldDef* f = i < 0 ? nullptr : &table_->fields()[static_cast<std::size_t>(i)];
+    if (f == nullptr || f->type != 'C')
+        return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& def) { return encodeText(def, value); }));
+    // A text field takes the text in place, as encodeText gives it.
+    if (Status s = beforeChange(); !s) return s;
+    putFieldText(value, f->length, record_.data() + table_->fieldOffset(i));
+    dirty_ = true;
+    return {};
 }
 
 Status WorkArea::putNumber(std::string_view field, double value) {

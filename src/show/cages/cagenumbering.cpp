@@ -3,6 +3,9 @@
 #include "show/cages/cagenumbering.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -52,11 +55,30 @@ struct CageEntry {
     std::string_view rascd;
     std::string_view kooi;
     std::string_view key;        // the run's order
-    bool forSale = false;
+    std::uint32_t sale = 0;      // for sale: 1 + its place among the run's SaleFields; else 0
 
+    bool forSale() const { return sale != 0; }
     std::string group() const { return Left(rascd, 2); }
     char letter() const { return PADRIGHT(kooi, 6)[5]; }  // blank, or the letter of an A-number
 };
+
+// What the sales record of an entry for sale needs (`samen` blank when it is sold on its
+// own), in the run's TextArena.
+struct SaleFields {
+    std::string_view nummer;
+    std::string_view samen;
+    std::string_view inzcd;
+
+    std::string_view key() const { return Empty(samen) ? nummer : samen; }
+};
+
+// A cage number as one number, for the run's comparisons of numbers: its characters in order
+// (it has six, the width of `kooi`; seven are taken), then its length.
+std::uint64_t cageCode(std::string_view kooi) {
+    std::uint64_t code = 0;
+    for (std::size_t k = 0; k < 7; ++k) code = code << 8 | (k < kooi.size() ? static_cast<unsigned char>(kooi[k]) : 0);
+    return code << 8 | std::min<std::size_t>(kooi.size(), 0xFF);
+}
 
 // The order key of the entry on which CAT stands.
 using OrderKey = std::function<std::string(App&, const WorkArea&)>;
@@ -67,10 +89,17 @@ OrderKey classOrder(CageOrder order) {
     if (order == CageOrder::random) {
         return [](App& app, const WorkArea& a) {
             const char drawn = static_cast<char>(app.random() % 254 + 1);
-            return catalogueOrderKey(app, a) + std::string(1, drawn) + a.text("INZCD");
+            std::string key = catalogueOrderKey(app, a);
+            key += drawn;
+            key += a.text("INZCD");
+            return key;
         };
     }
-    return [](App& app, const WorkArea& a) { return catalogueOrderKey(app, a) + a.text("INZCD"); };
+    return [](App& app, const WorkArea& a) {
+        std::string key = catalogueOrderKey(app, a);
+        key += a.text("INZCD");
+        return key;
+    };
 }
 
 // Catalogue order; within a class the numbered entries by cage, then those without a number.
@@ -114,14 +143,18 @@ public:
         entries_.reserve(cat_.lastRec());  // a vector grown by doubling would hold it twice for a moment
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
             progress_.show();
-            entries_.push_back({cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")), texts_.keep(cat_.text("RASCD")),
-                                texts_.keep(cat_.text("KOOI")), texts_.keep(key(app_, cat_)),
-                                cat_.text("KOOP") == Session::ja});
+            CageEntry& e = entries_.emplace_back(CageEntry{cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")),
+                                                           texts_.keep(cat_.text("RASCD")), texts_.keep(cat_.text("KOOI")),
+                                                           texts_.keep(key(app_, cat_))});
+            if (cat_.text("KOOP") == Session::ja) {
+                sales_.push_back({texts_.keep(cat_.text("NUMMER")), texts_.keep(cat_.text("SAMEN")),
+                                  texts_.keep(cat_.text("INZCD"))});
+                e.sale = static_cast<std::uint32_t>(sales_.size());
+            }
         }
         if (!s.ok()) return s;
         writes_.reserve(entries_.size());
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const CageEntry& a, const CageEntry& b) { return a.key < b.key; });
+        sortEntries();
         return Status();
     }
 
@@ -140,25 +173,68 @@ public:
     }
 
 private:
+    // The entries in the order of their keys, those with equal keys in record order (as they
+    // were read): sorted through a list of their places, each with the first 32 bytes of its
+    // key as four numbers (a key of the run's orders has fewer), which decide nearly every
+    // comparison without touching the keys; then each entry is moved once, to its place.
+    void sortEntries() {
+        constexpr std::size_t kWords = 4;
+        struct Place {
+            std::array<std::uint64_t, kWords> head;
+            std::size_t at;  // the entry's place as read
+        };
+        std::vector<Place> places(entries_.size());
+        for (std::size_t n = 0; n < entries_.size(); ++n) {
+            const std::string_view key = entries_[n].key;
+            unsigned char bytes[8 * kWords] = {};  // a shorter key is padded with zeros
+            std::copy_n(key.data(), std::min(key.size(), sizeof bytes), bytes);
+            places[n].at = n;
+            for (std::size_t w = 0; w < kWords; ++w) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes + 8 * w, 8);
+                places[n].head[w] = __builtin_bswap64(word);
+            }
+        }
+        std::sort(places.begin(), places.end(), [this](const Place& x, const Place& y) {
+            if (x.head != y.head) return x.head < y.head;
+            const int c = entries_[x.at].key.compare(entries_[y.at].key);
+            return c != 0 ? c < 0 : x.at < y.at;
+        });
+        // Along each cycle of the places: the entry of place n goes to n, and n is done.
+        for (std::size_t start = 0; start < places.size(); ++start) {
+            if (places[start].at == start) continue;
+            CageEntry held = std::move(entries_[start]);
+            for (std::size_t to = start;;) {
+                const std::size_t from = places[to].at;
+                places[to].at = to;
+                if (from == start) {
+                    entries_[to] = std::move(held);
+                    break;
+                }
+                entries_[to] = std::move(entries_[from]);
+                to = from;
+            }
+        }
+    }
+
     // The first number in the run's order that an entry it does not renumber holds, or that
     // an earlier entry of the run gets.
     std::string clash() const {
         std::vector<bool> renumbered(entries_.size(), false);
         for (const auto& [i, kooi] : writes_) renumbered[i] = true;
-        std::vector<std::string_view> taken;
+        std::vector<std::uint64_t> taken;
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (!renumbered[i] && !Empty(entries_[i].kooi)) taken.push_back(entries_[i].kooi);
+            if (!renumbered[i] && !Empty(entries_[i].kooi)) taken.push_back(cageCode(entries_[i].kooi));
         std::sort(taken.begin(), taken.end());
-        std::vector<std::size_t> byNumber(writes_.size());  // the writes by number, then run order
-        for (std::size_t w = 0; w < writes_.size(); ++w) byNumber[w] = w;
-        std::stable_sort(byNumber.begin(), byNumber.end(),
-                         [this](std::size_t a, std::size_t b) { return writes_[a].second < writes_[b].second; });
+        std::vector<std::pair<std::uint64_t, std::size_t>> byNumber(writes_.size());  // the writes by number, then run order
+        for (std::size_t w = 0; w < writes_.size(); ++w) byNumber[w] = {cageCode(writes_[w].second), w};
+        std::sort(byNumber.begin(), byNumber.end());
         std::vector<bool> given(writes_.size(), false);  // an earlier write gives the same number
         for (std::size_t n = 1; n < byNumber.size(); ++n)
-            given[byNumber[n]] = writes_[byNumber[n]].second == writes_[byNumber[n - 1]].second;
+            given[byNumber[n].second] = byNumber[n].first == byNumber[n - 1].first;
         for (std::size_t w = 0; w < writes_.size(); ++w) {
             const std::string_view kooi = writes_[w].second;
-            if (given[w] || std::binary_search(taken.begin(), taken.end(), std::string_view(kooi)))
+            if (given[w] || std::binary_search(taken.begin(), taken.end(), cageCode(kooi)))
                 return nothingWritten("Kooinummer " + AllTrim(kooi) + " is al van een andere inschrijving.");
         }
         return {};
@@ -189,39 +265,81 @@ private:
         bool forSale = false;
         for (const auto& [i, kooi] : writes_) {
             if (kooi != entries_[i].kooi) changing.push_back(entries_[i].recno);
-            forSale = forSale || entries_[i].forSale;
+            forSale = forSale || entries_[i].forSale();
         }
         if (Status s = run_.preserve(cat_, changing); !s.ok()) return s;
         return forSale ? run_.preserveAll(app_.db.area(kVrkArea)) : Status();
     }
 
     // The entries whose number changes are written in record order, so that the table is
-    // read and written in blocks; then the sales records follow the entries in the run's
-    // order, those of entries whose number stays as well.
+    // read and written in blocks; then the sales records follow the entries (followSales),
+    // those of entries whose number stays as well.
     Status writeEntries(CageRun& run) {
         const std::string stamp = STAMP(app_);
-        std::vector<std::size_t> changing;  // into writes_, by record number
+        std::vector<std::pair<std::uint32_t, std::size_t>> changing;  // record number, into writes_
         for (std::size_t w = 0; w < writes_.size(); ++w)
-            if (writes_[w].second != entries_[writes_[w].first].kooi) changing.push_back(w);
-        std::sort(changing.begin(), changing.end(), [this](std::size_t a, std::size_t b) {
-            return entries_[writes_[a].first].recno < entries_[writes_[b].first].recno;
-        });
-        for (std::size_t w : changing) {
+            if (writes_[w].second != entries_[writes_[w].first].kooi) changing.emplace_back(entries_[writes_[w].first].recno, w);
+        std::sort(changing.begin(), changing.end());
+        for (const auto& [recno, w] : changing) {
             const auto& [i, kooi] = writes_[w];
             if (Status s = cat_.goTo(entries_[i].recno); !s.ok()) return s;
             if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
             showLine(entries_[i], kooi);
         }
-        for (const auto& [i, kooi] : writes_) {
-            const CageEntry& e = entries_[i];
-            ++run.numbered;
-            if (!e.forSale) continue;
-            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
-            showLine(e, kooi);
-            if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
-        }
+        run.numbered = static_cast<int>(writes_.size());
+        followSales(run, stamp);
         if (Status s = cat_.commit(); !s.ok()) return s;
         return app_.db.area(kVrkArea).commit();
+    }
+
+    // The sales records of the entries for sale follow their numbers (TTbcVerkoopNummeren),
+    // from what the run read of the entries. The record of an entry sold on its own, that is
+    // there already under a key no other entry of the run has, is changed by that entry alone
+    // and changes no index: those follow in the order of the records, so that VRK is read and
+    // written in blocks. The others follow in the run's order, as their outcome depends on it:
+    // the members of a coupling take the slots of its record in that order, and the records
+    // still to be made are appended in that order.
+    void followSales(CageRun& run, const std::string& stamp) {
+        auto notFollowed = [&run](const Status& s) {
+            if (!s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
+        };
+        auto fieldsOf = [this](std::size_t w) -> const SaleFields& { return sales_[entries_[writes_[w].first].sale - 1]; };
+        auto saleOf = [&](std::size_t w) {
+            const SaleFields& f = fieldsOf(w);
+            return SaleEntry{f.nummer, f.samen, writes_[w].second, f.inzcd};
+        };
+        std::unordered_map<std::string_view, int> sharing;  // entries of the run per key
+        for (std::size_t w = 0; w < writes_.size(); ++w)
+            if (entries_[writes_[w].first].forSale()) ++sharing[fieldsOf(w).key()];
+        std::vector<std::pair<SaleRecordPlace, std::size_t>> inPlace;  // the record, the write
+        std::vector<std::size_t> inRunOrder;                           // writes
+        for (std::size_t w = 0; w < writes_.size(); ++w) {
+            if (!entries_[writes_[w].first].forSale()) continue;
+            const SaleFields& f = fieldsOf(w);
+            if (!Empty(f.samen) || sharing[f.nummer] > 1) {
+                inRunOrder.push_back(w);
+                continue;
+            }
+            const Result<SaleRecordPlace> place = findSaleRecord(app_, std::string(f.nummer));
+            if (!place.ok()) {
+                notFollowed(place.status());
+            } else if (place.value().recno == 0) {
+                inRunOrder.push_back(w);
+            } else {
+                inPlace.emplace_back(place.value(), w);
+            }
+        }
+        std::sort(inPlace.begin(), inPlace.end(), [](const auto& a, const auto& b) { return a.first.recno < b.first.recno; });
+        for (const auto& [place, w] : inPlace) {
+            const SaleEntry sale = saleOf(w);
+            showLine(entries_[writes_[w].first], sale.kooi);
+            const Result<SaleRecordFound> taken = takeSaleRecord(app_, place);
+            notFollowed(taken.ok() ? writeSingleSale(app_, sale.nummer, sale.kooi, sale.inzcd, stamp) : taken.status());
+        }
+        for (std::size_t w : inRunOrder) {
+            showLine(entries_[writes_[w].first], writes_[w].second);
+            notFollowed(followSaleEntry(app_, saleOf(w), stamp));
+        }
     }
 
     // The progress line of an entry: its animal group, the number it gets and its breed. The
@@ -245,6 +363,7 @@ private:
     Filter filter_;
     TextArena texts_;
     std::vector<CageEntry> entries_;
+    std::vector<SaleFields> sales_;  // of the entries for sale (CageEntry::sale)
     std::vector<std::pair<std::size_t, std::string_view>> writes_;  // entry, its number (in texts_)
     std::unordered_map<std::string_view, std::pair<std::string, std::string>> breedTexts_;  // rascd: group, name
 };

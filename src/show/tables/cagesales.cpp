@@ -15,35 +15,40 @@
 namespace zandor {
 
 Status TTbcVerkoopNummeren(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    WorkArea& vrk = app.db.area(kVrkArea);
+    const WorkArea& cat = app.db.area(kCatArea);
     const std::string nummer = cat.text("NUMMER");
     const std::string samen = cat.text("SAMEN");
     const std::string kooi = cat.text("KOOI");
-    const bool onItsOwn = Empty(samen);
-    const std::string stamp = STAMP(app);
+    const std::string inzcd = cat.text("INZCD");
+    return followSaleEntry(app, {nummer, samen, kooi, inzcd}, STAMP(app));
+}
 
-    const Result<SaleRecordFound> found = findOrAddSaleRecord(app, onItsOwn ? nummer : samen);
+Status followSaleEntry(App& app, const SaleEntry& entry, std::string_view stamp) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const std::string nummer(entry.nummer);
+    const bool onItsOwn = Empty(entry.samen);
+
+    const Result<SaleRecordFound> found = findOrAddSaleRecord(app, onItsOwn ? nummer : std::string(entry.samen));
     if (!found.ok()) return found.status();
     RecordWriter w(vrk);
     if (onItsOwn) {
-        w.then(writeSingleSale(app, nummer, kooi, cat.text("INZCD")));
+        w.then(writeSingleSale(app, entry.nummer, entry.kooi, entry.inzcd, stamp));
     } else {
         if (found.value() == SaleRecordFound::recalled) w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "");
-        if (found.value() != SaleRecordFound::live) w.text("SAMEN", samen).text("SAMEN1", nummer).text("INZCD", cat.text("INZCD"));
-        if (vrk.text("SAMEN") == nummer) w.text("KOOI", kooi);
+        if (found.value() != SaleRecordFound::live) w.text("SAMEN", entry.samen).text("SAMEN1", nummer).text("INZCD", entry.inzcd);
+        if (vrk.text("SAMEN") == nummer) w.text("KOOI", entry.kooi);
         // The entry's slot: the one that names it, else the first free one; none when the
         // record already names three other entries.
         for (const char* n : {"1", "2", "3"}) {
             const std::string slot = vrk.text(std::string("SAMEN") + n);
             if (!Empty(slot) && slot == nummer) {
-                w.text(std::string("KOOI") + n, kooi).text("CHECK", stamp);
+                w.text(std::string("KOOI") + n, entry.kooi).text("CHECK", stamp);
                 return w.status();
             }
         }
         for (const char* n : {"2", "3"}) {
             if (Empty(vrk.text(std::string("SAMEN") + n))) {
-                w.text(std::string("KOOI") + n, kooi).text(std::string("SAMEN") + n, nummer).text("CHECK", stamp);
+                w.text(std::string("KOOI") + n, entry.kooi).text(std::string("SAMEN") + n, nummer).text("CHECK", stamp);
                 break;
             }
         }

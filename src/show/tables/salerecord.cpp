@@ -20,7 +20,7 @@ const std::array<std::string, 3> kCages = {"KOOI1", "KOOI2", "KOOI3"};
 
 }  // namespace
 
-Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait) {
+Result<SaleRecordPlace> findSaleRecord(App& app, const std::string& key) {
     WorkArea& vrk = app.db.area(kVrkArea);
     if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
     // A record is appended only when none has the number, a deleted one neither.
@@ -31,14 +31,25 @@ Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, in
         found = vrk.keyTaken(kVrkByCoupling, key);
     }
     if (found.unknown()) return found.why();
-    if (found.isTaken()) {
-        if (Status s = vrk.goTo(found.recno()); !s.ok()) return s;
-        if (live) return SaleRecordFound::live;
+    return SaleRecordPlace{found.recno(), live};
+}
+
+Result<SaleRecordFound> takeSaleRecord(App& app, const SaleRecordPlace& place, int appendWait) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    if (place.recno != 0) {
+        if (Status s = vrk.goTo(place.recno); !s.ok()) return s;
+        if (place.live) return SaleRecordFound::live;
         if (Status s = vrk.recall(); !s.ok()) return s;
         return SaleRecordFound::recalled;
     }
     if (Status s = appendRecord(app, vrk, appendWait); !s.ok()) return s;
     return SaleRecordFound::appended;
+}
+
+Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait) {
+    const Result<SaleRecordPlace> place = findSaleRecord(app, key);
+    if (!place.ok()) return place.status();
+    return takeSaleRecord(app, place.value(), appendWait);
 }
 
 Status deleteSaleRecord(App& app, const std::string& key) {
@@ -50,9 +61,14 @@ Status deleteSaleRecord(App& app, const std::string& key) {
 }
 
 Status writeSingleSale(App& app, const std::string& nummer, const std::string& kooi, const std::string& inzcd) {
+    return writeSingleSale(app, nummer, kooi, inzcd, STAMP(app));
+}
+
+Status writeSingleSale(App& app, std::string_view nummer, std::string_view kooi, std::string_view inzcd,
+                       std::string_view stamp) {
     RecordWriter w(app.db.area(kVrkArea));
     w.text("SAMEN", nummer).text("SAMEN1", nummer).text("KOOI", kooi).text("KOOI1", kooi).text("INZCD", inzcd);
-    w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "").text("CHECK", STAMP(app));
+    w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "").text("CHECK", stamp);
     return w.status();
 }
 

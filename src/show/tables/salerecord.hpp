@@ -17,7 +17,9 @@
 //     a second time by taking it off sale and offering it again.
 //  3. Sale and pay-out states are written only by the registration (registerSaleLine), under
 //     the file lock of VRK, after the state has been read again and checked under that lock.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/tables/tables.hpp"
 
@@ -33,12 +35,26 @@ enum class SaleRecordFound { live, recalled, appended };
 // recalled or appended record. Errors: the seek, recall or append failed; nothing was added.
 Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait = 3);
 
+// findOrAddSaleRecord in two steps, for a run that finds the records of many keys first and
+// makes them current in another order: where the record under `key` is (recno 0: there is
+// none, a deleted one neither), and then that record made current as findOrAddSaleRecord makes
+// it. Errors: those of the seek; of the move, recall or append.
+struct SaleRecordPlace {
+    std::uint32_t recno = 0;
+    bool live = false;  // not deleted: else recalled when it is made current
+};
+Result<SaleRecordPlace> findSaleRecord(App& app, const std::string& key);
+Result<SaleRecordFound> takeSaleRecord(App& app, const SaleRecordPlace& place, int appendWait = 3);
+
 // Marks the live record under `key` deleted. Ok when there is none.
 Status deleteSaleRecord(App& app, const std::string& key);
 
 // The current VRK record becomes the record of one entry sold on its own: key and slot 1 the
 // entry `nummer` with cage `kooi`, slots 2 and 3 blank, the exhibitor and a change stamp.
 Status writeSingleSale(App& app, const std::string& nummer, const std::string& kooi, const std::string& inzcd);
+// The same with the change stamp `stamp`: a run stamps every record it changes alike.
+Status writeSingleSale(App& app, std::string_view nummer, std::string_view kooi, std::string_view inzcd,
+                       std::string_view stamp);
 
 // Entry `nummer` leaves the current VRK record of a number sold together with others: its
 // slot and the slot's cage are emptied. When it was the key member, `kooi` becomes the cage
@@ -55,5 +71,17 @@ int saleMembers(const WorkArea& vrk);
 // file lock on VRK and commits VRK when it has followed every entry; CAT is selected on the
 // same entry afterwards.
 Status TTbcVerkoopNummeren(App& app);
+
+// An entry for sale as its sales record needs it, as CAT holds its fields: `samen` blank for
+// an entry sold on its own.
+struct SaleEntry {
+    std::string_view nummer;
+    std::string_view samen;
+    std::string_view kooi;
+    std::string_view inzcd;
+};
+// TTbcVerkoopNummeren of `entry`, read from CAT before (CAT is not read), the records it
+// changes stamped `stamp`.
+Status followSaleEntry(App& app, const SaleEntry& entry, std::string_view stamp);
 
 }  // namespace zandor

@@ -317,6 +317,47 @@ TEST_F(CageNumbers, SalesRecordsFollowTheNewNumbers) {
     EXPECT_EQ(fieldAt(vrk(), coupled, "KOOI3"), "      ");
 }
 
+// Entries sold on their own, whatever order the run changes their sales records in: each
+// record that is there gets its entry's cage, the records still missing are appended in cage
+// order, and a record that an entry sold on its own shares with a coupling under its number (a
+// damaged table) ends as the last of them in cage order leaves it.
+TEST_F(CageNumbers, SalesRecordsOfEntriesSoldOnTheirOwnFollowAsInCageOrder) {
+    auto forSale = [this](int inzcd, FieldValues more = {}) {
+        more.insert(more.begin(), {"KOOP", "J"});
+        return add("01   5", "", inzcd, "   1", more);
+    };
+    const auto first = forSale(1);
+    const auto second = forSale(2);
+    const auto missingA = forSale(3);
+    const auto missingB = forSale(4);
+    const auto coupledA = forSale(5, {{"SAMEN", "  60"}});
+    const auto coupledB = forSale(6, {{"SAMEN", "  60"}});
+    const auto sharing = forSale(7, {{"NUMMER", "  60"}});
+    // The records in another order than the cages: the second entry's first.
+    for (const auto recno : {second, first, sharing}) {
+        const std::string nummer = fieldAt(cat(), recno, "NUMMER");
+        one().append(kVrkArea, {{"SAMEN", nummer}, {"SAMEN1", nummer}});
+    }
+
+    ASSERT_TRUE(numberAllEntries(app(), {.groups = GroupList::parse("01"), .first = 1}).ok());
+    ASSERT_EQ(cages({first, second, missingA, missingB, coupledA, coupledB, sharing}), range(1, 7));
+    ASSERT_EQ(vrk().lastRec(), 5u);
+    EXPECT_EQ(fieldAt(vrk(), 1, "KOOI"), "    2 ");
+    EXPECT_EQ(fieldAt(vrk(), 2, "KOOI"), "    1 ");
+    EXPECT_EQ(fieldAt(vrk(), 4, "SAMEN"), fieldAt(cat(), missingA, "NUMMER"));
+    EXPECT_EQ(fieldAt(vrk(), 4, "KOOI"), "    3 ");
+    EXPECT_EQ(fieldAt(vrk(), 5, "SAMEN"), fieldAt(cat(), missingB, "NUMMER"));
+    EXPECT_EQ(fieldAt(vrk(), 5, "KOOI"), "    4 ");
+    // The coupling took its slots first; the entry sold on its own, last, wrote the record.
+    EXPECT_EQ(fieldAt(vrk(), 3, "KOOI"), "    7 ");
+    EXPECT_EQ(fieldAt(vrk(), 3, "KOOI1"), "    7 ");
+    EXPECT_EQ(fieldAt(vrk(), 3, "SAMEN2"), "    ");
+    EXPECT_EQ(fieldAt(vrk(), 3, "SAMEN3"), "    ");
+    ASSERT_TRUE(vrk().setOrder(kVrkByCage).ok());
+    ASSERT_TRUE(vrk().trySeek("    7 ").value());
+    EXPECT_EQ(vrk().recNo(), 3u);
+}
+
 TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
     administratorPassword();
     addMany(3, "01   5");

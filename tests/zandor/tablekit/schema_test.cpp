@@ -2,12 +2,14 @@
 // the code files and backups rely on, and tables another DBF reader can read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -88,6 +90,65 @@ TEST_F(ShowTest, CaptionsByNumber) {
     EXPECT_EQ(tableCaption(kDeliveredArea), "Animal Office bestand");
     EXPECT_EQ(DBFBESTANDNAAM(app(), true, true, 30), "Variëteiten"_cp);
     for (int n = 1; n <= 31; ++n) EXPECT_FALSE(DBFBESTANDNAAM(app(), true, true, n).empty()) << n;
+}
+
+// A write computes no key of an index whose key fields it left as they were
+// (IndexDef::keyFields), so every index must name every field its key reads. For each index of
+// each table, on records of blanks, of digits and of letters: a field it does not name,
+// changed, leaves its key as it was; a field it names changes it on some record.
+TEST_F(ShowTest, EveryIndexKeyReadsTheFieldsItNamesAndNoOther) {
+    // A value of each kind for a field of each type, cut to the field's width when put.
+    const std::vector<Value> texts = {std::string(), std::string("0123456789012345678901234567890123456789"),
+                                      std::string("AbcdefghijKlmnopqrstUvwxyzabcdEfghijklmnopqrstuvwxyz"),
+                                      std::string(" 7"), std::string("98765432109876543210")};
+    const std::vector<Value> numbers = {0.0, 7.0, 123.25};
+    const std::vector<Value> dates = {Date(), Date::fromYmd(2026, 3, 4), Date::fromYmd(1999, 12, 31)};
+    auto valuesOf = [&](const FieldDef& f) -> const std::vector<Value>& {
+        return f.type == 'N' ? numbers : f.type == 'D' ? dates : texts;
+    };
+    for (const SchemaTable& table : showTables()) {
+        if (table.indexes.empty()) continue;
+        SCOPED_TRACE(table.alias + " " + std::to_string(table.number));
+        WorkArea& area = open(table.number);
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), area));
+        const std::vector<FieldDef> fields = area.structure();
+        auto fillWith = [&](std::size_t base) {
+            for (const FieldDef& f : fields) {
+                if (f.type != 'C' && f.type != 'N' && f.type != 'D') continue;
+                ASSERT_TRUE(area.put(f.name, valuesOf(f)[base % valuesOf(f).size()]).ok()) << f.name;
+            }
+        };
+        const std::vector<IndexDef> defs = schemaIndexDefs(app(), table.number, showFolder());
+        ASSERT_EQ(defs.size(), table.indexes.size());
+        for (const IndexDef& def : defs) {
+            SCOPED_TRACE(def.keyText);
+            ASSERT_FALSE(def.keyFields.empty());
+            for (const std::string& name : def.keyFields) EXPECT_GT(area.fieldPos(name), 0) << name << " is no field";
+            for (const FieldDef& f : fields) {
+                if (f.type != 'C' && f.type != 'N' && f.type != 'D') continue;
+                const bool named = std::any_of(def.keyFields.begin(), def.keyFields.end(),
+                                               [&](const std::string& n) { return Upper(n) == f.name; });
+                bool moved = false;
+                for (std::size_t base = 0; base < 3; ++base) {
+                    for (const Value& other : valuesOf(f)) {
+                        fillWith(base);
+                        const std::string before = def.key(area);
+                        ASSERT_TRUE(area.put(f.name, other).ok()) << f.name;
+                        const bool changed = def.key(area) != before;
+                        if (!named) {
+                            EXPECT_FALSE(changed) << f.name << " changes the key, but the index does not name it";
+                        }
+                        moved = moved || changed;
+                    }
+                }
+                if (named) {
+                    EXPECT_TRUE(moved) << f.name << " is named, but changes no key";
+                }
+            }
+        }
+        area.release();
+        (void)app().db.closeArea(table.number);
+    }
 }
 
 // The named orders the screens set are the index files the schema opens in that place: a

@@ -82,10 +82,11 @@ std::string relatedFieldText(const App& app, int n, OrderName keyOrder, std::str
                              std::string_view key, std::string_view field) {
     WorkArea& area = app.db.area(n);
     if (!area.used() || Empty(key)) return {};
-    const long width = static_cast<long>(area.text(keyField).size());
+    const std::string here = area.text(keyField);  // the key field of the record it stands on
+    const long width = static_cast<long>(here.size());
     const std::string wanted = PadR(key, width > 0 ? width : static_cast<long>(key.size()));
     const bool hiddenHere = app.db.deletedHidden() && area.deleted();
-    if (!area.eof() && !hiddenHere && area.text(keyField) == wanted) return area.text(field);
+    if (!area.eof() && !hiddenHere && here == wanted) return area.text(field);
     if (!seekIn(area, wanted, keyOrder) || area.text(keyField) != wanted) return {};
     return area.text(field);
 }

@@ -18,6 +18,7 @@ std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& 
         def.keyText = index.keyText;
         def.key = [bound, fn = index.key](const WorkArea& area) { return fn(*bound, area); };
         def.keyLength = index.keyLength;
+        def.keyFields = index.keyFields;
         defs.push_back(std::move(def));
     }
     return defs;

@@ -30,6 +30,9 @@ struct SchemaIndex {
     std::string keyText;      // stored in the index header
     SchemaKeyFunction key;
     int keyLength;
+    // Every field of the record the key reads (IndexDef::keyFields); the keys read no other
+    // table, only the show's settings besides.
+    std::vector<std::string> keyFields;
 };
 
 struct SchemaTable {

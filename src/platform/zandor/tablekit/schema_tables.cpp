@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/date.hpp"
@@ -96,10 +98,12 @@ std::string catJudgeKey(const App& app, const WorkArea& a) {
 
 std::string dateKey(const WorkArea& a) { return DTOS(a.date("DATUM")); }
 
+// A code table's two orders: by its code field alone, and by the name key, which reads
+// `nameFields`.
 std::vector<SchemaIndex> codeAndNameIndexes(const char* codeText, SchemaKeyFunction code, int codeLength,
                                             const char* nameText, SchemaKeyFunction name,
-                                            int nameLength) {
-    return {{codeText, code, codeLength}, {nameText, name, nameLength}};
+                                            int nameLength, std::vector<std::string> nameFields) {
+    return {{codeText, code, codeLength, {codeText}}, {nameText, name, nameLength, std::move(nameFields)}};
 }
 
 SchemaTable daybook(int d) {
@@ -112,10 +116,10 @@ SchemaTable daybook(int d) {
                 N("btwbedrag", 12, 2), C("inzcd", 5), C("journaal", 1), C("stuknr", 3),
                 C("sysselect", 1), C("check", 4)};
     t.indexes = {
-        {"DTOS(DATUM)", +[](const App&, const WorkArea& a) { return dateKey(a); }, 8},
-        {"REKNR", FIELD_KEY("REKNR"), 4},
-        {"STUKNR", FIELD_KEY("STUKNR"), 3},
-        {"INZCD", FIELD_KEY("INZCD"), 5},
+        {"DTOS(DATUM)", +[](const App&, const WorkArea& a) { return dateKey(a); }, 8, {"DATUM"}},
+        {"REKNR", FIELD_KEY("REKNR"), 4, {"REKNR"}},
+        {"STUKNR", FIELD_KEY("STUKNR"), 3, {"STUKNR"}},
+        {"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}},
     };
     return t;
 }
@@ -146,10 +150,10 @@ std::vector<SchemaTable> buildTables() {
         for (int g = 1; g <= 18; ++g) t.fields.push_back({"invoer" + std::to_string(g), 'N', 4, 0});
         add(t.fields, {C("check", 4), C("checkin", 2), C("afdruk", 1), C("verwerkt", 1),
                        C("verwyder", 1)});
-        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5},
-                     {"UPPER(NAAM)", UPPER_KEY("NAAM"), 30},
+        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}},
+                     {"UPPER(NAAM)", UPPER_KEY("NAAM"), 30, {"NAAM"}},
                      {"LAND+POSTCD", +[](const App&, const WorkArea& a) {
-                          return a.text("LAND") + a.text("POSTCD"); }, 11}};
+                          return a.text("LAND") + a.text("POSTCD"); }, 11, {"LAND", "POSTCD"}}};
     }
     {   // 2 CAT: the entries
         SchemaTable& t = table(2, "CAT", "cat", "Inschrijvingen");
@@ -159,11 +163,13 @@ std::vector<SchemaTable> buildTables() {
                        C("keurmcd", 4), C("inzcd", 5), C("nummer", 4), C("check", 4),
                        C("sysselect", 1)});
         t.indexes = {
-            {"INZCD+RASCD", +[](const App&, const WorkArea& a) { return a.text("INZCD") + a.text("RASCD"); }, 11},
-            {"DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD", catGroupBreedKey, 16},
-            {"KOOI", FIELD_KEY("KOOI"), 6},
+            {"INZCD+RASCD", +[](const App&, const WorkArea& a) { return a.text("INZCD") + a.text("RASCD"); }, 11,
+             {"INZCD", "RASCD"}},
+            {"DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD", catGroupBreedKey, 16,
+             {"RASCD", "SUBRASCD", "KLEURCD"}},
+            {"KOOI", FIELD_KEY("KOOI"), 6, {"KOOI"}},
             {"KEURMCD+DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+RIGHT(KLASCD,2)+KOOI",
-             catJudgeKey, 28},
+             catJudgeKey, 28, {"KEURMCD", "RASCD", "SUBRASCD", "KLEURCD", "KLASCD", "KOOI"}},
         };
     }
     {   // 3 RAS: breeds
@@ -172,14 +178,14 @@ std::vector<SchemaTable> buildTables() {
                        C("varnodig", 1), C("notitie", 40)});
         addCodeTableTail(t.fields);
         t.indexes = codeAndNameIndexes("RASCD", FIELD_KEY("RASCD"), 6, "LEFT(RASCD,2)+UPPER(RAS)",
-                                       GROUP_NAME_KEY("RASCD", "RAS"), 42);
+                                       GROUP_NAME_KEY("RASCD", "RAS"), 42, {"RASCD", "RAS"});
     }
     {   // 4 KLEUR: colours
         SchemaTable& t = table(4, "KLEUR", "kleur", "Kleuren");
         add(t.fields, {C("kleurcd", 6), C("kleur", 40), C("kleur2", 40)});
         addCodeTableTail(t.fields);
         t.indexes = codeAndNameIndexes("KLEURCD", FIELD_KEY("KLEURCD"), 6, "LEFT(KLEURCD,2)+UPPER(KLEUR)",
-                                       GROUP_NAME_KEY("KLEURCD", "KLEUR"), 42);
+                                       GROUP_NAME_KEY("KLEURCD", "KLEUR"), 42, {"KLEURCD", "KLEUR"});
     }
     {   // 5 KLAS: classes
         SchemaTable& t = table(5, "KLAS", "klas", "Klassen");
@@ -187,7 +193,7 @@ std::vector<SchemaTable> buildTables() {
                        C("aantal", 1), C("extra", 1)});
         addCodeTableTail(t.fields);
         t.indexes = codeAndNameIndexes("KLASCD", FIELD_KEY("KLASCD"), 4, "LEFT(KLASCD,2)+UPPER(KLAS)",
-                                       GROUP_NAME_KEY("KLASCD", "KLAS"), 22);
+                                       GROUP_NAME_KEY("KLASCD", "KLAS"), 22, {"KLASCD", "KLAS"});
     }
     {   // 6 KEURM: judges
         SchemaTable& t = table(6, "KEURM", "keurm", "Keurmeesters");
@@ -195,16 +201,18 @@ std::vector<SchemaTable> buildTables() {
                        C("land", 3), C("telefoon", 13), C("mobiel", 13), C("email", 40), C("note", 50)});
         for (int g = 1; g <= 18; ++g) t.fields.push_back({"bevoegd" + std::to_string(g), 'C', 1, 0});
         addCodeTableTail(t.fields);
-        t.indexes = codeAndNameIndexes("KEURMCD", FIELD_KEY("KEURMCD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30);
+        t.indexes = codeAndNameIndexes("KEURMCD", FIELD_KEY("KEURMCD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30, {"NAAM"});
     }
     {   // 7 EPV: the base file of honour prizes
         SchemaTable& t = table(7, "EPV", "epvast", "Ereprijzen basisbestand");
         add(t.fields, {C("epcd", 6), C("naam", 52), C("waarde", 20), C("minpred", 4), C("groepcd", 2),
                        C("epsoort", 2), C("uitkeren", 1), C("geld", 1), N("bedrag", 8, 2), C("speccd", 4),
                        C("oudcd", 6), C("check", 4), C("afdruk", 1), C("sysselect", 1)});
-        t.indexes = {{"EPCD", FIELD_KEY("EPCD"), 6},
-                     {"GROEPCD+EPCD", +[](const App&, const WorkArea& a) { return a.text("GROEPCD") + a.text("EPCD"); }, 8},
-                     {"EPSOORT+EPCD", +[](const App&, const WorkArea& a) { return a.text("EPSOORT") + a.text("EPCD"); }, 8}};
+        t.indexes = {{"EPCD", FIELD_KEY("EPCD"), 6, {"EPCD"}},
+                     {"GROEPCD+EPCD", +[](const App&, const WorkArea& a) { return a.text("GROEPCD") + a.text("EPCD"); }, 8,
+                      {"GROEPCD", "EPCD"}},
+                     {"EPSOORT+EPCD", +[](const App&, const WorkArea& a) { return a.text("EPSOORT") + a.text("EPCD"); }, 8,
+                      {"EPSOORT", "EPCD"}}};
     }
     {   // 8 EPI: the honour prizes of the show, one per prize per judge
         SchemaTable& t = table(8, "EPI", "epi", "Ereprijzen toegekend");
@@ -214,17 +222,18 @@ std::vector<SchemaTable> buildTables() {
                        N("bedrag", 8, 2), C("speccd", 4), C("keurmcd", 4), C("kooi", 6), C("inzcd", 5),
                        C("subshowcd", 2), C("rascd", 6), C("subrascd", 4), C("kleurcd", 6),
                        C("klascd", 4), N("uitbetaald", 8, 2), C("check", 4), C("sysselect", 1)});
-        t.indexes = {{"EPCD", FIELD_KEY("EPCD"), 6},
-                     {"KEURMCD+EPCD", +[](const App&, const WorkArea& a) { return a.text("KEURMCD") + a.text("EPCD"); }, 10},
-                     {"INZCD", FIELD_KEY("INZCD"), 5},
-                     {"KOOI", FIELD_KEY("KOOI"), 6}};
+        t.indexes = {{"EPCD", FIELD_KEY("EPCD"), 6, {"EPCD"}},
+                     {"KEURMCD+EPCD", +[](const App&, const WorkArea& a) { return a.text("KEURMCD") + a.text("EPCD"); }, 10,
+                      {"KEURMCD", "EPCD"}},
+                     {"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}},
+                     {"KOOI", FIELD_KEY("KOOI"), 6, {"KOOI"}}};
     }
     {   // 9 SPC: clubs
         SchemaTable& t = table(9, "SPC", "speccl", "Verenigingen");
         add(t.fields, {C("speccd", 4), C("naam", 50), C("adres", 30), C("postcd", 8), C("plaats", 30),
                        C("land", 3), C("telefoon", 13), C("mobiel", 13), C("email", 40), C("secret", 30)});
         addCodeTableTail(t.fields);
-        t.indexes = codeAndNameIndexes("SPECCD", FIELD_KEY("SPECCD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 50);
+        t.indexes = codeAndNameIndexes("SPECCD", FIELD_KEY("SPECCD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 50, {"NAAM"});
     }
     {   // 10 VRK: one record per number for sale
         SchemaTable& t = table(10, "VRK", "vrk", "Verkoop");
@@ -233,22 +242,22 @@ std::vector<SchemaTable> buildTables() {
                        C("tekoopgez", 1), D("tekdatum"), N("tekbedrag", 8, 2), C("verkocht", 1),
                        D("datum"), C("kassa", 1), C("kasbet", 1), D("kasdatum"), N("kasbedrag", 8, 2),
                        C("check", 4)});
-        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5},
-                     {"SAMEN", FIELD_KEY("SAMEN"), 4},
-                     {"KOOI", FIELD_KEY("KOOI"), 6}};
+        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}},
+                     {"SAMEN", FIELD_KEY("SAMEN"), 4, {"SAMEN"}},
+                     {"KOOI", FIELD_KEY("KOOI"), 6, {"KOOI"}}};
     }
     {   // 11 LAND: countries
         SchemaTable& t = table(11, "LAND", "land", "Landen");
         add(t.fields, {C("landcd", 3), C("land", 23), C("taal", 1)});
         addCodeTableTail(t.fields);
-        t.indexes = codeAndNameIndexes("LANDCD", FIELD_KEY("LANDCD"), 3, "UPPER(LAND)", UPPER_KEY("LAND"), 23);
+        t.indexes = codeAndNameIndexes("LANDCD", FIELD_KEY("LANDCD"), 3, "UPPER(LAND)", UPPER_KEY("LAND"), 23, {"LAND"});
     }
     {   // 12 MEEW: staff and carriers
         SchemaTable& t = table(12, "MEEW", "meew", "Medewerkers");
         add(t.fields, {C("relacd", 4), C("naam", 30), C("adres", 30), C("postcd", 8), C("plaats", 30),
                        C("land", 3), C("telefoon", 13), C("mobiel", 13), C("email", 40), C("note", 50)});
         addCodeTableTail(t.fields);
-        t.indexes = codeAndNameIndexes("RELACD", FIELD_KEY("RELACD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30);
+        t.indexes = codeAndNameIndexes("RELACD", FIELD_KEY("RELACD"), 4, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30, {"NAAM"});
     }
     {   // 13 FIN: fee records
         SchemaTable& t = table(13, "FIN", "fin", "Inschrijfgelden");
@@ -257,7 +266,7 @@ std::vector<SchemaTable> buildTables() {
         add(t.fields, {N("totaal", 10, 2), N("betaald", 10, 2), N("onverwerk", 10, 2), C("naam", 6),
                        N("incbedrag", 10, 2), C("incstatus", 2), C("oldincsta", 2), C("check", 4),
                        C("sysselect", 1)});
-        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5}, {"UPPER(NAAM)", UPPER_KEY("NAAM"), 6}};
+        t.indexes = {{"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}}, {"UPPER(NAAM)", UPPER_KEY("NAAM"), 6, {"NAAM"}}};
     }
     {   // 14 KOP: fee columns linked to ledger accounts, by record number
         SchemaTable& t = table(14, "KOP", "kop", "Koppeling rekeningnummers");
@@ -268,24 +277,27 @@ std::vector<SchemaTable> buildTables() {
         add(t.fields, {C("reknr", 4), C("naam", 25), C("br", 1), C("rubriek", 3), C("dc", 1), C("btwcd", 1),
                        N("budgetkj", 9), N("budgetlj", 9), N("bedragvj", 13, 2), N("bedraglj", 13, 2),
                        C("check", 4), C("afdruk", 1), C("sysselect", 1)});
-        t.indexes = {{"REKNR", FIELD_KEY("REKNR"), 4},
-                     {"NAAM", FIELD_KEY("NAAM"), 25},  // sought with the name as typed
-                     {"RUBRIEK+REKNR", +[](const App&, const WorkArea& a) { return a.text("RUBRIEK") + a.text("REKNR"); }, 7}};
+        t.indexes = {{"REKNR", FIELD_KEY("REKNR"), 4, {"REKNR"}},
+                     {"NAAM", FIELD_KEY("NAAM"), 25, {"NAAM"}},  // sought with the name as typed
+                     {"RUBRIEK+REKNR", +[](const App&, const WorkArea& a) { return a.text("RUBRIEK") + a.text("REKNR"); }, 7,
+                      {"RUBRIEK", "REKNR"}}};
     }
     {   // 16 RUB: account groups
         SchemaTable& t = table(16, "RUB", "rub", "Rubrieken");
         add(t.fields, {C("rubriek", 3), C("naam", 30), C("check", 4), C("afdruk", 1), C("sysselect", 1)});
-        t.indexes = {{"RUBRIEK", FIELD_KEY("RUBRIEK"), 3}};
+        t.indexes = {{"RUBRIEK", FIELD_KEY("RUBRIEK"), 3, {"RUBRIEK"}}};
     }
     {   // 17 MUT: posted mutations
         SchemaTable& t = table(17, "MUT", "mut", "Mutaties grootboek");
         add(t.fields, {D("datum"), C("reknr", 4), C("omschr", 25), N("bedrag", 12, 2), C("btwcd", 1),
                        N("btwbedrag", 12, 2), C("inzcd", 5), C("journaal", 1), C("stuknr", 3),
                        C("verwnr", 5), C("check", 4)});
-        t.indexes = {{"REKNR+DTOS(DATUM)", +[](const App&, const WorkArea& a) { return a.text("REKNR") + dateKey(a); }, 12},
-                     {"DTOS(DATUM)", +[](const App&, const WorkArea& a) { return dateKey(a); }, 8},
-                     {"JOURNAAL+STUKNR", +[](const App&, const WorkArea& a) { return a.text("JOURNAAL") + a.text("STUKNR"); }, 4},
-                     {"INZCD", FIELD_KEY("INZCD"), 5}};
+        t.indexes = {{"REKNR+DTOS(DATUM)", +[](const App&, const WorkArea& a) { return a.text("REKNR") + dateKey(a); }, 12,
+                      {"REKNR", "DATUM"}},
+                     {"DTOS(DATUM)", +[](const App&, const WorkArea& a) { return dateKey(a); }, 8, {"DATUM"}},
+                     {"JOURNAAL+STUKNR", +[](const App&, const WorkArea& a) { return a.text("JOURNAAL") + a.text("STUKNR"); }, 4,
+                      {"JOURNAAL", "STUKNR"}},
+                     {"INZCD", FIELD_KEY("INZCD"), 5, {"INZCD"}}};
     }
     for (int d = 0; d <= 9; ++d) all[18 + d - 1] = daybook(d);  // 18..27 DAGBOEK 0..9
     {   // 28 GROEP: groups of the seven-position points card
@@ -296,20 +308,20 @@ std::vector<SchemaTable> buildTables() {
             t.fields.push_back({"ptpos" + std::to_string(p), 'C', 2, 0});
         }
         addCodeTableTail(t.fields);
-        t.indexes = {{"GROEPCD", FIELD_KEY("GROEPCD"), 3}};
+        t.indexes = {{"GROEPCD", FIELD_KEY("GROEPCD"), 3, {"GROEPCD"}}};
     }
     {   // 29 SUBSHOW: show groups
         SchemaTable& t = table(29, "SUBSHOW", "subshow", "Showgroepen");
         add(t.fields, {C("subshowcd", 2), C("naam", 30), C("afkorting", 5)});
         addCodeTableTail(t.fields);
-        t.indexes = codeAndNameIndexes("SUBSHOWCD", FIELD_KEY("SUBSHOWCD"), 2, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30);
+        t.indexes = codeAndNameIndexes("SUBSHOWCD", FIELD_KEY("SUBSHOWCD"), 2, "UPPER(NAAM)", UPPER_KEY("NAAM"), 30, {"NAAM"});
     }
     {   // 30 VARIETEIT: varieties of breeds
         SchemaTable& t = table(30, "VARIETEIT", "subras", "Variëteiten"_cp);
         add(t.fields, {C("subrascd", 4), C("naam", 30), C("naam2", 30)});
         addCodeTableTail(t.fields);
         t.indexes = codeAndNameIndexes("SUBRASCD", FIELD_KEY("SUBRASCD"), 4, "LEFT(SUBRASCD,2)+UPPER(NAAM)",
-                                       GROUP_NAME_KEY("SUBRASCD", "NAAM"), 32);
+                                       GROUP_NAME_KEY("SUBRASCD", "NAAM"), 32, {"SUBRASCD", "NAAM"});
     }
     {   // 31 CATCODE: the state of the entry numbering, two records, no index
         SchemaTable& t = table(31, "CATCODE", "catcode", "Invoernummers");

@@ -205,13 +205,13 @@ const std::vector<TempType>& tempTypes() {
 }  // namespace
 
 // Made for every entry of a catalogue run and of a cage numbering: put together in one text
-// rather than from pieces.
+// rather than from pieces, with room for what the runs append (an exhibitor, a drawn key).
 std::string catalogueOrderKey(App& app, const WorkArea& a) {
     const std::string rascd = a.text("RASCD");
     const std::string klascd = a.text("KLASCD");
     const std::string_view breed(rascd), klas(klascd);
     std::string key = f(a, "SUBSHOWCD");
-    key.reserve(24);
+    key.reserve(32);
     key += DIERGROEPVOLGORDECAT(app, breed.substr(0, 2));
     if (breed.size() > 2) key += breed.substr(2, 4);
     key += a.text("SUBRASCD");
