@@ -26,7 +26,7 @@ bool askCopyTarget(App& app, InputScreen& screen) {
     screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return false;
     }
     chooseBackupFolder(app, drive.trimmed());
@@ -52,7 +52,7 @@ void Backupc(App& app) {
     Field& drive = screen.field(5, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(false));
     screen.status(Session::cTekstPagedown);
     if (!screen.read()) return;
-    if (!confirmed(app, "Zijn deze instellingen juist", 1)) return;
+    if (!confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) return;
     chooseBackupFolder(app, drive.trimmed());
     if (!MEDEDELINGMETESC(app, Comes::everyTime,  // follows his J to the settings
                           "Doe de stick in de computer, wacht een tel totdat deze is herkend en klik dan op OK om "

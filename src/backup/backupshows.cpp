@@ -129,7 +129,7 @@ void Backupa(App& app) {
             MEDEDELING(app, Comes::sometimes,
                        "Aanbevolen wordt om bij stoppen altijd een backup te maken van alle shows.",
                        "Attentie");  // a warning
-        if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return;
     }
     const std::string folder = drive.trimmed();

@@ -221,7 +221,7 @@ void Backupb(App& app) {
     screen.status(PADRIGHT(Session::cTekstZoek, 160));
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return;
     }
     chooseBackupFolder(app, drive.trimmed());
@@ -324,7 +324,7 @@ void Backupb(App& app) {
     };
     for (;;) {
         if (!groups.read()) return;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         // The current data goes for good.
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met het terugzetten", 2)) return;  // follows his J

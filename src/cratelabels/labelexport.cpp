@@ -143,7 +143,7 @@ std::optional<ExportChoice> askExport(App& app) {
             start = form.numberOf(withoutName);
             continue;
         }
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         break;
     }
     ExportChoice c;

@@ -51,7 +51,7 @@ bool askVoucherTexts(App& app, std::string& line1, std::string& line2) {
     for (;;) {
         form.paint();
         if (!form.readFields(1, 2)) return false;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         line1 = first.text();
         line2 = second.text();
         return true;
@@ -127,7 +127,7 @@ std::optional<SheetChoice> askSheet(App& app) {
                        "Attentie");  // a refusal
             continue;
         }
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         break;
     }
     SheetChoice c;

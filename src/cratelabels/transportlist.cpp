@@ -56,7 +56,7 @@ bool askTransport(App& app, TransportChoice& choice) {
         showName();
         if (!form.readFields(1, form.fieldCount(), start)) return false;
         start = 0;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     choice.transporter = numberForm(choice.transporter, 4);
     return true;

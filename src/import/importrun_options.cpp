@@ -51,7 +51,7 @@ bool askImportOptions(App& app, ImportOptions& options) {
         if (!screen.read() || closeRequested(app)) return false;
         for (std::size_t i = 0; i < answers.size(); ++i)
             options.*optionQuestions()[i].answer = answers[i]->trimmed() == Session::ja;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         const std::string sure = "Zeker weten (importeren in " + showNameWithYear(app.show) + ")";
         if (ANTWOORDJANEE(app, Comes::lastChance, sure, 2)) return true;  // cannot be undone
         if (closeRequested(app)) return false;

@@ -142,7 +142,7 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
     });
 
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         choice.groups = GroupList::parse(groups.text());
         choice.oneJudge = judges.text() == "E";
         choice.judge = PADLEFT(judge.trimmed(), 4);

@@ -114,7 +114,7 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
 }
 
 bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection) {
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     for (;;) {
         if (!screen.form().run()) return false;
         if (!selection.oneClub() || !AllTrim(selection.clubCode()).empty()) return true;

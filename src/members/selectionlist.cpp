@@ -162,7 +162,7 @@ void vpcae_f(App& app, int kindNumber) {
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     Field& order = screen.field(11, 70, std::string("N"), "!", oneOf("NIP"));
     Field& range = screen.field(13, 70, std::string("A"), "!", oneOf(std::string("A") + kind.selectedLetter));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;

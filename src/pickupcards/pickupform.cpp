@@ -177,7 +177,7 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     if (start != nullptr) form.onSearch(form.numberOf(*start), search(*start));
 
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         messages.cTekstTTda1 = AllTrim(message1.text());
         messages.cTekstTTda2 = AllTrim(message2.text());
         messages.cTekstTTda3 = AllTrim(message3.text());

@@ -109,7 +109,7 @@ void SaleJournal::run() {
             if (!fields_.readFields(1, last, nStart_)) break;
             cage_->value() = normalCage(cage_->text());
             showLine();
-            if (!confirmed(app_, "Zijn de ingevoerde gegevens juist", 1)) {
+            if (!confirmed(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)) {
                 nStart_ = mode_ == SaleInput::wijzigen ? 1 : fields_.numberOf(*cage_);
                 if (amount_ != nullptr) nStart_ = mode_ == SaleInput::wijzigen ? 3 : 2;
                 continue;

@@ -38,7 +38,7 @@ void SYSc_bcc(App& app) {
     if (!adminGate(app, kWrongPasswordB)) return;
     while (screen.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!confirmed(app, "Zijn deze instellingen juist", 2)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 2)) continue;
         // A one-digit rank keeps its blank: the setting is six characters.
         if (storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_PuntenOpmaak = predicate.text() + rank.text() + PADRIGHT(maxRank.text(), 2) + PADRIGHT(minPoints.text(), 2);

@@ -149,7 +149,7 @@ void SYSc_bga(App& app) {
     while (form.read()) {
         if (year.trimmed() != AllTrim(oldYear))
             MEDEDELING(app, Comes::sometimes, yearChangedMessage(), "Let op!");  // a warning
-        if (!confirmed(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
         // A failure below is told with its cause; then the form again, with the values as typed.
         SettingsLock lock(app);

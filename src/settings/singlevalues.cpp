@@ -71,7 +71,7 @@ void runOneValue(App& app, const OneValueScreen& def) {
         if (!form.readFields(1, 1)) break;
         const std::string typed = value.text();
         if (def.accept && !def.accept(typed)) continue;
-        if (!confirmed(app, "Is deze keuze juist", def.answerDefault)) continue;
+        if (!confirmed(app, Comes::everyTime, "Is deze keuze juist", def.answerDefault)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) { def.store(s, typed); })) break;
         // not saved (the user was told why): the question again, with the value as typed
     }

@@ -224,7 +224,7 @@ bool PersonalForm::VasteInstellingenScherm2() {
             return false;
         }
         if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
-        if (confirmed(app_, "Zijn de ingevoerde gegevens juist", 2)) {
+        if (confirmed(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) {
             form_.nSchermNummer = 3;
             return true;
         }

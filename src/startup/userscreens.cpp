@@ -155,7 +155,7 @@ void SYSc_af(App& app) {
         password.masked();
         fields.push_back({n, name, password});
     }
-    form.confirm = [&] { return confirmed(app, "Zijn deze gegevens juist", 2); };
+    form.confirm = [&] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 2); };
     while (form.run()) {
         // What becomes of each password: kept, replaced, or removed after the question.
         std::vector<std::pair<int, std::string>> newPasswords;  // user, password ("" removes)
@@ -251,7 +251,7 @@ void SYSc_ah(App& app) {
     screen.paint();
     if (!adminGate(app)) return;
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 2)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;
         if (setFinanceRights(app, onlyEightAndNine == Session::ja)) return;
         // logged by the store
         MEDEDELING(app, Comes::sometimes, "De toegang tot de financiële administratie is NIET bewaard."_cp,

@@ -102,7 +102,7 @@ bool askClosingOptions(App& app, ClosingAnswers& a) {
     screen.status(Session::cTekstAfbreken);
     for (;;) {
         if (!screen.read() || closeRequested(app)) return false;
-        if (!confirmed(app, "Zijn de ingevoerde gegevens juist", 1)) {
+        if (!confirmed(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)) {
             if (closeRequested(app)) return false;
             continue;
         }

@@ -76,7 +76,7 @@ std::optional<EmptyingOptions> askEmptying(App& app) {
     Field& voucher = form.field(13, 30, std::string("O"), "!", oneOf("JNO"));
     form.status(Session::cTekstAfbreken);
     while (form.read()) {
-        if (!confirmed(app, "Zijn de ingevoerde gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)) continue;
         // Cannot be undone.
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Het leegmaken is niet herstelbaar! Doorgaan", 2)) return std::nullopt;
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return std::nullopt;  // cannot be undone

@@ -44,7 +44,7 @@ std::optional<std::string> askNewShowYear(App& app) {
     Field& year = screen.field(5, 72, nextShowYear(app.show.mm_cShowJaar), "9999", between(1, 9999));
     screen.status(Session::cTekstPagedown);
     while (screen.read()) {
-        if (!confirmed(app, "Is dit jaartal juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Is dit jaartal juist", 1)) continue;
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2)) return std::nullopt;  // cannot be undone
         return year.text();
     }

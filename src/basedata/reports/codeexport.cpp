@@ -68,7 +68,7 @@ bool readBreedsForm(App& app, const std::string& caption, std::string& withNote)
     screen.prompt(8, 5, "Alleen met notitie", 50);
     screen.field(8, 60, &withNote, "!", oneOf("JN"));
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

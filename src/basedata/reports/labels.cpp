@@ -77,7 +77,7 @@ bool readLabelForm(App& app, int table, LabelChoice& c, bool byGroup) {
         }, "diergroepen van twee cijfers, gescheiden door komma's (01,03,11)"));
     }
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

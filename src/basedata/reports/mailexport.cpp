@@ -53,7 +53,7 @@ bool readMailForm(App& app, int table, MailChoice& c) {
     screen.prompt(12, 5, "Export naar (W)ord of (E)xcel", width);
     screen.field(12, col, &c.target, "!", oneOf("WE"));
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

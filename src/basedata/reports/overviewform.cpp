@@ -70,7 +70,7 @@ bool readListForm(App& app, int table, ListChoice& c) {
         });
     }
     screen.status(Session::cTekstZoek);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

@@ -63,7 +63,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     screen.status(Session::cTekstPagedown);
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, "Is dit juist ingevoerd", 2)) break;
+        if (confirmed(app, Comes::everyTime, "Is dit juist ingevoerd", 2)) break;
         if (closeRequested(app)) return;
     }
     const std::string workbook = app.folders.cMapImportExcel + AllTrim(name.text());

@@ -110,7 +110,7 @@ bool reportForm(App& app, ReportOptions& options) {
                                  notEmpty());
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     options.column[0] = nextBudget.trimmed() == Session::ja;
     options.column[1] = thisBudget.trimmed() == Session::ja;

@@ -40,7 +40,7 @@ bool trialPrintForm(App& app, TrialPrintChoice& choice) {
     Field& empty = screen.field(13, 70, yn(choice.emptyAccounts), "!", yesNo());
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     choice.budget = budget.trimmed() == Session::ja;
     choice.lastYear = lastYear.trimmed() == Session::ja;

@@ -193,7 +193,7 @@ std::optional<FeeBookingHead> askFeeBookingHead(App& app, const FeeBookingTotals
     date.century();
     Field& description = screen.field(5, 52, PADRIGHT("Inschrijfgeld aut.boeking", 25), "@K !" + Replicate("X", 24), notEmpty());
     screen.form().confirm = [&app] {
-        return confirmed(app, "Zijn deze gegevens juist", 2) && confirmed(app, "Inschrijfgeld inboeken", 2);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 2) && confirmed(app, Comes::everyTime, "Inschrijfgeld inboeken", 2);
     };
     if (!screen.form().run()) return std::nullopt;
     return FeeBookingHead{booking::voucherText(static_cast<int>(Val(voucher.text()))), date.date(), description.text()};

@@ -115,7 +115,7 @@ std::optional<ListChoice> askListChoice(App& app) {
     Field& clubs = screen.field(10, 70, std::string("E"), "!", oneOf("AE"));
     Field& code = addClubCodeField(app, screen.form(), 12, 70, 13, 38);
     code.readOnlyWhen([&clubs] { return clubs.text() == "E"; });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     return ListChoice{.byName = order.text() == "N",
                       .members = members.text()[0],

@@ -29,7 +29,7 @@ bool askBicFill(App& app) {
     screen.prompt(10, 5, "Starten met invullen BIC", 60);
     screen.status(Session::cTekstAfbreken + "   PgDn=Klaar");
     Field& start = screen.field(10, 68, std::string("N"), "!", oneOf("JN"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run() && start.text() == "J";
 }
 

@@ -54,7 +54,7 @@ std::optional<Date> askBookingDate(App& app) {
     screen.status(Session::cTekstZoek);
     Field& date = screen.field(12, 68, app.clock.today(), "@D", notEmpty());
     while (screen.read()) {
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return date.date();
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return date.date();
         if (closeRequested(app)) break;
     }
     return std::nullopt;

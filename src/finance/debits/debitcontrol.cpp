@@ -145,7 +145,7 @@ std::optional<ControlChoice> askControlChoice(App& app) {
         if (!clubs.onlyOne() || Empty(code.text())) return;
         app.con.screen().say(16, 50, PADRIGHT(AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, clubKey(code), kCodeOrder)), 30));
     });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     ControlChoice choice;
     choice.order = order.text().empty() ? 'N' : order.text()[0];

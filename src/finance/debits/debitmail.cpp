@@ -30,7 +30,7 @@ bool askMailList(App& app) {
                        {18, "mailprogramma in het veld \"BCC\"."}});
     screen.status(Session::cTekstZoek);
     Field& make = screen.field(9, 70, std::string(Session::ja), "!", oneOf("JN"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run() && make.text() == "J";
 }
 

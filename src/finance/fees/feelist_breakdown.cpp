@@ -89,7 +89,7 @@ void GRBaaca(App& app) {
     screen.status(Session::cTekstAfbreken);
     Field& order = screen.field(8, 70, std::string("N"), "!", oneOf("NI"));
     Field& zeroMark = screen.field(10, 70, std::string("2"), "9", oneOf("123"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     FeeList list(app, "FIN Specificatie inschrijfgelden");

@@ -53,7 +53,7 @@ std::optional<ColumnChoice> askColumnChoice(App& app) {
     Field& column = screen.field(9, 69, std::string("4 "), "@K 99", feeColumnCheck());
     Field& layout = screen.field(10, 69, std::string("N"), "!", oneOf("APN"));
     Field& minimum = screen.field(11, 69, Money::cents(300), "999999.99", minimumCheck());
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     return ColumnChoice{.byCode = order.text() == "I",
                         .column = static_cast<int>(column.number()),

@@ -58,7 +58,7 @@ bool chartListWanted(App& app) {
     }));
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return print.trimmed() == Session::ja;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return print.trimmed() == Session::ja;
     }
 }
 

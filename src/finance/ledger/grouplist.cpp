@@ -21,7 +21,7 @@ bool askGroupList(App& app) {
     screen.prompt(12, 5, "Afdrukken rubrieken", 60);
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     Field& print = screen.field(12, 70, Session::ja, "!", oneOf("JN"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run() && print.trimmed() == Session::ja;
 }
 

@@ -332,7 +332,7 @@ std::optional<bool> askReport(App& app, int d, bool post) {
                                {17, "van alle of bepaalde verwerkingsnummers."}});
         Field& answer = screen.field(8, 70, Session::ja, "!", yesNo());
         if (!screen.read()) return std::nullopt;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         return answer.text() == Session::ja;
     }
 }

@@ -36,7 +36,7 @@ bool readFeeExportForm(App& app, FeeExportAnswers& a) {
     screen.prompt(13, 5, "(K)ort of (U)itgebreid overzicht", 60);
     screen.field(13, 70, &a.layout, "!", oneOf("KU"));
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

@@ -35,7 +35,7 @@ bool readOpenItemsForm(App& app, OpenItemsAnswers& a) {
     screen.field(13, 70, &a.spacing, "!", yesNo());
     screen.explain(5, {{19, "Regelafstand 1.5 is bedoeld voor het met de pen aantekenen van"}, {20, "betalingen."}});
     screen.status(Session::cTekstAfbreken);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

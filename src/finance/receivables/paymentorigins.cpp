@@ -32,7 +32,7 @@ bool readPaymentSpecForm(App& app, PaymentSpecAnswers& a) {
     screen.prompt(10, 5, "(A)lle inzenders of alleen die met (B)etalingen", 60);
     screen.field(10, 70, &a.which, "!", oneOf("AB"));
     screen.status(Session::cTekstAfbreken);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

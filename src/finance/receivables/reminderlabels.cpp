@@ -43,7 +43,7 @@ bool readReminderLabelForm(App& app, ReminderLabelAnswers& a) {
     screen.prompt(14, 5, "(Dit wordt ook als ondermarge gebruikt)");
     screen.field(13, 68, &a.margin, "@K 99", between(2, 20));
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

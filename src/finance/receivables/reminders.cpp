@@ -71,7 +71,7 @@ bool readReminderForm(App& app, ReminderAnswers& a) {
     screen.prompt(19, 5, "Uw naam en adres printen (j/n)", 60);
     screen.field(19, 70, &a.sender, "!", yesNo());
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     return screen.form().run();
 }
 

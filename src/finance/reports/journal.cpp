@@ -59,7 +59,7 @@ bool journalForm(App& app, JournalChoice& choice) {
     });
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     choice.daybook = static_cast<int>(Val(daybook.trimmed()));
     choice.from = StrZero(from.number(), 5);

@@ -78,7 +78,7 @@ bool printCardsForm(App& app, PrintChoice& choice) {
     }
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     choice.from = ledgerreports::accountSeekKey(from.text());
     choice.to = ledgerreports::accountSeekKey(to.text());

@@ -83,7 +83,7 @@ ExportRun debitExportRun(App& app) {
 void GRBacidx(App& app) {
     InputScreen screen(app, "Export Excel", "Incasso");
     const DebitKindFields kindFields = debitKindFields(screen);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
     const DebitKindChoice kinds = kindFields.choice();
     if (kinds.none()) return;

@@ -55,7 +55,7 @@ void GRBacida(App& app) {
     InputScreen screen(app, "Extra specificatie", "Incasso");
     const DebitKindFields kindFields = debitKindFields(screen);
     Field& mandateField = debitYesNoField(screen, 12, "Mandaat afdrukken (j/n)", Session::nee);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
     const DebitKindChoice kinds = kindFields.choice();
     const bool mandate = mandateField.text() == Session::ja;

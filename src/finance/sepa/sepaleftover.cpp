@@ -44,7 +44,7 @@ std::string leftoverLine(const App& app) {
 void GRBacie(App& app) {
     InputScreen screen(app, "Niet-geïncasseerd"_cp, "Incasso");
     Field& wanted = debitYesNoField(screen, 9, "Overzicht restant aanmaken (j/n)", Session::ja);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run() || wanted.text() != Session::ja) return;
 
     WorkArea& inz = app.db.area(kInzArea);

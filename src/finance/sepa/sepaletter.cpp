@@ -178,7 +178,7 @@ std::optional<LetterChoices> readLetterForm(App& app) {
     Field& letterhead = screen.field(17, 68, Session::ja, "!", yesNo());
     Field& signatory = screen.field(18, 40, PADRIGHT(NAAMNORMAAL(app.show.mm_cShowSecretaris), 30),
                                     "!" + std::string(29, 'X'), notEmpty());
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     LetterChoices c;
     c.order = order.text();

@@ -140,7 +140,7 @@ private:
         while (screen_.read()) {
             headerLetter(false);
             if (!mayStore(app_, Right::administrator)) return;
-            if (!confirmed(app_, kQuestion, 2)) continue;
+            if (!confirmed(app_, Comes::everyTime, kQuestion, 2)) continue;
             if (!allKnown()) continue;
             std::array<std::string, kLinks> numbers;
             for (int i = 0; i < kLinks; ++i) numbers[i] = fields_[i]->text();

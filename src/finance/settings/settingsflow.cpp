@@ -27,7 +27,7 @@ void readAndStore(InputScreen& screen, Right right, const std::function<void(Sho
             return;
         }
         if (ownChecks && !ownChecks()) continue;
-        if (!confirmed(app, kQuestion, 2)) continue;
+        if (!confirmed(app, Comes::everyTime, kQuestion, 2)) continue;
         if (storeShowSettings(app, copy)) return;
         // not saved (the user was told why, naming the lock or the file): the form again, as typed
     }

@@ -76,7 +76,7 @@ std::optional<VatPeriod> askPeriod(App& app, const PeriodForm& form) {
             MEDEDELING(app, Comes::sometimes, "Niet juist: " + endsBeforeStart() + ".", "Attentie");  // a refusal
             continue;
         }
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return period();
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return period();
     }
 }
 

@@ -246,7 +246,7 @@ bool AwardForm::confirmedBeforeSave() {
     kopBalk(false);
     if (!lookUpCage(nullptr)) return false;  // rule 1
     warnAboutPoints();
-    return confirmed(app_, "Zijn deze gegevens juist", 1);
+    return confirmed(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);
 }
 
 // A prize with a minimum in points for a cage without those points: the user is warned before

@@ -109,7 +109,7 @@ void OtherDataWindow::layout() {
     });
     form_.paintScreen = [this](int) { paintNames(); };
     form_.checkScreen = [this](int) { return complete(); };
-    form_.confirm = [this] { return confirmed(app_, "Zijn de gewijzigde gegevens juist", 1); };
+    form_.confirm = [this] { return confirmed(app_, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1); };
     load();
 }
 

@@ -63,7 +63,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
     std::string chosen;
     while (form.read()) {
         showAddress(app, texts.withCountry);
-        if (!confirmed(app, "Is dit de juiste keurmeester", 1, kBelowWindow)) continue;  // the judge stays in view
+        if (!confirmed(app, Comes::everyTime, "Is dit de juiste keurmeester", 1, kBelowWindow)) continue;  // the judge stays in view
         const std::string keurmcd = PADLEFT(code.trimmed(), 4);
         if (accept(keurmcd)) {
             chosen = keurmcd;

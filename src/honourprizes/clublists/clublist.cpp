@@ -24,7 +24,7 @@ bool readClubListForm(App& app, ClubChoice& choice) {
     screen.prompt(15, 5, "Enkele diergroepen (L=leeg):");
     Field& groups = animalGroupListField(screen, 16, 5);
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return false;
     choice = clubChoice(which, code, someGroups, groups);
     return true;

@@ -50,7 +50,7 @@ bool readClubMailForm(App& app, ClubMailAnswers& a) {
     screen.prompt(17, 5, "Enkele diergroepen (L=leeg):");
     Field& groups = animalGroupListField(screen, 18, 5);
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return false;
     a.choice = clubChoice(which, code, someGroups, groups);
     a.message = message.text();

@@ -101,7 +101,7 @@ std::optional<BaseFileSelection> askSelection(App& app) {
         if (ZOEKOPINARRAY(app, "aEpSoort", "", "", target)) kind.value() = PADRIGHT(target, 2);
     });
     searchCodeIn(screen, club, kSpcArea);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
 
     BaseFileSelection asked;

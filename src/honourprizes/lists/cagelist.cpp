@@ -132,7 +132,7 @@ void EPeac(App& app) {
     screen.explain(5, {{20, "Bij veel opties past het alleen op liggend A4!"}});
     screen.form().confirm = [&app, &which] {
         if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;
 

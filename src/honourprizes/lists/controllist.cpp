@@ -142,7 +142,7 @@ void EPeg(App& app) {
     screen.prompt(12, 5, "Enkele diergroepen (L=leeg):");
     Field& groups = animalGroupListField(screen, 13, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     const bool byGroup = order.text() == "E";

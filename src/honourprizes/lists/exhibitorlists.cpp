@@ -205,7 +205,7 @@ void EPeab(App& app) {
                        "Let op! Voor dit overzicht moeten alle EP aan een diergroep zijn gekoppeld.",
                        "Attentie");  // a warning
         if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender",
@@ -232,7 +232,7 @@ void EPead(App& app) {
                        "Bij keuze bond of diergroep mogen geen EP onder diergroepcode aanwezig zijn. Dan worden lege "
                        "tussenkopjes afgedrukt.",
                        "Attentie");  // a warning
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender met kopjes",

@@ -212,7 +212,7 @@ void EPbd(App& app) {
     judge.readOnlyWhen([&oneJudge] { return oneJudge.text() == "E"; });
     searchCodeIn(screen, showGroup, kSubshowArea);
     searchCodeIn(screen, judge, kKeurmArea);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (Val(Left(app.user.r.r_tekst, 2)) > 20)
         MEDEDELING(app, Comes::sometimes, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!",

@@ -141,7 +141,7 @@ void EPee(App& app) {
     Field& toLetter = screen.field(16, 24, std::string(" "), "@! A", baseFilePrize(app, toNumber, 16));
     searchPrizeCode(screen, fromNumber, fromLetter);
     searchPrizeCode(screen, toNumber, toLetter);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     const std::string from = pairKey(fromNumber.text(), fromLetter.text());

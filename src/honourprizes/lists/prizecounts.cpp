@@ -142,7 +142,7 @@ void EPbF(App& app) {
     Field& which = screen.field(10, 63, std::string("A"), "@!", oneOf("AE"));
     Field& groups = animalGroupListField(screen, 13, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;

@@ -89,7 +89,7 @@ void EPaCD(App& app) {
     screen.status(Session::cTekstPagedown);
     Field& order = screen.field(10, 70, std::string("C"), "!", oneOf("CES"));
     Field& which = screen.field(12, 70, std::string("A"), "!", oneOf("AS"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     if (!LOCKFILE(app, app.db.area(kEpvArea), 3)) return;

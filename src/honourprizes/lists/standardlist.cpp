@@ -232,7 +232,7 @@ void EPeaa(App& app) {
     screen.explain(0, {{21, "Bij veel opties past het alleen op liggend A4/A5 of past in het geheel niet."}});
     screen.form().confirm = [&app, &which] {
         if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;
 

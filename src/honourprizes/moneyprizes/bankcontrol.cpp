@@ -153,7 +153,7 @@ void EPecb(App& app) {
     screen.status(Session::cTekstPagedown);
     Field& order = screen.field(9, 68, std::string("N"), "!", oneOf("NI"));
     Field& which = screen.field(11, 68, std::string("A"), "!", oneOf("AJF"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;

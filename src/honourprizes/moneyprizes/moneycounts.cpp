@@ -127,7 +127,7 @@ void EPebc(App& app) {
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.form().confirm = [&app, &which] {
         if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return;
 

@@ -26,7 +26,7 @@ void EPecc(App& app) {
                        {16, "e-mail, maar beveiligd of via de eigen omgeving van de betaaldienst."}});
     screen.status(Session::cTekstPagedown);
     Field& order = screen.field(7, 63, std::string("N"), "!", oneOf("NI"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
     WorkArea& epi = app.db.area(kEpiArea);

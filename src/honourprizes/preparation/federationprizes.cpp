@@ -114,7 +114,7 @@ std::optional<Settings> askSettings(App& app) {
     };
     while (screen.read()) {
         propose = true;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         const auto whole = [](const Field& f) { return static_cast<int>(f.number()); };
         return Settings{{GroupList::parse(klnGroups.text()), {whole(klnDivisor), whole(klnThreshold)}},
                         {GroupList::parse(nbsGroups.text()), {whole(nbsDivisor), whole(nbsThreshold)}}};

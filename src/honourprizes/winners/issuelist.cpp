@@ -282,7 +282,7 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
     searchCodeIn(screen, exhibitor, kInzArea);
     screen.form().confirm = [&app, &which] {
         if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return false;
     answers.showGroup = storedCode(showGroup.text());

@@ -62,7 +62,7 @@ bool runWinnerForm(App& app, InputScreen& screen, const WinnerFields& f, const F
     screen.status(Session::cTekstPagedown);
     screen.form().confirm = [&app, &f] {
         if (f.which->text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, "Zijn deze gegevens juist", 1);
+        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     if (!screen.form().run()) return false;
     a.byName = f.order->text() == "N";

@@ -74,7 +74,7 @@ bool readImportForm(App& app, InputScreen& screen) {
     screen.status(Session::cTekstPagedown);
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Is dit juist ingevoerd", 2)) return true;
+        if (confirmed(app, Comes::everyTime, "Is dit juist ingevoerd", 2)) return true;
     }
 }
 

@@ -42,11 +42,12 @@
 
 namespace zandor {
 
-// How a box comes: decided at every call that shows one.
+// How a box comes: decided at every call that shows one. No kind is 0, so that a kind left
+// out (`Comes()`, `{}`) is no kind at all, which the calls that show a box refuse to compile.
 enum class Comes {
-    everyTime,   // after the clerk's key, every time he presses it: its answer counts at once
-    sometimes,   // only sometimes, unasked: typing on at any pace answers nothing
-    lastChance,  // every time, before a step that cannot be undone: answered after a pause
+    everyTime = 1,  // after the clerk's key, every time he presses it: its answer counts at once
+    sometimes,      // only sometimes, unasked: typing on at any pace answers nothing
+    lastChance,     // every time, before a step that cannot be undone: answered after a pause
 };
 
 class BoxAnswer {

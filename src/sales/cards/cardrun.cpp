@@ -39,7 +39,7 @@ std::optional<bool> askCardOrder(App& app) {
     screen.status(Session::cTekstZoek);
     Field& order = screen.field(8, 70, std::string("K"), "!", oneOf("IK"));
     while (screen.read()) {
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return order.text() == "I";
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return order.text() == "I";
     }
     return std::nullopt;
 }

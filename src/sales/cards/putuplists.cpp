@@ -97,7 +97,7 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
         code = one;
     }
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         PutUpChoice choice{from.date(), to.date()};
         if (lines) choice.exhibitorLines = lines->get().text() == Session::ja;
         if (who) choice.exhibitor = who->chosen(numberForm(code->get().text(), 5));

@@ -44,7 +44,7 @@ std::optional<SaleFormChoice> askSaleForms(App& app) {
                                  manualGroupListCheck(false));
     for (;;) {
         if (!screen.read()) return std::nullopt;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         return SaleFormChoice{order.text() == "I", GroupList::parse(groups.text())};
     }
 }

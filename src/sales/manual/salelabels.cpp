@@ -62,7 +62,7 @@ std::optional<SaleLabelChoice> askSaleLabels(App& app, SaleLabelKind kind) {
     Field& margin = screen.field(13, 63, std::string(" 4"), "@K 99", between(2, 20));
     for (;;) {
         if (!screen.read()) return std::nullopt;
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         return SaleLabelChoice{GroupList::parse(groups.text()), across.text() == "3" ? 3 : 2,
                                static_cast<int>(Val(margin.text()))};
     }

@@ -39,7 +39,7 @@ std::optional<GroupList> askWebsiteGroups(App& app) {
                                  manualGroupListCheck(true));
     for (;;) {
         if (!screen.read()) return std::nullopt;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return GroupList::parse(groups.text());
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return GroupList::parse(groups.text());
     }
 }
 

@@ -148,7 +148,7 @@ bool useSoldOrder(App& app, int type, std::string& file) {
 bool readConfirmed(App& app, InputScreen& screen) {
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return true;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return true;
         if (closeRequested(app)) return false;
     }
 }

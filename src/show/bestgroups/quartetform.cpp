@@ -106,7 +106,7 @@ BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, con
 bool readConfirmed(App& app, InputScreen& screen) {
     for (;;) {
         if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) return true;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return true;
     }
 }
 

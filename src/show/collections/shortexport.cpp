@@ -85,7 +85,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
 
     for (;;) {
         if (!screen.read()) return std::nullopt;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
     }
     WorkArea& cat = app.db.area(kCatArea);
     const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Zijn de kooinummers al toegekend", 1);  // follows his J

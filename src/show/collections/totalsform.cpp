@@ -76,7 +76,7 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
     club.readOnlyWhen([&clubs] { return clubs.text() == "E"; });
 
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         TotalsAnswers a;
         a.showGroup = typedShowGroup(showGroup.text());
         a.minimum = std::lround(minimum.number() * 10);

@@ -75,7 +75,7 @@ void TTgda(App& app) {
     Field& dispensation = screen.field(13, 63, Session::nee, "@K! A", oneOf("JN"));
     do {
         if (!screen.read()) return;  // Esc: nothing written, nothing locked
-    } while (!confirmed(app, "Zijn deze gegevens juist", 1));
+    } while (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1));
     const GroupList chosen = GroupList::parse(groups.text());
     const bool a4 = paper.text() == "4";
     const bool withDispensation = dispensation.text() == Session::ja;
@@ -171,7 +171,7 @@ void TTgdc(App& app) {
     });
     do {
         if (!screen.read()) return;  // Esc: nothing written
-    } while (!confirmed(app, "Zijn deze gegevens juist", 1));
+    } while (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1));
     const GroupList chosen = GroupList::parse(groups.text());
     const bool a4 = paper.text() == "4";
     const std::string oneBreed = which.text() == "E" && oneGroup() ? breedCode(breed) : std::string();

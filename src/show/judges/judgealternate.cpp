@@ -21,7 +21,7 @@ void TTeg(App& app) {
     screen.status(Session::cTekstPagedown);
     Field& skipped = screen.field(16, 68, 3.0, "9", between(1, 9));
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) {
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) {
             if (closeRequested(app)) return;
             continue;
         }

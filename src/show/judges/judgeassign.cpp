@@ -99,7 +99,7 @@ void CageRangeScreen::run() {
         paintStatus();
         paintEntryRow();
         if (!form_.readFields(1, 2)) return;
-        if (!confirmed(app_, "Zijn de ingevoerde gegevens juist", 1)) continue;
+        if (!confirmed(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)) continue;
         if (step_ == 1 && Val(to_->text()) - Val(from_->text()) > kLargeRange &&
             // Only for a long range.
             !ANTWOORDJANEE(app_, Comes::sometimes, "Het aantal is groter dan 85. Is dit juist", 2))

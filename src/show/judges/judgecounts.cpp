@@ -119,7 +119,7 @@ void TTec(App& app) {
     });
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         if (closeRequested(app)) return;
     }
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;

@@ -37,7 +37,7 @@ std::optional<CountChoice> askCounts(App& app, bool colours) {
     Field& groups = animalGroupsField(app, screen, groupRow, 5);
     Field& which = screen.field(11, 65, std::string("A"), "@!", oneOf("AE"));
     Field& judge = oneJudgeField(app, screen, which, 12, 65, 13, 45);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
     CountChoice choice{GroupList::parse(CHARONLY("1234567890,", groups.text())), std::nullopt};

@@ -139,7 +139,7 @@ void TTedf(App& app) {
         form.resumeAt = form.numberOf(*letters.front());
         return false;
     };
-    form.confirm = [&app] { return confirmed(app, "Zijn de ingevoerde gegevens juist", 2); };
+    form.confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2); };
     form.screenAfterNo = 2;
     if (!form.run()) return;
     if (twoParts.text() == Session::ja)

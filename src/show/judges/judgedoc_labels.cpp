@@ -38,7 +38,7 @@ std::optional<LabelChoice> askLabels(App& app) {
     Field& order = screen.field(9, 68, std::string("N"), "!", oneOf("NC"));
     Field& across = screen.field(10, 68, std::string("3"), "9", oneOf("23"));
     Field& margin = screen.field(11, 68, std::string(" 4"), "@K 99", between(2, 20));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
     return LabelChoice{GroupList::parse(CHARONLY("1234567890,", groups.text())), order.text() == "C",

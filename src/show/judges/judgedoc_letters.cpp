@@ -67,7 +67,7 @@ std::optional<LetterChoice> askLetters(App& app) {
     Field& window = screen.field(11, 68, std::string(Session::nee), "!", oneOf("JN"));
     const std::vector<Field*> messages = secretaryLineFields(screen, 14);
     Field& judge = oneJudgeField(app, screen, which, 18, 68, 19, 50);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
 
@@ -96,7 +96,7 @@ std::optional<LetterChoice> askLetters(App& app) {
     Field& top = form.add(2, 47, 0.0, "9.9", notNegative());
     Field& left = form.add(3, 46, 0.0, "99.9", notNegative());
     Field& right = form.add(4, 46, 0.0, "99.9", notNegative());
-    form.confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    form.confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     const bool done = form.run();
     choice.extraTop = top.number();
     choice.indentLeft = left.number();

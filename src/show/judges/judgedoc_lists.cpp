@@ -292,7 +292,7 @@ std::optional<JudgingListChoice> askJudgingLists(App& app, const std::string& ki
         provincialGroups = &screen.field(16, 5, PADRIGHT("01,02,03,04,06,07,08,09,10,11,12,13,14,15,16,17,18", 53),
                                          "@K " + Replicate("X", 53), animalGroupsCheck());
     }
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
     JudgingListChoice choice;

@@ -62,7 +62,7 @@ std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
     start.set(PADRIGHT(AllTrim(firstJudge), 4));
     start.readOnlyWhen([&which] { return which.text() == "A"; });
     Field& judge = oneJudgeField(app, screen, which, 19, 68, 20, 50);
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
     MailChoice choice;

@@ -48,7 +48,7 @@ std::optional<ReceiptChoice> askReceipts(App& app) {
                                {[](Field& f) { return f.money() > Money(); }, "een bedrag van 0.01 tot 9.99"});
     Field& maximum = screen.field(11, 68, std::string(Session::nee), "!", oneOf("JN"));
     Field& initials = screen.field(12, 68, std::string(Session::nee), "!", oneOf("JN"));
-    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     screen.paint();
     if (!screen.form().run()) return std::nullopt;
     return ReceiptChoice{GroupList::parse(CHARONLY("1234567890,", groups.text())), order.text() == "C", day.date(),

@@ -100,7 +100,7 @@ std::optional<ResultsMailChoice> askResultsMail(App& app) {
     form.onSearch(form.numberOf(oneCode), search(oneCode));
 
     while (screen.read()) {
-        if (!confirmed(app, "Zijn deze gegevens juist", 1)) {
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) {
             if (closeRequested(app)) return std::nullopt;
             continue;
         }

@@ -261,7 +261,7 @@ void TTfe(App& app) {
     Field& output = screen.field(11, 69, std::string("S"), "@!", oneOf("SW"));
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         if (closeRequested(app)) return;
     }
     const CheckListEnd end{app};

@@ -127,7 +127,7 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     Field& sale = screen.field(7, 70, std::string("A"), "@!", oneOf("AVG"));
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         if (closeRequested(app)) return;
     }
     const StatisticEnd end{app};

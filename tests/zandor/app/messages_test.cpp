@@ -371,7 +371,7 @@ TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
 TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
     struct Case {
         const char* box;
-        Comes comes;
+        QuestionComes comes;
         int pace;  // 0: one deliberate key before the box, the pace not known
         const char* told;
         int wait;

@@ -28,7 +28,7 @@ TEST_F(CloseRequest, EveryQuestionAndGateAnswersNo) {
         std::function<bool(App&)> ask;
     } cases[] = {
         {"ja/nee, ja voorgesteld", 9, [](App& a) { return ANTWOORDJANEE(a, Comes::sometimes, "Doorgaan", 1); }},
-        {"bevestiging", 9, [](App& a) { return confirmed(a, "Zijn deze gegevens juist", 1); }},
+        {"bevestiging", 9, [](App& a) { return confirmed(a, Comes::everyTime, "Zijn deze gegevens juist", 1); }},
         {"mededeling met Esc", 9, [](App& a) { return MEDEDELINGMETESC(a, Comes::everyTime, "Overzicht starten"); }},
         {"mededeling", 9, [](App& a) { MEDEDELING(a, Comes::sometimes, "Deze landcode is onbekend!"); return false; }},
         {"mededeling na de eigen toets", 9, [](App& a) { MEDEDELING(a, Comes::everyTime, "Klaar"); return false; }},

@@ -87,12 +87,12 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
     return field.refuse(std::string(text));
 }
 
-bool MEDEDELINGMETESC(App& app, Comes comes, std::string_view text, std::string_view title) {
-    const int key = showMessage(app, comes, text, title);
+bool MEDEDELINGMETESC(App& app, QuestionComes comes, std::string_view text, std::string_view title) {
+    const int key = showMessage(app, comes.comes(), text, title);
     return key != Key::Esc && key != Key::CtrlQ;
 }
 
-bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposal, int top) {
+bool ANTWOORDJANEE(App& app, QuestionComes comes, std::string_view question, int proposal, int top) {
     // The question mark closes the question, unless the question already ends with its own.
     takeAwayProgressLine(app);
     std::string asked = AllTrim(question);
@@ -106,7 +106,7 @@ bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposa
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
-    BoxAnswer answer(app.con, yesNoKeys(), comes);
+    BoxAnswer answer(app.con, yesNoKeys(), comes.comes());
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));

@@ -6,6 +6,7 @@
 // (BoxAnswer): a message goes on only with a deliberate Enter, Esc or space, a question takes
 // only its own keys. A box the clerk's own key brings every time takes its answer at once: a
 // question its J, a message its Enter.
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -17,23 +18,52 @@ namespace zandor {
 class App;
 class Field;
 
+// How a question comes, said at every call with its reason beside it (Comes): a constant of
+// the call, never left out. `Comes()` and `{}` do not compile, and neither does a kind worked out
+// while the program runs: a call that shows a box in one case as coming every time and in another
+// as coming only sometimes says both, `warned ? QuestionComes(Comes::sometimes) :
+// QuestionComes(Comes::everyTime)`. The kind keeps where it was decided: the call that shows the
+// box, for the tests' look at the boxes that come.
+class QuestionComes {
+public:
+    consteval QuestionComes(Comes comes, std::source_location where = std::source_location::current())
+        : comes_(comes), where_(where) {
+        if (comes != Comes::everyTime && comes != Comes::sometimes && comes != Comes::lastChance)
+            aBoxSaysHowItComes();
+    }
+    constexpr Comes comes() const { return comes_; }
+    constexpr const std::source_location& where() const { return where_; }
+
+private:
+    static void aBoxSaysHowItComes() {}  // not constexpr: a call of it does not compile
+    Comes comes_;
+    std::source_location where_;
+};
+
 // How a message comes, said at every call with its reason beside it, as a question's (Comes):
 // Comes::everyTime for the message the clerk's key brings every time ("Klaar!" at the end of a
 // run he started, where the document he asked for went, the notice a menu choice always shows),
 // whose Enter, Esc or space counts as he types it; Comes::sometimes for one that comes only in
 // some cases (a refusal, a fault, a warning, nothing found, a clash), which no key typed on at any
 // pace answers. A message only goes on: it stands before no step that cannot be undone, so a call
-// that says Comes::lastChance does not compile.
+// that says Comes::lastChance does not compile, nor one that says no kind. A message that ends a
+// run every time but carries a warning only sometimes comes sometimes when it carries it:
+// `warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime)`.
 class MessageComes {
 public:
-    consteval MessageComes(Comes comes) : comes_(comes) {
+    consteval MessageComes(Comes comes, std::source_location where = std::source_location::current())
+        : comes_(comes), where_(where) {
         if (comes == Comes::lastChance) aMessageHasNoLastChance();
+        if (comes != Comes::everyTime && comes != Comes::sometimes) aBoxSaysHowItComes();
     }
     constexpr Comes comes() const { return comes_; }
+    constexpr const std::source_location& where() const { return where_; }
 
 private:
     static void aMessageHasNoLastChance() {}  // not constexpr: a call of it does not compile
+    static void aBoxSaysHowItComes() {}
     Comes comes_;
+    std::source_location where_;
 };
 
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
@@ -46,7 +76,7 @@ void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string
 // with Esc or the close request. It comes as ANTWOORDJANEE says: after the clerk's key every
 // time (Comes::everyTime: "Overzicht starten" after the menu choice), its Enter, space or Esc
 // counts at once; a warning (Comes::sometimes) takes no key typed on.
-bool MEDEDELINGMETESC(App& app, Comes comes, std::string_view text, std::string_view title = {});
+bool MEDEDELINGMETESC(App& app, QuestionComes comes, std::string_view text, std::string_view title = {});
 
 // A field's check that refuses with the program's own message for it: `text` in a box under
 // `title` (as MEDEDELING, as a refusal that comes only sometimes), then kept on the status line
@@ -65,7 +95,7 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // form's PgDn), whose J, N or Esc counts as he types it; Comes::sometimes for one that comes
 // only sometimes (a warning, a clash, a record found twice), which no key typed on answers;
 // Comes::lastChance for the question before a step that cannot be undone ("Zeker weten").
-bool ANTWOORDJANEE(App& app, Comes comes, std::string_view question, int proposal = 1, int top = -1);
+bool ANTWOORDJANEE(App& app, QuestionComes comes, std::string_view question, int proposal = 1, int top = -1);
 
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second
 // argument is accepted for the callers' sake.
@@ -76,9 +106,9 @@ bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
 // the table and writes the line to the log.
 void MEDEDELING(App& app, MessageComes comes, const LogLine& text, std::string_view title = {}) = delete;
 void MEDEDELING(App& app, MessageComes comes, const LogLine& text, std::string_view title, int top) = delete;
-bool MEDEDELINGMETESC(App& app, Comes comes, const LogLine& text, std::string_view title = {}) = delete;
+bool MEDEDELINGMETESC(App& app, QuestionComes comes, const LogLine& text, std::string_view title = {}) = delete;
 bool refuseWithMessage(App& app, Field& field, const LogLine& text, std::string_view title = {}) = delete;
-bool ANTWOORDJANEE(App& app, Comes comes, const LogLine& question, int proposal = 1, int top = -1) = delete;
+bool ANTWOORDJANEE(App& app, QuestionComes comes, const LogLine& question, int proposal = 1, int top = -1) = delete;
 
 // The one message for a table or file that another workstation holds (a refused open or
 // file lock in interactive use). `what` names the table or file as the user knows it.

@@ -96,8 +96,8 @@ void statusLine(App& app, std::string_view text, int col) {
     screen.say(23, col, PADRIGHT(text, screen.maxCol() + 1 - col));
 }
 
-bool confirmed(App& app, std::string_view question, int proposal, int top) {
-    return ANTWOORDJANEE(app, Comes::everyTime, question, proposal, top) && !closeRequested(app);
+bool confirmed(App& app, QuestionComes comes, std::string_view question, int proposal, int top) {
+    return ANTWOORDJANEE(app, comes, question, proposal, top) && !closeRequested(app);
 }
 
 bool adminGate(App& app, const std::string& wrongPassword) {

@@ -11,7 +11,7 @@
 //   screen.paint();
 //   if (!administratorGate(app, Gate::Short)) return;
 //   while (screen.read()) {                      // Esc or the close request: nothing saved
-//       if (!confirmed(app, "Zijn deze instellingen juist", 2)) continue;
+//       if (!confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 2)) continue;
 //       storeShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = predicate.text() + ...; });
 //       return;
 //   }
@@ -28,6 +28,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
 
@@ -98,11 +99,12 @@ void sayInColour(App& app, int colour, int row, int col, std::string_view text);
 void statusLine(App& app, std::string_view text, int col = 0);
 
 // The confirmation question ("Zijn deze gegevens juist") after the key that ended a screen's
-// inputs, which asks it every time: a J typed with that key or after it answers it at once
-// (ANTWOORDJANEE with Comes::everyTime); any other question is asked with ANTWOORDJANEE and
-// how it comes. `proposal` 1 proposes Ja, 2 Nee. False after Nee, Esc or the close request.
-// `top`: as ANTWOORDJANEE.
-bool confirmed(App& app, std::string_view question, int proposal = 1, int top = -1);
+// inputs: ANTWOORDJANEE, false after the close request too. How it comes is said at the call, as
+// at every question: Comes::everyTime where that key asks it every time (a J typed with that key
+// or after it answers it at once), Comes::sometimes where a box that comes only in some cases may
+// stand before it, or the question itself comes only in some cases. `proposal` 1 proposes Ja, 2
+// Nee. False after Nee, Esc or the close request. `top`: as ANTWOORDJANEE.
+bool confirmed(App& app, QuestionComes comes, std::string_view question, int proposal = 1, int top = -1);
 
 // The two wrong-password wordings of the settings screens.
 inline const std::string kWrongPasswordA = "Fout wachtwoord! U bent niet bevoegd.";
