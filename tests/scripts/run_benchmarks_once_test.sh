@@ -8,7 +8,8 @@
 # and renames of a save, a case gone, a case or a table without a budget; and, asked for with
 # ZANDOR_BENCH_GOALS=1, a time goal missed in three runs. The budgets it writes from a run
 # (--write-budgets) keep that run and fail a table read a twentieth more; it names the counts
-# that rose and fell against the budgets it replaces, and writes a rise only with its reason.
+# that rose and fell against the budgets it replaces, writes a rise or a fall below the floor
+# only with its reason, and never a count that fell to nothing.
 set -euo pipefail
 script="${1:?usage: run_benchmarks_once_test.sh <source folder>}/tools/run-benchmarks-once"
 fake="$(mktemp -d)"
@@ -157,7 +158,8 @@ budgets_are() {
 }
 # Written anew against the budgets they replace: a count that rose is named and written only
 # with its reason, which stays above the case's lines; one that fell is named.
-trial 1 "FAILED: the budgets were not written: a budget is raised only with its reason" read_CAT=5800 --write-budgets
+trial 1 "FAILED: the budgets were not written: a budget is raised, or lowered below its floor, only with its reason" \
+  read_CAT=5800 --write-budgets
 trial 1 "^  bench_numbering_bench BM_Numbering: read CAT 5,800, more than its budget of 5,252$" read_CAT=5800 --write-budgets
 cmp -s "$fake/budgets" "$fake/budgets.hand" || { echo "FAILED: the budgets were written without a reason"; failures=$((failures + 1)); }
 trial 1 "a reason given for a case whose counts did not rise" read_CAT=5800 --write-budgets \
@@ -170,8 +172,27 @@ budgets_are "the rise written with its reason" "^$why$" '^bench_numbering_bench 
   { echo "FAILED: the reason is not above the case's lines:"; cat "$fake/budgets"; failures=$((failures + 1)); }
 trial 0 "the budgets written to $fake/budgets" read_CAT=5800 --write-budgets
 budgets_are "the reason kept by the next writing" "^$why$"
-trial 0 "^  bench_numbering_bench BM_Numbering: read KLAS 0, less than its floor of 20 (its budget: 20 to 44)$" \
-  uncounted-reads --write-budgets
+cp "$fake/budgets.hand" "$fake/budgets"
+# A count far below its floor is lowered only with its reason, as a rise is raised.
+trial 1 "^  bench_numbering_bench BM_Numbering: read CAT 2,000, less than its floor of 2,500 (its budget: 2,500 to 5,252)$" \
+  read_CAT=2000 --write-budgets
+trial 1 "a budget is raised, or lowered below its floor, only with its reason" read_CAT=2000 --write-budgets
+cmp -s "$fake/budgets" "$fake/budgets.hand" || { echo "FAILED: a fall was written without a reason"; failures=$((failures + 1)); }
+fell='# why: the numbering reads each class once (read CAT 2,000, less than its floor of 2,500 (its budget: 2,500 to 5,252))'
+trial 0 "the budgets written to $fake/budgets" read_CAT=2000 --write-budgets \
+  "--why=BM_Numbering: the numbering reads each class once"
+budgets_are "the fall written with its reason" "^$fell$" '^bench_numbering_bench *BM_Numbering *read CAT *2102 *# 2,000$'
+trial 0 "every budget kept" read_CAT=2000
+cp "$fake/budgets.hand" "$fake/budgets"
+# The engine's read counter stopped and the entries are read twice: the tables' counts fell to
+# nothing, which is never written, with a reason or without, so the next check still fails.
+stopped=(uncounted-reads FAKE_CASES_bench_numbering_bench="${numbering/allocations=1000 disk_bytes=100/allocations=1100 disk_bytes=110};BM_Esc allocations=50 disk_bytes=0")
+trial 1 "^  bench_numbering_bench BM_Numbering: read KLAS 0, less than its floor of 20 (its budget: 20 to 44)$" \
+  "${stopped[@]}" --write-budgets
+trial 1 "a count that fell to nothing is no budget" "${stopped[@]}" --write-budgets \
+  "--why=BM_Numbering: the numbering reads less"
+cmp -s "$fake/budgets" "$fake/budgets.hand" || { echo "FAILED: a count that fell to nothing was written"; failures=$((failures + 1)); }
+trial 1 "FAILED bench_numbering_bench BM_Numbering: read CAT 0, less than its floor" "${stopped[@]}"
 cp "$fake/budgets.hand" "$fake/budgets"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
