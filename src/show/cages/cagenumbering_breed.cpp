@@ -59,17 +59,19 @@ void breedNumbering(App& app, CageOrder order) {
         return;
     }
     while (screen.read()) {
-        if (!startConfirmed(app, "U weet zeker dat U wilt beginnen met nummeren")) continue;
+        if (!startConfirmed(app, false, "U weet zeker dat U wilt beginnen met nummeren")) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
         showBusy(app, lines);
         const Result<CageRun> run = renumberBreed(
             app, {.showGroup = showGroupCode(showGroup.text()), .rascd = breedCode(breed.text()), .order = order});
         if (!reportRun(app, run)) return;
-        // Ends the run he started.
-        if (!random)
-            MEDEDELING(app, Comes::everyTime, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
-        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
+        // They end the run he started; as boxes that came unasked after a warning of the run,
+        // and when no number of the breed was replaced, which the count then warns of.
+        const bool warned = runWarned(run.value()) || (!random && run.value().numbered == 0);
+        const MessageComes comes = warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime);
+        if (!random) MEDEDELING(app, comes, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
+        MEDEDELING(app, comes, "Klaar.");
         return;
     }
 }
