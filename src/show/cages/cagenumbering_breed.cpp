@@ -69,9 +69,10 @@ void breedNumbering(App& app, CageOrder order) {
         // They end the run he started; as boxes that came unasked after a warning of the run,
         // and when no number of the breed was replaced, which the count then warns of.
         const bool warned = runWarned(run.value()) || (!random && run.value().numbered == 0);
-        const MessageComes comes = warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime);
-        if (!random) MEDEDELING(app, comes, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
-        MEDEDELING(app, comes, "Klaar.");
+        if (!random)
+            MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+                       "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
+        MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar.");
         return;
     }
 }
