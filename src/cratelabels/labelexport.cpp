@@ -137,13 +137,16 @@ std::optional<ExportChoice> askExport(App& app) {
         screen.paint();
         if (!form.readFields(1, form.fieldCount(), start)) return std::nullopt;
         start = 0;
-        if (!GroupList::parse(withoutName.text()).contains(4) &&
-            // Follows the form, as its groups ask.
-            !ANTWOORDJANEE(app, Comes::everyTime, "Wel inzendersnaam bij knagers", 1)) {
+        // Only when group 04 is not among the groups whose names are left out.
+        const bool rodentsAsked = !GroupList::parse(withoutName.text()).contains(4);
+        if (rodentsAsked && !ANTWOORDJANEE(app, Comes::sometimes, "Wel inzendersnaam bij knagers", 1)) {
             start = form.numberOf(withoutName);
             continue;
         }
-        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
+        // Follows PgDn, or the answer to the rodents' question when that came first.
+        if (!confirmed(app, rodentsAsked ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Zijn deze gegevens juist", 1))
+            continue;
         break;
     }
     ExportChoice c;

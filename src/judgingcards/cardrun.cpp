@@ -140,6 +140,7 @@ void CardRun::finish() {
     // The parts of an earlier run beyond this run's last would be printed as if they belonged
     // to it.
     if (const std::vector<std::string> kept = eraseCardParts(folder, stem, made + 1); !kept.empty()) {
+        warned_ = true;
         MEDEDELING(app, Comes::sometimes,
                    "Het oude kaartbestand " + utf8ToCp850(kept.front()) + " kan niet worden verwijderd." +
                        Session::cLineFeed + "Het hoort niet bij de nieuwe kaarten.",

@@ -165,6 +165,9 @@ public:
     void abandon();
     // finish() put the parts in place.
     bool finished() const { return finished_; }
+    // finish() told of an old part it could not remove: a box came that the run does not
+    // bring every time.
+    bool warned() const { return warned_; }
 
 private:
     // A column of the open page ended, holding a card or not; a full page is written.
@@ -178,6 +181,7 @@ private:
     static constexpr unsigned kNoSection = ~0u;
     bool abandoned_ = false;
     bool finished_ = false;
+    bool warned_ = false;
     std::string page_;          // the open page's text, not written yet
     std::string pendingBreak_;  // the break the last page written left for the next one
     unsigned usedColumns_ = 0;  // the columns of the open page that hold a card, one bit each

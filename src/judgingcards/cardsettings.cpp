@@ -201,13 +201,16 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     // "Nee" reads screen 2 again.
     form.checkScreen = [&app, &documentName](int page) {
         if (page != kScreen2) return true;
-        if (documentName.trimmed() == "Kaart") {
+        const bool warned = documentName.trimmed() == "Kaart";
+        if (warned) {
             MEDEDELING(app, Comes::sometimes,
                        "De naam van het Wordbestand \"Kaart\" is niet gewijzigd en eventuele bestaande bestanden "
                        "worden overschreven.",
                        "Attentie");  // a warning
         }
-        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1);  // follows the form's PgDn
+        // Follows the form's PgDn, or the warning when that came first.
+        return ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                             "Zijn de ingevoerde gegevens juist", 1);
     };
     if (!form.run() || closeRequested(app)) return false;
 

@@ -65,8 +65,10 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
         }
     }
     run.finish();
+    // Ends the run he started; after the warning of an old part left, as a box that came unasked.
     if (!rules.reminder.empty() && run.finished())
-        MEDEDELING(app, Comes::everyTime, std::string(rules.reminder), "Attentie");  // ends the run he started
+        MEDEDELING(app, run.warned() ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+                   std::string(rules.reminder), "Attentie");
 }
 
 void writeBlankCards(CardRun& run) {

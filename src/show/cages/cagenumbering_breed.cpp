@@ -59,17 +59,20 @@ void breedNumbering(App& app, CageOrder order) {
         return;
     }
     while (screen.read()) {
-        if (!startConfirmed(app, "U weet zeker dat U wilt beginnen met nummeren")) continue;
+        if (!startConfirmed(app, false, "U weet zeker dat U wilt beginnen met nummeren")) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
         showBusy(app, lines);
         const Result<CageRun> run = renumberBreed(
             app, {.showGroup = showGroupCode(showGroup.text()), .rascd = breedCode(breed.text()), .order = order});
         if (!reportRun(app, run)) return;
-        // Ends the run he started.
+        // They end the run he started; as boxes that came unasked after a warning of the run,
+        // and when no number of the breed was replaced, which the count then warns of.
+        const bool warned = runWarned(run.value()) || (!random && run.value().numbered == 0);
         if (!random)
-            MEDEDELING(app, Comes::everyTime, "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
-        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
+            MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+                       "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
+        MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar.");
         return;
     }
 }

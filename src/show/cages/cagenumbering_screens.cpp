@@ -42,8 +42,10 @@ Check groupListCheck(int digits) {
                             : "een of meer diergroepen, gescheiden door komma's (01,03)");
 }
 
-bool startConfirmed(App& app, const std::string& lastQuestion) {
-    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1) &&  // follows the form's PgDn
+bool startConfirmed(App& app, bool warned, const std::string& lastQuestion) {
+    // Follows the form's PgDn, or the warning when one came first.
+    return ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                         "Zijn deze gegevens juist", 1) &&
            ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met nummeren (lees waarschuwing)", 2) &&  // his J
            ANTWOORDJANEE(app, Comes::lastChance, lastQuestion, 2);  // cannot be undone
 }
@@ -91,5 +93,7 @@ bool reportRun(App& app, const Result<CageRun>& run) {
     }
     return true;
 }
+
+bool runWarned(const CageRun& run) { return run.withoutNumberBefore > 0 || run.pastZ > 0 || run.salesNotFollowed > 0; }
 
 }  // namespace zandor

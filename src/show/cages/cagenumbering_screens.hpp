@@ -26,7 +26,9 @@ Field& showGroupField(InputScreen& screen, int row, int col, const std::string& 
 Check groupListCheck(int digits);
 
 // The three questions before a run ("Zijn deze gegevens juist", ...); false at the first Nee.
-bool startConfirmed(App& app, const std::string& lastQuestion = "U weet zeker dat u wilt beginnen met nummeren");
+// `warned`: a warning of the screen stood between its PgDn and the first question.
+bool startConfirmed(App& app, bool warned = false,
+                    const std::string& lastQuestion = "U weet zeker dat u wilt beginnen met nummeren");
 // Only the administrator numbers, after the password.
 bool numberingGate(App& app);
 // "*** Bezig met nummeren ***" while the run works, for as long as `lines` lasts.
@@ -35,5 +37,9 @@ void showBusy(App& app, RunLines& lines);
 // the refusal, the late entries left without a number, the sales records not brought in step.
 // True when the numbers were written.
 bool reportRun(App& app, const Result<CageRun>& run);
+// Did reportRun tell a warning of a run that wrote its numbers (late entries left without a
+// number, letters past Z, sales records not brought in step)? The boxes after it then came
+// after one that a run does not bring every time.
+bool runWarned(const CageRun& run);
 
 }  // namespace zandor

@@ -48,15 +48,16 @@ void wholeNumbering(App& app, CageOrder order) {
                           random ? "Let op!" : "Stop!"))
         return;
     while (screen.read()) {
-        if (numberedBefore && first.number() == 1 &&  // only when numbered before
-            !MEDEDELINGMETESC(app, Comes::sometimes, "U hebt al eerder genummerd en u begint nu met nummer 1 ??",
-                              "Waarschuwing"))
+        const bool fromOneAgain = numberedBefore && first.number() == 1;  // only when numbered before
+        if (fromOneAgain && !MEDEDELINGMETESC(app, Comes::sometimes, "U hebt al eerder genummerd en u begint nu met nummer 1 ??",
+                                              "Waarschuwing"))
             return;
-        if (AllTrim(groups.text()).size() < 53)
+        const bool someGroups = AllTrim(groups.text()).size() < 53;
+        if (someGroups)
             MEDEDELING(app, Comes::sometimes,
                        "U hebt NIET alle diergroepen geselecteerd. Noteer uw selectie om vergissingen te voorkomen!",
                        "Waarschuwing");  // a warning
-        if (!startConfirmed(app)) continue;
+        if (!startConfirmed(app, fromOneAgain || someGroups)) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
         showBusy(app, lines);
@@ -74,10 +75,11 @@ void wholeNumbering(App& app, CageOrder order) {
         }, "De kooinummers zijn toegekend, maar het volgende kooinummer (" + std::to_string(done.last + 1) +
                ") is niet bewaard.");
         if (!stored) return;
-        MEDEDELING(app, Comes::everyTime,
+        // Ends the run he started; after a warning of the run, as a box that came unasked.
+        MEDEDELING(app, runWarned(done) ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
                    (random ? "Klaar. Het laatste kooinummer is: " : "Klaar. Het laatste toegekende kooinummer is: ") +
                        std::to_string(done.last),
-                   "Mededeling");  // ends the run he started
+                   "Mededeling");
         // The standard numbering proposes the first number after the last jump; the stored
         // next number stays one past the last number given.
         if (!random) app.show.cKooiNummerVolgende = PADLEFT(std::to_string(done.next), 5);

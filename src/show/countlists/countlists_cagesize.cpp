@@ -143,8 +143,8 @@ void TTbee(App& app) {
 
     const bool withCageRuns = cageRuns == Session::ja;
     const bool cagesGiven =
-        // Follows the form, as its J asks.
-        withCageRuns && ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend",
+        // Only when "Specificatie afdrukken" is J.
+        withCageRuns && ANTWOORDJANEE(app, Comes::sometimes, "Heeft U de kooinummers toegekend",
                                            app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
 

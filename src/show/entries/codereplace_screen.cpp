@@ -114,8 +114,9 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
         tellFault(app, rewritten.status(), Situation::doing("De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "."));
         return;
     }
-    // Ends the run he started.
-    MEDEDELING(app, Comes::everyTime, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
+    // Ends the run he started; a count of 0 warns that the run found nothing to change.
+    MEDEDELING(app, rewritten.value() == 0 ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+               "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
 }
 
 // Reads the form until it is confirmed (true) or left with Esc.
@@ -154,9 +155,13 @@ void TTbia(App& app) {
     const std::string g = animalGroupCode(what.animalGroup);
     const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), kCodeOrder);
     const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), kCodeOrder);
-    // A warning.
-    if (oldName != newName && !MEDEDELINGMETESC(app, Comes::sometimes, "Rasnamen wijken af!!!", "Wat doet u?")) return;
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u deze rascode vervangen", 2)) return;  // follows the form
+    // A warning, only when the two breeds are named differently.
+    const bool warned = oldName != newName;
+    if (warned && !MEDEDELINGMETESC(app, Comes::sometimes, "Rasnamen wijken af!!!", "Wat doet u?")) return;
+    // Follows the form's J, or the warning when that came first.
+    if (!ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt u deze rascode vervangen", 2))
+        return;
     if (!ANTWOORDJANEE(app, Comes::lastChance, kQuestionLast, 2)) return;  // cannot be undone
     runReplacement(app, what, "*** Bezig met vervangen van rascode ***");
 }

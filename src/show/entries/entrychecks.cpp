@@ -94,13 +94,14 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     return found;
 }
 
-bool entryPassesChecks(App& app, const EntryRow& row, int& back) {
+RowChecked entryPassesChecks(App& app, const EntryRow& row, int& back) {
     const std::vector<EntryFinding> findings = entryFindings(app, row);
     for (const EntryFinding& f : findings)
         MEDEDELING(app, Comes::sometimes, f.message, f.title);  // a check that failed
-    if (findings.empty() || !findings.back().refuses) return true;
+    if (findings.empty()) return RowChecked::passed;
+    if (!findings.back().refuses) return RowChecked::passedAfterWarning;
     back = findings.back().field;
-    return false;
+    return RowChecked::refused;
 }
 
 }  // namespace zandor

@@ -248,9 +248,10 @@ void TTbbDelete(App& app, Browser& browser) {
     // The row under the cursor stays marked while the question is asked.
     highlightBrowsedRow(app, browser, cat);
 
+    // Del asks the one or the other by the state of the entry: a J typed with it may meet either.
     const bool restore = cat.deleted();
-    const bool yes = restore ? ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)  // follows Del
-                             : ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2);  // follows Del
+    const bool yes = restore ? ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)
+                             : ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2);
     if (yes) {
         // Read again whatever came of it: a write that failed halfway may have changed rows.
         browser.nRet = 2;

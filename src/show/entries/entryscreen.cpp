@@ -221,9 +221,13 @@ bool EntryScreen::readRow() {
 
 bool EntryScreen::finishRow(int& nStart) {
     normaliseEntryRow(row);
-    if (!entryPassesChecks(app, row, nStart)) return false;
+    const RowChecked checked = entryPassesChecks(app, row, nStart);
+    if (checked == RowChecked::refused) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
-    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 1)) return false;  // follows the Enter that ends the row
+    // Follows the Enter that ends the row, or a warning of the checks when one came first.
+    const bool warned = checked == RowChecked::passedAfterWarning;
+    if (!ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime), question, 1))
+        return false;
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;
     display(91);
     paintRowValues(1);

@@ -305,9 +305,10 @@ void TTedb(App& app) {
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
     lines.hint(Session::cTekstAfbreken);
     Letters letters(app, *choice, doc);
-    // Ends the run he started.
+    // Ends the run he started; a total of 0 warns that no entry was printed.
     if (letters.write())
-        MEDEDELING(app, Comes::everyTime, "Totaal afgedrukt te keuren nummers: " + std::to_string(letters.total()));
+        MEDEDELING(app, letters.total() == 0 ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+                   "Totaal afgedrukt te keuren nummers: " + std::to_string(letters.total()));
 }
 
 }  // namespace zandor

@@ -3,6 +3,8 @@
 // follow, and the runs refused because a number is taken or too high.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/zandor/app/users.hpp"
@@ -374,6 +376,80 @@ TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
     EXPECT_FALSE(con().showed("Klaar."));
     EXPECT_EQ(loadShowSettings(app().folders.showFolder('T')).mm_KooiNummerToegekend, "N");
 }
+
+// The boxes of the numbering screens, answered as a clerk types from them, 250 ms a key. The
+// whole numbering's save question follows PgDn, but after the warning that not every animal
+// group was chosen only sometimes; one breed's count ("Er zijn 5 nummers vervangen") and "Klaar."
+// end the run he started, but a count of 0 warns that the breed has no entry in the show
+// group. A key typed with the one that brought a box that came only sometimes answers nothing;
+// the key of a clerk who read it, 1.2 s after it, does.
+struct NumberingBox {
+    const char* name;  // of the test
+    const char* box;
+    bool everyTime;
+    bool oneBreed;                  // the numbering of one breed, else the whole numbering
+    std::vector<std::string> upTo;  // typed blind from the form, the key that asks last
+    const char* answer = "J";
+    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after it came
+    bool allGroups = false;           // the whole numbering offers every animal group, else 01
+};
+
+const std::vector<std::string> kWholeForm = {"\r\r\r", "\x1b[A", "\x1b[B", "\x1b[6~"};  // up and down, PgDn
+const char* const kAllGroups = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18";
+const std::vector<std::string> kBreedFive = {"\r\r5\r", "J", "J"};  // show group and animal group as proposed
+const std::vector<std::string> kBreedSeven = {"\r\r7\r", "J", "J"};
+
+const NumberingBox kNumberingBoxes[] = {
+    {"WholeSave", "Zijn deze gegevens juist", true, false, kWholeForm, "J", nullptr, true},
+    {"WholeNotAllGroups", "NIET alle diergroepen", false, false, kWholeForm, "\r"},
+    {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", false, false, kWholeForm, "J", "\r"},
+    {"BreedCountOfFive", "Er zijn 5 nummers vervangen", true, true, kBreedFive, "\r"},
+    {"BreedCountOfNone", "Er zijn 0 nummers vervangen", false, true, kBreedSeven, "\r"},
+    {"BreedDoneAfterFive", "Klaar.", true, true, kBreedFive, "\r", "\r"},
+    {"BreedDoneAfterNone", "Klaar.", false, true, kBreedSeven, "\r", "\r"},
+};
+
+class NumberingBoxes : public CageNumbers, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemEveryTime) {
+    const auto [which, delay] = GetParam();
+    const NumberingBox& b = kNumberingBoxes[which];
+    SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
+    administratorPassword();
+    // One breed is renumbered once the show is numbered; the whole numbering of a show not
+    // numbered yet asks nothing before its form.
+    app().show.mm_KooiNummerToegekend = b.oneBreed ? "J" : "N";
+    one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Gewoon"}});
+    one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Barnevelder"}});
+    one().append(kRasArea, {{"RASCD", "01   7"}, {"RAS", "Wyandotte"}});
+    for (const char* kooi : {"  131 ", "  132 ", "  133 ", "  134 ", "  135 "}) add("01   5", kooi, 1);
+    app().user.m_ShowGroep = " 1";
+    app().user.m_DefaultDierGroep = "01";
+    app().user.m_DefaultGroepen = b.allGroups ? kAllGroups : "01";
+    if (!b.oneBreed) con().keys({'1', Key::Enter});  // the menu item; the warning it always shows
+    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
+    if (b.oneBreed) {
+        con().typeBlind(1500, {"J"});  // the last chance, read
+        con().typeBlind(250, {"geheim\r"});
+    }
+    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    con().typeBlind(delay, {b.answer});
+    const std::string waiting = screenWhereItWaits([&] {
+        if (b.oneBreed) ttbcd(app());
+        else TTbc(app());
+    });
+    ASSERT_TRUE(con().showed(b.box));
+    const bool taken = b.everyTime || delay >= 1200;
+    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kNumberingBoxes))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kNumberingBoxes[std::get<0>(info.param)].name) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
 
 }  // namespace
 }  // namespace zandor::showtest

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_fixture.hpp"
@@ -146,6 +149,50 @@ TEST_F(CageList2, AnEmptyShowGivesTheHeadersAlone) {
     EXPECT_THAT(doc, Not(HasSubstr("hebben een andere kooimaat")));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
 }
+
+// The boxes of the form, answered J as a clerk types from it: the save's question after PgDn
+// takes the J typed with that key; the question whether the cage numbers are given comes only
+// when the list of cage runs is asked for ("Specificatie afdrukken" J, as proposed), so the J
+// typed with the save's J must not answer it (it did, and the runs were listed in an order the
+// clerk never chose); a clerk who has read it is heard 1.2 s after it.
+struct CageListBox {
+    const char* name;  // of the test
+    const char* box;
+    bool everyTime;
+    std::vector<std::string> upTo;  // typed blind from the form, 250 ms a key, the key that asks last
+};
+
+const CageListBox kCageListBoxes[] = {
+    {"Save", "Zijn deze gegevens juist", true, {"A\r\r\r\r", "\x1b[6~"}},
+    {"CageNumbersGiven", "Heeft U de kooinummers toegekend", false, {"A\r\r\r\r", "\x1b[6~", "J"}},
+};
+
+class CageList2Boxes : public CageList2, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(CageList2Boxes, TakeTheJTypedWithTheKeyThatAsksOnlyWhenThatKeyBringsThemEveryTime) {
+    const auto [which, delay] = GetParam();
+    const CageListBox& b = kCageListBoxes[which];
+    SCOPED_TRACE(std::string(b.box) + ", J " + std::to_string(delay) + " ms after the key that asks");
+    classes();
+    con().keys({'5'});
+    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
+    con().typeBlind(delay, {"J"});
+    const std::string waiting = screenWhereItWaits([&] { TTbe(app()); });
+    ASSERT_TRUE(con().showed(b.box));
+    const bool taken = b.everyTime || delay >= 1200;
+    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    if (taken) {
+        EXPECT_EQ(con().beeps(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, CageList2Boxes,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kCageListBoxes))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kCageListBoxes[std::get<0>(info.param)].name) + "J" +
+                                    std::to_string(std::get<1>(info.param)) + "msLater";
+                         });
 
 }  // namespace
 }  // namespace zandor::showtest

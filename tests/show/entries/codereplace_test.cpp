@@ -1,6 +1,11 @@
 // Replacing breed and colour codes in the entries: which entries are rewritten, the count and
 // the stamp, the deleted-records switch, a table held by another workstation, the screen, and
 // the runs against a disk that dies or fails.
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entries.hpp"
 #include "show/entries/codereplace.hpp"
@@ -126,6 +131,69 @@ TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
     EXPECT_TRUE(con().showed("U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."));
     EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   5");
 }
+
+// The boxes of the breed's replacement, answered as a clerk types from its form, 250 ms a key.
+// The question to replace follows the J to the save's question, but after the warning that
+// the two breeds are named differently only sometimes: the J typed with the one that answered
+// the save (or closed the warning) must not answer it. The last question is a last chance, and
+// the end's count warns when nothing was changed. A box that comes only sometimes, or the
+// last chance, takes the key of a clerk who read it, 1.2 s after it.
+struct ReplaceBox {
+    const char* name;  // of the test
+    const char* box;
+    Comes comes;
+    const char* newName;            // of breed 9, the new one
+    std::vector<std::string> upTo;  // typed blind from the menu item on, the key that asks last
+    const char* answer = "J";
+    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after it came
+    bool pastTheLastChance = false;   // its J 1.5 s after it came, then the password
+};
+
+const char* const kFiveByNine = "\r\r5\r9\r";  // show group blank, animal group as proposed, 5 by 9
+const char* const kSevenByNine = "\r\r7\r9\r";  // breed 7, which no entry has
+
+const ReplaceBox kReplaceBoxes[] = {
+    {"Replace", "Wilt u deze rascode vervangen", Comes::everyTime, "Barnevelder", {kFiveByNine, "J"}},
+    {"NamesDiffer", "Rasnamen wijken af", Comes::sometimes, "Brahma", {kFiveByNine, "J"}, "\r"},
+    {"ReplaceAfterTheNames", "Wilt u deze rascode vervangen", Comes::sometimes, "Brahma", {kFiveByNine, "J"}, "J", "\r"},
+    {"ForTheLastTime", "Voor de laatste maal", Comes::lastChance, "Barnevelder", {kFiveByNine, "J", "J"}},
+    {"FourChanged", "Aantal gewijzigde inschrijvingen: 4", Comes::everyTime, "Barnevelder", {kFiveByNine, "J", "J"},
+     "\r", nullptr, true},
+    {"NoneChanged", "Aantal gewijzigde inschrijvingen: 0", Comes::sometimes, "Barnevelder", {kSevenByNine, "J", "J"},
+     "\r", nullptr, true},
+};
+
+class ReplaceBoxes : public CodeReplace, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemEveryTime) {
+    const auto [which, delay] = GetParam();
+    const ReplaceBox& b = kReplaceBoxes[which];
+    SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
+    ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+    for (const auto& [code, name] : {std::pair{"01   5", "Barnevelder"}, {"01   7", "Barnevelder"}, {"01   9", b.newName}})
+        one().append(kRasArea, {{"RASCD", code}, {"RAS", name}});
+    app().user.m_DefaultDierGroep = "1 ";
+    con().keys({'1'});
+    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
+    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    if (b.pastTheLastChance) {
+        con().typeBlind(1500, {"J"});
+        con().typeBlind(250, {"geheim\r"});
+    }
+    con().typeBlind(delay, {b.answer});
+    const std::string waiting = screenWhereItWaits([&] { TTbi(app()); });
+    ASSERT_TRUE(con().showed(b.box));
+    const bool taken = b.comes == Comes::everyTime || delay >= 1200;
+    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ReplaceBoxes,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kReplaceBoxes))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kReplaceBoxes[std::get<0>(info.param)].name) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
 
 // Both replacements through their screen (testsupport::RunTrial): killed at any call the
 // entries hold the old codes or the new ones, never both; a write that fails puts every code

@@ -1,5 +1,8 @@
 // Deleting and restoring entries: the exhibitor's counters, the sales records and couplings,
 // an exhibitor that is missing, and a lock held by another workstation.
+#include <string>
+#include <tuple>
+
 #include "platform/forms/browser.hpp"
 #include "show/entries/entries.hpp"
 #include "show/entries/entrydelete.hpp"
@@ -239,6 +242,53 @@ TEST_F(EntryDeletion, UndoDeletionsShowsOnlyDeletedEntriesAndRestores) {
     EXPECT_TRUE(app().db.deletedHidden());
     EXPECT_TRUE(cat().filterText().empty());
 }
+
+// Del asks "Wilt U deze echt verwijderen" of a live entry and "Verwijdering ongedaan maken" of
+// a deleted one: a J typed with Del may meet either, and must answer neither (it did, and an
+// entry was deleted or brought back unread). A clerk who has read the question, 1.2 s after it,
+// is heard.
+struct DelQuestion {
+    const char* name;  // of the test
+    bool deleted;      // the entry is a deleted one, shown by "Ongedaan maken van verwijderingen"
+    const char* question;
+};
+
+const DelQuestion kDelQuestions[] = {
+    {"Delete", false, "Wilt U deze echt verwijderen"},
+    {"Restore", true, "Verwijdering ongedaan maken"},
+};
+
+class DelInTheBrowser : public EntryDeletion, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(DelInTheBrowser, TakesTheJOnlyFromAClerkWhoReadTheQuestion) {
+    const auto [which, delay] = GetParam();
+    const DelQuestion& q = kDelQuestions[which];
+    SCOPED_TRACE(std::string(q.question) + ", J " + std::to_string(delay) + " ms after Del");
+    if (q.deleted) {
+        ASSERT_TRUE(deleteAt(plain));
+        app().user.m_BladerschermType = 2;
+    }
+    const std::uint32_t recno = q.deleted ? plain : alone;
+    // The order, the search as proposed, down and up again to the first entry, Del.
+    con().typeBlind(250, {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"});
+    con().typeBlind(delay, {"J"});
+    const std::string waiting = screenWhereItWaits([&] {
+        if (q.deleted) TTbf(app());
+        else TTbb(app());
+    });
+    ASSERT_TRUE(con().showed(q.question));
+    const bool taken = delay >= 1200;
+    EXPECT_EQ(waiting.find(q.question) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(deletedAt(cat(), recno), q.deleted != taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DelInTheBrowser,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kDelQuestions))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kDelQuestions[std::get<0>(info.param)].name) + "J" +
+                                    std::to_string(std::get<1>(info.param)) + "msAfterDel";
+                         });
 
 }  // namespace
 }  // namespace zandor::showtest

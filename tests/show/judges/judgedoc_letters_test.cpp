@@ -1,5 +1,8 @@
 // The letters to the judges: the cages of a breed in ranges with their count, the colours in
 // the judge's language, the totals, and the check that every entry has a judge.
+#include <string>
+#include <tuple>
+
 #include "judgedoc_fixture.hpp"
 
 namespace zandor::showtest {
@@ -83,6 +86,46 @@ TEST_F(JudgeLetters, GroupsTypedWithoutCommasAreRefused) {
     EXPECT_TRUE(con().showed("Diergroepen niet goed ingevuld. Moet zijn: twee cijfers + een komma."));
     EXPECT_FALSE(std::filesystem::exists(letters()));
 }
+
+// The total that ends the run of letters, the clerk typing from the form 250 ms a key: it comes
+// every time he starts the run and takes the Enter typed with the key before it, but a total
+// of 0 warns that no entry of the groups chosen was printed: then a key typed on answers
+// nothing, and that of a clerk who read it, 1.2 s after it, does.
+struct LettersTotal {
+    const char* name;  // of the test
+    const char* groups;
+    const char* total;
+    bool everyTime;
+};
+
+const LettersTotal kLettersTotals[] = {
+    {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", true},
+    {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", false},
+};
+
+class LettersTotals : public JudgeLetters, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(LettersTotals, TakeTheEnterTypedWithTheKeyBeforeOnlyWhenTheyCarryNoWarning) {
+    const auto [which, delay] = GetParam();
+    const LettersTotal& t = kLettersTotals[which];
+    SCOPED_TRACE(std::string(t.total) + ", Enter " + std::to_string(delay) + " ms after the key before");
+    for (int cage : {301, 302, 303}) judged("1", cage, "03   1", "03   1");
+    // The groups; PgDn, "Zijn deze gegevens juist"; the document's name as offered; where it went.
+    con().typeBlind(250, {std::string(t.groups) + "\r", "\x1b[6~", "J", "\r", "\r"});
+    con().typeBlind(delay, {"\r"});
+    const std::string waiting = screenWhereItWaits([&] { TTedb(app()); });
+    ASSERT_TRUE(con().showed(t.total));
+    const bool taken = t.everyTime || delay >= 1200;
+    EXPECT_EQ(waiting.find(t.total) == std::string::npos, taken) << waiting;
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, LettersTotals,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLettersTotals))),
+                                            ::testing::Values(0, 450, 1200)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kLettersTotals[std::get<0>(info.param)].name) + "EnterAt" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
 
 }  // namespace
 }  // namespace zandor::showtest
