@@ -5,12 +5,14 @@
 // these answers count (boxanswer.hpp): every one, for the box his key brings every time; only the
 // look, for a box that comes only sometimes (his stillness is twice his pace, 1 s) and for the
 // question before a step that cannot be undone (a second to read it). An answer that does not
-// count leaves the box standing, and he answers again after reading it.
+// count leaves the box standing, and he answers again after reading it. A box that follows a
+// box he answered after reading it (a warning) takes no answer before his longest stillness.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console/boxanswer.hpp"
+#include "platform/console/keyboard.hpp"
 
 namespace zandor::testsupport {
 
@@ -23,6 +25,11 @@ inline constexpr int kAnswerDelays[] = {0, 450, 1200};
 // Whether an answer `delay` ms after the key that brought a box of this kind counts, for a
 // clerk who typed kBriskPaceMs a key before it.
 constexpr bool answerCounts(Comes comes, int delay) { return comes == Comes::everyTime || delay >= 1200; }
+// The same after a box before it that he answered when he had read it: his own pace is not known
+// then, and only the longest stillness lets an answer count.
+constexpr bool answerCountsAfterABox(Comes comes, int delay) {
+    return comes == Comes::everyTime || delay >= Keyboard::StillMs;
+}
 
 // `way` typed blind kBriskPaceMs a key (at least five keys, the last the one that brings the
 // box), `answer` `delay` ms after it and, when that answer does not count, `again` typed by the
@@ -33,6 +40,16 @@ void answerAfter(Console& con, const std::vector<std::string>& way, std::string_
     for (const std::string& keys : way) con.typeBlind(kBriskPaceMs, {keys});
     con.typeBlind(delay, {answer});
     if (!answerCounts(comes, delay)) con.type(again);
+}
+
+// The box before answered with `read` by the clerk who read it, which brings this one; `answer`
+// `delay` ms after that and, when it does not count, `again` after reading this box too.
+template <class Console>
+void answerAfterABox(Console& con, std::string_view read, std::string_view answer, Comes comes, int delay,
+                     std::string_view again) {
+    con.type(read);
+    con.typeBlind(delay, {answer});
+    if (!answerCountsAfterABox(comes, delay)) con.type(again);
 }
 
 }  // namespace zandor::testsupport

@@ -213,9 +213,8 @@ bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOper
 
 // The run under the lock of FIN: true when the file was made and its items marked. `finished`
 // tells whether the journal was finished here; otherwise `failure` holds why the file was not
-// made, when the user has not been told yet. `warned`: items left out, or the bank's limit, were
-// told.
-bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure, bool& warned) {
+// made, when the user has not been told yet.
+bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure) {
     RunProgress progress(app, kSepaWork);
     RunLines lines(app);  // it goes when the file is made, before the box that says so
     lines.hint(Session::cTekstAfbreken);
@@ -227,7 +226,6 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         return false;
     }
     if (end == SepaWalkEnd::Stopped) return false;
-    warned = !leftOut.empty() || end == SepaWalkEnd::LimitReached;
     leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp);
     if (end == SepaWalkEnd::LimitReached) tellLimit(app, file);
     if (file.total <= Money()) {
@@ -305,19 +303,16 @@ void GRBacia(App& app, DebitStatus kind) {
         return;
     }
     bool finished = false;
-    bool warned = false;
     Status fileFailure;
-    const bool made = makeFile(app, journal, file, finished, fileFailure, warned);
+    const bool made = makeFile(app, journal, file, finished, fileFailure);
     if (!finished) {  // nothing was changed
         const Status st = journal.finish(fileFailure);
         if (!fileFailure.ok()) tellNotStored(app, st);
     }
     if (made && printBatchReport(app, file)) {
         fin.release();  // the run committed its writes, or told their failure
-        // Ends the run he started; after the items left out or the bank's limit it follows that
-        // warning.
-        MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
-                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
+        MEDEDELING(app, Comes::everyTime,
+                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
         return;
     }
     fin.release();
