@@ -22,12 +22,10 @@
 #include "debits/debits_fixture.hpp"
 #include "fees/feebrowse_fixture.hpp"
 #include "finance/bookings/bookings.hpp"
-#include "finance/bookings/bookingscreens.hpp"
 #include "finance/ledger/ledger.hpp"
-#include "finance/ledger/ledgerrules.hpp"
-#include "finance/ledger/ledgerscreens.hpp"
 #include "finance/posting/posting.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "posting/posting_fixture.hpp"
 #include "support/answerdelays.hpp"
 #include "support/textfolder.hpp"
 
@@ -81,19 +79,6 @@ public:
         EXPECT_TRUE(fin.goTo(recno).ok());
         return fin.deleted();
     }
-    // The lines of daybook d added, its table closed again.
-    void daybookLines(int d, const std::vector<booking::BookingLine>& lines) {
-        const int n = booking::daybookArea(d);
-        ASSERT_TRUE(openShowTable(app(), n, false, 0).ok());
-        WorkArea& area = app().db.area(n);
-        for (const booking::BookingLine& l : lines) {
-            ASSERT_TRUE(appendRecord(app(), area).ok());
-            ASSERT_TRUE(l.write(area).ok());
-            ASSERT_TRUE(area.commit().ok());
-        }
-        DBUNLOCKALL(app());
-        ASSERT_TRUE(app().db.closeArea(n).ok());
-    }
     // Record 1 of show table n deleted?
     bool deletedInTable(int n) {
         const bool open = app().db.area(n).used();
@@ -137,23 +122,23 @@ const DelayedQuestion kQuestions[] = {
      [](QuestionsAtDelays& t) { return !t.feeDeleted(1); }},
     {"GroupDeleted", Comes::sometimes,
      [](QuestionsAtDelays& t) { t.fill(kRubArea, {{{"RUBRIEK", "010"}, {"NAAM", "Eigen vermogen"}}}); },
-     // The browser, down and up on the one group, Del.
-     {"2", "\x1b[B", "\x1b[A", "\x1b[B", "\x1b[3~"}, "J", "N",
-     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, '0'}); }, GRBfb,
+     // "Rubrieken", "Bladeren en wijzigen rubrieken", down and up on the one group, Del.
+     {"2", "2", "\x1b[B", "\x1b[A", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, '0', '0'}); }, GRBf,
      [](QuestionsAtDelays& t) { return t.deletedInTable(kRubArea); }},
     {"AccountBroughtBack", Comes::sometimes,
      [](QuestionsAtDelays& t) {
          t.accounts({{"4100", "Drukwerk", "R"}});
          t.deleteFirst(kRekArea);
-         ASSERT_TRUE(ledger::openChartTables(t.app(), true).ok());
          t.app().db.setDeletedHidden(false);  // as the system functions show deleted records
      },
-     // Number order, the account's number in the search, Del.
-     {"1", "4100\r", "\x1b[3~"}, "J", "N",
-     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, Key::Esc}); }, GRBfab,
+     // "Grootboekrekeningen", "Bladeren en wijzigen", number order, the number searched, Del.
+     {"1", "2", "1", "4100\r", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, Key::Esc, '0', '0'}); }, GRBf,
      [](QuestionsAtDelays& t) { return !t.deletedInTable(kRekArea); }},
     {"BookingLineDeleted", Comes::sometimes,
      [](QuestionsAtDelays& t) {
+         DBCLOSEALL(t.app());  // the booking menu opens its tables itself
          t.accounts({{"1020", "Bank", "B"}, {"0800", "Kapitaal", "B"}});
          booking::BookingLine line;
          line.datum = Date::fromYmd(2026, 3, 10);
@@ -162,13 +147,13 @@ const DelayedQuestion kQuestions[] = {
          line.bedrag = Money::cents(-500);
          line.journaal = booking::daybookText(2);
          line.stuknr = "001";
-         t.daybookLines(2, {line});
-         for (int n : {kRekArea, kMutArea}) ASSERT_TRUE(openShowTable(t.app(), n, false, 0).ok());
+         appendDaybookLines(t.app(), 2, {line});
      },
-     // Daybook 2 without a search, date order, the search window as proposed, Del.
-     {"2", "3", "1", "\r", "\x1b[3~"}, "J", "N",
-     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0', 'E'}); }, GRBbb,
-     [](QuestionsAtDelays& t) { return t.deletedInTable(booking::daybookArea(2)); }},
+     // "Bladeren en wijzigen boekingen", daybook 2 without a search, date order, the search
+     // window as proposed, Del.
+     {"2", "2", "3", "1", "\r", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0', 'E', Key::Esc}); },
+     [](App& app) { GRBb(app, {}); }, [](QuestionsAtDelays& t) { return t.deletedInTable(booking::daybookArea(2)); }},
     {"ContributionsCalculated", Comes::lastChance,
      [](QuestionsAtDelays& t) { t.member({{"INZCD", "    1"}, {"NAAM", "Aalbers"}, {"CONTRIB1", "1.00"}}); },
      // All members, then the four amounts; the Enter of the last ends the form.
@@ -230,7 +215,7 @@ const DelayedQuestion kQuestions[] = {
          line.bedrag = Money::cents(2500);
          line.journaal = booking::daybookText(0);
          line.stuknr = "001";
-         t.daybookLines(0, {line});
+         appendDaybookLines(t.app(), 0, {line});
          t.con().keysOnlyForWaits();
      },
      // The backup message, daybook 0, no report (typed twice), the Enter that ends the form.
