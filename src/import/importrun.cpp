@@ -153,19 +153,23 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
     return true;
 }
 
-// The delivered files of the Animal Office folder removed; the code files stay.
-void removeDelivered(App& app) {
+// The delivered files of the Animal Office folder removed; the code files stay. False when one
+// could not be removed (told).
+bool removeDelivered(App& app) {
     statusLine(app, PADRIGHT("Bezig met verwijderen importbestanden AO", 80));
     app.con.refresh();
+    bool removed = true;
     for (const DeliveredFile& file : deliveredFiles()) {
         if (!file.requiredByImport || !file.removedAfterImport) continue;
         const std::string path = deliveredPath(app, file.which);
         std::error_code error;
         std::filesystem::remove(path, error);
-        if (error)
-            MEDEDELING(app, Comes::sometimes, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(),
-                       "Fout");  // a fault
+        if (!error) continue;
+        removed = false;
+        MEDEDELING(app, Comes::sometimes, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(),
+                   "Fout");  // a fault
     }
+    return removed;
 }
 
 }  // namespace
@@ -219,9 +223,10 @@ void IMPortAOc(App& app) {
     if (!askImportOptions(app, options)) return;
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
     if (!importDelivery(app, delivery.value(), options)) return;
-    if (options.deleteDelivered) removeDelivered(app);
+    const bool removed = !options.deleteDelivered || removeDelivered(app);
     app.con.screen().clearRect(23, 0, 23, 79);
-    MEDEDELING(app, Comes::everyTime, "Klaar met importeren");  // ends the import he started
+    // Ends the import he started; after a file that could not be removed it follows that fault.
+    MEDEDELING(app, removed ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes), "Klaar met importeren");
 }
 
 }  // namespace zandor

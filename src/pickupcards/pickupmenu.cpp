@@ -66,7 +66,8 @@ void TTda(App& app, PickupMessages& messages) {
         const int chosen = GETMENU(app, menu, choice);
         if (chosen == 0 || chosen == menu.size()) {
             if (closeRequested(app) || !anyCardMailed(app) ||
-                ANTWOORDJANEE(app, Comes::sometimes,  // only once a card was mailed
+                // Only once a card was mailed; its Ja loses the cards not mailed for good.
+                ANTWOORDJANEE(app, Comes::lastChance,
                               "Let op!! Wanneer u dit menu verlaat, kunt u NIET meer de niet-gemailde afhaalkaarten "
                               "opnieuw aanmaken om te versturen." +
                                   Session::cLineFeed + Session::cLineFeed +

@@ -2,8 +2,11 @@
 // the leave question, and the settings screens of the runs.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "judgingcards/judgingcards.hpp"
 #include "pickup_fixture.hpp"
+#include "support/answerdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::pickuptest {
@@ -54,6 +57,38 @@ TEST_F(PickupMenu, LeavingIsAskedTwiceOnceACardWasMailed) {
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("U weet zeker dat u dit menu wilt verlaten"));
 }
+
+// Leaving after a card was mailed cannot be undone (the flags are reset on the way in, and the
+// cards not mailed can no longer be made): the question takes no J typed with the Esc that
+// leaves, nor one a moment later, also from a quick typist whose J a box that came unasked
+// would take; his J after a second to read it counts. A J refused leaves the question
+// standing; he answers N after reading it, and leaves again.
+class PickupMenuLeaving : public PickupMenu, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PickupMenuLeaving, TheLeaveQuestionTakesAJOnlyAfterASecondToReadIt) {
+    const auto [pace, delay] = GetParam();
+    const bool counts = testsupport::answerCounts(Comes::lastChance, delay, pace);
+    exhibitor("1", "Jansen, P.", {{"VERWERKT", "J"}});  // as the mail run leaves him
+    // Up and down the menu at his pace, then Esc.
+    testsupport::answerAfter(con(), {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b"}, "J", Comes::lastChance, delay,
+                             "N", pace);
+    if (!counts) {
+        con().keys({Key::Esc});
+        con().type("J");  // leaves, read
+    }
+    TTda(app(), messages);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_EQ(con().timesShown("U weet zeker dat u dit menu wilt verlaten"), counts ? 1 : 2);
+    EXPECT_EQ(con().beeps(), !counts && delay > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, PickupMenuLeaving,
+                         ::testing::Combine(::testing::Values(testsupport::kQuickPaceMs, testsupport::kBriskPaceMs),
+                                            ::testing::ValuesIn(testsupport::kAnswerDelays)),
+                         [](const auto& info) {
+                             return "KeysEvery" + std::to_string(std::get<0>(info.param)) + "msJ" +
+                                    std::to_string(std::get<1>(info.param)) + "msAfterEsc";
+                         });
 
 // PgDn in the envelope window ends it, and the run goes on: the settings were confirmed just
 // before, and are not asked again.

@@ -85,11 +85,12 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
 
 bool GRBbbDelete(App& app, WorkArea& line, booking::DaybookCounters& counters) {
     if (line.eof() || line.bof()) return false;
+    // Del brings one question or the other, by the line's state: a J typed with it answers neither.
     if (!line.deleted()) {
-        return ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2) &&  // follows Del
+        return ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2) &&
                booking::deleteBookingLine(app, line, counters);
     }
-    return ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1) &&  // follows Del
+    return ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1) &&
            booking::undeleteBookingLine(app, line, counters);
 }
 

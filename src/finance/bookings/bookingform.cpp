@@ -262,11 +262,14 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         if (!read && (escapes || closeRequested(app_))) return std::nullopt;
         const auto stored = storedVoucher(number.text());
         if (!stored) continue;
-        if (voucherInUse(*stored))
+        const bool inUse = voucherInUse(*stored);
+        if (inUse)
             MEDEDELING(app_, Comes::sometimes,
                        "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
                        "Attentie");  // a warning
-        if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) return stored;  // after each voucher
+        // Follows the number's Enter, or the warning that came only for a number in use.
+        const QuestionComes comes = inUse ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
+        if (ANTWOORDJANEE(app_, comes, "Is dit boekingstuknummer juist", 1)) return stored;
     }
 }
 
@@ -490,10 +493,14 @@ bool BookingEntryForm::complete() {
         Field* at = fields[static_cast<int>(refusal->field) - 1];
         return backTo(*at, *refusal);
     }
-    if (onExhibitors() && Empty(line_.inzcd))
+    if (onExhibitors() && Empty(line_.inzcd)) {
         MEDEDELING(app_, Comes::sometimes, "Er is geen inzenderscode ingevuld!", "Let op!");  // a warning
-    if (const auto warning = vatSignWarning(line_))
+        boxBeforeQuestion();
+    }
+    if (const auto warning = vatSignWarning(line_)) {
         MEDEDELING(app_, Comes::sometimes, warning->message, warning->title);  // a warning
+        boxBeforeQuestion();
+    }
     return true;
 }
 

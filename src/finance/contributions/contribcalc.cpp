@@ -62,8 +62,8 @@ void GRBabeb(App& app) {
     Field& juniorContribution = form.add(14, 53, Money(), "@K 999.99", notNegative());
     Field& seniorOther = form.add(15, 38, Money(), "@K 999.99", notNegative());
     Field& juniorOther = form.add(15, 53, Money(), "@K 999.99", notNegative());
-    // Follows the form's PgDn.
-    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2); };
+    // Its Ja writes the amounts over the contribution of every member chosen: no way back.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::lastChance, "Zijn deze gegevens juist", 2); };
     if (!form.run()) return;
 
     Screen& screen = app.con.screen();

@@ -152,8 +152,9 @@ void GRBabf(App& app) {
     if (counts.tooHigh > 0)
         text += lf + lf + "Niet doorgeboekt bij " + std::to_string(counts.tooHigh) +
                 " leden: het totale inschrijfgeld zou hoger worden dan 9.999,99.";
-    // Ends the run he started.
-    MEDEDELING(app, Comes::everyTime, text, {}, 14);  // below the totals of rows 10 to 12
+    // Ends the run he started; with members left out it warns, and takes no key typed ahead.
+    const MessageComes comes = counts.tooHigh > 0 ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime);
+    MEDEDELING(app, comes, text, {}, 14);  // below the totals of rows 10 to 12
 }
 
 }  // namespace zandor

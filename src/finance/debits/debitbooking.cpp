@@ -54,7 +54,8 @@ std::optional<Date> askBookingDate(App& app) {
     screen.status(Session::cTekstZoek);
     Field& date = screen.field(12, 68, app.clock.today(), "@D", notEmpty());
     while (screen.read()) {
-        if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) return date.date();
+        // Its Ja books the processed items out of the debits for good.
+        if (confirmed(app, Comes::lastChance, "Zijn deze gegevens juist", 1)) return date.date();
         if (closeRequested(app)) break;
     }
     return std::nullopt;
@@ -311,8 +312,9 @@ private:
     bool open_;
 };
 
-// Books under the date given; FIN is related to INZ.
-bool bookProcessedItems(App& app, const Date& date) {
+// Books under the date given; FIN is related to INZ. `warned`: the items left out for their
+// faults were told.
+bool bookProcessedItems(App& app, const Date& date, bool& warned) {
     OpenDaybook8 daybook(app);
     if (!daybook.open()) return false;  // told by the opening
     // The number is looked at before the run, so that a daybook without numbers left is told as
@@ -329,6 +331,7 @@ bool bookProcessedItems(App& app, const Date& date) {
     if (!roomForBooking(app, app.db.area(kFinArea), daybook.area())) return false;
     DebitBooking booking(app, daybook.area(), date);
     if (!booking.run()) return false;
+    warned = !booking.leftOut().empty();
     booking.leftOut().tell(app,
                            "Deze foute posten zijn niet doorgeboekt en blijven verwerkt;" + Session::cLineFeed +
                                "corrigeer ze via Stornoposten corrigeren of de beheerfuncties:");
@@ -344,10 +347,12 @@ void GRBacc(App& app) {
     Status st = fin.setOrder(kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
     if (!st.ok()) return reportReadFailure(app, st);
-    const bool booked = bookProcessedItems(app, *date);
+    bool warned = false;
+    const bool booked = bookProcessedItems(app, *date, warned);
     DBUNLOCKALL(app);
     fin.clearRelations();
-    if (booked) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    // Ends the run he started; after the items left out it follows that warning.
+    if (booked) MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar!");
 }
 
 }  // namespace zandor

@@ -261,8 +261,8 @@ void GRBacdcb(App& app) {
 
     const std::optional<std::string> name = askAnswerFile(app);
     if (!name) return;
-    // Follows the file named.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
+    // Its Ja writes the file's numbers over the members' bank numbers and BICs: no way back.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
     BEELDSCHERM(app, "Import geconverteerde banknummers", "Incasso");
     Screen& screen = app.con.screen();
     KLEUR(app, 2);

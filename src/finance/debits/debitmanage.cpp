@@ -75,8 +75,8 @@ void debitUndoRun(App& app) {
         ticks.push_back(&form.add(kind.row, 70, Session::nee, "!", oneOf("JN")));
     }
     form.hint(Session::cTekstAfbreken);
-    // Follows the form's PgDn.
-    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
+    // Its Ja takes the items of the kinds ticked out of the file they went into: no way back.
+    form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::lastChance, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
     std::vector<DebitStatus> undone;
     for (std::size_t i = 0; i < ticks.size(); ++i)

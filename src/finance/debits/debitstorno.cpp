@@ -271,8 +271,8 @@ void GRBacg(App& app) {
     if (!MEDEDELINGMETESC(app, Comes::everyTime, Session::cTekstDrukToetsOk)) return leave();
     const bool left = browseInChosenOrder(app, fin);
     fin.clearFilter();
-    // Follows the browse left.
-    if (left && ANTWOORDJANEE(app, Comes::everyTime, "Geselecteerde posten storneren", 1)) makeMarksFinal(app);
+    // Its Ja makes the marked items leave the run for good, their amounts gone.
+    if (left && ANTWOORDJANEE(app, Comes::lastChance, "Geselecteerde posten storneren", 1)) makeMarksFinal(app);
     else if (!closeRequested(app)) undoMarks(app);  // else the next entry puts them back
     leave();
 }

@@ -74,7 +74,8 @@ void tellFeeLocked(App& app, const std::string& what) {
 // Undoes the deletion of the current fee record, its paid amount back to nothing; true when
 // the rows are to be read again.
 bool undeleteFee(App& app, WorkArea& fin) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return false;
     const std::string code = fin.text("INZCD");
     const UndeleteOutcome outcome = undeleteUnderLock(app, fin, {
         .keyField = "INZCD",
@@ -97,7 +98,8 @@ bool undeleteFee(App& app, WorkArea& fin) {
 
 // Deletes the current fee record after the question and the rules; true when deleted.
 bool deleteFee(App& app, WorkArea& fin) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return false;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return false;
     const std::string code = fin.text("INZCD");
     const DeleteOutcome outcome = deleteUnderLock(app, fin, {
         .keyField = "INZCD",

@@ -93,7 +93,8 @@ std::string undoOf(const std::string& number) { return "Het herstel van grootboe
 
 // Brings the current account back after the question; true when the rows are to be read again.
 bool undeleteAccount(App& app, WorkArea& rek) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return false;
     const std::string number = rek.text("REKNR");
     const UndeleteOutcome outcome = undeleteUnderLock(app, rek, {
         .keyField = "REKNR",
@@ -122,7 +123,8 @@ bool undeleteAccount(App& app, WorkArea& rek) {
 
 // Deletes the current account after the question and the guards; true when deleted.
 bool deleteAccount(App& app, WorkArea& rek) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return false;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return false;
     const std::string number = rek.text("REKNR");
     const DeleteOutcome outcome = deleteUnderLock(app, rek, {
         .keyField = "REKNR",

@@ -274,15 +274,14 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     // store reads the settings anew, which would bring back the names of the chart before.
     loadDaybookNames(app);
     const auto daybookNames = app.show.aJournaalNaam;
-    if (!storeShowSettings(app, [&kind, &daybookNames](ShowSettings& s) {
-            s.mm_SoortRekeningschema = kind.letter;
-            s.aJournaalNaam = daybookNames;
-        })) {
-        // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
-    }
-    MEDEDELING(app, Comes::everyTime,
-               "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.",
-               "");  // ends the import he started
+    // Not stored: "Instellingen zijn niet bewaard." was told with the reason; the new chart stays.
+    const bool stored = storeShowSettings(app, [&kind, &daybookNames](ShowSettings& s) {
+        s.mm_SoortRekeningschema = kind.letter;
+        s.aJournaalNaam = daybookNames;
+    });
+    // Ends the import he started; after the settings not stored it follows that fault.
+    MEDEDELING(app, stored ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
+               "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");
 }
 
 bool importFolderPresent(const App& app) {

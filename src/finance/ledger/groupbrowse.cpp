@@ -45,7 +45,8 @@ void GRBfbbScreen2(App& app, Browser& browser) {
 }
 
 void recallGroup(App& app, Browser& browser, WorkArea& rub) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return;
     if (!LOCKFILE(app, rub, 3)) return;
     const std::uint32_t recno = rub.recNo();
     const std::string number = rub.text("RUBRIEK");
@@ -74,7 +75,8 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
 }
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     const std::string number = rub.text("RUBRIEK");
     const std::string what = "Het verwijderen van rubriek " + number;
     WorkArea& rek = app.db.area(kRekArea);

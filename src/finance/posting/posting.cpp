@@ -332,7 +332,10 @@ std::optional<bool> askReport(App& app, int d, bool post) {
                                {17, "van alle of bepaalde verwerkingsnummers."}});
         Field& answer = screen.field(8, 70, Session::ja, "!", yesNo());
         if (!screen.read()) return std::nullopt;
-        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
+        // Follows the form's PgDn; before the posting its Ja takes the daybook's lines into
+        // the ledger for good.
+        const QuestionComes comes = post ? QuestionComes(Comes::lastChance) : QuestionComes(Comes::everyTime);
+        if (!confirmed(app, comes, "Zijn deze gegevens juist", 1)) continue;
         return answer.text() == Session::ja;
     }
 }

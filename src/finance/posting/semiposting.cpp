@@ -32,10 +32,13 @@ bool prepareCopies(App& app, semipost::LedgerCopies& copies) {
     screen.say(3, 3, "Alles wordt in een kopiebestand gezet, de originele bestanden blijven intact.");
     screen.say(18, 3, "Bij de onverwerkte boekingen op de grootboekkaart staat voor de omschrijving");
     screen.say(19, 3, "een sterretje!");
-    if (!copies.make() || !semipost::semiPostDaybooks(app)) return false;
+    bool warned = false;
+    if (!copies.make() || !semipost::semiPostDaybooks(app, warned)) return false;
     DBUNLOCKALL(app);
     if (!relateCopies(app)) return false;
-    MEDEDELING(app, Comes::everyTime, "Druk op OK om door te gaan.");  // ends the run he started
+    // Ends the run he started; after a warning on the way it follows that warning.
+    MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+               "Druk op OK om door te gaan.");
     return true;
 }
 

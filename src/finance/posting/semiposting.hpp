@@ -70,8 +70,9 @@ private:
 // Semi-posts the lines of daybooks 0 to 9 into the copies that `make` opened, each daybook
 // under a semi-posting number of its own following the highest processing number in the MUT
 // copy, every description marked with "* ". Each daybook is opened exclusively for the moment
-// and only read. False after a break-off, or after telling the user what failed.
-bool semiPostDaybooks(App& app);
+// and only read. False after a break-off, or after telling the user what failed. `warned` is
+// set when a warning was told on the way (lines with faults, a memorial not at zero).
+bool semiPostDaybooks(App& app, bool& warned);
 
 // "Bladeren saldibalans": the trial balance of the REK copy with the totals of the balance
 // accounts and of the income and expense accounts; Enter and F9 show the ledger and VAT card

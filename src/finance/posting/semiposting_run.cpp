@@ -81,10 +81,10 @@ void tellCopyNotWritten(App& app, const std::string& what, const Status& cause) 
 }
 
 // GRBvVerwerken: the lines of daybook d checked, then the valid ones semi-posted under
-// `number`. `written` tells whether any mutation was written. False after a break-off or a
-// failure (told).
+// `number`. `written` tells whether any mutation was written; `warned` is set when lines with
+// faults were told. False after a break-off or a failure (told).
 bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lines, const std::string& number,
-                   RunProgress& progress, RunLines& busy, bool& written) {
+                   RunProgress& progress, RunLines& busy, bool& written, bool& warned) {
     semiPostBanner(busy, "*** Bezig met voorbereiden van de verwerking ***");
     daybookStatus(app, d, "Dagboek " + std::to_string(d) + " bezig ...");
     std::vector<bool> valid(lines.size(), false);
@@ -101,7 +101,10 @@ bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lin
             reasons.push_back("Stuk " + AllTrim(lines[i].stuknr) + ", " + AllTrim(lines[i].omschr) + ": " +
                               posting::lineFaultText(fault.value(), lines[i]));
     }
-    if (!reasons.empty()) tellRejectedLines(app, reasons);
+    if (!reasons.empty()) {
+        tellRejectedLines(app, reasons);
+        warned = true;
+    }
 
     semiPostBanner(busy, "*** Bezig met verwerken ***");
     const std::string count = std::to_string(lines.size() - reasons.size());
@@ -125,8 +128,8 @@ bool semiPostLines(App& app, int d, const std::vector<booking::BookingLine>& lin
 }
 
 // Daybook d from its opening to its closing; `highest` is the highest processing number in
-// the MUT copy, raised when the daybook wrote mutations.
-bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunLines& busy) {
+// the MUT copy, raised when the daybook wrote mutations; `warned` is set when a warning was told.
+bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunLines& busy, bool& warned) {
     if (progress.stopRequested()) return false;
     OpenDaybook daybook(app, d);
     if (!daybook.open()) return false;  // told, naming the daybook
@@ -149,25 +152,27 @@ bool semiPostDaybook(App& app, int d, long& highest, RunProgress& progress, RunL
     Money total;
     const auto lines = readDaybookLines(app, daybook.area(), total, progress);
     if (!lines) return false;
-    if (booking::isMemorial(d) && !booking::memorialBalanced(begin, total))
+    if (booking::isMemorial(d) && !booking::memorialBalanced(begin, total)) {
+        warned = true;
         MEDEDELING(app, Comes::sometimes,
                    "Het dagboek " + std::to_string(d) +
                        " (type memoriaal) loopt niet op nul. Deze eerst met aanvullende boeking op nul stellen. "
                        "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(begin + total, 13, 2)),
                    "Attentie");  // a check that failed
+    }
     if (lines->empty()) {
         daybookStatus(app, d, "Dagboek " + std::to_string(d) + " geen mutaties");
         return true;
     }
     bool written = false;
-    if (!semiPostLines(app, d, *lines, number, progress, busy, written)) return false;
+    if (!semiPostLines(app, d, *lines, number, progress, busy, written, warned)) return false;
     if (written) highest = static_cast<long>(Val(number));
     return true;
 }
 
 }  // namespace
 
-bool semiPostDaybooks(App& app) {
+bool semiPostDaybooks(App& app, bool& warned) {
     RunLines busy(app);  // the banner and hint go with the run, before the box after it
     RunProgress progress(app, "semiverwerking");
     WorkArea& rek = app.db.area(kRekArea);
@@ -182,7 +187,7 @@ bool semiPostDaybooks(App& app) {
     }
     long current = highest.value();
     for (int d = 0; d < ledger::kDaybooks; ++d) {
-        if (!semiPostDaybook(app, d, current, progress, busy)) return false;
+        if (!semiPostDaybook(app, d, current, progress, busy, warned)) return false;
     }
     return true;
 }

@@ -239,22 +239,26 @@ void TThvaa(App& app) {
         }
     }
     closeCardRun(app);
-    if (!run.missing.empty())
+    const bool warned = !run.missing.empty();
+    if (warned)
         MEDEDELING(app, Comes::sometimes,
                    "Geen verkoopkaart: geen inschrijving gevonden bij kooi " + joinedCages(run.missing),
                    "Attentie");  // only for cages without an entry
+    // The boxes that end the run follow his J to stop, or the run he started; after the cages
+    // without an entry they follow that warning.
+    const MessageComes closing = warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime);
     if (made && ending == SaleCardRun::Ending::brokenOff)
-        MEDEDELING(app, Comes::everyTime,
+        MEDEDELING(app, closing,
                    "Het aanmaken van de verkoopkaarten is afgebroken. De kaarten tot dan staan in het bestand;" +
                        Session::cLineFeed + "deze nummers worden bij de volgende keer opnieuw afgedrukt.",
-                   "Attentie");  // follows his J to stop
+                   "Attentie");
     if (!made) return;
     showFinishedFile(app, run.out.path());
     if (printed)
-        MEDEDELING(app, Comes::everyTime,
+        MEDEDELING(app, closing,
                    "SVP direct de verkoopkaarten vanuit Word afdrukken voordat u een nieuw bestand gaat aanmaken. "
                    "Anderen mogen nu weer verder gaan met invoeren.",
-                   "Attentie");  // ends the run he started
+                   "Attentie");
 }
 
 }  // namespace zandor

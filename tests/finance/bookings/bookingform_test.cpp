@@ -1,7 +1,10 @@
 // The booking entry form: lines typed into a daybook with their VAT, the exhibitor's name and
 // open fee on account 1100 and his fee record following, the refusals of bad input (nothing
 // stored), and the voucher numbers.
+#include <tuple>
+
 #include "bookingform_fixture.hpp"
+#include "support/answerdelays.hpp"
 #include "support/blindtyping.hpp"
 #include "support/screen_picture.hpp"
 
@@ -438,6 +441,71 @@ TEST_F(BookingFormTest, F2ShowsTheDaybooksLinesOverTheForm) {
     EXPECT_TRUE(con().showed("Bladeren boekingen in volgorde van"));
     EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
 }
+
+// A question after a warning that came only for this line follows that warning, not the key the
+// clerk typed on the line: a J typed with the Enter that closed the warning, or a moment after
+// it, answers nothing (what he then answers after reading it, N, counts). So for the voucher
+// number that is in use already, and for the save of a memorial line without exhibitor.
+class BookingFormAfterAWarning : public BookingFormTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+public:
+    using BookingFormTest::con;
+    using BookingFormTest::fill;
+    using BookingFormTest::keys;
+    using BookingFormTest::lines;
+    using BookingFormTest::openDaybook;
+    using BookingFormTest::type;
+};
+
+struct AfterAWarning {
+    const char* name;
+    void (*upToTheWarning)(BookingFormAfterAWarning& t);  // the warning stands after these keys
+    void (*afterNo)(BookingFormAfterAWarning& t);         // on to the end of the form after the N
+    bool (*yesDone)(BookingFormAfterAWarning& t);         // what the J would have done
+};
+
+const AfterAWarning kAfterAWarning[] = {
+    {"VoucherInUse",
+     [](BookingFormAfterAWarning& t) {
+         t.fill(kMutArea, {{{"JOURNAAL", "3"}, {"STUKNR", "012"}, {"REKNR", "4100"}, {"BEDRAG", "5.00"}}});
+         t.openDaybook(3);
+         t.keys({Key::Enter, Key::Enter, Key::F8});  // 13 proposed and taken; another voucher
+         t.type("12");                               // posted already
+     },
+     [](BookingFormAfterAWarning& t) { t.keys({Key::Esc, Key::Esc}); },  // the number again, the form
+     [](BookingFormAfterAWarning& t) { return t.con().row(4).substr(13, 3) == "012"; }},
+    {"MemorialLineWithoutExhibitor",
+     [](BookingFormAfterAWarning& t) {
+         t.openDaybook(9);
+         t.keys({Key::Enter, Key::Enter, Key::Enter});
+         t.type("1100");
+         t.keys({Key::Enter, Key::Enter});  // no code: told
+         t.keys({Key::Right, Key::Enter});  // "Code alsnog invullen": Nee
+         t.type("Correctie");
+         t.type("-5");                      // "Er is geen inzenderscode ingevuld!"
+     },
+     [](BookingFormAfterAWarning& t) { t.keys({Key::Esc}); },  // the line again
+     [](BookingFormAfterAWarning& t) { return !t.lines().empty(); }},
+};
+
+TEST_P(BookingFormAfterAWarning, TheQuestionTakesNoJTypedWithTheWarningsEnter) {
+    const auto [which, delay] = GetParam();
+    const AfterAWarning& c = kAfterAWarning[which];
+    SCOPED_TRACE(std::string(c.name) + ", J " + std::to_string(delay) + " ms after the warning's Enter");
+    c.upToTheWarning(*this);
+    testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
+    c.afterNo(*this);
+    enter();
+    EXPECT_FALSE(c.yesDone(*this));
+    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, BookingFormAfterAWarning,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kAfterAWarning))),
+                                            ::testing::ValuesIn(testsupport::kAnswerDelays)),
+                         [](const auto& info) {
+                             return std::string(kAfterAWarning[std::get<0>(info.param)].name) + "J" +
+                                    std::to_string(std::get<1>(info.param)) + "msAfterTheWarning";
+                         });
 
 }  // namespace booking_form
 }  // namespace zandor::testing

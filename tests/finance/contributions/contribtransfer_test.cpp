@@ -1,7 +1,10 @@
 // The transfer of the contributions into the contribution column of the fee records: the
 // amounts and totals it writes on a live, a deleted and a missing fee record, an earlier
 // transfer cleared for a member without contribution, the finance gate and a refused lock.
+#include <tuple>
+
 #include "contribruns_fixture.hpp"
+#include "support/answerdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -146,6 +149,34 @@ TEST_F(ContribTransfer, ALockHeldElsewhereIsToldNamingTheTableAndNothingChanges)
         EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
     }
 }
+
+// The box that closes the transfer ends the run he started: his Enter typed with the password's
+// Enter, or at any moment after it, closes it at once. When it also tells of members whose
+// contribution was not transferred, it warns: no Enter typed on closes it before he had a look
+// at it (a beep, "telt niet", the box still standing), his Enter after the look does.
+class ContribTransferClosing : public ContribTransfer, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(ContribTransferClosing, TheClosingBoxTakesAnEnterTypedOnOnlyWhenItWarnsOfNothing) {
+    const auto [warns, delay] = GetParam();
+    member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "999.00"}, {"CONTRIB2", "999.00"}});
+    feeRecord({{"INZCD", "    1"}, {"BEDRAG1", warns ? "8500.00" : "5.00"}, {"TOTAAL", warns ? "8500.00" : "5.00"}});
+    const Comes comes = warns ? Comes::sometimes : Comes::everyTime;
+    const bool counts = testsupport::answerCounts(comes, delay);
+    con().type("JJ");
+    testsupport::answerAfter(con(), {kAdminPassword, "\r"}, "\r", comes, delay, "\r");
+    EXPECT_NO_THROW(GRBabf(app()));
+    EXPECT_EQ(record(kFinArea, 1, {"BEDRAG10"}), warns ? "0.00" : "1998.00");
+    EXPECT_EQ(con().showed("Niet doorgeboekt bij 1 leden"), warns);
+    EXPECT_EQ(con().beeps(), delay == 450 && !counts ? 1 : 0);
+    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), !counts && delay > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ContribTransferClosing,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(testsupport::kAnswerDelays)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Warning" : "NoWarning") + "Enter" +
+                                    std::to_string(std::get<1>(info.param)) + "msAfterThePassword";
+                         });
 
 }  // namespace
 }  // namespace zandor::testing

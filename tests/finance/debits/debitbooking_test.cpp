@@ -5,6 +5,7 @@
 
 #include "debits_fixture.hpp"
 #include "platform/tables/fileio.hpp"
+#include "support/answerdelays.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -291,6 +292,28 @@ TEST_F(DebitBooking, TheJournalHoldsTheRecordsBookedNotTheWholeTables) {
     EXPECT_LT(io.journalBytes, 16u * 1024) << "the journal of a booking of one item";
     DBCLOSEALL(other);
 }
+
+// "Klaar!" follows the warning of the items left out, when it came: the Enter typed with the
+// Enter that closed the warning, or a moment after it, does not close it unread (a beep, "telt
+// niet"); his Enter after reading it does.
+class DebitBookingClosing : public DebitBooking, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DebitBookingClosing, AfterTheWarningTheClosingBoxTakesNoEnterTypedOn) {
+    const int delay = GetParam();
+    member({{"INZCD", "    4"}, {"NAAM", "Smit, K."}, {"INCMACHT", "E"}});
+    feeRecord({{"INZCD", "    4"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "15.00"}});
+    feeRecord({{"INZCD", "    6"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "10.00"}});
+    con().keys({Key::Enter});  // today's date
+    con().type("J");
+    testsupport::answerAfterABox(con(), "\r", "\r", Comes::sometimes, delay, "\r");
+    GRBacc(app());
+    EXPECT_TRUE(con().showedTogether("Deze foute posten zijn niet doorgeboekt", "Let op"));
+    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), delay > 0);
+    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DebitBookingClosing, ::testing::ValuesIn(testsupport::kAnswerDelays),
+                         [](const auto& info) { return "Enter" + std::to_string(info.param) + "msAfterTheWarning"; });
 
 }  // namespace
 }  // namespace zandor::testing

@@ -2,6 +2,7 @@
 // and every change of the item's status stamping the fee record.
 #include "../fees/fee_fixture.hpp"
 #include "finance/debits/debitscreens.hpp"
+#include "support/answerdelays.hpp"
 
 namespace zandor::testing {
 namespace debit_form {
@@ -125,6 +126,26 @@ TEST_F(DebitItemForm, OneOffMandateGetsItsIdentifier) {
               PADRIGHT(app().show.mm_cShowJaar + " 12 20260101", 35));
     EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")), "S");
 }
+
+// The save's question after "Mandaat ... automatisch ingevuld" follows that message, which came
+// for an empty mandate only: the J typed with the Enter that closed it, or a moment after it,
+// answers nothing; the N he gives after reading the question counts, and nothing is stored.
+class DebitItemFormAfterTheMandate : public DebitItemForm, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DebitItemFormAfterTheMandate, TheSavesQuestionTakesNoJTypedWithTheMessagesEnter) {
+    const int delay = GetParam();
+    setMember({{"MANDAAT", std::string()}, {"BIC", std::string("ABNANL2A")}});
+    for (int k : typed("J") + kEnter + kEnter + typed("E") + kPgDn) con().keys({k});
+    testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
+    con().keys({Key::Esc});  // the form again
+    runForm({});
+    EXPECT_TRUE(con().showed("Mandaat voor eenmalige incasso is automatisch ingevuld."));
+    EXPECT_EQ(AllTrim(testsupport::rows(app(), kInzArea, {"MANDAAT"}).at(0)), "");
+    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DebitItemFormAfterTheMandate, ::testing::ValuesIn(testsupport::kAnswerDelays),
+                         [](const auto& info) { return "J" + std::to_string(info.param) + "msAfterTheMessage"; });
 
 }  // namespace debit_form
 }  // namespace zandor::testing

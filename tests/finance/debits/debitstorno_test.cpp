@@ -2,6 +2,7 @@
 // Ja makes the marks final (counted and totalled), Nee puts them back; marks a visit left are
 // put back at the next entry; one workstation at a time; every status change stamped.
 #include "debits_fixture.hpp"
+#include "support/answerdelays.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -127,6 +128,31 @@ TEST_F(DebitStorno, OneWorkstationAtATimeAndAFeeTableHeldElsewhereIsTold) {
     }
     EXPECT_EQ(items(), before);
 }
+
+// Leaving the browse with Ja makes the marks final, and nothing brings an item back into the run
+// with its amount: the question takes no J typed with the key that leaves the menu, nor one a
+// moment later (a beep, "telt niet", the question still standing); his J after a second to read
+// it counts.
+class DebitStornoLeaving : public DebitStorno, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DebitStornoLeaving, TheQuestionThatMakesTheMarksFinalWaitsForHisReading) {
+    const int delay = GetParam();
+    const bool counts = testsupport::answerCounts(Comes::lastChance, delay);
+    con().keys({Key::Enter});  // the explanation, read
+    // Order 1, the search as proposed, N on the first item, out of the browse and the search
+    // window, Einde: typed on at his pace; then his J.
+    testsupport::answerAfter(con(), {"1", "\r", "N", "\x1b", "\x1b", "0"}, "J", Comes::lastChance, delay, "J");
+    con().keys({Key::Enter});  // the count
+    EXPECT_NO_THROW(GRBacg(app()));
+    EXPECT_EQ(items()[0], "10.00||Ve|0.00");  // final
+    EXPECT_EQ(items()[1], "30.00|V1||12.50");
+    EXPECT_EQ(con().beeps(), delay == 450 ? 1 : 0);
+    EXPECT_EQ(con().showedTogether("Geselecteerde posten storneren", "telt niet"), !counts && delay > 0);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DebitStornoLeaving, ::testing::ValuesIn(testsupport::kAnswerDelays),
+                         [](const auto& info) { return "J" + std::to_string(info.param) + "msAfterEinde"; });
 
 }  // namespace
 }  // namespace zandor::testing

@@ -11,6 +11,20 @@
 
 namespace zandor::testing {
 
+// Appends `lines` to daybook d of the show (its table closed again).
+inline void appendDaybookLines(App& app, int d, const std::vector<booking::BookingLine>& lines) {
+    const int n = booking::daybookArea(d);
+    ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
+    WorkArea& area = app.db.area(n);
+    for (const booking::BookingLine& l : lines) {
+        ASSERT_TRUE(appendRecord(app, area).ok());
+        ASSERT_TRUE(l.write(area).ok());
+        ASSERT_TRUE(area.commit().ok());
+    }
+    DBUNLOCKALL(app);
+    ASSERT_TRUE(app.db.closeArea(n).ok());
+}
+
 class PostingTest : public FinanceTest {
 protected:
     void SetUp() override {
@@ -53,18 +67,7 @@ protected:
     }
 
     // Appends `lines` to daybook d (its table closed again).
-    void daybookLines(int d, const std::vector<booking::BookingLine>& lines) {
-        const int n = booking::daybookArea(d);
-        ASSERT_TRUE(openShowTable(app(), n, false, 0).ok());
-        WorkArea& area = app().db.area(n);
-        for (const booking::BookingLine& l : lines) {
-            ASSERT_TRUE(appendRecord(app(), area).ok());
-            ASSERT_TRUE(l.write(area).ok());
-            ASSERT_TRUE(area.commit().ok());
-        }
-        DBUNLOCKALL(app());
-        ASSERT_TRUE(app().db.closeArea(n).ok());
-    }
+    void daybookLines(int d, const std::vector<booking::BookingLine>& lines) { appendDaybookLines(app(), d, lines); }
 
     // `bedraglj` of each account, "reknr=amount", in record order (REK opened for the moment
     // when it is closed).

@@ -48,7 +48,9 @@ TEST_F(SemiPostingRun, EveryValidLineIsPostedIntoTheCopiesOnly) {
     con().keys({Key::Enter, Key::Enter});  // the messages of book 5 and book 9
     semipost::LedgerCopies copies(app());
     ASSERT_TRUE(copies.make());
-    ASSERT_TRUE(semipost::semiPostDaybooks(app()));
+    bool warned = false;
+    ASSERT_TRUE(semipost::semiPostDaybooks(app(), warned));
+    EXPECT_TRUE(warned);  // the box after the run follows the warnings
 
     EXPECT_TRUE(con().showedTogether("2 regel(s) kunnen wegens fouten niet worden verwerkt.", "Fout"));
     EXPECT_TRUE(con().showed("rekening 7777 staat niet in het rekeningschema"));
@@ -85,7 +87,9 @@ TEST_F(SemiPostingRun, WithoutLinesEveryDaybookSaysSoAndTheCopiesHoldThePostedLe
     fill(kMutArea, {{{"REKNR", "8000"}, {"BEDRAG", "-5.00"}, {"VERWNR", "00001"}}});
     semipost::LedgerCopies copies(app());
     ASSERT_TRUE(copies.make());
-    ASSERT_TRUE(semipost::semiPostDaybooks(app()));
+    bool warned = false;
+    ASSERT_TRUE(semipost::semiPostDaybooks(app(), warned));
+    EXPECT_FALSE(warned);
     for (int d = 0; d < 10; ++d)
         EXPECT_EQ(con().row(8 + d), "   " + PADRIGHT("Dagboek " + std::to_string(d) + " geen mutaties", 77));
     EXPECT_EQ(app().db.area(kMutArea).lastRec(), 1u);
@@ -97,7 +101,8 @@ TEST_F(SemiPostingRun, AfterTheLastProcessingNumberEveryDaybookGetsItAgain) {
     line(3, "8000", "20.00");
     semipost::LedgerCopies copies(app());
     ASSERT_TRUE(copies.make());
-    ASSERT_TRUE(semipost::semiPostDaybooks(app()));
+    bool warned = false;
+    ASSERT_TRUE(semipost::semiPostDaybooks(app(), warned));
     for (const std::string& row : trimmedRows(kMutArea, {"VERWNR"})) EXPECT_EQ(row, "99999");
     EXPECT_EQ(app().db.area(kMutArea).lastRec(), 5u);
 }

@@ -4,8 +4,11 @@
 // it was entered.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "platform/zandor/zandor.hpp"
 #include "sales/cards/cards_fixture.hpp"
+#include "support/answerdelays.hpp"
 
 namespace zandor::salestest {
 namespace {
@@ -88,6 +91,44 @@ TEST_F(PutUp, ANumberForSaleSinceItsEntryKeepsItsSalesRecord) {
     EXPECT_EQ(vrk().money("TEKBEDRAG"), Money());
     EXPECT_TRUE(vrk().date("TEKDATUM").empty());
 }
+
+// "Zijn de ingevoerde gegevens juist" follows the Enter of the letter every time for a number
+// not for sale yet: the J typed with it, or at any moment after it, counts. After the warning
+// for a number for sale already it follows that warning: the J typed with the warning's Enter,
+// or a moment after it, counts not; the N given after reading the question does.
+class PutUpQuestion : public PutUp, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(PutUpQuestion, TakesTheJTypedOnOnlyWithoutTheWarningBeforeIt) {
+    const auto [forSale, delay] = GetParam();
+    if (forSale) {
+        ASSERT_TRUE(cat().goTo(1).ok() && cat().lockRecord(1).ok() && cat().putText("SUBSHOWCD", " 1").ok() &&
+                    cat().unlock().ok());
+        cage("5", " ");
+        testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
+        con().keys({Key::Esc});  // the form again: leave
+    } else {
+        testsupport::answerAfter(con(), {"123\r", " \r"}, "J", Comes::everyTime, delay, "N");
+        con().type("25");  // the entry screen opens on the price
+        con().keys({Key::Enter, 'J', Key::Esc});
+    }
+    TThvba(app());
+    EXPECT_EQ(con().showed("Dit nummer staat al te koop!"), forSale);
+    if (forSale) {
+        EXPECT_TRUE(Empty(fieldAt(cat(), 1, "CHECK")));  // the entry screen did not come
+    } else {
+        ASSERT_TRUE(vrk().setOrder(kVrkByCoupling).ok());
+        ASSERT_TRUE(vrk().seek("   9"));
+        EXPECT_EQ(vrk().text("TEKOOPGEZ"), "J");  // put up
+    }
+    EXPECT_EQ(con().beeps(), forSale && delay > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, PutUpQuestion,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(testsupport::kAnswerDelays)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "ForSaleAlready" : "NotForSaleYet") + "J" +
+                                    std::to_string(std::get<1>(info.param)) + "msLater";
+                         });
 
 }  // namespace
 }  // namespace zandor::salestest

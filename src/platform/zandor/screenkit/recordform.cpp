@@ -33,6 +33,7 @@ bool RecordForm::run() {
         paintPass();
         const int start = next_;
         next_ = firstInput();
+        boxBeforeQuestion_ = false;
         const bool read = form_.readFields(firstInput(), lastInput(), start);
         inputsEnded();
         if (!read) break;
@@ -59,7 +60,10 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    return ANTWOORDJANEE(app_, Comes::everyTime, confirmQuestion(), 1);  // after the key that ended the inputs
+    // After the key that ended the inputs, or after a box that came in this pass only.
+    const QuestionComes comes =
+        boxBeforeQuestion_ ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
+    return ANTWOORDJANEE(app_, comes, confirmQuestion(), 1);
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {

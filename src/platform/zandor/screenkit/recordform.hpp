@@ -135,6 +135,10 @@ protected:
     void newRecord();
     // The next pass begins at input n.
     void readAgainAt(int n) { next_ = n; }
+    // A box that comes only in some cases (a warning, a question of one case) was shown in this
+    // pass, after the last input or while the inputs were checked: the question of step 5 then
+    // follows that box, not the key that ended the inputs, and takes no key typed ahead.
+    void boxBeforeQuestion() { boxBeforeQuestion_ = true; }
     bool isNew() const { return isNew_; }
     bool changing() const { return purpose_ == Purpose::change; }
     // The record's fields as loaded (empty for a new record).
@@ -180,6 +184,7 @@ private:
     int next_ = 0;
     int window_ = 0;
     bool saveAgain_ = false;  // the user chose to store the typed values over those told
+    bool boxBeforeQuestion_ = false;  // in this pass (boxBeforeQuestion)
     std::string takenKey_;    // the code of this new record that another workstation took meanwhile
 };
 
