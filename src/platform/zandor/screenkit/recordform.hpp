@@ -135,6 +135,9 @@ protected:
     void newRecord();
     // The next pass begins at input n.
     void readAgainAt(int n) { next_ = n; }
+    // complete() showed a warning that only some values bring: the confirmation after it comes
+    // unasked too, and takes no key typed on (for this pass).
+    void warnedBeforeConfirmation() { warned_ = true; }
     bool isNew() const { return isNew_; }
     bool changing() const { return purpose_ == Purpose::change; }
     // The record's fields as loaded (empty for a new record).
@@ -173,6 +176,7 @@ private:
     bool placeNewRecord(const std::string& key, Placed& placed, ShowRun& run);
 
     Purpose purpose_;
+    bool warned_ = false;  // a warning stood before this pass's confirmation
     bool isNew_ = true;
     std::uint32_t oldRecno_ = 0;
     std::uint32_t deletedRecno_ = 0;
