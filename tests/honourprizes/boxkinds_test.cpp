@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "awarding/awarding_fixture.hpp"
-#include "honourprizes/awarding/predicateprizes.hpp"
 #include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "support/boxdelay.hpp"
@@ -77,8 +76,9 @@ public:
         fromAwardingMenu(app());
         brisk({"\rJ", "12\r"});
     }
-    // The predicate prizes of group 01 under judge 99: prize 10 for the predicate G, cage 2 of
-    // which has it, started with both questions; the prize given to it before or not.
+    // The predicate prizes of group 01 under judge 99 from the awarding menu (its reminder,
+    // item 2): prize 10 for the predicate G, which cage 2 has, started with both questions; the
+    // prize given to it before or not.
     void predicatePrizes(bool givenBefore) {
         app().show.aDiergroep[0] = "Grote hoenders";
         testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "  99"}, {"NAAM", "Predikaatprijs"}});
@@ -86,7 +86,7 @@ public:
         testsupport::appendRecord(app(), kCatArea, {{"KOOI", "    2 "}, {"INZCD", "   12"}, {"RASCD", "010002"},
                                                     {"KLEURCD", "000100"}, {"PRED", "1G"}});
         if (givenBefore) testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "   10 "}, {"KOOI", "    2 "}, {"KEURMCD", "  99"}});
-        brisk({"\r99\r\rG\r10\r", "\x1b[6~", "JJ"});
+        brisk({"\r2\r99\r\rG\r10\r", "\x1b[6~", "JJ"});
     }
     // Prizes 100, 100A and 110 deleted from 100 to 110, the question and the password; 100A
     // given to a judge or not.
@@ -165,9 +165,9 @@ const BoxCase kBoxes[] = {
          t.brisk({"1\r\r", "\x1b[3~"});
      },
      EPbb, "N", 1600},
-    {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcdb, "\r"},
+    {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcd, "\r"},
     {"PredicatePrizesGivenButNotTwice", "waren al toegekend", Comes::sometimes,
-     [](BoxKinds& t) { t.predicatePrizes(true); }, EPcdb, "\r"},
+     [](BoxKinds& t) { t.predicatePrizes(true); }, EPcd, "\r"},
     {"ListOfAllGroupsConfirmed", "Zijn deze gegevens juist", Comes::everyTime,
      [](BoxKinds& t) { t.brisk({"\r", "\x1b[6~"}); }, EPebc},
     // The warning of the prizes without a group, read, then the question.

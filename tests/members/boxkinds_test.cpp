@@ -173,7 +173,7 @@ const BoxCase kBoxes[] = {
      },
      Vpf, "N", 1600},
     {"YouthMarksOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
-     [](BoxKinds& t) { t.brisk({"N\r\r"}); }, Vpccb, "N", 1600},
+     [](BoxKinds& t) { t.brisk({"J\r\r"}); }, Vpccb, "N", 1600},
     {"VouchersOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
      [](BoxKinds& t) { t.brisk({"J\r"}); }, VPcdb, "N", 1600},
 };
