@@ -4,7 +4,6 @@
 // consultation judges' rows, a prize the window saved, Del on a live or a deleted prize), after a
 // warning only some lines bring, or that carries a warning only sometimes, takes none typed on;
 // the question before raising the codes, which nothing undoes, takes its answer only once read.
-#include <functional>
 #include <tuple>
 
 #include "awarding/awarding_fixture.hpp"
@@ -18,21 +17,9 @@ namespace {
 using testsupport::kBriskMs;
 
 class BoxKinds;
+using BoxCase = testsupport::BoxCase<BoxKinds>;
 
-struct BoxCase {
-    const char* name;  // of the test
-    const char* box;   // a part of the box's text
-    Comes comes;
-    // The data, and the keys up to the key that asks.
-    std::function<void(BoxKinds&)> way;
-    std::function<void(App&)> routine;
-    const char* answer = "N";
-    // When his answer counts for a clerk who read the box: the keys before it brisk, 1.2 s after
-    // it; after a pause of his on the way, once he was as still as the longest (1.5 s).
-    int readMs = 1200;
-};
-
-class BoxKinds : public AwardTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+class BoxKinds : public AwardTest, public ::testing::WithParamInterface<std::tuple<int, testsupport::Answered>> {
 public:
     void SetUp() override {
         AwardTest::SetUp();
@@ -196,30 +183,12 @@ const BoxCase kBoxes[] = {
      EPaFB, "\r", 1600},
 };
 
-// The delays of a test: with the key that asks, half a second after it, and read.
-enum Delay { atOnce, halfASecond, read };
-int delayOf(const BoxCase& c, int delay) { return delay == atOnce ? 0 : delay == halfASecond ? 450 : c.readMs; }
-
 TEST_P(BoxKinds, TakeTheKeyTypedOnOnlyWhenTheyFollowItEveryTime) {
-    const BoxCase& c = kBoxes[std::get<0>(GetParam())];
-    const int delay = delayOf(c, std::get<1>(GetParam()));
-    SCOPED_TRACE(std::string(c.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
-    c.way(*this);
-    one().con.typeBlind(delay, {c.answer});
-    one().keys({Key::CtrlQ});
-    EXPECT_NO_THROW(c.routine(app()));
-    EXPECT_EQ(testsupport::boxFate(one().con, c.box), testsupport::fateOfAnswer(c.comes, delay, c.readMs))
-        << one().con.shown().back();
+    testsupport::tryBox(*this, one().con, app(), kBoxes[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kBoxes))),
-                                            ::testing::Values(atOnce, halfASecond, read)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const int delay = std::get<1>(info.param);
-                             return std::string(kBoxes[std::get<0>(info.param)].name) +
-                                    (delay == atOnce ? "AtOnce" : delay == halfASecond ? "HalfASecondLater" : "Read");
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyBoxAnsweredEachWay(kBoxes),
+                         [](const auto& info) { return testsupport::boxTestName(kBoxes, info); });
 
 }  // namespace
 }  // namespace zandor::prizetest

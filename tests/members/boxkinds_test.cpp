@@ -6,7 +6,6 @@
 // the youth marks or vouchers of everybody set anew) takes its answer only once read.
 #include "bulk/exchange_fixture.hpp"
 
-#include <functional>
 #include <tuple>
 
 #include "members/bulk/bulk.hpp"
@@ -17,27 +16,12 @@
 namespace zandor::memberstest {
 namespace {
 
-using testsupport::BoxFate;
 using testsupport::kBriskMs;
 
 class BoxKinds;
+using BoxCase = testsupport::BoxCase<BoxKinds>;
 
-struct BoxCase {
-    const char* name;  // of the test
-    const char* box;   // a part of the box's text
-    Comes comes;
-    // The data, and the keys up to the key that asks.
-    std::function<void(BoxKinds&)> way;
-    std::function<void(App&)> routine;
-    const char* answer = "J";
-    // When his answer counts for a clerk who read the box: the keys before it brisk, 1.2 s after
-    // it; after a pause of his on the way, once he was as still as the longest (1.5 s).
-    int readMs = 1200;
-    // What stands on the screen with the box, for him to read.
-    const char* with = nullptr;
-};
-
-class BoxKinds : public ExchangeFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+class BoxKinds : public ExchangeFixture, public ::testing::WithParamInterface<std::tuple<int, testsupport::Answered>> {
 public:
     using ExchangeFixture::st;
     void brisk(std::initializer_list<std::string_view> keys) { con().typeBlind(kBriskMs, keys); }
@@ -57,7 +41,7 @@ public:
         after(1600, "J");
         brisk({"geheim\r"});
     }
-    // The removal run of the selected exhibitors, its two questions read, the password.
+    // The removal run of the selected exhibitors: its two questions read, the password typed.
     void removal(bool oneKept) {
         st->exhibitor("1", "Vrij, V.", {{"VERWYDER", "J"}});
         st->exhibitor("2", "Geld, G.", {{"VERWYDER", "J"}});
@@ -79,8 +63,8 @@ public:
         ASSERT_TRUE(app().db.closeAll().ok());
         brisk({"leden.xlsx\r1000\rJ\rJ\rN\r", "J", "J", "geheim\r"});
     }
-    // The codes by federation number, KLN first, its order and password read, for an
-    // exhibitor of code `code`.
+    // The codes by federation number, KLN first: its order and question read, the password
+    // typed; for an exhibitor of code `code`.
     void byFederation(const std::string& code) {
         st->exhibitor(code, "Hoog, H.", {{"BONDSNR1", "A12-40001"}});
         ASSERT_TRUE(app().db.closeAll().ok());
@@ -178,33 +162,12 @@ const BoxCase kBoxes[] = {
      [](BoxKinds& t) { t.brisk({"J\r"}); }, VPcdb, "N", 1600},
 };
 
-// The delays of a test: with the key that asks, half a second after it, and read.
-enum Delay { atOnce, halfASecond, read };
-int delayOf(const BoxCase& c, int delay) { return delay == atOnce ? 0 : delay == halfASecond ? 450 : c.readMs; }
-
 TEST_P(BoxKinds, TakeTheKeyTypedOnOnlyWhenTheyFollowItEveryTime) {
-    const BoxCase& c = kBoxes[std::get<0>(GetParam())];
-    const int delay = delayOf(c, std::get<1>(GetParam()));
-    SCOPED_TRACE(std::string(c.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
-    c.way(*this);
-    con().typeBlind(delay, {c.answer});
-    con().keys({Key::CtrlQ});
-    EXPECT_NO_THROW(c.routine(app()));
-    EXPECT_EQ(testsupport::boxFate(con(), c.box), testsupport::fateOfAnswer(c.comes, delay, c.readMs))
-        << con().shown().back();
-    if (c.with) {
-        EXPECT_TRUE(con().showedTogether(c.box, c.with));
-    }
+    testsupport::tryBox(*this, con(), app(), kBoxes[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kBoxes))),
-                                            ::testing::Values(atOnce, halfASecond, read)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const int delay = std::get<1>(info.param);
-                             return std::string(kBoxes[std::get<0>(info.param)].name) +
-                                    (delay == atOnce ? "AtOnce" : delay == halfASecond ? "HalfASecondLater" : "Read");
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyBoxAnsweredEachWay(kBoxes),
+                         [](const auto& info) { return testsupport::boxTestName(kBoxes, info); });
 
 }  // namespace
 }  // namespace zandor::memberstest
