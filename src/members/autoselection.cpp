@@ -71,11 +71,12 @@ Field& addOrOverwrite(InputScreen& screen, int row, const std::string& initial) 
     return screen.field(row, 63, initial, "!", oneOf("TO"));
 }
 
-// The second question of an add or overwrite selection.
-std::function<std::string()> overwriteQuestion(const Field& choice) {
-    return [&choice] {
-        return choice.text() == "O" ? std::string("Mag de bestaande selectie worden overschreven (vernietigd)")
-                                    : std::string();
+// The second question of an add or overwrite selection: only for an overwrite, whose Ja
+// destroys the selection there was, which nothing brings back but a backup.
+std::function<std::optional<SecondQuestion>()> overwriteQuestion(const Field& choice) {
+    return [&choice]() -> std::optional<SecondQuestion> {
+        if (choice.text() != "O") return std::nullopt;
+        return SecondQuestion{"Mag de bestaande selectie worden overschreven (vernietigd)", Comes::lastChance};
     };
 }
 
@@ -144,14 +145,13 @@ bool selectionGate(App& app) {
                              {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"});
 }
 
-bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::string()>& second) {
+bool readSelectionForm(App& app, InputScreen& screen, QuestionComes confirmation,
+                       const std::function<std::optional<SecondQuestion>()>& second) {
     for (;;) {
         if (!screen.read()) return false;
-        // Follows his PgDn.
-        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) continue;
-        const std::string question = second ? second() : std::string();
-        // Follows his J, as his choice asks.
-        if (!question.empty() && !ANTWOORDJANEE(app, Comes::everyTime, question, 2)) continue;
+        if (!ANTWOORDJANEE(app, confirmation, "Zijn de ingevoerde gegevens juist", 2)) continue;
+        const std::optional<SecondQuestion> question = second ? second() : std::nullopt;
+        if (question && !ANTWOORDJANEE(app, question->comes, question->text, 2)) continue;
         return true;
     }
 }
@@ -255,7 +255,7 @@ void Vpcaca(App& app, bool schedule) {
     for (int n = 1; n <= 6; ++n) years.push_back(&yearQuestion(screen, 9 + n, showYear(app) + 1 - n, n <= 4));
     Field& choice = addOrOverwrite(screen, 18, "T");
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
-    if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
+    if (!readSelectionForm(app, screen, Comes::everyTime, overwriteQuestion(choice))) return;  // after his PgDn
     const std::vector<bool> asked = yearsAsked(years);
     selectPersons(app, selectionField(schedule), ruleOf(choice),
                   [asked](const WorkArea& inz) { return enteredInAsked(inz, asked, 0); });
@@ -271,7 +271,7 @@ void Vpcacb(App& app, bool schedule) {
     Field& choice = addOrOverwrite(screen, 8, "T");
     const std::vector<Field*> inputs = clubInputs(app, screen);
     screen.status(Session::cTekstZoek);
-    if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
+    if (!readSelectionForm(app, screen, Comes::everyTime, overwriteQuestion(choice))) return;  // after his PgDn
     const std::vector<std::string> codes = chosenClubs(inputs);
     if (codes.empty()) {
         selectionGate(app);  // no club typed: nothing is selected, also under overwrite
@@ -299,7 +299,7 @@ void Vpcacc(App& app, bool schedule) {
     }
     Field& choice = addOrOverwrite(screen, 14, "T");
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
-    if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
+    if (!readSelectionForm(app, screen, Comes::everyTime, overwriteQuestion(choice))) return;  // after his PgDn
     const bool first = kinds[0]->text() == Session::ja;
     const bool second = kinds[1]->text() == Session::ja;
     selectPersons(app, selectionField(schedule), ruleOf(choice),
@@ -324,10 +324,12 @@ void vpcacd(App& app, bool schedule) {
     Field& alsoOthers = screen.field(8, 63, Session::nee, "!", oneOf("JN"));
     const std::vector<Field*> inputs = clubInputs(app, screen);
     screen.status(Session::cTekstZoek);
-    const bool confirmed = readSelectionForm(app, screen, [&alsoOthers] {
-        return alsoOthers.text() == Session::ja ? std::string("Verwijderen indien lid van andere verenigingen????")
-                                                : std::string();
-    });
+    // The confirmation after his PgDn; the second question only when the field above says J.
+    const auto second = [&alsoOthers]() -> std::optional<SecondQuestion> {
+        if (alsoOthers.text() != Session::ja) return std::nullopt;
+        return SecondQuestion{"Verwijderen indien lid van andere verenigingen????", Comes::sometimes};
+    };
+    const bool confirmed = readSelectionForm(app, screen, Comes::everyTime, second);
     if (!confirmed) return;
     const std::vector<std::string> codes = chosenClubs(inputs);
     if (codes.empty()) {
@@ -360,8 +362,10 @@ void vpcbcd(App& app) {
     for (int n = 1; n <= 5; ++n) years.push_back(&yearQuestion(screen, 9 + n, showYear(app) - n, n <= 3));
     Field& choice = addOrOverwrite(screen, 18, "O");
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
-    if (!readSelectionForm(app, screen, [&choice] {
-            return choice.text() == "T" ? std::string("U wilt toevoegen ipv overschrijven?") : std::string();
+    // The confirmation after his PgDn; the second question only when the choice is T.
+    if (!readSelectionForm(app, screen, Comes::everyTime, [&choice]() -> std::optional<SecondQuestion> {
+            if (choice.text() != "T") return std::nullopt;
+            return SecondQuestion{"U wilt toevoegen ipv overschrijven?", Comes::sometimes};
         }))
         return;
     const std::vector<bool> asked = yearsAsked(years);

@@ -76,8 +76,11 @@ void ExhibitorForm::bankWindow() {
     };
     bank.confirm = [&] {
         DebitData typed{kind.trimmed(), signedOn.date(), account.trimmed(), mandate.trimmed(), 0};
-        if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, Comes::sometimes, kMandateWarning);  // a warning
-        return ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);  // follows the window's PgDn
+        const bool warned = mandateNeedsNewIdentifier(typed, stored);
+        if (warned) MEDEDELING(app_, Comes::sometimes, kMandateWarning);  // a warning
+        // Follows the window's PgDn; after the warning of the mandate it came unasked too.
+        return ANTWOORDJANEE(app_, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                             "Zijn deze gegevens juist", 1);
     };
     KLEUR(app_, 4);
     bank.paintValues();

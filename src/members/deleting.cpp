@@ -39,7 +39,8 @@ void tellNotStored(App& app, const Status& st) {
 }
 
 void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen" by the exhibitor's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return;
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
     if (!LOCKFILE(app, inz, 3)) return;
@@ -77,7 +78,8 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
 }
 
 void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken" by the exhibitor's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     if (const std::string why = takesPart(app, inz); !why.empty()) {
         MEDEDELING(app, Comes::sometimes, why + ". Verwijderen is niet toegestaan.", "Attentie");  // a refusal
         return;

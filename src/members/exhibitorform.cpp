@@ -386,31 +386,28 @@ void ExhibitorForm::normalise() {
 }
 
 void ExhibitorForm::warnings() {
+    // Each comes only for some values; the confirmation after one comes unasked too.
+    const auto warn = [this](const std::string& text, const std::string& title) {
+        MEDEDELING(app_, Comes::sometimes, text, title);  // a warning
+        boxBeforeQuestion();
+    };
     const std::string name = str(kNaam);
     if (At(",", name) == 0)
-        MEDEDELING(app_, Comes::sometimes,
-                   "Naam juist (komma ontbreekt)? Juist is: achternaam, voorletters en voorvoegsels",
-                   "Attentie");  // a warning
+        warn("Naam juist (komma ontbreekt)? Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
     if (At(Left(name, 1), "QWERTYUIOPASDFGHJKLZXCVBNM") == 0 || Left(name, 1) == " ")
-        MEDEDELING(app_, Comes::sometimes,
-                   "Naam begint niet met een letter! Juist is: achternaam, voorletters en voorvoegsels",
-                   "Attentie");  // a warning
+        warn("Naam begint niet met een letter! Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
     const long comma = At(",", name);
     const std::string rest = Left(comma > 0 ? SubStr(name, comma + 1) : name, 30);
-    if (At("vd", rest) > 0 || At("v/d", rest) > 0)
-        MEDEDELING(app_, Comes::sometimes, "Tussenvoegsels \"vd\",\"v/d\" etc. graag voluit s.v.p.");  // a warning
+    if (At("vd", rest) > 0 || At("v/d", rest) > 0) warn("Tussenvoegsels \"vd\",\"v/d\" etc. graag voluit s.v.p.", "");
     const std::string breeder = str(kBondsnr1);
     const std::string kind = AllTrim(FKNRNAAM(1)) + " nummer:" + Session::cLineFeed;
     if (!Empty(breeder) && (At("-", breeder) == 0 || Len(CHARREM(" ", breeder)) < 8))
-        MEDEDELING(app_, Comes::sometimes,
-                   kind + "Provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
-                   "Attentie");  // a warning
+        warn(kind + "Provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
+             "Attentie");
     if (!Empty(breeder) && At("Y00", breeder) > 0)
-        MEDEDELING(app_, Comes::sometimes,
-                   kind + "Is dit een servicelid? Serviceleden mogen niet showen in de tentoonstellingsklasse!",
-                   "Attentie");  // a warning
+        warn(kind + "Is dit een servicelid? Serviceleden mogen niet showen in de tentoonstellingsklasse!", "Attentie");
     if (str(kJeugd) == Session::ja && str(kAvgTt) == Session::ja)
-        MEDEDELING(app_, Comes::sometimes, "Dit is een jeugdlid! SVP AVG op nee zetten", "Pas op");  // a warning
+        warn("Dit is een jeugdlid! SVP AVG op nee zetten", "Pas op");
 }
 
 bool ExhibitorForm::save() {

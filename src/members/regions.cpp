@@ -119,8 +119,8 @@ void VPConvertRegio(App& app) {
         return;
     }
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Omzetten starten", 2)) return;  // follows the menu choice
-    // The run changes every breeder number and cannot be undone.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Is er een backup gemaakt", 2)) {  // follows his J
+    // Its Ja starts the run, which changes every breeder number and cannot be undone.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Is er een backup gemaakt", 2)) {
         MEDEDELING(app, Comes::everyTime, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.",
                    "Attentie");  // follows his N
         return;

@@ -4,10 +4,12 @@
 // voucher status. Every run that marks many persons goes through runMarks: the administrator
 // gate is the caller's, the journal, the lock of INZ, the one pass and the commit are its own.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/messages.hpp"
 
 namespace zandor {
 
@@ -33,10 +35,19 @@ bool selectionGate(App& app);
 
 // MarkRun, runMarks and the printed list of a selection (vpcae_f) are in the face (members.hpp).
 
-// The form part of every automatic selection: read, confirmed, a second question when
-// `second` gives one (empty: none). False after Esc.
+// The second question a selection form asks for some of its choices, and how it comes: never
+// every time, as the form's fields bring it.
+struct SecondQuestion {
+    std::string text;
+    QuestionComes comes;
+};
+// The form part of every automatic selection: read, confirmed with "Zijn de ingevoerde
+// gegevens juist" (coming as `confirmation` says: after his PgDn every time, or as the last
+// chance before a run that cannot be undone), a second question when `second` gives one (empty:
+// none). False after Esc.
 class InputScreen;
-bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::string()>& second);
+bool readSelectionForm(App& app, InputScreen& screen, QuestionComes confirmation,
+                       const std::function<std::optional<SecondQuestion>()>& second);
 
 // A club code as the selections compare it: right-aligned in four, leading blanks "0"
 // ("  12" and "12" -> "0012", blank -> "0000").

@@ -38,7 +38,9 @@ void VPcdb(App& app) {
     screen.prompt(10, 5, "Alles op (J)a of (N)ee zetten", 60);
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     Field& answer = screen.field(10, 67, Session::ja, "!", oneOf("JN"));
-    if (!readSelectionForm(app, screen, {}) || !selectionGate(app)) return;
+    // Its Ja (after the password) sets the vouchers of every exhibitor anew: those given by hand
+    // are gone but for a backup.
+    if (!readSelectionForm(app, screen, Comes::lastChance, {}) || !selectionGate(app)) return;
     const std::string vouchers = answer.text() == Session::ja ? "1" : "0";
     MarkRun run;
     run.title = "Catalogusbon alles op Ja of Nee zetten";

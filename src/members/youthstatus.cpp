@@ -47,7 +47,9 @@ void Vpccb(App& app) {
         const bool byDate = youth.text() == Session::ja;
         if (byDate && born.date() < addYears(today, -kYouthWarningYears))
             MEDEDELING(app, Comes::sometimes, "Is de juiste datum ingevuld?", "Attentie");  // a warning
-        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
+        // Its Ja sets the youth mark of every exhibitor anew: the marks set by hand are gone but for
+        // a backup.
+        if (ANTWOORDJANEE(app, Comes::lastChance, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     const bool byDate = youth.text() == Session::ja;
     const Date first = born.date();

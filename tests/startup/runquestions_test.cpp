@@ -113,12 +113,19 @@ const RunQuestion kQuestions[] = {
     {"ShowGroupTotals", "Overzicht starten", menu("2 1 4 6"), "\x1b"},
     {"ClubFirst", "Is dit de juiste vereniging?", menu("1 2 4").text("1").key(Key::Enter)},
     {"JudgeOfTheCages", "Is dit de juiste keurmeester?", menu("2 3 1").key(Key::Enter).text("1").key(Key::Enter)},
-    {"RecodeInOrder", "Is deze volgorde juist?", menu("8 6 3").key(Key::PgDn)},
-    {"BackupBeforeTheRegions", "Is er een backup gemaakt?", menu("1 6").text("geheim").key(Key::Enter).key('J')},
     {"ShiftTheCodes", "Wilt u 50 stuks opschuiven?", menu("6 2 5 2").text("03").key(Key::Enter).text("12").key(Key::PgDn).key('J')},
     {"ExtraBackupBeforeTheRestore", "Heeft U een extra backup gemaakt?",
      menu("9 2").text("/media/stick").key(Key::PgDn).key('J')},
     {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
+};
+
+// The questions before a step that cannot be undone, whatever their words: the answer typed with
+// their key, or half a second after it, counts for nothing; read, it counts.
+const RunQuestion kLastChances[] = {
+    // Its Ja gives every exhibitor his federation number as his code.
+    {"RecodeInOrder", "Is deze volgorde juist?", menu("8 6 3").key(Key::PgDn)},
+    // Its Ja converts every breeder number.
+    {"BackupBeforeTheRegions", "Is er een backup gemaakt?", menu("1 6").text("geheim").key(Key::Enter).key('J')},
 };
 
 // A message as its box shows it: its text above the box's "Druk op een toets".
@@ -194,18 +201,20 @@ protected:
 
 std::string* RunQuestions::folder_ = nullptr;
 
-// The same program folder, for the messages.
+// The same program folder, for the messages and the last chances.
 class RunMessages : public RunQuestions {};
+class RunLastChances : public RunQuestions {};
 
 // A clerk at show A, who takes `way` and then types `answer` blind `delay` ms after the last key
-// of the way, and the close request. What the screens showed at every key the program waited
-// for.
+// of the way, then `reread` when given, as one who read the screen, and the close request. What
+// the screens showed at every key the program waited for.
 struct RunScreens {
     std::vector<std::string> shown;
     int beeps;
     std::size_t pendingKeys;
 };
-RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer,
+                      const char* reread = nullptr) {
     testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
     App& app = station.app;
     activateShow(app, 'A');
@@ -213,6 +222,7 @@ RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, cons
     con.keysOnlyForWaits();
     for (int key : way.keys) con.keys({key});
     con.typeBlind(delay, {answer});
+    if (reread) con.type(reread);
     con.keys({Key::CtrlQ});
     EXPECT_NO_THROW(mainMenu(app));
     return {con.shown(), con.beeps(), con.pendingKeys()};
@@ -260,6 +270,27 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     else EXPECT_EQ(last + 1, run.shown.size()) << "the message went; the screen after it:\n" << run.shown.back();
 }
 
+TEST_P(RunLastChances, TakeNoAnswerTypedWithTheirKeyButTheOneTypedOnceRead) {
+    const auto [which, delay] = GetParam();
+    const RunQuestion& q = kLastChances[which];
+    SCOPED_TRACE(std::string(q.question) + ", N " + std::to_string(delay) + " ms after the key that asks");
+    // The N typed with the key goes as typed ahead, the one half a second later with a beep: the
+    // question still stands when the close request comes.
+    const RunScreens blind = takeTheWay(*folder_, q.way, delay, "N");
+    EXPECT_EQ(blind.pendingKeys, 0u);
+    EXPECT_EQ(blind.beeps, delay == 0 ? 0 : 1);
+    const std::size_t last = lastShowing(blind.shown, {q.question});
+    ASSERT_LT(last, blind.shown.size()) << "the question did not come; the screen:\n"
+                                        << (blind.shown.empty() ? "" : blind.shown.back());
+    EXPECT_EQ(last + 1, blind.shown.size()) << "the question went; the screen after it:\n" << blind.shown.back();
+    // Typed again once he read it, the N counts.
+    const RunScreens read = takeTheWay(*folder_, q.way, delay, "N", "N");
+    EXPECT_EQ(read.pendingKeys, 0u);
+    const std::size_t asked = lastShowing(read.shown, {q.question});
+    ASSERT_LT(asked, read.shown.size());
+    EXPECT_LT(asked + 1, read.shown.size()) << "the question still stood after the N read:\n" << read.shown[asked];
+}
+
 // Every row of a table, at each delay.
 template <class Table>
 auto rowsAtTheDelays(const Table& table) {
@@ -276,6 +307,10 @@ INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, rowsAtTheDelays(kQuestions),
                          [](const auto& info) { return nameAt(kQuestions, info); });
 INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, rowsAtTheDelays(kMessages),
                          [](const auto& info) { return nameAt(kMessages, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, RunLastChances,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLastChances))),
+                                            ::testing::Values(0, 450)),
+                         [](const auto& info) { return nameAt(kLastChances, info); });
 
 }  // namespace
 }  // namespace zandor::testing

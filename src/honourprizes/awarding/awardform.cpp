@@ -245,13 +245,16 @@ bool AwardForm::readLine() {
 bool AwardForm::confirmedBeforeSave() {
     kopBalk(false);
     if (!lookUpCage(nullptr)) return false;  // rule 1
-    warnAboutPoints();
-    return confirmed(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);
+    const bool warned = warnAboutPoints();
+    // Follows the line's last key; after the warning, which comes only for some cages, it came
+    // unasked too.
+    return confirmed(app_, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                     "Zijn deze gegevens juist", 1);
 }
 
 // A prize with a minimum in points for a cage without those points: the user is warned before
-// the confirmation.
-void AwardForm::warnAboutPoints() {
+// the confirmation. True when he was.
+bool AwardForm::warnAboutPoints() {
     WorkArea& epi = app_.db.area(kEpiArea);
     std::string minpred;
     {
@@ -259,7 +262,9 @@ void AwardForm::warnAboutPoints() {
         if (epi.goTo(nOudRecno_).ok() && !epi.eof()) minpred = epi.text("MINPRED");
     }
     const std::string warning = minimumPointsWarning(app_, cageKey(), minpred);
-    if (!warning.empty()) MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
+    if (warning.empty()) return false;
+    MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
+    return true;
 }
 
 AwardForm::Saved AwardForm::save() {

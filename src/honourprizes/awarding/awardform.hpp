@@ -59,7 +59,7 @@ private:
     void bindKeys();
     bool readLine();
     bool confirmedBeforeSave();
-    void warnAboutPoints();
+    bool warnAboutPoints();
     // Stored; not stored (the form reads the prize again); gone (deleted meanwhile).
     enum class Saved { yes, no, gone };
     Saved save();

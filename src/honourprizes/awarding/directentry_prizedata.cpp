@@ -59,8 +59,8 @@ void DirectEntry::EPccAltToetsEpvast() {
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);
-    // Follows the window's save.
-    if (st.ok() && saved && ANTWOORDJANEE(app_, Comes::everyTime, "De gewijzigde gegevens overnemen", 1)) {
+    // Only when the window saved the prize: after Esc or a refused save it is not asked.
+    if (st.ok() && saved && ANTWOORDJANEE(app_, Comes::sometimes, "De gewijzigde gegevens overnemen", 1)) {
         cOudEpCd = key;
         copyBaseFile();
     }

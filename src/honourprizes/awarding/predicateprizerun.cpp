@@ -159,11 +159,13 @@ void PredicatePrizeScreen::walk() {
     for (const Row& r : rows_) codes.push_back(CodePairForm::code(r.code));
     WorkArea& cat = app_.db.area(kCatArea);
     int skipped = 0;
+    bool faultTold = false;  // a box that comes only sometimes stood during the run
     RunLines lines(app_);  // the hint goes with the run, before its closing box
     RunProgress progress(app_, "predikaatprijzen inlezen");
     for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1)) {
         if (!st.ok()) {
             reportReadFailure(app_, st);
+            faultTold = true;
             break;
         }
         progress.line([&] { return "Bezig met kooi: " + LTrim(cat.text("KOOI")); },
@@ -187,15 +189,20 @@ void PredicatePrizeScreen::walk() {
                         DBUNLOCKALL(app_);
                         return;
                     }
+                    faultTold = true;
                     break;
             }
         }
     }
     DBUNLOCKALL(app_);
     lines.end();
-    MEDEDELING(app_, Comes::everyTime, skipped == 0 ? std::string("Klaar!")
-                                  : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +
-                                        " prijzen waren al toegekend en zijn niet nog eens toegekend.");  // ends the run he started
+    // Ends the run he started; with the prizes not given twice it carries a warning, and after a
+    // fault it follows a box that came unasked.
+    const bool warned = skipped > 0 || faultTold;
+    MEDEDELING(app_, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+               skipped == 0 ? std::string("Klaar!")
+                            : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +
+                                  " prijzen waren al toegekend en zijn niet nog eens toegekend.");
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ void EPaFA(App& app) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
         if (AllTrim(CodePairForm::code(from)).empty()) continue;
-        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)) break;  // follows his PgDn
+        // Its Ja raises the codes, which nothing lowers again but a backup.
+        if (ANTWOORDJANEE(app, Comes::lastChance, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
@@ -200,7 +201,8 @@ void EPaFB(App& app) {
     }
     if (!counted.ok()) return reportReadFailure(app, counted);
     bool deleteUsed = true;
-    if (used > 0) {
+    const bool warned = used > 0;
+    if (warned) {
         MEDEDELING(app, Comes::sometimes, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.",
                    "Attentie");  // only when some are used
         // Only when some are used.
@@ -247,9 +249,10 @@ void EPaFB(App& app) {
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!useNotTold.empty()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st);
     if (!st.ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
-    MEDEDELING(app, Comes::everyTime,
-               "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") +
-                   " verwijderd.");  // ends the run he started
+    // Ends the run he started; after the question of the prizes in use it follows a box that came
+    // unasked.
+    MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
+               "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");
 }
 
 void EPaF(App& app) {

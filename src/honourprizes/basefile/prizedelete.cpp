@@ -40,7 +40,8 @@ KeyTaken usedInShow(App& app, const std::string& epcd) { return app.db.area(kEpi
 
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return false;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen" by the prize's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return false;
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
@@ -69,7 +70,8 @@ void EPabDelete(App& app, Browser& browser) {
         if (undeletePrize(app, epv)) browser.nRet = 2;
         return;
     }
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken" by the prize's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     const std::string epcd = epv.text("EPCD");
     const KeyTaken used = usedInShow(app, epcd);
     if (used.unknown()) return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why());

@@ -68,11 +68,17 @@ Field& animalInfoField(InputScreen& screen, int row) {
     return screen.field(row, 68, std::string("G  "), "@K! AAA", check);
 }
 
-void warnPrizesWithoutGroup(App& app) {
-    MEDEDELING(app, Comes::sometimes,
-               "Let op! Er kunnen toegekende prijzen zijn zonder ingevulde diergroep die eigenlijk ook onder de door "
-               "u gekozen groepen vallen.",
-               "Attentie");  // a warning
+bool confirmedListChoice(App& app, bool someGroups, bool warned) {
+    if (someGroups) {
+        MEDEDELING(app, Comes::sometimes,
+                   "Let op! Er kunnen toegekende prijzen zijn zonder ingevulde diergroep die eigenlijk ook onder de door "
+                   "u gekozen groepen vallen.",
+                   "Attentie");  // a warning
+        warned = true;
+    }
+    // Follows the form's PgDn; after a warning that only some choices bring, it came unasked too.
+    return confirmed(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                     "Zijn deze gegevens juist", 1);
 }
 
 CatalogueStyles catalogueStyles(std::string_view paper) {

@@ -130,10 +130,7 @@ void EPeac(App& app) {
     Field& groups = animalGroupListField(screen, 15, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.explain(5, {{20, "Bij veel opties past het alleen op liggend A4!"}});
-    screen.form().confirm = [&app, &which] {
-        if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
-    };
+    screen.form().confirm = [&app, &which] { return confirmedListChoice(app, which.text() == "E"); };
     if (!screen.form().run()) return;
 
     const CageChoice choice{prizeInfo.text(), CHARONLY("GRKL", animal.text()), name.text() == "N", paper.text()};

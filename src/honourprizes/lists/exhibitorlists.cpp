@@ -200,12 +200,12 @@ void EPeab(App& app) {
     Field& groups = animalGroupListField(screen, 15, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.form().confirm = [&app, &which, &split] {
-        if (split.text() != "A")
+        const bool warned = split.text() != "A";
+        if (warned)
             MEDEDELING(app, Comes::sometimes,
                        "Let op! Voor dit overzicht moeten alle EP aan een diergroep zijn gekoppeld.",
                        "Attentie");  // a warning
-        if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
+        return confirmedListChoice(app, which.text() == "E", warned);
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender",
@@ -227,12 +227,13 @@ void EPead(App& app) {
     Field& prizeInfo = prizeInfoField(screen, 14, "O");
     Field& paper = paperField(screen, 15, "Papierformaat A(4) of A(5)");
     screen.form().confirm = [&app, &split] {
-        if (split.text() != "A")
+        const bool warned = split.text() != "A";
+        if (warned)
             MEDEDELING(app, Comes::sometimes,
                        "Bij keuze bond of diergroep mogen geen EP onder diergroepcode aanwezig zijn. Dan worden lege "
                        "tussenkopjes afgedrukt.",
                        "Attentie");  // a warning
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
+        return confirmedListChoice(app, false, warned);
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender met kopjes",

@@ -117,8 +117,11 @@ Field& paperField(InputScreen& screen, int row, std::string_view prompt);
 // The animal to be shown: "G" (nothing), "R" (breed), "RK" (and colour), "RKL" (and class);
 // a value that begins with "K" or "L" is refused, asking for every letter.
 Field& animalInfoField(InputScreen& screen, int row);
-// The warning shown before the confirmation when only some animal groups are listed.
-void warnPrizesWithoutGroup(App& app);
+// The confirmation of a list's form, "Zijn deze gegevens juist", after its PgDn. With only
+// some animal groups asked (`someGroups`) it first warns that prizes without an animal group
+// may belong to them too. After that warning, or one the form showed itself (`warned`), the
+// question comes unasked as well: only a deliberate answer counts.
+bool confirmedListChoice(App& app, bool someGroups, bool warned = false);
 
 // The text sizes of the catalogue lists: title, show-group heading, text and small text.
 struct CatalogueStyles {

@@ -230,10 +230,7 @@ void EPeaa(App& app) {
     Field& groups = animalGroupListField(screen, 19, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.explain(0, {{21, "Bij veel opties past het alleen op liggend A4/A5 of past in het geheel niet."}});
-    screen.form().confirm = [&app, &which] {
-        if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
-    };
+    screen.form().confirm = [&app, &which] { return confirmedListChoice(app, which.text() == "E"); };
     if (!screen.form().run()) return;
 
     const StandardChoice choice{order.text(), prizeInfo.text(), name.text() == "N",

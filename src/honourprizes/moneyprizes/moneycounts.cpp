@@ -125,10 +125,7 @@ void EPebc(App& app) {
     Field& which = screen.field(11, 63, std::string("A"), "@!", oneOf("AE"));
     Field& groups = animalGroupListField(screen, 14, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
-    screen.form().confirm = [&app, &which] {
-        if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
-    };
+    screen.form().confirm = [&app, &which] { return confirmedListChoice(app, which.text() == "E"); };
     if (!screen.form().run()) return;
 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;

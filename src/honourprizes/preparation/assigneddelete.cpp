@@ -38,10 +38,12 @@ void EPbbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, epi);
     const bool deleting = !epi.deleted();
     if (deleting) {
-        if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
+        // Del brings this or "Verwijdering ongedaan maken" by the row's state.
+        if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
         if (!awardedMayChange(app, epi, "Wilt u deze toch verwijderen")) return;
     } else {
-        if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
+        // Del brings this or "Wilt U deze echt verwijderen" by the row's state.
+        if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return;
         if (!awardedMayChange(app, epi, "Wilt u de verwijdering toch ongedaan maken")) return;
     }
     const std::uint32_t recno = epi.recNo();

@@ -507,16 +507,17 @@ void AssignForm::run() {
         // judge who does not award the prize himself, after it for one who does.
         const bool consulting = entering() && is(consultation_, Session::ja);
         const bool othersAtOnce = consulting && is(award_, Session::nee) &&
-                                  // Follows his J, for a consulting judge.
-                                  ANTWOORDJANEE(app_, Comes::everyTime, "De overleg-keurmeesters automatisch verwerken", 1);
+                                  // Only when the line says Overleg J and Toekennen N: the J
+                                  // typed with PgDn J was meant for the line's question.
+                                  ANTWOORDJANEE(app_, Comes::sometimes, "De overleg-keurmeesters automatisch verwerken", 1);
         if (!save()) {
             DBUNLOCKALL(app_);
             start = numberOf(entering() ? number_ : name_);
             continue;
         }
         if (othersAtOnce || (consulting && is(award_, Session::ja) &&
-                             // Follows the save, for a consulting judge.
-                             ANTWOORDJANEE(app_, Comes::everyTime, "De \"overleg\" keurmeesters meteen verwerken", 1)))
+                             // Only when the line says Overleg J and Toekennen J, after the save.
+                             ANTWOORDJANEE(app_, Comes::sometimes, "De \"overleg\" keurmeesters meteen verwerken", 1)))
             consultationRows();
         lNieuw_ = true;
         DBUNLOCKALL(app_);

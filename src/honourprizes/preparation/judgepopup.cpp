@@ -45,8 +45,8 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
         const bool saved = OHinVenster(app, epv, editwindow::prizeWindow, false);
         setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // the window may have left another order
         if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
-        // Follows the window's save.
-        else takenOver = saved && ANTWOORDJANEE(app, Comes::everyTime, "De gewijzigde gegevens overnemen", 1);
+        // Only when the window saved the prize: after Esc or a refused save it is not asked.
+        else takenOver = saved && ANTWOORDJANEE(app, Comes::sometimes, "De gewijzigde gegevens overnemen", 1);
     }
     backToShowPrizes(app);
     return takenOver;

@@ -280,10 +280,7 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
                                             knownCode(app, kInzArea, 18, 50, false, "inzender", "inzenders")),
                                "Code van de inzender", 55, "Naam van de inzender", 42);
     searchCodeIn(screen, exhibitor, kInzArea);
-    screen.form().confirm = [&app, &which] {
-        if (which.text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
-    };
+    screen.form().confirm = [&app, &which] { return confirmedListChoice(app, which.text() == "E"); };
     if (!screen.form().run()) return false;
     answers.showGroup = storedCode(showGroup.text());
     answers.byName = order.text() == "N";

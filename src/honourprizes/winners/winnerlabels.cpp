@@ -60,10 +60,7 @@ Field& winnerGroupsField(InputScreen& screen, const Field& which, int row) {
 
 bool runWinnerForm(App& app, InputScreen& screen, const WinnerFields& f, const Field& groups, WinnerAnswers& a) {
     screen.status(Session::cTekstPagedown);
-    screen.form().confirm = [&app, &f] {
-        if (f.which->text() == "E") warnPrizesWithoutGroup(app);
-        return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
-    };
+    screen.form().confirm = [&app, &f] { return confirmedListChoice(app, f.which->text() == "E"); };
     if (!screen.form().run()) return false;
     a.byName = f.order->text() == "N";
     if (f.which->text() == "E") a.groups = cleanedGroupList(groups);

@@ -251,7 +251,10 @@ void SYSe_da(App& app) {
         done += " " + std::to_string(refused.size()) +
                 " regels zijn niet geïmporteerd (IBAN, BIC, datum of bedrag onjuist); de lijst volgt."_cp;
     }
-    MEDEDELING(app, Comes::everyTime, done, "");  // ends the import he started
+    // Ends the import he started; with rows not imported, or after the limit was told, it carries
+    // a warning that only some imports bring.
+    const bool warned = limit || !refused.empty();
+    MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), done, "");
     if (!refused.empty()) showExchangeRefusedRows(app, refused);
 }
 

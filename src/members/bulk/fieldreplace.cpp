@@ -158,8 +158,9 @@ void SYSe_db(App& app) {
     if (!FILEEXISTS(path))
         return MEDEDELING(app, Comes::sometimes, "Bestand " + utf8ToCp850(path) + " is niet aanwezig.",
                           "Fout");  // nothing found
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) ||            // follows the form
-        !ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een backup gemaakt", 2))  // follows his J
+    // The replacement cannot be undone without a backup: neither Ja counts before he read it.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Wilt u doorgaan", 2) ||
+        !ANTWOORDJANEE(app, Comes::lastChance, "Heeft u een backup gemaakt", 2))
         return;
     const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
     if (!book) return;
@@ -176,7 +177,9 @@ void SYSe_db(App& app) {
     sayInColour(app, 4, 21, 5, "Inhoud 1e importregel: " + first);
     const ReplaceChoice& choice = kReplaceChoices[options.choice - 1];
     const std::string question = "Heeft u de juiste keuze gemaakt? Veld: " + std::string(choice.words);
-    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 2)) return;  // follows the first row shown
+    // About the first row, on the screen with it; its Ja starts the replacement, which cannot be
+    // undone: a key typed with the password's Enter never answers it.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, question, 2)) return;
 
     if (!useShowTable(app, kInzArea, true, 5)) return DBCLOSEALL(app);
     WorkArea& inz = app.db.area(kInzArea);

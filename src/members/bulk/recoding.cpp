@@ -346,7 +346,9 @@ void syse_c(App& app) {
     }, "12 of 21"));
     for (;;) {
         if (!screen.read()) return;
-        if (ANTWOORDJANEE(app, Comes::everyTime, "Is deze volgorde juist", 2)) break;  // follows the form
+        // Its Ja (after the password) gives every exhibitor his federation number as his code: the
+        // old codes are gone but for a backup.
+        if (ANTWOORDJANEE(app, Comes::lastChance, "Is deze volgorde juist", 2)) break;
     }
     if (!administratorGate(app, Gate::Short)) return;  // "U bent niet bevoegd!", title "Waarschuwing"
 
@@ -363,9 +365,10 @@ void syse_c(App& app) {
     screens.progress = [&con](long done, long count) {
         con.say(19, 37, PADLEFT(std::to_string(done * 100 / std::max(count, 1L)), 4) + "%");
     };
+    bool high = false;  // the warning of the high codes was shown
     auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
         con.say(19, 5, "Bezig met inzenders..................");
-        const bool high = std::any_of(rows.begin(), rows.end(), [](const RecodeRow& r) {
+        high = std::any_of(rows.begin(), rows.end(), [](const RecodeRow& r) {
             return !r.deleted && recodeNumber(r.code) >= kRecodeHighCodeWarning;
         });
         // A warning.
@@ -379,7 +382,9 @@ void syse_c(App& app) {
     };
     if (recodeExhibitors(app, screens, plan,
                          "Er zijn te veel dubbele nummers. SVP eerst gewoon hernummeren, te beginnen bij 1000.")) {
-        MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
+        // Ends the run he started; after the warning of the high codes it follows a box that came
+        // unasked.
+        MEDEDELING(app, high ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar.");
     }
 }
 

@@ -156,11 +156,12 @@ void SYSe_ae(App& app) {
         return;
     }
     if (counts.kept == 0) return MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
-    MEDEDELING(app, Comes::everyTime,
+    // Ends the run too, but carries a warning that only some runs bring.
+    MEDEDELING(app, Comes::sometimes,
                "Klaar! " + std::to_string(counts.kept) +
                    " geselecteerde inzenders zijn niet verwijderd: zij komen nog voor in andere bestanden"
                    " (inschrijvingen, inschrijfgelden, verkopen, prijzen, mutaties of dagboeken)."
-                   " Hun selectie staat op Nee.");  // ends the run he started
+                   " Hun selectie staat op Nee.");
 }
 
 void SYSe_af(App& app) {

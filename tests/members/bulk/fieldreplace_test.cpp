@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "platform/zandor/app/stamps.hpp"
+#include "support/blindtyping.hpp"
+#include "support/boxdelay.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -136,6 +138,26 @@ TEST_F(FieldReplaceTest, AValueLongerThanItsFieldIsNotStored) {
             EXPECT_EQ(AllTrim(st->find(std::to_string(i + 1)).text(c.field)), c.stored[static_cast<std::size_t>(i)])
                 << c.choice << i;
         }
+        DBCLOSEALL(app());
+    }
+}
+
+// A clerk who types the whole replacement on without reading the questions, the form, its
+// confirmation and "JJJ", the password and the J for the first row, at any pace up to a second
+// a key: every field stays as it was, and the first question past the form waits for him.
+TEST_F(FieldReplaceTest, KeysTypedOnPastTheFormReplaceNothing) {
+    for (int pace : testsupport::kBlindPaces) {
+        SCOPED_TRACE(std::to_string(pace) + " ms a key");
+        SetUp();
+        person("1", {{"MOBIEL", "06-00000000"}});
+        workbook("mobiel.xlsx", {{"Code", "Mobiel"}, {"1", "06-11111111"}});
+        con().typeBlind(pace, {"mobiel.xlsx\r2\rJ\rJJJgeheim\rJ\r"});
+        con().keys({Key::CtrlQ});
+        SYSe_db(app());
+        EXPECT_EQ(testsupport::boxFate(con(), "Wilt u doorgaan"), testsupport::BoxFate::stood) << con().shown().back();
+        EXPECT_FALSE(std::filesystem::exists(excel + "mobiel verwerkt.xlsx"));
+        st->openTables();
+        EXPECT_EQ(AllTrim(st->find("1").text("MOBIEL")), "06-00000000");
         DBCLOSEALL(app());
     }
 }
