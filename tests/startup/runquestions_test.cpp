@@ -80,7 +80,6 @@ const RunQuestion kQuestions[] = {
     // "Overige acties" says first to go on only after consultation.
     {"CountsPerAnimalGroup", "Wilt U de conversie uitvoeren?", menu("8 8 1 2").key(Key::Enter).text("1")},
     {"Anonymise", "Wilt U de gegevens van inzenders anonimiseren?", menu("8 8 1 2").key(Key::Enter).text("3")},
-    {"AnonymiseAfterABackup", "Heeft u een back-up gemaakt?", menu("8 8 1 2").key(Key::Enter).text("3").key('J')},
     {"AlignClubCodes", "Wilt u het veld rechts uitlijnen?", menu("8 8 1 2").key(Key::Enter).text("4")},
     // After the run form's PgDn and the J to its "Zijn deze gegevens juist".
     {"CageNumbersForTheCounts", "Heeft U de kooinummers toegekend?", menu("2 1 4 1").key(Key::PgDn).key('J')},
@@ -103,7 +102,6 @@ const RunQuestion kQuestions[] = {
     {"NewUser", "Gebruiker 1 aanmaken?", menu("8 2 2").text("geheim").key(Key::Enter).key(Key::Enter)},
     {"Reindex", "herindexeren?", menu("8 4 1").key(Key::Enter)},
     {"DemoFiles", "U wilt demonstratiebestanden aanmaken?", menu("8 7 1").text("J").key(Key::Enter)},
-    {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?", menu("6 9 1").text("geheim").key(Key::Enter).text("J").key(Key::PgDn)},
     {"BackupBeforeTheCodeImport", "Heeft u al een back-up gemaakt?", menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J')},
     {"CatalogueOrder", "Is deze volgorde juist?", menu("8 1 2 1").text("geheim").key(Key::Enter).key(Key::PgDn)},
     {"MarksOnTheLists", "Juiste diergroepen op Ja of Nee gezet?", menu("8 1 2 2").text("geheim").key(Key::Enter).key(Key::Enter).key(Key::PgDn)},
@@ -119,6 +117,64 @@ const RunQuestion kQuestions[] = {
     {"ExtraBackupBeforeTheRestore", "Heeft U een extra backup gemaakt?",
      menu("9 2").text("/media/stick").key(Key::PgDn).key('J')},
     {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
+};
+
+// The keys of a clerk on his way to a question, typed without looking at his pace, a key
+// every 300 ms, and a key to a box that came on the way typed after reading it, 1.2 s after it
+// came. Each text is typed as the terminal sends it: a text that begins with Esc is one key
+// ("\x1b[6~" is PgDn), any other one key per character.
+struct PacedWay {
+    static constexpr int kPaceMs = 300;
+    static constexpr int kReadMs = 1200;
+    std::vector<std::pair<int, std::string>> keys;  // the time after the key before, and the key
+    PacedWay& typed(std::initializer_list<const char*> texts) {
+        for (const char* t : texts) keys.emplace_back(kPaceMs, t);
+        return *this;
+    }
+    PacedWay& read(const char* text) {
+        keys.emplace_back(kReadMs, text);
+        return *this;
+    }
+};
+PacedWay paced(std::initializer_list<const char*> texts) { return PacedWay().typed(texts); }
+
+constexpr const char* kPgDn = "\x1b[6~";
+
+// The questions a key typed with the clerk's key must not answer: each comes only in some cases
+// (what the fields, the data or the show hold decide), or before a step that cannot be undone.
+// Typed at once or 0.45 s after the key that asked, his N goes and the question still stands
+// when the close request comes; the N he types after reading it counts: 1.2 s after it, or,
+// where he read a box on the way and his pace is not known, once the keyboard was still for
+// the full 1.5 s.
+struct GuardedQuestion {
+    const char* name;  // of the test
+    const char* question;
+    PacedWay way;
+    bool afterABox = false;  // a box came on the way
+    int readMs() const { return afterABox ? 1600 : 1200; }
+};
+
+const GuardedQuestion kGuardedQuestions[] = {
+    // The show's own groups go for good.
+    {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?",
+     paced({"6", "9", "1", "geheim", "\r", "J", kPgDn})},
+    // The names and addresses go for good.
+    {"AnonymiseAfterABackup", "Heeft u een back-up gemaakt?", paced({"8", "8", "1", "2", "\r", "3", "J"})},
+    // The user's settings go for good.
+    {"RemoveAUser", "Gebruiker 8 verwijderen?", paced({"8", "2", "4", "\r", "geheim", "\r"})},
+    // The code file is emptied and filled from the workbook.
+    {"ReplaceTheBreedsFromAWorkbook", "Is dit juist ingevoerd?", paced({"8", "8", "1", "1", "\r", "1", kPgDn})},
+    // After a box the fields or the show brought.
+    {"CommissionOfTheSeller", "Is deze keuze juist?",
+     paced({"8", "1", "7", "2", "geheim", "\r", "V", kPgDn}).read("\r"), true},
+    {"CodesAfterTheWarningOfTheClasses", "Zijn deze gegevens juist?",
+     paced({"6", "9", "1", "geheim", "\r", "\r", "\r", "\r", "\r", "J", kPgDn}).read("\r"), true},
+    {"CodesAfterRemovingOwnShowGroups", "Zijn deze gegevens juist?",
+     paced({"6", "9", "1", "geheim", "\r", "J", kPgDn}).read("J"), true},
+    {"AlmanacAfterTheWarningOfTheGroups", "Zijn de ingevoerde gegevens juist?",
+     paced({"6", "9", "4", "J", kPgDn}).read("\r"), true},
+    {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
+     paced({"8", "8", "1", "2", "\r", "2"}).read("\r"), true},
 };
 
 // A message as its box shows it: its text above the box's "Druk op een toets".
@@ -155,7 +211,14 @@ const RunMessage kMessages[] = {
      menu("8 1 1 1")},
     {"MarksInTheCatalogue", Comes::everyTime, "Info gelezen?", menu("8 1 2 2").text("geheim").key(Key::Enter)},
     {"PointsInTheCatalogue", Comes::everyTime, "Met deze menukeuze kunt u per diergroep", menu("8 1 3 1")},
+    {"CodesRead", Comes::everyTime, "Klaar",
+     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::Enter).text("N").key(Key::Enter).text("N").key(Key::Enter)
+         .text("N").key(Key::PgDn).key('J').key('J')},
     {"NoEntriesToRecode", Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", menu("2 1 6 1")},
+    // No code file of the breeds, the varieties and the colours: each told, then the end.
+    {"CodesNotAllRead", Comes::sometimes, "Klaar, maar niet alles is ingelezen",
+     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J').key('J').key(Key::Enter).key(Key::Enter)
+         .key(Key::Enter)},
     {"NoScoresWithoutEntries", Comes::sometimes, "Er zijn nog geen inschrijvingen ingevoerd", menu("2 5 1 1")},
 };
 
@@ -180,6 +243,14 @@ protected:
             show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
         }));
         std::filesystem::create_directories(app.folders.cMapTemp);
+        // User 8, whom the administrator may remove; a workbook of breeds to read.
+        app.session.cUserNummer = "8";
+        app.session.nUserNummer = 8;
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+        app.session.cUserNummer = "9";
+        app.session.nUserNummer = 9;
+        std::filesystem::create_directories(app.folders.cMapImportExcel);
+        ASSERT_TRUE(SCHRIJFFILE(app.folders.cMapImportExcel + "Rassen.xlsx", "PK"));
         testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
         testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
         testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
@@ -193,6 +264,9 @@ protected:
 };
 
 std::string* RunQuestions::folder_ = nullptr;
+
+// The same program folder, for the questions that wait for a clerk who read them.
+class GuardedQuestions : public RunQuestions {};
 
 // The same program folder, for the messages.
 class RunMessages : public RunQuestions {};
@@ -212,6 +286,20 @@ RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, cons
     testsupport::RecordingConsole& con = station.con;
     con.keysOnlyForWaits();
     for (int key : way.keys) con.keys({key});
+    con.typeBlind(delay, {answer});
+    con.keys({Key::CtrlQ});
+    EXPECT_NO_THROW(mainMenu(app));
+    return {con.shown(), con.beeps(), con.pendingKeys()};
+}
+
+// The same, the way typed at the clerk's pace.
+RunScreens takeThePacedWay(const std::string& folder, const PacedWay& way, int delay, const char* answer) {
+    testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
+    App& app = station.app;
+    activateShow(app, 'A');
+    testsupport::RecordingConsole& con = station.con;
+    con.keysOnlyForWaits();
+    for (const auto& [pace, key] : way.keys) con.typeBlind(pace, {key});
     con.typeBlind(delay, {answer});
     con.keys({Key::CtrlQ});
     EXPECT_NO_THROW(mainMenu(app));
@@ -260,6 +348,22 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     else EXPECT_EQ(last + 1, run.shown.size()) << "the message went; the screen after it:\n" << run.shown.back();
 }
 
+TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
+    const auto [which, when] = GetParam();
+    const GuardedQuestion& q = kGuardedQuestions[which];
+    const int delay = when == 2 ? q.readMs() : when * 450;
+    SCOPED_TRACE(std::string(q.question) + ", N " + std::to_string(delay) + " ms after the key that asks");
+    const RunScreens run = takeThePacedWay(*folder_, q.way, delay, "N");
+    EXPECT_EQ(run.pendingKeys, 0u);
+    // Typed with the key that asks, the N went as typed ahead; 0.45 s after it, with a beep.
+    EXPECT_EQ(run.beeps, when == 1 ? 1 : 0);
+    const std::size_t last = lastShowing(run.shown, {q.question});
+    ASSERT_LT(last, run.shown.size()) << "the question did not come; the screen:\n"
+                                      << (run.shown.empty() ? "" : run.shown.back());
+    if (when == 2) EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
+    else EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
+}
+
 // Every row of a table, at each delay.
 template <class Table>
 auto rowsAtTheDelays(const Table& table) {
@@ -274,6 +378,14 @@ std::string nameAt(const Table& table, const ::testing::TestParamInfo<std::tuple
 
 INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, rowsAtTheDelays(kQuestions),
                          [](const auto& info) { return nameAt(kQuestions, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, GuardedQuestions,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kGuardedQuestions))),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             const GuardedQuestion& q = kGuardedQuestions[std::get<0>(info.param)];
+                             const int when = std::get<1>(info.param);
+                             return std::string(q.name) + "At" + std::to_string(when == 2 ? q.readMs() : when * 450) + "ms";
+                         });
 INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, rowsAtTheDelays(kMessages),
                          [](const auto& info) { return nameAt(kMessages, info); });
 

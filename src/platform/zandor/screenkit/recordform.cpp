@@ -36,6 +36,7 @@ bool RecordForm::run() {
         const bool read = form_.readFields(firstInput(), lastInput(), start);
         inputsEnded();
         if (!read) break;
+        warnedOnTheWay_ = false;
         if (!complete()) continue;
         if (!confirmed()) {
             next_ = inputAfterNo();
@@ -59,7 +60,9 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    return ANTWOORDJANEE(app_, Comes::everyTime, confirmQuestion(), 1);  // after the key that ended the inputs
+    // After the key that ended the inputs, or a warning the fields brought.
+    return ANTWOORDJANEE(app_, warnedOnTheWay_ ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                         confirmQuestion(), 1);
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {

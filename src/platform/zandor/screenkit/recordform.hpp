@@ -76,7 +76,8 @@ protected:
     // After every pass over the inputs, also the one left with Esc.
     virtual void inputsEnded() {}
     // The record is complete (after cleaning its values); false after telling what is missing,
-    // and readAgainAt() the input to correct.
+    // and readAgainAt() the input to correct. A warning it shows on the way to the question
+    // (the save goes on) it says with warnedOnTheWay().
     virtual bool complete() { return true; }
     // The record as loaded is shown (after a look-up that found it).
     virtual void paintLoaded() {}
@@ -159,6 +160,9 @@ protected:
     bool storedStillThere(const std::string& key, const std::string& goneText);
     // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
     void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
+    // complete() showed a warning, which the fields brought: the question after it comes only
+    // sometimes after the key that ended the inputs.
+    void warnedOnTheWay() { warnedOnTheWay_ = true; }
 
     App& app_;
     WorkArea& area_;
@@ -180,6 +184,7 @@ private:
     int next_ = 0;
     int window_ = 0;
     bool saveAgain_ = false;  // the user chose to store the typed values over those told
+    bool warnedOnTheWay_ = false;  // complete() showed a warning in this pass
     std::string takenKey_;    // the code of this new record that another workstation took meanwhile
 };
 
