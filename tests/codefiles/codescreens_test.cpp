@@ -94,6 +94,32 @@ TEST_F(CodeScreensTest, NeeToRemovingTheOwnShowGroupsIsToldAndLeavesThemOut) {
     EXPECT_THAT(screen, HasSubstr("Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen."));
 }
 
+// "Wilt u uw eigen showgroepen verwijderen" comes only when the field of the show groups is J,
+// and its Ja removes the show's own groups for good: the J the clerk types with his PgDn, meant
+// for "Zijn deze gegevens juist", and the two after it for the questions he expects next answer
+// nothing; his J a second after the question came, read, is the one that counts.
+TEST_F(CodeScreensTest, TheJsTypedWithThePgDnLeaveTheShowsOwnGroups) {
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen"}}}});
+    codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}});
+    const auto typeTheForm = [this] {
+        ws->con.typeBlind(300, {"geheim", "\r"});  // the password
+        ws->con.typeBlind(300, {"J", "\r", "N", "\r", "N", "\r", "N", "\x1b[6~"});  // the groups only
+    };
+    typeTheForm();
+    ws->con.typeBlind(0, {"JJJ"});
+    std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(ws->con.shown().back(), HasSubstr("Wilt u uw eigen showgroepen verwijderen?"));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD"}), ElementsAre("55"));
+
+    ws->con.forget();
+    typeTheForm();
+    ws->con.typeBlind(1200, {"J"});
+    ws->con.type("JJ");  // correct, backed up
+    screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(screen, HasSubstr("Klaar"));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD"}), ElementsAre("10"));
+}
+
 TEST_F(CodeScreensTest, SkipListWithoutCommasIsRefused) {
     password();
     enter({"", "", "", "", "", "", "", "0102"});  // the groups of the points card not delivered: not asked

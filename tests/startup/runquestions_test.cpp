@@ -175,6 +175,8 @@ const GuardedQuestion kGuardedQuestions[] = {
      paced({"6", "9", "4", "J", kPgDn}).read("\r"), true},
     {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
      paced({"8", "8", "1", "2", "\r", "2"}).read("\r"), true},
+    {"BackupOfTheCurrentShowOnly", "Zijn deze instellingen juist?",
+     paced({"9", "1", "/tmp", "\r", "H", kPgDn}).read("\r"), true},
 };
 
 // A message as its box shows it: its text above the box's "Druk op een toets".
