@@ -332,7 +332,9 @@ void syszabd(App& app) {
 namespace {
 
 // A J/N question on a form of its own, confirmed with `confirmation` (default Nee; Nee reads
-// the answer again). True for a confirmed J; false for N and after Esc.
+// the answer again). True for a confirmed J; false for N and after Esc. Its J starts a change
+// of every record that no one can undo, so the confirmation of a J waits for a clerk who read
+// it.
 bool askYesNo(App& app, int row, const std::string& prompt, int width, int col, const std::string& picture,
               const std::string& confirmation, const std::string& hint) {
     std::string answer = Session::nee;
@@ -340,7 +342,12 @@ bool askYesNo(App& app, int row, const std::string& prompt, int width, int col, 
     form.label(row, 5, prompt, width);
     form.add(row, col, &answer, picture, yesNo());
     form.hint(hint);
-    form.confirm = [&] { return ANTWOORDJANEE(app, Comes::everyTime, confirmation, 2); };  // follows the form's PgDn
+    form.confirm = [&] {
+        // Follows the form's PgDn; after a J, the last chance.
+        const bool yes = AllTrim(answer) == Session::ja;
+        return ANTWOORDJANEE(app, yes ? QuestionComes(Comes::lastChance) : QuestionComes(Comes::everyTime),
+                             confirmation, 2);
+    };
     return form.run() && AllTrim(answer) == Session::ja;
 }
 

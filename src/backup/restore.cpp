@@ -258,8 +258,8 @@ void Backupb(App& app) {
         sayInColour(app, 4, 5, 5, info);
     };
     showInfo();
-    // Follows the stick's details.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste stick voor deze show", 1)) return;
+    // Only when the stick holds a backup, whose details he reads first.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Is dit de juiste stick voor deze show", 1)) return;
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Deze backup inlezen", 1)) return;  // follows his J
     const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
     const std::string zip = backupZipFile(stick, letter);

@@ -164,6 +164,10 @@ const GuardedQuestion kGuardedQuestions[] = {
     {"RemoveAUser", "Gebruiker 8 verwijderen?", paced({"8", "2", "4", "\r", "geheim", "\r"})},
     // The code file is emptied and filled from the workbook.
     {"ReplaceTheBreedsFromAWorkbook", "Is dit juist ingevoerd?", paced({"8", "8", "1", "1", "\r", "1", kPgDn})},
+    // Country code NL goes from every exhibitor, judge, club and member of staff.
+    {"RemoveCountryCodeNL", "Zijn deze gegevens juist?", paced({"8", "8", "2", "J", kPgDn})},
+    // The show's settings go back to their defaults.
+    {"SettingsToTheirDefaults", "Is dit juist ingevoerd?", paced({"8", "8", "4", "J", kPgDn})},
     // After a box the fields or the show brought.
     {"CommissionOfTheSeller", "Is deze keuze juist?",
      paced({"8", "1", "7", "2", "geheim", "\r", "V", kPgDn}).read("\r"), true},
