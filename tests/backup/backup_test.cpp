@@ -380,6 +380,25 @@ TEST_F(BackupRestore, NoInformationFileOrNoZipEndsWithAWarning) {
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
+// "Is dit de juiste stick voor deze show" comes only when the stick holds a backup, and asks the
+// clerk to look at its day and time first: a J typed with the Enter that said the stick is in
+// does not answer it.
+TEST_F(BackupRestore, TheStickQuestionWaitsUntilItsDetailsAreRead) {
+    writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    enter(stick);
+    con().type("JJJ");
+    password();
+    con().keys({Key::Enter});  // the stick put in
+    con().typeBlind(0, {"J"});
+    try {
+        Backupb(app());
+        ADD_FAILURE() << "the question went";
+    } catch (const ScriptExhausted&) {
+        EXPECT_NE(con().shown().back().find("Is dit de juiste stick voor deze show?"), std::string::npos)
+            << con().shown().back();
+    }
+}
+
 TEST_F(BackupRestore, AnotherUserIsNotAllowed) {
     app().session.cUserNummer = "3";
     enter(stick);
@@ -442,6 +461,19 @@ TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLate
         EXPECT_NE(screen.find("Tijd          :  10:30:00"), std::string::npos) << screen;
     }
     EXPECT_TRUE(boxShown);
+
+    // They are read before "Klaar" goes: an Enter typed with the one that said the stick is in
+    // does not close it.
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter});
+    con().typeBlind(0, {"\r"});
+    try {
+        Backupc(app());
+        ADD_FAILURE() << "\"Klaar\" went";
+    } catch (const ScriptExhausted&) {
+        EXPECT_NE(con().shown().back().find("\u2551 Klaar"), std::string::npos) << con().shown().back();
+    }
 }
 
 TEST_F(BackupCopies, InformationOfAStickWithoutItsFileWarns) {

@@ -167,6 +167,36 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
 }
 
+// The message that ends the judges import follows the clerk's password every time, and takes the
+// Enter he types with it; when it also tells of codes left out, because the show has them
+// itself, it waits until he has read it.
+TEST_F(CodeScreensTest, TheEndOfTheJudgesImportWaitsForAReaderOnlyWhenCodesWereLeftOut) {
+    struct Case {
+        const char* code;  // of the judge in the code file
+        bool leftOut;
+    };
+    for (const Case& c : {Case{"1600", false}, Case{" 500", true}}) {
+        SCOPED_TRACE(c.code);
+        showTable(kKeurmArea, {{{{"KEURMCD", " 500"}, {"NAAM", "Eigen"}}}});
+        codeFile(kKeurmArea, {{{{"KEURMCD", c.code}, {"NAAM", "Nieuw"}}}});
+        ws->con.forget();
+        enter({"J"});
+        ws->con.type("JJJJ");
+        password();
+        ws->con.typeBlind(0, {"\r"});
+        bool waited = false;  // "Klaar!" still stood when the keys ran out
+        try {
+            OHUpdateKeurmeester(app());
+        } catch (const ScriptExhausted&) {
+            waited = true;
+        }
+        EXPECT_TRUE(ws->con.showed("Klaar!"));
+        EXPECT_EQ(waited, c.leftOut);
+        EXPECT_EQ(ws->con.showed("niet overgenomen, omdat de show ze zelf heeft: 500"), c.leftOut);
+        std::filesystem::remove(codeFilePath(app(), kKeurmArea));
+    }
+}
+
 // Dates a file as written at noon of the given day.
 void writtenOnDay(const std::string& path, int year, int month, int day) {
     std::tm noon{};
