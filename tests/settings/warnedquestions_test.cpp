@@ -25,6 +25,7 @@ struct WarnedForm {
 class WarnedQuestions : public SettingsTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
 public:
     using SettingsTest::app;
+    using SettingsTest::completeShowData;
     using SettingsTest::con;
     using SettingsTest::fields;
     using SettingsTest::password;
@@ -33,16 +34,7 @@ public:
 const WarnedForm kForms[] = {
     {"TheYearChanged", "Zijn de gewijzigde gegevens juist?",
      [](WarnedQuestions& t) {
-         ASSERT_TRUE(saveShowSettings(t.app(), [](ShowSettings& s) {
-             s.mm_cShowNaam = "Zandorshow";
-             s.mm_cShowNaamKort = "Zandor";
-             s.mm_cShowPlaats = "Assen";
-             s.mm_cShowJaar = "2026";
-             s.mm_cShowSecretaris = "Jansen";
-             s.mm_cShowAdres = "Dorpsstraat 1";
-             s.mm_cShowPostcode = "1234AB";
-             s.mm_cShowPlaatsSecretaris = "Assen";
-         }));
+         t.completeShowData();
          t.password();
          t.fields({"", "", ""});
          t.con().type("2027");

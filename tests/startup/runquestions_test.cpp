@@ -10,6 +10,7 @@
 // blind at those delays: it still stands when the close request comes.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -277,39 +278,38 @@ class GuardedQuestions : public RunQuestions {};
 // The same program folder, for the messages.
 class RunMessages : public RunQuestions {};
 
-// A clerk at show A, who takes `way` and then types `answer` blind `delay` ms after the last key
-// of the way, and the close request. What the screens showed at every key the program waited
-// for.
+// What the screens showed at every key the program waited for, the beeps, and the keys not read.
 struct RunScreens {
     std::vector<std::string> shown;
     int beeps;
     std::size_t pendingKeys;
 };
-RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+// A clerk at show A, who types his way (`onTheWay`), then `answer` blind `delay` ms after its last
+// key, and the close request.
+RunScreens clerkAtShowA(const std::string& folder, const std::function<void(testsupport::RecordingConsole&)>& onTheWay,
+                        int delay, const char* answer) {
     testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
     App& app = station.app;
     activateShow(app, 'A');
     testsupport::RecordingConsole& con = station.con;
     con.keysOnlyForWaits();
-    for (int key : way.keys) con.keys({key});
+    onTheWay(con);
     con.typeBlind(delay, {answer});
     con.keys({Key::CtrlQ});
     EXPECT_NO_THROW(mainMenu(app));
     return {con.shown(), con.beeps(), con.pendingKeys()};
 }
-
-// The same, the way typed at the clerk's pace.
+// The way typed by a clerk who reads the screen.
+RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+        for (int key : way.keys) con.keys({key});
+    }, delay, answer);
+}
+// The way typed at the clerk's pace.
 RunScreens takeThePacedWay(const std::string& folder, const PacedWay& way, int delay, const char* answer) {
-    testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
-    App& app = station.app;
-    activateShow(app, 'A');
-    testsupport::RecordingConsole& con = station.con;
-    con.keysOnlyForWaits();
-    for (const auto& [pace, key] : way.keys) con.typeBlind(pace, {key});
-    con.typeBlind(delay, {answer});
-    con.keys({Key::CtrlQ});
-    EXPECT_NO_THROW(mainMenu(app));
-    return {con.shown(), con.beeps(), con.pendingKeys()};
+    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+        for (const auto& [pace, key] : way.keys) con.typeBlind(pace, {key});
+    }, delay, answer);
 }
 
 // The last screen that showed every one of `parts`; shown.size() when none did.
