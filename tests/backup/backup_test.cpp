@@ -60,6 +60,33 @@ TEST_F(BackupShows, TheFolderChosenIsRememberedForTheNextStartAndTheClosing) {
     EXPECT_FALSE(lastShowBackupDay(next.app).empty()) << "the closing finds no backup";
 }
 
+// "Zijn deze gegevens juist" follows the PgDn of the groups form every time, and takes the J typed
+// with it; but a PgDn from the field of the finances, J, brings the warning that they go first,
+// and the J typed with the Enter that closed it is then no answer: the clerk reads the question.
+TEST_F(BackupShows, TheGroupsQuestionAfterTheWarningOnTheFinancesWaitsForAReader) {
+    backUpCurrentShow();
+    struct Case {
+        const char* from;
+        int downs;             // to the field the PgDn is pressed in
+        const char* waitingOn; // the box that still stood when the keys ran out
+    };
+    for (const Case& c : {Case{"the first field", 0, "Uw huidige gegevens OVERSCHRIJVEN?"},
+                          Case{"the finances", 2, "Zijn deze gegevens juist?"}}) {
+        SCOPED_TRACE(c.from);
+        restoreUpToGroups();
+        for (int i = 0; i < c.downs; ++i) con().keys({Key::Down});
+        con().keys({Key::PgDn});
+        if (c.downs == 2) con().keys({Key::Enter});  // the warning
+        con().typeBlind(0, {"J"});
+        try {
+            Backupb(app());
+            ADD_FAILURE() << "the restore ended";
+        } catch (const ScriptExhausted& e) {
+            EXPECT_NE(std::string(e.what()).find(c.waitingOn), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(BackupShows, GroupsAnsweredNeeKeepTheirTablesAsTheyAre) {
     fillShow("Jansen");
     const ShowImage saved = image();
