@@ -208,8 +208,8 @@ Status sortSaleSlots(WorkArea& vrk) {
 
 void syszabb(App& app) {
     BEELDSCHERM(app, "Optimaliseren verkoop", "Inschrijvingen");
-    if (app.show.mm_KooiNummerToegekend != Session::ja)
-        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
+    const bool cagesWarned = app.show.mm_KooiNummerToegekend != Session::ja;
+    if (cagesWarned) MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
     const char* lines[] = {"Enkele nummers kunnen gekoppeld worden voor verkoop bij het invoeren /",
                            "wijzigen van inschrijvingen. De kooinummers worden later toegekend",
                            "en zullen daarom niet op logische wijze oplopen. Dit is lastig",
@@ -221,8 +221,10 @@ void syszabb(App& app) {
     sayAt(app, 13, 5, "Deze bewerking mag niet worden afgebroken.");
     sayInColour(app, 4, 15, 5, "Altijd eerst een backup maken!");
     KLEUR(app, 1);
-    // Follows the menu choice.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de nummering voor verkoop optimaliseren", 2)) return;
+    // Follows the menu choice, or the warning the show's settings brought.
+    if (!ANTWOORDJANEE(app, cagesWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U de nummering voor verkoop optimaliseren", 2))
+        return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
     const bool done = runRepair(app, "Het opbouwen van het verkoopbestand",
@@ -268,7 +270,8 @@ void syszabc(App& app) {
     KLEUR(app, 1);
     // Follows the menu choice.
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de gegevens van inzenders anonimiseren", 2)) return;
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u een back-up gemaakt", 2)) return;  // follows his J
+    // Follows his J, but the names and addresses go for good.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Heeft u een back-up gemaakt", 2)) return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
     const bool done = runRepair(app, "Het anonimiseren van de inzenders", {{kInzArea, -1}}, [&]() -> Status {
@@ -329,7 +332,9 @@ void syszabd(App& app) {
 namespace {
 
 // A J/N question on a form of its own, confirmed with `confirmation` (default Nee; Nee reads
-// the answer again). True for a confirmed J; false for N and after Esc.
+// the answer again). True for a confirmed J; false for N and after Esc. Its J starts a change
+// of every record that no one can undo, so the confirmation of a J waits for a clerk who read
+// it.
 bool askYesNo(App& app, int row, const std::string& prompt, int width, int col, const std::string& picture,
               const std::string& confirmation, const std::string& hint) {
     std::string answer = Session::nee;
@@ -337,7 +342,12 @@ bool askYesNo(App& app, int row, const std::string& prompt, int width, int col, 
     form.label(row, 5, prompt, width);
     form.add(row, col, &answer, picture, yesNo());
     form.hint(hint);
-    form.confirm = [&] { return ANTWOORDJANEE(app, Comes::everyTime, confirmation, 2); };  // follows the form's PgDn
+    form.confirm = [&] {
+        // Follows the form's PgDn; after a J, the last chance.
+        const bool yes = AllTrim(answer) == Session::ja;
+        return ANTWOORDJANEE(app, yes ? QuestionComes(Comes::lastChance) : QuestionComes(Comes::everyTime),
+                             confirmation, 2);
+    };
     return form.run() && AllTrim(answer) == Session::ja;
 }
 

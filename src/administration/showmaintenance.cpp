@@ -282,8 +282,8 @@ void addShow(App& app) {
                    "Info");  // a fault
         return;
     }
-    if (holdsDataFiles(folder) &&  // only when old files are found
-        !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude bestanden aanwezig. Verwijderen", 2))
+    if (holdsDataFiles(folder) &&  // only when old files are found, and they go for good
+        !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2))
         return;
     RunLines lines(app);
     lines.banner("*** Bezig met aanmaken van bestanden ***", 23);

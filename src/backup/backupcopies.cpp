@@ -72,8 +72,8 @@ void Backupc(App& app) {
     s.say(11, 5, "Tijd          :");
     sayInColour(app, 4, 10, 22, backupInfoDate(info));
     sayInColour(app, 4, 11, 22, backupInfoTime(info));
-    // Ends the identification he started.
-    MEDEDELING(app, Comes::everyTime, "Klaar", {}, 14);  // below the day and time the user picks the stick by
+    // Only when the stick holds a backup, whose day and time he reads first; below them.
+    MEDEDELING(app, Comes::sometimes, "Klaar", {}, 14);
 }
 
 void Backupe(App& app) {

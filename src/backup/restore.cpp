@@ -258,8 +258,8 @@ void Backupb(App& app) {
         sayInColour(app, 4, 5, 5, info);
     };
     showInfo();
-    // Follows the stick's details.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste stick voor deze show", 1)) return;
+    // Only when the stick holds a backup, whose details he reads first.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Is dit de juiste stick voor deze show", 1)) return;
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Deze backup inlezen", 1)) return;  // follows his J
     const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
     const std::string zip = backupZipFile(stick, letter);
@@ -317,14 +317,19 @@ void Backupb(App& app) {
     Field& prizes = groups.field(15, 70, yes, "!", oneOf("JN"));
     Field& notepad = groups.field(17, 70, yes, "!", oneOf("JN"));
     groups.status(Session::cTekstAfbreken + "  PgDn=Klaar");
-    groups.form().fieldLeft = [&app, &finance](Field& f) {
-        if (&f == &finance && f.trimmed() == "J")
+    bool warnedLast = false;  // the field left last brought the warning
+    groups.form().fieldLeft = [&app, &finance, &warnedLast](Field& f) {
+        warnedLast = &f == &finance && f.trimmed() == "J";
+        if (warnedLast)
             MEDEDELING(app, Comes::sometimes, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?"_cp,
                        "Attentie");  // a warning
     };
     for (;;) {
         if (!groups.read()) return;
-        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
+        // Follows his PgDn, or the warning his PgDn from the field of the finances brought.
+        if (!confirmed(app, warnedLast ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Zijn deze gegevens juist", 1))
+            continue;
         // The current data goes for good.
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met het terugzetten", 2)) return;  // follows his J

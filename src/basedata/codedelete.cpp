@@ -40,7 +40,8 @@ KeyTaken codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code)
 }
 
 void undelete(App& app, Browser& browser, WorkArea& area, int table) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Verwijdering ongedaan maken", 1)) return;  // follows Del
+    // Del brings this or "Wilt U deze echt verwijderen" by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)) return;
     if (!LOCKFILE(app, area, 3)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
@@ -82,7 +83,8 @@ bool holdsCode(WorkArea& other, const std::vector<std::string>& fields, const st
 }
 
 void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U deze echt verwijderen", 2)) return;  // follows Del
+    // Del brings this or "Verwijdering ongedaan maken" by the record's state.
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const std::string what = "Het verwijderen van code " + AllTrim(code);

@@ -125,8 +125,9 @@ void OHupdateSub(App& app) {
     };
     for (;;) {
         if (!screen.read()) return;
-        if (fields[0]->text() == "J" &&  // follows the form, as his J asks
-            !ANTWOORDJANEE(app, Comes::everyTime, "Wilt u uw eigen showgroepen verwijderen", 2)) {
+        // The show's own groups go for good: only when the field "Inlezen nieuwe showgroepen" is J.
+        const bool ownGroupsAsked = fields[0]->text() == "J";
+        if (ownGroupsAsked && !ANTWOORDJANEE(app, Comes::lastChance, "Wilt u uw eigen showgroepen verwijderen", 2)) {
             fields[0]->value() = std::string("N");
             MEDEDELING(app, Comes::everyTime,
                        "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");  // follows his N
@@ -136,12 +137,16 @@ void OHupdateSub(App& app) {
             MEDEDELING(app, Comes::sometimes, "Rassen en groepen moeten beide of op ja of op nee staan!");  // a refusal
             continue;
         }
-        if (fields[4]->text() == "J")
+        const bool classesWarned = fields[4]->text() == "J";
+        if (classesWarned)
             MEDEDELING(app, Comes::sometimes,
                        "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
                        "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
                        "Let op");  // a warning
-        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;  // follows his PgDn
+        // Follows his PgDn, unless a box that depends on the fields came between.
+        const QuestionComes correctComes =
+            ownGroupsAsked || classesWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
+        if (!ANTWOORDJANEE(app, correctComes, "Zijn deze gegevens juist", 2)) continue;
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u al een back-up gemaakt", 2)) continue;  // follows his J
         break;
     }
@@ -170,9 +175,9 @@ void OHupdateSub(App& app) {
         if (!line.empty()) report += Session::cLineFeed + line;
     }
     app.con.screen().clearRect(23, 0, 23, 79);
-    MEDEDELING(app, Comes::everyTime,
-               report.empty() ? std::string("Klaar")
-                              : "Klaar, maar niet alles is ingelezen:" + report);  // ends the import he started
+    // Ends the import he started; a warning when a table was not read.
+    MEDEDELING(app, report.empty() ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
+               report.empty() ? std::string("Klaar") : "Klaar, maar niet alles is ingelezen:" + report);
 }
 
 void OHupdate(App& app) {

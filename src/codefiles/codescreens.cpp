@@ -40,9 +40,10 @@ void codeScreenInfo(App& app, const std::string& about, int n) {
     sayInColour(app, 4, 5, 5, lines[1]);
 }
 
-// The questions every import asks before it replaces: false after a Nee.
-bool codeScreenQuestions(App& app, const std::string& removeQuestion) {
-    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2) &&  // follows his PgDn
+// The questions every import asks before it replaces: false after a Nee. The first follows his
+// PgDn, or (`firstComes`) a box the fields brought.
+bool codeScreenQuestions(App& app, QuestionComes firstComes, const std::string& removeQuestion) {
+    return ANTWOORDJANEE(app, firstComes, "Zijn de ingevoerde gegevens juist", 2) &&
            ANTWOORDJANEE(app, Comes::everyTime, removeQuestion, 2) &&                       // follows his J
            ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten?", 2) &&                      // cannot be undone
            ANTWOORDJANEE(app, Comes::everyTime, "Hebt u al een backup gemaakt?", 2);        // follows his J
@@ -58,8 +59,9 @@ void codeScreenDone(App& app, RunLines& lines, const CodeImportOutcome& outcome,
     lines.end();
     if (!outcome.done) return;  // told by the import
     const std::string notTaken = notTakenText(outcome);
-    MEDEDELING(app, Comes::everyTime,
-               notTaken.empty() ? done : done + Session::cLineFeed + notTaken);  // ends the import he started
+    // Ends the import he started; a warning when records were not taken.
+    MEDEDELING(app, notTaken.empty() ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
+               notTaken.empty() ? done : done + Session::cLineFeed + notTaken);
 }
 
 }  // namespace
@@ -90,7 +92,8 @@ void OHUpdateKeurmeester(App& app) {
     for (;;) {
         if (!screen.read()) return;
         if (answer.text() != Session::ja) return;
-        if (codeScreenQuestions(app, "Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?")) break;
+        // Follows his PgDn.
+        if (codeScreenQuestions(app, Comes::everyTime, "Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?")) break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
     RunLines lines(app);
@@ -148,10 +151,14 @@ void OHUpdateAlmanak(App& app) {
     screen.status(Session::cTekstZoekPgdn);
     for (;;) {
         if (!screen.read()) return;
-        if (clearGroups.text() == Session::ja &&  // follows the form, as his J asks
-            !MEDEDELINGMETESC(app, Comes::everyTime, "U wilt de diergroepcodes bij alle EP verwijderen?"))
+        const bool groupsWarned = clearGroups.text() == Session::ja;
+        if (groupsWarned &&  // only when the field "Diergroepcode ... verwijderen" is J
+            !MEDEDELINGMETESC(app, Comes::sometimes, "U wilt de diergroepcodes bij alle EP verwijderen?"))
             continue;
-        if (codeScreenQuestions(app, "Huidige prijzen 400 - 9.900 verwijderen?")) break;
+        // Follows his PgDn, or the warning the field brought.
+        if (codeScreenQuestions(app, groupsWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                                "Huidige prijzen 400 - 9.900 verwijderen?"))
+            break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
     RunLines lines(app);

@@ -50,14 +50,19 @@ void SYSc_bgb(App& app) {
     Field& cardCost = form.add(12, 72, s.mm_VerkoopKosten, "99.99", notNegative());
 
     while (form.read()) {
-        if (payer.trimmed() == "V") {
+        const bool sellerWarned = payer.trimmed() == "V";
+        if (sellerWarned) {
             MEDEDELING(app, Comes::sometimes,
                        "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");  // a warning
         }
-        if (percentage.rate() != Rate::whole(10)) {
+        const bool rateWarned = percentage.rate() != Rate::whole(10);
+        if (rateWarned) {
             MEDEDELING(app, Comes::sometimes, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");  // a warning
         }
-        if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze keuze juist", 2)) continue;  // follows his PgDn
+        // Follows his PgDn, or a warning the fields brought.
+        const QuestionComes choiceComes =
+            sellerWarned || rateWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
+        if (!ANTWOORDJANEE(app, choiceComes, "Is deze keuze juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordA)) return;
         if (storeShowSettings(app, [&](ShowSettings& stored) {
             stored.mm_VrkPrijsSysteem = payer.trimmed();

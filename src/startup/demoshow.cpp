@@ -123,8 +123,8 @@ void SYSb_a(App& app) {
         if (!held.hold(file).ok()) return;
         lTemp = true;
     }
-    if (lTemp &&  // only when old files are found
-        !ANTWOORDJANEE(app, Comes::sometimes, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
+    if (lTemp &&  // only when old files are found, and they go for good
+        !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
         return;
 
     RunLines lines(app);

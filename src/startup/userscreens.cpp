@@ -225,8 +225,8 @@ void SYSc_ag(App& app) {
         MEDEDELING(app, Comes::sometimes, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");  // a refusal
         return;
     }
-    // Follows the password.
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
+    // Follows the password, but the user's settings go for good.
+    if (!ANTWOORDJANEE(app, Comes::lastChance, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
 
     SettingsLock lock(app);
     if (!lock) return;

@@ -106,13 +106,13 @@ bool askClosingOptions(App& app, ClosingAnswers& a) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.privacy == Session::ja &&  // follows his J, as the form asks
-            !ANTWOORDJANEE(app, Comes::everyTime, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
+        if (a.privacy == Session::ja &&  // only when the field "Bij inzenders het veld AVG ..." is J
+            !ANTWOORDJANEE(app, Comes::sometimes, "AVG toestemming (voor inzenderslijsten) op nee zetten", 2)) {
             if (closeRequested(app)) return false;
             continue;
         }
-        if (a.notes == Session::ja &&  // follows his J, as the form asks
-            !ANTWOORDJANEE(app, Comes::everyTime, "Aantekening bij inzenders leegmaken", 2))
+        if (a.notes == Session::ja &&  // only when the field "Veld aantekening ..." is J
+            !ANTWOORDJANEE(app, Comes::sometimes, "Aantekening bij inzenders leegmaken", 2))
             return false;
         return ANTWOORDJANEE(app, Comes::lastChance, "Afsluiten is niet herstelbaar! Doorgaan", 2) &&  // cannot be undone
                ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2);

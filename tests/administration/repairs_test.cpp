@@ -8,6 +8,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/failing_call.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -181,6 +182,40 @@ TEST_F(Repairs, TheAnonymiserReachesLiveAndDeletedExhibitorsAndEveryPersonalFiel
         EXPECT_EQ(AllTrim(field(kInzArea, r, "NAAM")), mark + "Nzender " + std::to_string(r) + ", I");
         EXPECT_EQ(AllTrim(field(kInzArea, r, "DATUMGEB")), mark + "19501231");
     }
+}
+
+// The names and addresses go for good: "Heeft u een back-up gemaakt" takes no J typed with the
+// J that asked it, nor the password typed on after it. The clerk who reads the question and
+// answers it a second after it came anonymises the exhibitors.
+TEST_F(Repairs, AnonymisingWaitsForTheClerkWhoReadTheLastQuestion) {
+    add(kInzArea, {{"INZCD", "  201"}, {"NAAM", "Jansen, K."}});
+    testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
+    activateShow(clerk.app, 'A');
+    testsupport::RecordingConsole& con = clerk.con;
+    const auto anonymise = [&] {
+        try {
+            syszabc(clerk.app);
+        } catch (const ScriptExhausted&) {
+            return false;  // a box waited
+        }
+        return true;
+    };
+    // The menu choice at his pace, then J J and the password typed on without looking.
+    con.typeBlind(300, {"8", "8", "1", "2", "3"});
+    for (int k = 0; k < 5; ++k) clerk.app.con.keyboard().waitKey();
+    con.typeBlind(0, {"JJ"});
+    con.typeBlind(300, {"geheim", "\r"});
+    EXPECT_FALSE(anonymise());
+    EXPECT_NE(con.shown().back().find("Heeft u een back-up gemaakt?"), std::string::npos) << con.shown().back();
+    EXPECT_EQ(AllTrim(field(kInzArea, 1, "NAAM")), "Jansen, K.");
+
+    con.typeBlind(300, {"8", "8", "1", "2", "3", "J"});
+    for (int k = 0; k < 5; ++k) clerk.app.con.keyboard().waitKey();
+    con.typeBlind(1200, {"J"});
+    con.type("geheim");
+    con.keys({Key::Enter, Key::Enter});  // the password, "Klaar!"
+    EXPECT_TRUE(anonymise());
+    EXPECT_EQ(AllTrim(field(kInzArea, 1, "NAAM")), "Nzender 1, I");
 }
 
 TEST_F(Repairs, ClubCodesAreRightJustifiedAlsoOfDeletedExhibitors) {

@@ -60,6 +60,33 @@ TEST_F(BackupShows, TheFolderChosenIsRememberedForTheNextStartAndTheClosing) {
     EXPECT_FALSE(lastShowBackupDay(next.app).empty()) << "the closing finds no backup";
 }
 
+// "Zijn deze gegevens juist" follows the PgDn of the groups form every time, and takes the J typed
+// with it; but a PgDn from the field of the finances, J, brings the warning that they go first,
+// and the J typed with the Enter that closed it is then no answer: the clerk reads the question.
+TEST_F(BackupShows, TheGroupsQuestionAfterTheWarningOnTheFinancesWaitsForAReader) {
+    backUpCurrentShow();
+    struct Case {
+        const char* from;
+        int downs;             // to the field the PgDn is pressed in
+        const char* waitingOn; // the box that still stood when the keys ran out
+    };
+    for (const Case& c : {Case{"the first field", 0, "Uw huidige gegevens OVERSCHRIJVEN?"},
+                          Case{"the finances", 2, "Zijn deze gegevens juist?"}}) {
+        SCOPED_TRACE(c.from);
+        restoreUpToGroups();
+        for (int i = 0; i < c.downs; ++i) con().keys({Key::Down});
+        con().keys({Key::PgDn});
+        if (c.downs == 2) con().keys({Key::Enter});  // the warning
+        con().typeBlind(0, {"J"});
+        try {
+            Backupb(app());
+            ADD_FAILURE() << "the restore ended";
+        } catch (const ScriptExhausted& e) {
+            EXPECT_NE(std::string(e.what()).find(c.waitingOn), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(BackupShows, GroupsAnsweredNeeKeepTheirTablesAsTheyAre) {
     fillShow("Jansen");
     const ShowImage saved = image();
@@ -380,6 +407,25 @@ TEST_F(BackupRestore, NoInformationFileOrNoZipEndsWithAWarning) {
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
+// "Is dit de juiste stick voor deze show" comes only when the stick holds a backup, and asks the
+// clerk to look at its day and time first: a J typed with the Enter that said the stick is in
+// does not answer it.
+TEST_F(BackupRestore, TheStickQuestionWaitsUntilItsDetailsAreRead) {
+    writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    enter(stick);
+    con().type("JJJ");
+    password();
+    con().keys({Key::Enter});  // the stick put in
+    con().typeBlind(0, {"J"});
+    try {
+        Backupb(app());
+        ADD_FAILURE() << "the question went";
+    } catch (const ScriptExhausted&) {
+        EXPECT_NE(con().shown().back().find("Is dit de juiste stick voor deze show?"), std::string::npos)
+            << con().shown().back();
+    }
+}
+
 TEST_F(BackupRestore, AnotherUserIsNotAllowed) {
     app().session.cUserNummer = "3";
     enter(stick);
@@ -442,6 +488,19 @@ TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLate
         EXPECT_NE(screen.find("Tijd          :  10:30:00"), std::string::npos) << screen;
     }
     EXPECT_TRUE(boxShown);
+
+    // They are read before "Klaar" goes: an Enter typed with the one that said the stick is in
+    // does not close it.
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter});
+    con().typeBlind(0, {"\r"});
+    try {
+        Backupc(app());
+        ADD_FAILURE() << "\"Klaar\" went";
+    } catch (const ScriptExhausted&) {
+        EXPECT_NE(con().shown().back().find("\u2551 Klaar"), std::string::npos) << con().shown().back();
+    }
 }
 
 TEST_F(BackupCopies, InformationOfAStickWithoutItsFileWarns) {

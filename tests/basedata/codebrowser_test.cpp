@@ -168,20 +168,44 @@ TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {
     EXPECT_TRUE(liveCode(app(), kKeurmArea, " 160"));
 }
 
-// The question Del asks every time takes the clerk's J as he types it: with the Del, or at any
-// delay after it.
-TEST_F(BaseDataTest, TheDeleteQuestionTakesTheJTypedRightAfterDel) {
-    for (int delay : {0, 150, 600}) {
-        SCOPED_TRACE(delay);
-        one().open(kKeurmArea);
-        one().append(kKeurmArea, {{"KEURMCD", " " + std::to_string(100 + delay / 10)}, {"NAAM", "Jansen"}});
-        one().keys({'1', Key::Enter});
-        one().con.typeBlind(0, {"\x1b[3~"});
-        one().con.typeBlind(delay, {"J"});
-        (void)screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
-        EXPECT_FALSE(liveCode(app(), kKeurmArea, " " + std::to_string(100 + delay / 10)));
+// Del asks "Wilt U deze echt verwijderen" of a live code and "Verwijdering ongedaan maken" of a
+// deleted one: the record decides which, so a J typed with the Del, meant for the one, must not
+// answer the other. The clerk, who moved through the browse at his pace, reads the question
+// first: a J 1.2 s after it counts, one typed with the Del goes, one 0.45 s after it goes with
+// a beep, and the question still stands.
+TEST_F(BaseDataTest, TheDeleteAndTheUndoQuestionTakeOnlyTheJOfAClerkWhoReadThem) {
+    WorkArea& area = one().open(kKeurmArea);
+    int code = 100;
+    for (bool deletedBefore : {false, true}) {
+        for (int delay : {0, 450, 1200}) {
+            SCOPED_TRACE(std::string(deletedBefore ? "undo" : "delete") + ", J " + std::to_string(delay) +
+                         " ms after Del");
+            const std::string judge = PADLEFT(std::to_string(++code), 4);
+            const auto recno = one().append(kKeurmArea, {{"KEURMCD", judge}, {"NAAM", "Jansen"}});
+            if (deletedBefore) {
+                ASSERT_TRUE(area.goTo(recno).ok());
+                ASSERT_TRUE(area.lockRecord(recno).ok() && area.deleteRecord().ok() && area.unlock().ok());
+            }
+            app().db.setDeletedHidden(false);
+            ASSERT_TRUE(area.goTo(recno).ok());
+            // Down and up the rows, then Del, a key every 300 ms; the J after it.
+            one().con.typeBlind(300, {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[3~"});
+            for (int k = 0; k < 5; ++k) app().con.keyboard().waitKey();
+            one().con.typeBlind(delay, {"J"});
+            const int beepsBefore = one().con.script().beeps();
+            Browser browser(one().con, area);
+            const bool taken = delay == 1200;
+            try {
+                OHbDelete(app(), browser);
+                EXPECT_TRUE(taken) << "the J answered the question";
+            } catch (const ScriptExhausted&) {
+                EXPECT_FALSE(taken) << "the question still stood";
+            }
+            EXPECT_EQ(one().con.script().beeps() - beepsBefore, delay == 450 ? 1 : 0);
+            app().db.setDeletedHidden(true);
+            EXPECT_EQ(liveCode(app(), kKeurmArea, judge), deletedBefore == taken);
+        }
     }
-    EXPECT_EQ(one().con.script().beeps(), 0);
 }
 
 // A code whose record another workstation holds is not deleted, in any code table: the user

@@ -445,6 +445,41 @@ TEST_F(EditWindowTest, ExhibitorNameWithoutCommaIsWarnedAndSavedAsTyped) {
     EXPECT_EQ(inz.text("CHECKIN"), "AB");  // the day first entered stays
 }
 
+// The save's question follows the PgDn every time, unless a warning about the name came
+// between: then the J typed with the Enter that closed the warning answers nothing, and the
+// clerk reads the question first. Without a warning his J counts as he types it.
+TEST_F(EditWindowTest, TheSaveQuestionAfterAWarningOfTheNameTakesOnlyTheJOfAClerkWhoReadIt) {
+    struct Case {
+        const char* name;
+        int delay;  // of the J, after the key before it
+        bool saved;
+    };
+    WorkArea& inz = one().open(kInzArea);
+    one().open(kMeewArea);
+    one().append(kInzArea, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+                             {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
+                             {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
+    for (const Case& c : {Case{"Pietersen, P.", 0, true}, Case{"de Vries", 0, false}, Case{"de Vries", 450, false},
+                          Case{"Bakker", 1600, true}}) {
+        SCOPED_TRACE(std::string(c.name) + ", J " + std::to_string(c.delay) + " ms later");
+        ASSERT_TRUE(inz.goTop().ok());
+        const std::string before = Trim(inz.text("NAAM"));
+        const int beepsBefore = one().con.beeps();
+        one().type(c.name);
+        one().keys({Key::PgDn});
+        if (std::string(c.name).find(',') == std::string::npos) one().keys({Key::Enter});  // the warning
+        one().con.typeBlind(c.delay, {"J"});
+        try {
+            OHinVenster(app(), inz, everyLayout, false);
+        } catch (const ScriptExhausted&) {
+            // the question waits for a key
+        }
+        ASSERT_TRUE(inz.goTop().ok());
+        EXPECT_EQ(Trim(inz.text("NAAM")) != before, c.saved);
+        EXPECT_EQ(one().con.beeps() - beepsBefore, c.delay == 450 ? 1 : 0);
+    }
+}
+
 // F4 on the carrier lists the staff; the code chosen goes through the input's check.
 TEST_F(EditWindowTest, CarrierIsPickedFromTheStaff) {
     WorkArea& inz = one().open(kInzArea);

@@ -94,6 +94,32 @@ TEST_F(CodeScreensTest, NeeToRemovingTheOwnShowGroupsIsToldAndLeavesThemOut) {
     EXPECT_THAT(screen, HasSubstr("Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen."));
 }
 
+// "Wilt u uw eigen showgroepen verwijderen" comes only when the field of the show groups is J,
+// and its Ja removes the show's own groups for good: the J the clerk types with his PgDn, meant
+// for "Zijn deze gegevens juist", and the two after it for the questions he expects next answer
+// nothing; his J a second after the question came, read, is the one that counts.
+TEST_F(CodeScreensTest, TheJsTypedWithThePgDnLeaveTheShowsOwnGroups) {
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen"}}}});
+    codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}});
+    const auto typeTheForm = [this] {
+        ws->con.typeBlind(300, {"geheim", "\r"});  // the password
+        ws->con.typeBlind(300, {"J", "\r", "N", "\r", "N", "\r", "N", "\x1b[6~"});  // the groups only
+    };
+    typeTheForm();
+    ws->con.typeBlind(0, {"JJJ"});
+    std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(ws->con.shown().back(), HasSubstr("Wilt u uw eigen showgroepen verwijderen?"));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD"}), ElementsAre("55"));
+
+    ws->con.forget();
+    typeTheForm();
+    ws->con.typeBlind(1200, {"J"});
+    ws->con.type("JJ");  // correct, backed up
+    screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(screen, HasSubstr("Klaar"));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD"}), ElementsAre("10"));
+}
+
 TEST_F(CodeScreensTest, SkipListWithoutCommasIsRefused) {
     password();
     enter({"", "", "", "", "", "", "", "0102"});  // the groups of the points card not delivered: not asked
@@ -139,6 +165,36 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     EXPECT_THAT(screen, HasSubstr("Hebt u al een backup gemaakt?"));
     EXPECT_THAT(screen, Not(HasSubstr("??")));
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
+}
+
+// The message that ends the judges import follows the clerk's password every time, and takes the
+// Enter he types with it; when it also tells of codes left out, because the show has them
+// itself, it waits until he has read it.
+TEST_F(CodeScreensTest, TheEndOfTheJudgesImportWaitsForAReaderOnlyWhenCodesWereLeftOut) {
+    struct Case {
+        const char* code;  // of the judge in the code file
+        bool leftOut;
+    };
+    for (const Case& c : {Case{"1600", false}, Case{" 500", true}}) {
+        SCOPED_TRACE(c.code);
+        showTable(kKeurmArea, {{{{"KEURMCD", " 500"}, {"NAAM", "Eigen"}}}});
+        codeFile(kKeurmArea, {{{{"KEURMCD", c.code}, {"NAAM", "Nieuw"}}}});
+        ws->con.forget();
+        enter({"J"});
+        ws->con.type("JJJJ");
+        password();
+        ws->con.typeBlind(0, {"\r"});
+        bool waited = false;  // "Klaar!" still stood when the keys ran out
+        try {
+            OHUpdateKeurmeester(app());
+        } catch (const ScriptExhausted&) {
+            waited = true;
+        }
+        EXPECT_TRUE(ws->con.showed("Klaar!"));
+        EXPECT_EQ(waited, c.leftOut);
+        EXPECT_EQ(ws->con.showed("niet overgenomen, omdat de show ze zelf heeft: 500"), c.leftOut);
+        std::filesystem::remove(codeFilePath(app(), kKeurmArea));
+    }
 }
 
 // Dates a file as written at noon of the given day.

@@ -69,6 +69,19 @@ protected:
         app().session.cUserNummer = std::to_string(n);
         app().session.nUserNummer = n;
     }
+    // Every field of the show's data filled in, so that PgDn can end its form; the year 2026.
+    void completeShowData() {
+        ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) {
+            s.mm_cShowNaam = "Zandorshow";
+            s.mm_cShowNaamKort = "Zandor";
+            s.mm_cShowPlaats = "Assen";
+            s.mm_cShowJaar = "2026";
+            s.mm_cShowSecretaris = "Jansen";
+            s.mm_cShowAdres = "Dorpsstraat 1";
+            s.mm_cShowPostcode = "1234AB";
+            s.mm_cShowPlaatsSecretaris = "Assen";
+        }));
+    }
     // Every table of show A, for the screens that open them.
     void makeShowTables() {
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('A')).ok());

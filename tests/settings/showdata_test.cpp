@@ -6,19 +6,6 @@ namespace {
 
 class ShowData : public SettingsTest {
 protected:
-    // Every field filled in, so that PgDn can end the form.
-    void completeSettings() {
-        ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) {
-            s.mm_cShowNaam = "Zandorshow";
-            s.mm_cShowNaamKort = "Zandor";
-            s.mm_cShowPlaats = "Assen";
-            s.mm_cShowJaar = "2026";
-            s.mm_cShowSecretaris = "Jansen";
-            s.mm_cShowAdres = "Dorpsstraat 1";
-            s.mm_cShowPostcode = "1234AB";
-            s.mm_cShowPlaatsSecretaris = "Assen";
-        }));
-    }
     ShowEntry listed(const std::string& letter) {
         for (const ShowEntry& e : readShows(app())) {
             if (AllTrim(e.code) == letter) return e;
@@ -65,7 +52,7 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
 }
 
 TEST_F(ShowData, AnUnchangedYearGivesNoWarning) {
-    completeSettings();
+    completeShowData();
     password();
     con().keys({Key::PgDn});
     con().type("J");
@@ -79,7 +66,7 @@ TEST_F(ShowData, AnUnchangedYearGivesNoWarning) {
 TEST_F(ShowData, ASeparatorInAnAmountWithoutDecimalsIsRefused) {
     for (const char* typed : {"50.00", "1234,5"}) {
         SCOPED_TRACE(typed);
-        completeSettings();
+        completeShowData();
         password();
         for (int i = 0; i < 12; ++i) con().keys({Key::Down});
         fields({typed});
@@ -96,7 +83,7 @@ TEST_F(ShowData, ASeparatorInAnAmountWithoutDecimalsIsRefused) {
 // "NL12ZZZ123456780000" was taken, and the bank refused every file: the check digits of that
 // creditor identifier are 69. They are checked where the identifier is typed.
 TEST_F(ShowData, ACreditorIdentifierWithWrongCheckDigitsIsRefused) {
-    completeSettings();
+    completeShowData();
     password();
     for (int i = 0; i < 11; ++i) con().keys({Key::Down});
     fields({"nl12zzz123456780000"});
@@ -110,7 +97,7 @@ TEST_F(ShowData, ACreditorIdentifierWithWrongCheckDigitsIsRefused) {
 }
 
 TEST_F(ShowData, AYearOfThreeDigitsIsRefused) {
-    completeSettings();
+    completeShowData();
     password();
     fields({"Zandorshow", "Zandor", "Assen", "202"});
     con().keys({Key::Home});
@@ -124,7 +111,7 @@ TEST_F(ShowData, AYearOfThreeDigitsIsRefused) {
 // Regression: user 8 was let through only with the administrator's password. User 8 has a
 // password of his own and passes with it.
 TEST_F(ShowData, UserEightPassesWithHisOwnPassword) {
-    completeSettings();
+    completeShowData();
     becomeUser(8);
     password("acht");
     fields({"Show van acht"});
@@ -135,7 +122,7 @@ TEST_F(ShowData, UserEightPassesWithHisOwnPassword) {
 }
 
 TEST_F(ShowData, UserEightIsRefusedWithTheAdministratorsPassword) {
-    completeSettings();
+    completeShowData();
     becomeUser(8);
     password(kAdminPassword);
     con().keys({Key::Enter});
@@ -144,7 +131,7 @@ TEST_F(ShowData, UserEightIsRefusedWithTheAdministratorsPassword) {
 }
 
 TEST_F(ShowData, OtherUsersSeeOnlyThePrompts) {
-    completeSettings();
+    completeShowData();
     becomeUser(7);
     con().keys({Key::Enter});
     SYSc_bga(app());
@@ -169,7 +156,7 @@ TEST_F(ShowData, AShowMissingFromTheListKeepsItsSettings) {
 }
 
 TEST_F(ShowData, ALockHeldElsewhereSavesNothingSaysWhyAndKeepsTheTypedValues) {
-    completeSettings();
+    completeShowData();
     const std::string listedBefore = listed("A").naam;
     auto other = another();
     SettingsLock held(other->app);

@@ -10,6 +10,7 @@
 // blind at those delays: it still stands when the close request comes.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -80,7 +81,6 @@ const RunQuestion kQuestions[] = {
     // "Overige acties" says first to go on only after consultation.
     {"CountsPerAnimalGroup", "Wilt U de conversie uitvoeren?", menu("8 8 1 2").key(Key::Enter).text("1")},
     {"Anonymise", "Wilt U de gegevens van inzenders anonimiseren?", menu("8 8 1 2").key(Key::Enter).text("3")},
-    {"AnonymiseAfterABackup", "Heeft u een back-up gemaakt?", menu("8 8 1 2").key(Key::Enter).text("3").key('J')},
     {"AlignClubCodes", "Wilt u het veld rechts uitlijnen?", menu("8 8 1 2").key(Key::Enter).text("4")},
     // After the run form's PgDn and the J to its "Zijn deze gegevens juist".
     {"CageNumbersForTheCounts", "Heeft U de kooinummers toegekend?", menu("2 1 4 1").key(Key::PgDn).key('J')},
@@ -103,7 +103,6 @@ const RunQuestion kQuestions[] = {
     {"NewUser", "Gebruiker 1 aanmaken?", menu("8 2 2").text("geheim").key(Key::Enter).key(Key::Enter)},
     {"Reindex", "herindexeren?", menu("8 4 1").key(Key::Enter)},
     {"DemoFiles", "U wilt demonstratiebestanden aanmaken?", menu("8 7 1").text("J").key(Key::Enter)},
-    {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?", menu("6 9 1").text("geheim").key(Key::Enter).text("J").key(Key::PgDn)},
     {"BackupBeforeTheCodeImport", "Heeft u al een back-up gemaakt?", menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J')},
     {"CatalogueOrder", "Is deze volgorde juist?", menu("8 1 2 1").text("geheim").key(Key::Enter).key(Key::PgDn)},
     {"MarksOnTheLists", "Juiste diergroepen op Ja of Nee gezet?", menu("8 1 2 2").text("geheim").key(Key::Enter).key(Key::Enter).key(Key::PgDn)},
@@ -119,13 +118,72 @@ const RunQuestion kQuestions[] = {
     {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
 };
 
-// The questions before a step that cannot be undone, whatever their words: the answer typed with
-// their key, or half a second after it, counts for nothing; read, it counts.
-const RunQuestion kLastChances[] = {
-    // Its Ja gives every exhibitor his federation number as his code.
-    {"RecodeInOrder", "Is deze volgorde juist?", menu("8 6 3").key(Key::PgDn)},
-    // Its Ja converts every breeder number.
-    {"BackupBeforeTheRegions", "Is er een backup gemaakt?", menu("1 6").text("geheim").key(Key::Enter).key('J')},
+// The keys of a clerk on his way to a question, typed without looking at his pace, a key
+// every 300 ms, and a key to a box that came on the way typed after reading it, 1.2 s after it
+// came. Each text is typed as the terminal sends it: a text that begins with Esc is one key
+// ("\x1b[6~" is PgDn), any other one key per character.
+struct PacedWay {
+    static constexpr int kPaceMs = 300;
+    static constexpr int kReadMs = 1200;
+    std::vector<std::pair<int, std::string>> keys;  // the time after the key before, and the key
+    PacedWay& typed(std::initializer_list<const char*> texts) {
+        for (const char* t : texts) keys.emplace_back(kPaceMs, t);
+        return *this;
+    }
+    PacedWay& read(const char* text) {
+        keys.emplace_back(kReadMs, text);
+        return *this;
+    }
+};
+PacedWay paced(std::initializer_list<const char*> texts) { return PacedWay().typed(texts); }
+
+constexpr const char* kPgDn = "\x1b[6~";
+
+// The questions a key typed with the clerk's key must not answer: each comes only in some cases
+// (what the fields, the data or the show hold decide), or before a step that cannot be undone.
+// Typed at once or 0.45 s after the key that asked, his N goes and the question still stands
+// when the close request comes; the N he types after reading it counts: 1.2 s after it, or,
+// where he read a box on the way and his pace is not known, once the keyboard was still for
+// the full 1.5 s.
+struct GuardedQuestion {
+    const char* name;  // of the test
+    const char* question;
+    PacedWay way;
+    bool afterABox = false;  // a box came on the way
+    int readMs() const { return afterABox ? 1600 : 1200; }
+};
+
+const GuardedQuestion kGuardedQuestions[] = {
+    // The show's own groups go for good.
+    {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?",
+     paced({"6", "9", "1", "geheim", "\r", "J", kPgDn})},
+    // The names and addresses go for good.
+    {"AnonymiseAfterABackup", "Heeft u een back-up gemaakt?", paced({"8", "8", "1", "2", "\r", "3", "J"})},
+    // The user's settings go for good.
+    {"RemoveAUser", "Gebruiker 8 verwijderen?", paced({"8", "2", "4", "\r", "geheim", "\r"})},
+    // Every exhibitor gets his federation number as his code.
+    {"RecodeInOrder", "Is deze volgorde juist?", paced({"8", "6", "3", kPgDn})},
+    // Every breeder number is converted.
+    {"BackupBeforeTheRegions", "Is er een backup gemaakt?", paced({"1", "6", "geheim", "\r", "J"})},
+    // The code file is emptied and filled from the workbook.
+    {"ReplaceTheBreedsFromAWorkbook", "Is dit juist ingevoerd?", paced({"8", "8", "1", "1", "\r", "1", kPgDn})},
+    // Country code NL goes from every exhibitor, judge, club and member of staff.
+    {"RemoveCountryCodeNL", "Zijn deze gegevens juist?", paced({"8", "8", "2", "J", kPgDn})},
+    // The show's settings go back to their defaults.
+    {"SettingsToTheirDefaults", "Is dit juist ingevoerd?", paced({"8", "8", "4", "J", kPgDn})},
+    // After a box the fields or the show brought.
+    {"CommissionOfTheSeller", "Is deze keuze juist?",
+     paced({"8", "1", "7", "2", "geheim", "\r", "V", kPgDn}).read("\r"), true},
+    {"CodesAfterTheWarningOfTheClasses", "Zijn deze gegevens juist?",
+     paced({"6", "9", "1", "geheim", "\r", "\r", "\r", "\r", "\r", "J", kPgDn}).read("\r"), true},
+    {"CodesAfterRemovingOwnShowGroups", "Zijn deze gegevens juist?",
+     paced({"6", "9", "1", "geheim", "\r", "J", kPgDn}).read("J"), true},
+    {"AlmanacAfterTheWarningOfTheGroups", "Zijn de ingevoerde gegevens juist?",
+     paced({"6", "9", "4", "J", kPgDn}).read("\r"), true},
+    {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
+     paced({"8", "8", "1", "2", "\r", "2"}).read("\r"), true},
+    {"BackupOfTheCurrentShowOnly", "Zijn deze instellingen juist?",
+     paced({"9", "1", "/tmp", "\r", "H", kPgDn}).read("\r"), true},
 };
 
 // A message as its box shows it: its text above the box's "Druk op een toets".
@@ -162,7 +220,14 @@ const RunMessage kMessages[] = {
      menu("8 1 1 1")},
     {"MarksInTheCatalogue", Comes::everyTime, "Info gelezen?", menu("8 1 2 2").text("geheim").key(Key::Enter)},
     {"PointsInTheCatalogue", Comes::everyTime, "Met deze menukeuze kunt u per diergroep", menu("8 1 3 1")},
+    {"CodesRead", Comes::everyTime, "Klaar",
+     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::Enter).text("N").key(Key::Enter).text("N").key(Key::Enter)
+         .text("N").key(Key::PgDn).key('J').key('J')},
     {"NoEntriesToRecode", Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", menu("2 1 6 1")},
+    // No code file of the breeds, the varieties and the colours: each told, then the end.
+    {"CodesNotAllRead", Comes::sometimes, "Klaar, maar niet alles is ingelezen",
+     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J').key('J').key(Key::Enter).key(Key::Enter)
+         .key(Key::Enter)},
     {"NoScoresWithoutEntries", Comes::sometimes, "Er zijn nog geen inschrijvingen ingevoerd", menu("2 5 1 1")},
 };
 
@@ -187,6 +252,14 @@ protected:
             show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
         }));
         std::filesystem::create_directories(app.folders.cMapTemp);
+        // User 8, whom the administrator may remove; a workbook of breeds to read.
+        app.session.cUserNummer = "8";
+        app.session.nUserNummer = 8;
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+        app.session.cUserNummer = "9";
+        app.session.nUserNummer = 9;
+        std::filesystem::create_directories(app.folders.cMapImportExcel);
+        ASSERT_TRUE(SCHRIJFFILE(app.folders.cMapImportExcel + "Rassen.xlsx", "PK"));
         testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
         testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
         testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
@@ -201,31 +274,44 @@ protected:
 
 std::string* RunQuestions::folder_ = nullptr;
 
-// The same program folder, for the messages and the last chances.
-class RunMessages : public RunQuestions {};
-class RunLastChances : public RunQuestions {};
+// The same program folder, for the questions that wait for a clerk who read them.
+class GuardedQuestions : public RunQuestions {};
 
-// A clerk at show A, who takes `way` and then types `answer` blind `delay` ms after the last key
-// of the way, then `reread` when given, as one who read the screen, and the close request. What
-// the screens showed at every key the program waited for.
+// The same program folder, for the messages.
+class RunMessages : public RunQuestions {};
+
+// What the screens showed at every key the program waited for, the beeps, and the keys not read.
 struct RunScreens {
     std::vector<std::string> shown;
     int beeps;
     std::size_t pendingKeys;
 };
-RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer,
-                      const char* reread = nullptr) {
+// A clerk at show A, who types his way (`onTheWay`), then `answer` blind `delay` ms after its last
+// key, and the close request.
+RunScreens clerkAtShowA(const std::string& folder, const std::function<void(testsupport::RecordingConsole&)>& onTheWay,
+                        int delay, const char* answer) {
     testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
     App& app = station.app;
     activateShow(app, 'A');
     testsupport::RecordingConsole& con = station.con;
     con.keysOnlyForWaits();
-    for (int key : way.keys) con.keys({key});
+    onTheWay(con);
     con.typeBlind(delay, {answer});
-    if (reread) con.type(reread);
     con.keys({Key::CtrlQ});
     EXPECT_NO_THROW(mainMenu(app));
     return {con.shown(), con.beeps(), con.pendingKeys()};
+}
+// The way typed by a clerk who reads the screen.
+RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+        for (int key : way.keys) con.keys({key});
+    }, delay, answer);
+}
+// The way typed at the clerk's pace.
+RunScreens takeThePacedWay(const std::string& folder, const PacedWay& way, int delay, const char* answer) {
+    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+        for (const auto& [pace, key] : way.keys) con.typeBlind(pace, {key});
+    }, delay, answer);
 }
 
 // The last screen that showed every one of `parts`; shown.size() when none did.
@@ -270,25 +356,20 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     else EXPECT_EQ(last + 1, run.shown.size()) << "the message went; the screen after it:\n" << run.shown.back();
 }
 
-TEST_P(RunLastChances, TakeNoAnswerTypedWithTheirKeyButTheOneTypedOnceRead) {
-    const auto [which, delay] = GetParam();
-    const RunQuestion& q = kLastChances[which];
+TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
+    const auto [which, when] = GetParam();
+    const GuardedQuestion& q = kGuardedQuestions[which];
+    const int delay = when == 2 ? q.readMs() : when * 450;
     SCOPED_TRACE(std::string(q.question) + ", N " + std::to_string(delay) + " ms after the key that asks");
-    // The N typed with the key goes as typed ahead, the one half a second later with a beep: the
-    // question still stands when the close request comes.
-    const RunScreens blind = takeTheWay(*folder_, q.way, delay, "N");
-    EXPECT_EQ(blind.pendingKeys, 0u);
-    EXPECT_EQ(blind.beeps, delay == 0 ? 0 : 1);
-    const std::size_t last = lastShowing(blind.shown, {q.question});
-    ASSERT_LT(last, blind.shown.size()) << "the question did not come; the screen:\n"
-                                        << (blind.shown.empty() ? "" : blind.shown.back());
-    EXPECT_EQ(last + 1, blind.shown.size()) << "the question went; the screen after it:\n" << blind.shown.back();
-    // Typed again once he read it, the N counts.
-    const RunScreens read = takeTheWay(*folder_, q.way, delay, "N", "N");
-    EXPECT_EQ(read.pendingKeys, 0u);
-    const std::size_t asked = lastShowing(read.shown, {q.question});
-    ASSERT_LT(asked, read.shown.size());
-    EXPECT_LT(asked + 1, read.shown.size()) << "the question still stood after the N read:\n" << read.shown[asked];
+    const RunScreens run = takeThePacedWay(*folder_, q.way, delay, "N");
+    EXPECT_EQ(run.pendingKeys, 0u);
+    // Typed with the key that asks, the N went as typed ahead; 0.45 s after it, with a beep.
+    EXPECT_EQ(run.beeps, when == 1 ? 1 : 0);
+    const std::size_t last = lastShowing(run.shown, {q.question});
+    ASSERT_LT(last, run.shown.size()) << "the question did not come; the screen:\n"
+                                      << (run.shown.empty() ? "" : run.shown.back());
+    if (when == 2) EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
+    else EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
 }
 
 // Every row of a table, at each delay.
@@ -305,12 +386,16 @@ std::string nameAt(const Table& table, const ::testing::TestParamInfo<std::tuple
 
 INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, rowsAtTheDelays(kQuestions),
                          [](const auto& info) { return nameAt(kQuestions, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, GuardedQuestions,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kGuardedQuestions))),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             const GuardedQuestion& q = kGuardedQuestions[std::get<0>(info.param)];
+                             const int when = std::get<1>(info.param);
+                             return std::string(q.name) + "At" + std::to_string(when == 2 ? q.readMs() : when * 450) + "ms";
+                         });
 INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, rowsAtTheDelays(kMessages),
                          [](const auto& info) { return nameAt(kMessages, info); });
-INSTANTIATE_TEST_SUITE_P(Delays, RunLastChances,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLastChances))),
-                                            ::testing::Values(0, 450)),
-                         [](const auto& info) { return nameAt(kLastChances, info); });
 
 }  // namespace
 }  // namespace zandor::testing

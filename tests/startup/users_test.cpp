@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "startup_fixture.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
     EXPECT_TRUE(ws.saw("Gebruiker Piet verwijderen"));
     EXPECT_FALSE(userCreated(app(), 4));
     EXPECT_EQ(stored().users[3].naam, "Piet");
+}
+
+// A user's settings go for good: "Gebruiker ... verwijderen" takes no J typed with the Enter of
+// the password; the J of the administrator who read it, a second after it came, removes user 4.
+TEST_F(Users, RemovingAUserWaitsForTheAdministratorWhoReadTheQuestion) {
+    createUser(4, false);
+    SYSc_ae(app());
+    ASSERT_TRUE(userCreated(app(), 4));
+    testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    for (int delay : {0, 1200}) {
+        SCOPED_TRACE("J " + std::to_string(delay) + " ms after the password");
+        admin.con.typeBlind(300, {"\r", "geheim", "\r"});  // user 4 chosen, the password
+        admin.con.typeBlind(delay, {"J"});
+        try {
+            SYSc_ag(admin.app);
+        } catch (const ScriptExhausted&) {
+            EXPECT_NE(admin.con.shown().back().find("Gebruiker 4 verwijderen?"), std::string::npos);
+        }
+        EXPECT_EQ(userCreated(app(), 4), delay == 0);
+    }
 }
 
 // A password emptied on the form is removed after the question ("Nee" keeps it); the

@@ -12,6 +12,7 @@
 
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/failing_call.hpp"
+#include "support/recording_console.hpp"
 #include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
@@ -489,6 +490,43 @@ TEST_F(ClosingForm, NeeToThePrivacyQuestionShowsTheFormAgainAndNeeToTheNotesEnds
     EXPECT_FALSE(ws.saw("Afsluiten is niet herstelbaar"));
     EXPECT_FALSE(ws.saw("afgebroken"));
     EXPECT_EQ(folderBytes(), before);
+}
+
+// "AVG toestemming ... op nee zetten" and "Aantekening bij inzenders leegmaken" come only when
+// their fields are J: a J typed with the key before them, meant for the question the clerk
+// expects next, answers neither; his J once he read the question is taken.
+TEST_F(ClosingForm, ThePrivacyAndNotesQuestionsTakeOnlyTheJOfAClerkWhoReadThem) {
+    struct Case {
+        const char* question;
+        bool notes;  // the notes emptied too: its question after the J to the privacy
+    };
+    for (const Case& c : {Case{"AVG toestemming (voor inzenderslijsten) op nee zetten?", false},
+                          Case{"Aantekening bij inzenders leegmaken?", true}}) {
+        for (int delay : {0, 450, 1600}) {
+            SCOPED_TRACE(std::string(c.question) + " J " + std::to_string(delay) + " ms after the key before it");
+            testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
+            activateShow(clerk.app, 'A');
+            clerk.app.user.m_BackupDrive = app().user.m_BackupDrive;  // where today's backup is
+            testsupport::RecordingConsole& con = clerk.con;
+            con.keys({Key::Enter, Key::Enter, Key::Enter});  // on to the form
+            if (c.notes) {
+                for (int i = 0; i < 5; ++i) con.keys({Key::Down});
+                con.type("J");
+            }
+            con.keys({Key::PgDn, Key::Enter});  // "Zijn de ingevoerde gegevens juist": Ja
+            if (c.notes) con.type("J");         // the privacy
+            con.typeBlind(delay, {"J"});
+            std::string waiting;  // the question, or "Afsluiten is niet herstelbaar"
+            try {
+                SYSdcc(clerk.app);
+            } catch (const ScriptExhausted& e) {
+                waiting = e.what();
+            }
+            EXPECT_EQ(waiting.find(c.question) != std::string::npos, delay < 1500) << waiting;
+            EXPECT_EQ(con.beeps(), delay == 450 ? 1 : 0);
+            EXPECT_EQ(listedYear(), "2025");
+        }
+    }
 }
 
 TEST_F(ClosingForm, WithoutPrivacyAndNotesOnlyThreeQuestionsAreAsked) {

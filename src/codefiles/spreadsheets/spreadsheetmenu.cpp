@@ -63,7 +63,8 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     screen.status(Session::cTekstPagedown);
     for (;;) {
         if (!screen.read()) return;
-        if (confirmed(app, Comes::everyTime, "Is dit juist ingevoerd", 2)) break;
+        // Follows his PgDn, but its Ja empties the code file before the workbook fills it anew.
+        if (confirmed(app, Comes::lastChance, "Is dit juist ingevoerd", 2)) break;
         if (closeRequested(app)) return;
     }
     const std::string workbook = app.folders.cMapImportExcel + AllTrim(name.text());

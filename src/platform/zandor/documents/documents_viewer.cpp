@@ -201,7 +201,7 @@ bool ZDEDITORMETBESTAND(App& app, const std::string& file, std::string_view titl
     text.run();
     screen.setCursor(cursor);
     if (!lEdit || !text.changed()) return false;
-    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wijzigingen bewaren", 1)) return false;  // his Esc after a change
+    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wijzigingen bewaren", 1)) return false;  // only when the text changed
     if (SCHRIJFFILE(file, text.text())) return true;
     MEDEDELING(app, Comes::sometimes, "Het bestand is niet bewaard; het oude bestand is ongewijzigd.",
                "Attentie");  // a fault

@@ -110,20 +110,18 @@ bool RecordEditWindow::completeAndClean() {
 
 // The exhibitor's warnings: each says what looks wrong and the save goes on.
 void RecordEditWindow::exhibitorWarnings() {
+    const auto warn = [this](const std::string& text) {
+        MEDEDELING(app_, Comes::sometimes, text, "Attentie");  // a warning
+        boxBeforeQuestion();
+    };
     const std::string name = text(2);
     const std::string example = "Juist is: Achternaam, voorletters en voorvoegsels";
-    if (name.find(',') == std::string::npos)
-        MEDEDELING(app_, Comes::sometimes, "Is de naam wel juist (komma ontbreekt)? " + example,
-                   "Attentie");  // a warning
-    if (name.empty() || name[0] < 'A' || name[0] > 'Z')
-        MEDEDELING(app_, Comes::sometimes, "Naam begint niet met een letter! " + example, "Attentie");  // a warning
+    if (name.find(',') == std::string::npos) warn("Is de naam wel juist (komma ontbreekt)? " + example);
+    if (name.empty() || name[0] < 'A' || name[0] > 'Z') warn("Naam begint niet met een letter! " + example);
     const std::string breeder = AllTrim(text(7));
-    // A warning.
     if (!breeder.empty() && (breeder.find('-') == std::string::npos || breeder.size() < 8))
-        MEDEDELING(app_, Comes::sometimes,
-                   AllTrim(FKNRNAAM(1)) +
-                       " nummer: provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
-                   "Attentie");
+        warn(AllTrim(FKNRNAAM(1)) +
+             " nummer: provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).");
 }
 
 // --- writing ---------------------------------------------------------------------------------

@@ -76,7 +76,8 @@ protected:
     // After every pass over the inputs, also the one left with Esc.
     virtual void inputsEnded() {}
     // The record is complete (after cleaning its values); false after telling what is missing,
-    // and readAgainAt() the input to correct.
+    // and readAgainAt() the input to correct. A warning it shows on the way to the question
+    // (the save goes on) it says with boxBeforeQuestion().
     virtual bool complete() { return true; }
     // The record as loaded is shown (after a look-up that found it).
     virtual void paintLoaded() {}
@@ -163,7 +164,6 @@ protected:
     bool storedStillThere(const std::string& key, const std::string& goneText);
     // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
     void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
-
     App& app_;
     WorkArea& area_;
     Form form_;
