@@ -125,8 +125,8 @@ void OHupdateSub(App& app) {
     };
     for (;;) {
         if (!screen.read()) return;
-        if (fields[0]->text() == "J" &&  // follows the form, as his J asks
-            !ANTWOORDJANEE(app, Comes::everyTime, "Wilt u uw eigen showgroepen verwijderen", 2)) {
+        if (fields[0]->text() == "J" &&  // only when his field asks for the show groups
+            !ANTWOORDJANEE(app, Comes::sometimes, "Wilt u uw eigen showgroepen verwijderen", 2)) {
             fields[0]->value() = std::string("N");
             MEDEDELING(app, Comes::everyTime,
                        "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");  // follows his N
