@@ -108,10 +108,10 @@ public:
         const std::string pair = std::to_string(askedBy) + " " + first->second.call() + " " + box.call();
         if (!reported_.insert(pair).second) return true;
         const std::string key = keyName(keys_.at(askedBy));
-        ADD_FAILURE() << "The key " << key << ", read at the same place, brought two boxes that say they come every time: "
+        ADD_FAILURE() << "After the key " << key << ", read at the same place, came two boxes that say they come every time: "
                       << first->second.call() << " (in " << first->second.test << ") and " << box.call()
-                      << " (here). A " << key << " typed ahead for the one answers the other, which the clerk never "
-                      << "read: the box that comes only in some cases comes Comes::sometimes.";
+                      << " (here). An answer typed ahead with the " << key << " for the one answers the other, which the "
+                      << "clerk never read: the box that comes only in some cases says Comes::sometimes.";
         return true;
     }
 

@@ -49,7 +49,7 @@ void inUse(App& app) { MELDINGINGEBRUIK(app, "Inzenders"); }          // comes s
 TEST_F(BoxGuard, TwoBoxesThatComeEveryTimeAfterOneKeyFailTheTest) {
     inTheMenu({'1', Key::Enter}, notYet);
     EXPECT_NONFATAL_FAILURE((inTheMenu({'1', 'N'}, stopping)),
-                            "The key 1, read at the same place, brought two boxes that say they come every time: "
+                            "After the key 1, read at the same place, came two boxes that say they come every time: "
                             "src/platform/zandor/app/messages.cpp:");
     // Told once: the pair comes again without a second failure.
     inTheMenu({'1', 'N'}, stopping);
