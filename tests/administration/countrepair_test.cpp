@@ -246,8 +246,9 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
 
 // The message of the refused save and the repair's questions come only sometimes: keys typed
 // on without looking, up to a second a key, answer none of them (the next exhibitor typed on
-// after the save's J; J typed on after the password, or after the first J, which would have
-// left out the unreadable record); the clerk looks up at the beeps and answers each one.
+// after the save's J; J typed on after the password, or within a second after the first J,
+// which would have left out the unreadable record); the clerk looks up at the beeps and
+// answers each one.
 TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions) {
     for (int pace : {0, 450, 1200}) {
         SCOPED_TRACE("a key " + std::to_string(pace) + " ms after the one before");
@@ -278,6 +279,9 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions
         EXPECT_EQ(folderBytes(), left);
 
         for (const bool afterTheFirst : {false, true}) {
+            // "Zeker weten?", the last chance after the first J, is read in a second: a J a
+            // second after it is the clerk's answer.
+            if (afterTheFirst && pace >= Keyboard::ThinkMs) continue;
             SCOPED_TRACE(afterTheFirst ? "typed on after the first J" : "typed on after the password");
             clerk.con.forget();
             clerk.con.type("813geheim");

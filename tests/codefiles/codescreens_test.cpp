@@ -120,6 +120,27 @@ TEST_F(CodeScreensTest, TheJsTypedWithThePgDnLeaveTheShowsOwnGroups) {
     EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD"}), ElementsAre("10"));
 }
 
+// PgDn brings "Zijn deze gegevens juist?" every time, but "Wilt u uw eigen showgroepen
+// verwijderen?" before it only when the show groups are to be read: the J the clerk types with
+// his PgDn, meant for the one, answers it where it comes first, and goes where the show groups'
+// question comes in its place, which still stands, unanswered.
+TEST_F(CodeScreensTest, TheJTypedWithThePgDnAnswersOnlyTheQuestionEveryPgDnBrings) {
+    struct Case {
+        const char* showGroups;
+        const char* standing;  // the question the screen shows when the keys run out
+    } cases[] = {{"N", "Heeft u al een back-up gemaakt?"}, {"J", "Wilt u uw eigen showgroepen verwijderen?"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("show groups ") + c.showGroups);
+        ws->con.forget();
+        password();
+        ws->con.type(c.showGroups);
+        ws->con.typeBlind(0, {"\x1b[6~", "J"});  // PgDn and J typed together
+        screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+        EXPECT_THAT(ws->con.shown().back(), HasSubstr(c.standing));
+        EXPECT_EQ(ws->con.beeps(), 0);
+    }
+}
+
 TEST_F(CodeScreensTest, SkipListWithoutCommasIsRefused) {
     password();
     enter({"", "", "", "", "", "", "", "0102"});  // the groups of the points card not delivered: not asked

@@ -372,6 +372,39 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
     else EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
 }
 
+// "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its
+// "Contributies doorboeken?") is read in a second: a J a second or more after it counts,
+// however slowly the clerk typed his way there, and a J sooner goes with a beep, the question
+// standing until the close request.
+class LastChance : public RunQuestions {};
+
+TEST_F(LastChance, TheTransferOfTheContributionsTakesTheJASecondAfterItsQuestion) {
+    struct Case {
+        int pace;  // of the way and its first J; 0: read first, each key two seconds after the one before
+        int after;  // the J, after the first J
+        bool taken;
+    } cases[] = {{600, 1000, true}, {600, 1100, true}, {0, 1000, true}, {0, 1300, true}, {600, 900, false}, {0, 950, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("the way " + (c.pace == 0 ? std::string("read") : std::to_string(c.pace) + " ms a key") + ", J " +
+                     std::to_string(c.after) + " ms after the first");
+        testsupport::BasicStation<testsupport::RecordingConsole> station(*folder_);
+        App& app = station.app;
+        activateShow(app, 'A');
+        testsupport::RecordingConsole& con = station.con;
+        con.keysOnlyForWaits();
+        if (c.pace == 0) con.keys({'4', '1', '2', '4', 'J'});
+        else con.typeBlind(c.pace, {"4124J"});
+        con.typeBlind(c.after, {"J"});
+        con.keys({Key::CtrlQ});
+        EXPECT_NO_THROW(mainMenu(app));
+        EXPECT_EQ(con.pendingKeys(), 0u);
+        EXPECT_EQ(con.beeps(), c.taken ? 0 : 1);
+        const std::size_t last = lastShowing(con.shown(), {"Zeker weten?"});
+        ASSERT_LT(last, con.shown().size()) << "the question did not come";
+        EXPECT_EQ(last + 1 < con.shown().size(), c.taken) << "the screen after the question:\n" << con.shown().back();
+    }
+}
+
 // Every row of a table, at each delay.
 template <class Table>
 auto rowsAtTheDelays(const Table& table) {

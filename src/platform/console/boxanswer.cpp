@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/console/boxwatch.hpp"
 #include "platform/console/keys.hpp"
 
 namespace zandor {
@@ -12,16 +13,23 @@ BoxAnswer::Keys BoxAnswer::goOn() {
     return {goesOn, "Enter, Esc of spatie", "de melding", goesOn};
 }
 
-BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes) : con_(con), keys_(std::move(keys)) {
+BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location where)
+    : con_(con), keys_(std::move(keys)) {
     Keyboard& keyboard = con_.keyboard();
+    askedBy_ = keyboard.takeAskingKey();
+    if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where);
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
-    quietFrom_ = keyboard.lastTypedAt();
-    stillMs_ = stillnessMs(keyboard.typingPaceMs());  // his pace before the box, not at it
+    // A last chance asks its moment to read it from when it stands, not a stillness after the
+    // keys that brought it: those were typed before there was anything to read.
+    if (comes != Comes::lastChance) quietFrom_ = keyboard.lastTypedAt();
+    const std::optional<int> pace = keyboard.typingPaceMs();  // his pace before the box, not at it
+    stillMs_ = stillnessMs(pace);
+    pauseMs_ = deliberatePauseMs(pace);
 }
 
 BoxAnswer::~BoxAnswer() {
@@ -33,6 +41,24 @@ int BoxAnswer::stillnessMs(std::optional<int> paceMs) {
     return std::clamp(2 * *paceMs, Keyboard::ReactionMs, Keyboard::StillMs);
 }
 
+// A clerk typing on keeps each gap within a quarter of his even pace. The pause asked is one and
+// a half times the longest of his last four gaps (Keyboard::typingPaceMs): a key typed on comes
+// that late only when those four were all shorter than 1.25 / 1.5 = 0.83 of his even pace and the
+// next gap comes near its longest. Gaps spread evenly over their quarter are all four that short
+// once in some 1,300 runs of four, and the next must then be longer than one and a half times the
+// longest of them, rarer still; at an even pace it never comes. A reader is not kept waiting:
+// after keys at 300 ms a key his Enter counts 0.45 s after his last key (ReactionMs at the least),
+// after keys 0.8 s apart 1.2 s after it, and StillMs, longer than any gap of a clerk typing on,
+// is the most it asks.
+int BoxAnswer::deliberatePauseMs(std::optional<int> paceMs) {
+    if (!paceMs) return Keyboard::StillMs;
+    return std::clamp(*paceMs * 3 / 2, Keyboard::ReactionMs, Keyboard::StillMs);
+}
+
+bool BoxAnswer::afterAPause(std::int64_t at) const {
+    return (!drawnAt_ || at >= *drawnAt_ + Keyboard::ReactionMs) && (!quietFrom_ || at >= *quietFrom_ + pauseMs_);
+}
+
 std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
     std::int64_t left = 0;
     if (drawnAt_) left = std::max(left, *drawnAt_ + readMs_ - at);
@@ -40,15 +66,17 @@ std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
     return left;
 }
 
-int BoxAnswer::next() {
+int BoxAnswer::next(int spot) {
     Keyboard& keyboard = con_.keyboard();
     for (;;) {
-        const int key = keyboard.waitKey();
+        // Where it is read: at this box, which the key named askedBy_ brought, proposing `spot`.
+        const int key = keyboard.waitKey(asks_ ? askedBy_ + static_cast<std::uint64_t>(spot) : Keyboard::AsksNothing);
         if (key == Key::CtrlQ) return key;
         const std::optional<std::int64_t> at = keyboard.lastKeyAt();
         const bool answers = keys_.answers(key);
         if (std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
+            if (keys_.afterAPause && keys_.afterAPause(key) && afterAPause(*at)) return key;
             keyboard.dropTypedAhead();  // typed on past the box: nothing typed with it answers it
         }
         if (answers && (!at || waitLeft(*at) <= 0)) return key;

@@ -23,19 +23,27 @@
 // after PgDn, the question a menu choice or a run's start brings): he knows it comes. Its own
 // letters (J, N) and Esc, or a message's Enter, Esc and space, answer it at once when they are
 // the first key after the key that asked, typed together with that key or at any delay after
-// it (Keys::atOnce). Any other first key (the next record typed on: a digit, Enter at a
-// question) goes with what was typed with it, and the box is then answered as one that came
-// only sometimes. The keys the clerk types after his answer are for the screen after the box.
+// it (Keys::atOnce). Enter at a question takes the answer it proposes, and it is also the key
+// that skips a field: as the first key it answers only after a pause that no clerk typing on
+// makes (Keys::afterAPause), one and a half times his pace after his last key before the box, at
+// least ReactionMs after the box and after that key, at most StillMs, and StillMs when his pace
+// is not known (deliberatePauseMs). Any other first key (the next record typed on: a digit, an
+// Enter typed on) goes with what was typed with it, and the box is then answered as one that
+// came only sometimes. The keys the clerk types after his answer are for the screen after the
+// box.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
-// deliberate pause, Keyboard::ThinkMs after it was drawn, and, as a box that came only
-// sometimes, after the stillness his pace asks; what was typed before it goes.
+// deliberate pause, Keyboard::ThinkMs after it was drawn; what was typed before it goes, and the
+// keys that brought it ask no stillness on top of that second. A key inside the second goes
+// with a beep, and from then on the box is answered as one that came only sometimes (after
+// the stillness his pace asks, counted from that key), and not before the second is over.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "platform/console/console.hpp"
@@ -54,29 +62,36 @@ class BoxAnswer {
 public:
     // What a box takes: the keys that answer it, the keys that answer it at once after the key
     // that asked it, and their names for the status line ("Enter, Esc of spatie"); `what` names
-    // the box ("de melding", "de vraag").
+    // the box ("de melding", "de vraag"); the keys that answer it first after the key that asked
+    // when they come after a pause (a question's Enter).
     struct Keys {
         std::function<bool(int key)> answers;
         std::string named;
         std::string what = "de melding";
         std::function<bool(int key)> atOnce = {};
+        std::function<bool(int key)> afterAPause = {};
     };
     // The keys that go on past a message: a deliberate key, Enter, Esc or the space bar.
     static Keys goOn();
 
-    // The box has just been drawn.
-    BoxAnswer(Console& con, Keys keys, Comes comes);
+    // The box has just been drawn, by the call `where` (for the tests' look at the boxes that
+    // come, BoxWatch).
+    BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location where = std::source_location::current());
     // Puts back the status line under a refusal.
     ~BoxAnswer();
     BoxAnswer(const BoxAnswer&) = delete;
     BoxAnswer& operator=(const BoxAnswer&) = delete;
 
-    // Waits for the next key that answers the box; LASTKEY is that key afterwards.
-    int next();
+    // Waits for the next key that answers the box; LASTKEY is that key afterwards. `spot` is
+    // the answer the box proposes now, where it has a choice (Keyboard::waitKey).
+    int next(int spot = 0);
 
     // How long the keyboard is to be still before a key that answers a box which came
     // unasked, for a clerk typing at `paceMs` (nothing: not known).
     static int stillnessMs(std::optional<int> paceMs);
+    // How long after his last key before a box that came every time a question's Enter, the
+    // first key at it, is a reader's and no key typed on, for a clerk typing at `paceMs`.
+    static int deliberatePauseMs(std::optional<int> paceMs);
     // The status line's words for a key refused as too soon: the first time, and again with
     // how long to wait (milliseconds) before a key counts.
     static std::string tooSoonText(const Keys& keys);
@@ -85,15 +100,20 @@ public:
 private:
     // How much longer than `at` the clerk has to wait before a key counts (milliseconds).
     std::int64_t waitLeft(std::int64_t at) const;
+    // Whether a key at `at`, the first after the key that asked, came after a pause.
+    bool afterAPause(std::int64_t at) const;
     void tell(const std::string& text);
 
     Console& con_;
     Keys keys_;
+    std::uint64_t askedBy_;                  // the place of the key that brought it (BoxWatch)
+    bool asks_ = true;                       // the keys read at it ask for what comes after it
     bool firstAsked_;                        // the next key is the first after the key that asked
     int readMs_;                             // the time to read the box before a key counts
     int stillMs_;                            // the stillness before a key that counts
+    int pauseMs_;                            // the pause before a first Enter that counts
     std::optional<std::int64_t> drawnAt_;    // when the box was drawn
-    std::optional<std::int64_t> quietFrom_;  // the key before: the next one counts stillMs_ after it
+    std::optional<std::int64_t> quietFrom_;  // the key before (none: no key yet at a last chance)
     bool toldTooSoon_ = false;
     std::optional<SavedRegion> statusLine_;  // what the refusal covers
 };

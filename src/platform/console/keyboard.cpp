@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/console/backend.hpp"
+#include "platform/console/boxwatch.hpp"
 
 namespace zandor {
 
 Keyboard::Keyboard(Backend& backend, std::function<void()> beforeWait)
     : backend_(backend), beforeWait_(std::move(beforeWait)) {}
 
-int Keyboard::take(double waitSeconds, bool showFirst) {
+int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller) {
     int key = 0;
     if (closeRequested_) {
         if (++closeRepeats_ > MaxCloseRepeats)
@@ -19,6 +20,7 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         key = putBack_->first;
         lastKeyAt_ = putBack_->second;
         putBack_.reset();
+        noteAsking(key, spot, caller);  // its reader reads it now
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
@@ -31,6 +33,7 @@ int Keyboard::take(double waitSeconds, bool showFirst) {
         if (key != 0) {
             lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
             if (lastTypedAt_) noteTyped(*lastTypedAt_);
+            noteAsking(key, spot, caller);
         }
     }
     runAfterShown();  // a key the user did not type: nothing is left for later
@@ -43,13 +46,22 @@ void Keyboard::runAfterShown() {
     for (Handler& task : std::exchange(afterShown_, {})) task();
 }
 
-int Keyboard::inkey() { return take(0); }
+// Each read passes on the code that called it: the box watch tells a read of the program's
+// from one of a test's own.
+int Keyboard::inkey() { return take(0, true, 0, __builtin_return_address(0)); }
 
-int Keyboard::poll() { return take(0, false); }
+int Keyboard::poll() { return take(0, false, 0, __builtin_return_address(0)); }
 
-int Keyboard::waitKey() { return take(-1); }
+int Keyboard::waitKey(std::uint64_t spot) { return take(-1, true, spot, __builtin_return_address(0)); }
 
-int Keyboard::inkey(double seconds) { return seconds <= 0 ? take(-1) : take(seconds); }
+int Keyboard::inkey(double seconds, std::uint64_t spot) {
+    return take(seconds <= 0 ? -1 : seconds, true, spot, __builtin_return_address(0));
+}
+
+void Keyboard::noteAsking(int key, std::uint64_t spot, const void* caller) {
+    BoxWatch* watch = BoxWatch::installed();
+    askingKey_ = watch && key != Key::CtrlQ && spot != AsksNothing ? watch->keyRead(key, spot, caller) : 0;
+}
 
 void Keyboard::stuff(int key) { stuffed_.push_back(key); }
 

@@ -33,10 +33,14 @@ public:
     // INKEY() without showing the screen first: the look for a waiting key of a long run,
     // which shows its screen itself now and then (RunProgress).
     int poll();
-    // INKEY(0): waits for a key.
-    int waitKey();
+    // INKEY(0): waits for a key. `spot` says where it is read, where the code that reads it does
+    // not say it all (the field, the item under a menu's bar, at a box the key that brought it and
+    // the answer it proposes), for the tests' look at the boxes that follow a key (BoxWatch);
+    // AsksNothing at a box a test shows itself.
+    int waitKey(std::uint64_t spot = 0);
     // INKEY(n): waits at most n seconds; 0 when no key came.
-    int inkey(double seconds);
+    int inkey(double seconds, std::uint64_t spot = 0);
+    static constexpr std::uint64_t AsksNothing = ~std::uint64_t{0};
     // LASTKEY() and SETLASTKEY(n). Every key handed out becomes the last key.
     int lastKey() const { return lastKey_; }
     void setLastKey(int key) { lastKey_ = key; }
@@ -88,6 +92,11 @@ public:
     bool dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
+    // The place where the last key the user typed was read, as the box watch named it; 0 once a
+    // box took it (the first box after a key takes it), after the close request, and without a
+    // watch (BoxWatch).
+    std::uint64_t takeAskingKey() { return std::exchange(askingKey_, 0); }
+
     // Work that need not keep the user waiting (tidying after a screen is left: its
     // temporary files): done once, as soon as the screen is next shown before a key is read,
     // or before the next key is handed out when none is read from the user.
@@ -118,8 +127,9 @@ public:
     void setConfirm(bool on) { confirm_ = on; }
 
 private:
-    int take(double waitSeconds, bool showFirst = true);
+    int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
     void noteTyped(std::int64_t at);
+    void noteAsking(int key, std::uint64_t spot, const void* caller);
     void runAfterShown();
 
     Backend& backend_;
@@ -134,6 +144,7 @@ private:
     // When the user typed his last keys, oldest first: the first `typedCount_` of them.
     std::array<std::int64_t, PaceGaps + 1> typedAt_{};
     std::size_t typedCount_ = 0;
+    std::uint64_t askingKey_ = 0;
     bool insert_ = false;
     bool confirm_ = true;
     bool closeRequested_ = false;

@@ -99,7 +99,7 @@ int ACHOICE(Console& con, int top, int left, int bottom, int right, const std::v
     }
     for (;;) {
         paint();
-        const int key = keyboard.waitKey();
+        const int key = keyboard.waitKey(list.current() + 1);  // Enter chooses the item under the bar
         switch (key) {
             case Key::Up: list.moveTo(list.seek(list.current() - 1, -1) < 0 ? list.current() : list.current() - 1, -1); break;
             case Key::Down: list.moveTo(list.seek(list.current() + 1, 1) < 0 ? list.current() : list.current() + 1, 1); break;

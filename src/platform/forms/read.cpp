@@ -166,11 +166,13 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
     const int width = field.displayWidth(screen);
     field.forgetChangedValue();  // whoever changed it since, the value typed is checked
     if (field.refused()) refusal.show(refusalText(field));  // read again after a refusal
+    // Where the keys are read: an Enter in this field is not an Enter in the next (BoxWatch).
+    const int spot = field.row() * Screen::Cols + field.col() + 1;
     for (;;) {
         painted = buffer.shown(width, field.isMasked());
         screen.say(field.row(), field.col(), painted, screen.colors().enhanced);
         screen.setPos(field.row(), field.col() + buffer.shownCursor(width));
-        const int key = asAltWhereNotWanted(keyboard, buffer, keyboard.waitKey());
+        const int key = asAltWhereNotWanted(keyboard, buffer, keyboard.waitKey(spot));
         // Esc leaves without storing; the close request (the program is to end) too.
         if (key == Key::Esc || key == Key::CtrlQ) return Leave::Escape;
 

@@ -4,7 +4,9 @@
 // delay after it, at once: without a beep, and what it confirms is stored. (They had taken it
 // only after a second and a half of stillness: a row a J and a beep dearer, or that wait.)
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/zandor/app/users.hpp"
@@ -46,6 +48,7 @@ public:
     void rowUpToTheClass() {
         for (const char* typed : {"10", "3", "12", "", "12", "5"}) enter(typed);
     }
+    using EntryTest::con;
     using EntryTest::enter;
     using EntryTest::field;
     using EntryTest::one;
@@ -104,6 +107,63 @@ INSTANTIATE_TEST_SUITE_P(Delays, EntryQuestions,
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(kQuestions[std::get<0>(info.param)].name) + "J" +
                                     std::to_string(std::get<1>(info.param)) + "msLater";
+                         });
+
+// The clerk who reads the question and takes its proposal, Ja, with Enter: the keys up to the
+// one that asks typed at his pace, his Enter a pause after it, longer than any gap of his (the
+// panel at 0.8 s a key, the row at 0.7 s a key, both 1.2 s). His Enter is taken at the first
+// press, without a beep. The same Enter typed on at his pace (the next row's first field
+// skipped) answers nothing: it goes with a beep, and his deliberate J answers.
+struct ReadersEnterQuestion {
+    const char* name;  // of the test
+    std::function<void(EntryQuestions&, bool deliberate)> type;
+    std::function<std::string(EntryQuestions&)> stored;
+    const char* expected;
+};
+
+// The keys up to the one that asks at `pace`, the Enter 1.2 s after it or at his pace, and the
+// J he then types deliberately when the Enter went.
+void typedThenEnter(EntryQuestions& t, int pace, std::initializer_list<std::string_view> keys, bool deliberate) {
+    t.con().typeBlind(pace, keys);
+    t.con().typeBlind(deliberate ? 1200 : pace, {"\r"});
+    if (!deliberate) t.one().keys({'J'});
+}
+
+const ReadersEnterQuestion kReadersEnter[] = {
+    {"ExhibitorPanelAfterPgDn",
+     [](EntryQuestions& t, bool deliberate) {
+         typedThenEnter(t, 800, {"1\rJ\rN\rN", "\x1b[6~"}, deliberate);  // "Is dit de juiste inzender?"
+         t.one().keys({Key::Esc});
+     },
+     [](EntryQuestions& t) { return t.field(kInzArea, 1, "AVG_TT"); }, "J"},
+    {"RowAfterItsLastEnter",
+     [](EntryQuestions& t, bool deliberate) {
+         t.panel();
+         typedThenEnter(t, 700, {"10\r3\r12\r\r12\r5\rNL-1\rN\r"}, deliberate);  // "Zijn de ingevoerde gegevens juist?"
+         t.one().keys({Key::Esc});
+     },
+     [](EntryQuestions& t) { return std::to_string(t.rows(kCatArea, {"MERK"}).size()); }, "1"},
+};
+
+class ReadersEnter : public EntryQuestions {};
+
+TEST_P(ReadersEnter, IsTakenAtTheFirstPressAndAnEnterTypedOnIsNot) {
+    const auto [which, deliberate] = GetParam();
+    const ReadersEnterQuestion& q = kReadersEnter[which];
+    SCOPED_TRACE(std::string(q.name) + (deliberate ? ", Enter after a pause" : ", Enter typed on"));
+    q.type(*this, deliberate != 0);
+    EXPECT_NO_THROW(TTba(app())) << "the question stood after the answer";
+    EXPECT_EQ(q.stored(*this), q.expected);
+    EXPECT_EQ(con().beeps(), deliberate ? 0 : 1);
+    EXPECT_EQ(con().showed("telt niet"), !deliberate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enter, ReadersEnter,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kReadersEnter))),
+                                            ::testing::Values(1, 0)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kReadersEnter[std::get<0>(info.param)].name) +
+                                    (std::get<1>(info.param) != 0 ? "Deliberate" : "TypedOn");
                          });
 
 }  // namespace

@@ -286,18 +286,28 @@ struct BoxOfAKind {
 // 20 ms to a second a key, typed before it and on through it: it waits as long as twice the
 // clerk's pace, and every key comes sooner than that after the one before. None of the keys
 // answers it (not the space, Enter, J or N among them), none is left for a field, and the key
-// the clerk then presses deliberately answers.
+// the clerk then presses deliberately answers. So it is when the next row typed on begins with
+// the Enter that skips its first field, at a question and at a message that comes only
+// sometimes (a message the clerk's key brings every time goes on with his Enter at once): a
+// question's Enter counts as the first key after the key that asked only after a pause longer
+// than any gap of his.
 TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
-    const BoxOfAKind boxes[] = {
-        {"message", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
-        {"message that comes every time",
-         [&] {
-             MEDEDELING(app, Comes::everyTime, "Klaar!");
-             return int(app.con.keyboard().lastKey() != Key::Esc);
-         }},
-        {"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
-        {"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Doorgaan", 1)); }},
-        {"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }},
+    const std::vector<const char*> nextRecord = {"1", " ", "\r", "j", "J", "n", "\r", " "};
+    const std::vector<const char*> nextRow = {"\r", "1", "0", "\r", "j", " ", "J", "n"};  // its first field skipped
+    const struct {
+        BoxOfAKind box;
+        bool enterFirst;  // also the next row typed on
+    } boxes[] = {
+        {{"message", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }}, true},
+        {{"message that comes every time",
+          [&] {
+              MEDEDELING(app, Comes::everyTime, "Klaar!");
+              return int(app.con.keyboard().lastKey() != Key::Esc);
+          }},
+         false},
+        {{"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }}, true},
+        {{"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Doorgaan", 1)); }}, true},
+        {{"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }}, false},
     };
     std::vector<std::vector<int>> runs;  // the gaps of 16 keys: 8 before the box, 8 after it
     for (int pace = 20; pace <= 1000; pace += 10) runs.emplace_back(16, pace);
@@ -308,17 +318,57 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
         for (int k = 0; k < 16; ++k) gaps.push_back(near(random));
         runs.push_back(gaps);
     }
-    for (const BoxOfAKind& box : boxes) {
-        for (const std::vector<int>& gaps : runs) {
-            SCOPED_TRACE(std::string(box.name) + ", keys about " + std::to_string(gaps[0]) + " ms apart");
-            typedInTheForm({gaps.begin(), gaps.begin() + 8});
+    for (const auto& [box, enterFirst] : boxes) {
+        for (const std::vector<const char*>* typedOn : {&nextRecord, &nextRow}) {
+            if (typedOn == &nextRow && !enterFirst) continue;
+            for (const std::vector<int>& gaps : runs) {
+                SCOPED_TRACE(std::string(box.name) + ", keys about " + std::to_string(gaps[0]) + " ms apart, " +
+                             (typedOn == &nextRow ? "the next row" : "the next record") + " typed on");
+                typedInTheForm({gaps.begin(), gaps.begin() + 8});
+                const int beepsBefore = w.con.script().beeps();
+                for (std::size_t k = 0; k < 8; ++k) w.con.typeBlind(gaps[8 + k], {(*typedOn)[k]});
+                w.con.keys({Key::Esc});  // read: Esc, which neither a space nor Enter nor J would answer
+                EXPECT_EQ(box.show(), 0);
+                EXPECT_EQ(w.con.pendingKeys(), 0u);
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 8);
+            }
+        }
+    }
+}
+
+// The Enter of a clerk who reads the question his key asked takes its proposal at the first
+// press, without a beep, once it comes after a pause no clerk typing on makes: one and a half
+// times his pace after his last key (0.7 s after keys at 300 ms a key, 1.2 s after keys 0.8 s
+// apart), at least 0.4 s, and 1.5 s when his pace is not known. Sooner, it is an Enter typed on:
+// it goes with a beep, and the question waits as one that came unasked for his deliberate key.
+TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
+    struct Case {
+        int pace;  // of the keys before the asking key; 0: one deliberate key, the pace not known
+        int after;  // the Enter, after the asking key
+        bool taken;
+    } cases[] = {
+        {300, 700, true}, {300, 440, false}, {800, 1200, true}, {800, 1150, false}, {120, 400, true},
+        {120, 350, false}, {1000, 1500, true}, {0, 1500, true},  {0, 1200, false},
+    };
+    for (const Case& c : cases) {
+        for (int proposal : {1, 2}) {
+            SCOPED_TRACE("keys " + std::to_string(c.pace) + " ms apart, Enter " + std::to_string(c.after) +
+                         " ms after the asking key, proposed " + (proposal == 1 ? "Ja" : "Nee"));
+            if (c.pace == 0) {
+                w.con.keys({'1'});
+                app.con.keyboard().waitKey();
+            } else {
+                typedInTheForm(c.pace);
+            }
+            w.con.typeBlind(c.pace, {"\x1b[6~"});  // the key that asks
+            ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
             const int beepsBefore = w.con.script().beeps();
-            const char* typedOn[] = {"1", " ", "\r", "j", "J", "n", "\r", " "};  // the next record first
-            for (std::size_t k = 0; k < 8; ++k) w.con.typeBlind(gaps[8 + k], {typedOn[k]});
-            w.con.keys({Key::Esc});  // read: Esc, which neither a space nor Enter nor J would answer
-            EXPECT_EQ(box.show(), 0);
+            w.con.typeBlind(c.after, {"\r"});
+            if (!c.taken) w.con.keys({proposal == 1 ? 'N' : 'J'});  // the other answer, read
+            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", proposal),
+                      c.taken == (proposal == 1));
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.taken ? 0 : 1);
             EXPECT_EQ(w.con.pendingKeys(), 0u);
-            EXPECT_EQ(w.con.script().beeps() - beepsBefore, 8);
         }
     }
 }
@@ -416,15 +466,23 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
 // The question before a step that cannot be undone follows the clerk's key every time, but its
 // answer counts only after a moment to read it: a J typed with the key that asked (a second J)
 // goes, one half a second later goes with a beep, and one a second and more after the box
-// counts; pressed again a second after a refusal, it counts too.
+// counts, however slowly he typed the keys before it; pressed again a second after a refusal,
+// it counts too.
 TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
     struct Case {
+        int pace;  // of the keys before the key that asks; 0: not known
         int delay;
         int beeps;
-    } cases[] = {{0, 0}, {450, 1}, {1200, 0}};
+    } cases[] = {{120, 0, 0}, {120, 450, 1}, {120, 1200, 0}, {600, 1000, 0}, {600, 1100, 0}, {0, 1000, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("J " + std::to_string(c.delay) + " ms after the key that asked");
-        typedInTheForm(120);
+        SCOPED_TRACE("J " + std::to_string(c.delay) + " ms after the key that asked, keys " + std::to_string(c.pace) +
+                     " ms apart before it");
+        if (c.pace == 0) {
+            w.con.keys({'1'});
+            app.con.keyboard().waitKey();
+        } else {
+            typedInTheForm(c.pace);
+        }
         w.con.typeBlind(0, {"\r"});  // the key that asks
         ASSERT_EQ(app.con.keyboard().waitKey(), Key::Enter);
         const int beepsBefore = w.con.script().beeps();

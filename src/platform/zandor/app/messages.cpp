@@ -44,7 +44,8 @@ void takeAwayProgressLine(App& app) {
     if (app.beforeBox) app.beforeBox();
 }
 
-int showMessage(App& app, Comes comes, std::string_view text, std::string_view title, int top = -1) {
+int showMessage(App& app, Comes comes, const std::source_location& where, std::string_view text, std::string_view title,
+                int top = -1) {
     takeAwayProgressLine(app);
     std::vector<std::string> lines = messageLines(text);
     const std::string& hint = Session::cTekstDrukToets;
@@ -54,7 +55,7 @@ int showMessage(App& app, Comes comes, std::string_view text, std::string_view t
     ModalBox box(app, width + 2, height, 11, title, top);
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
-    return BoxAnswer(app.con, BoxAnswer::goOn(), comes).next();
+    return BoxAnswer(app.con, BoxAnswer::goOn(), comes, where).next();
 }
 
 // The keys of a Ja/Nee question: its answers, and the keys that move between them.
@@ -69,26 +70,27 @@ BoxAnswer::Keys yesNoKeys() {
                 }
             },
             "J, N, Enter, Esc of pijltjes", "de vraag",
-            [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; }};
+            [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; },
+            [](int key) { return key == Key::Enter; }};
 }
 
 }  // namespace
 
 void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title) {
-    showMessage(app, comes.comes(), text, title);
+    showMessage(app, comes.comes(), comes.where(), text, title);
 }
 
 void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title, int top) {
-    showMessage(app, comes.comes(), text, title, top);
+    showMessage(app, comes.comes(), comes.where(), text, title, top);
 }
 
 bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
-    showMessage(app, Comes::sometimes, text, title);
+    showMessage(app, Comes::sometimes, std::source_location::current(), text, title);
     return field.refuse(std::string(text));
 }
 
 bool MEDEDELINGMETESC(App& app, QuestionComes comes, std::string_view text, std::string_view title) {
-    const int key = showMessage(app, comes.comes(), text, title);
+    const int key = showMessage(app, comes.comes(), comes.where(), text, title);
     return key != Key::Esc && key != Key::CtrlQ;
 }
 
@@ -106,11 +108,11 @@ bool ANTWOORDJANEE(App& app, QuestionComes comes, std::string_view question, int
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
-    BoxAnswer answer(app.con, yesNoKeys(), comes.comes());
+    BoxAnswer answer(app.con, yesNoKeys(), comes.comes(), comes.where());
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
-        const int key = answer.next();
+        const int key = answer.next(yes ? 1 : 2);
         if (key == 'J' || key == 'j') return true;
         if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;
         if (key == Key::Enter) return yes;

@@ -92,7 +92,8 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // How it comes decides how it takes its answer (BoxAnswer), and every call says it with its
 // reason: Comes::everyTime for the question the clerk's key brings every time (the save's
 // "Zijn de ingevoerde gegevens juist" after PgDn, the question of a menu choice or of a run
-// form's PgDn), whose J, N or Esc counts as he types it; Comes::sometimes for one that comes
+// form's PgDn), whose J, N or Esc counts as he types it, and his Enter for the proposal once it
+// comes after a pause no clerk typing on makes; Comes::sometimes for one that comes
 // only sometimes (a warning, a clash, a record found twice), which no key typed on answers;
 // Comes::lastChance for the question before a step that cannot be undone ("Zeker weten").
 bool ANTWOORDJANEE(App& app, QuestionComes comes, std::string_view question, int proposal = 1, int top = -1);

@@ -108,15 +108,16 @@ private:
     std::optional<SavedRegion> row22_;  // row 22 as it was before a long help took it
 };
 
-// Waits for a key; after the screen-saver time the screen stays blank until the next key.
-int readMenuKey(App& app) {
+// Waits for a key with item `current` under the bar; after the screen-saver time the screen
+// stays blank until the next key.
+int readMenuKey(App& app, int current) {
     Keyboard& keyboard = app.con.keyboard();
     const double limit = app.user.m_ScreenSaverTime * 60.0;
-    if (limit <= 0 || keyboard.hasStuffedKeys()) return keyboard.waitKey();
+    if (limit <= 0 || keyboard.hasStuffedKeys()) return keyboard.waitKey(current);
     double idle = 0;
     while (idle < limit) {
         const double slice = std::min(1.0, limit - idle);
-        int key = keyboard.inkey(slice);
+        int key = keyboard.inkey(slice, current);
         if (key != 0) return key;
         idle += slice;
     }
@@ -171,7 +172,7 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
 
     int chosen = -1;
     while (chosen < 0) {
-        int key = readMenuKey(app);
+        int key = readMenuKey(app, current);
         int move = current;
         if (key == 0) continue;  // the screen saver ended
         if (key == Key::Esc) {

@@ -1,0 +1,39 @@
+#pragma once
+// A look at the boxes that come after the keys the user types, for the tests; the program has
+// none, and pays a test of a pointer per key and per box. The keyboard tells it every key of
+// the user's that a read took, with the code that read it; every box tells it how it came and
+// from which call. A box that says it comes every time after a key (Comes::everyTime) takes a key
+// typed ahead as its answer: when the same key, read at the same place, brings another box in
+// another case, a key the clerk typed ahead for the one answers the other, which he never read.
+// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair.
+#include <cstdint>
+#include <source_location>
+
+namespace zandor {
+
+enum class Comes;
+
+class BoxWatch {
+public:
+    virtual ~BoxWatch() = default;
+
+    // A key the user typed (no key the program stuffed, nor the close request), read by the
+    // code that called the keyboard from `caller`; `spot` tells what that code does not (the
+    // field read, the item under a menu's bar, at a box the place of the key that brought it
+    // and the answer it proposes). Returns the name of the place where it was read, 0 when the
+    // key asks nothing.
+    virtual std::uint64_t keyRead(int key, std::uint64_t spot, const void* caller) = 0;
+    // A box came, after the key whose place `askedBy` names (0: after none), as `comes` says at
+    // the call `where`. Returns whether the keys read at the box ask for what comes after it
+    // (not at a box a test shows itself).
+    virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where) = 0;
+
+    // The watch of the process (none in the program).
+    static BoxWatch* installed() { return installed_; }
+    static void install(BoxWatch* watch) { installed_ = watch; }
+
+private:
+    static inline BoxWatch* installed_ = nullptr;
+};
+
+}  // namespace zandor

@@ -1,0 +1,117 @@
+// The look of every test program at the boxes that come after the clerk's keys
+// (tests/support/boxguard.hpp), tried on a menu of the program whose item shows one of the
+// program's boxes: two boxes that say they come every time, after the same key read at the same
+// place, fail the test that shows the second, naming both calls and the key; the ways a key
+// rightly brings another box, or none, pass.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "support/boxguard.hpp"
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+struct BoxGuard : ::testing::Test {
+    std::string folder = coretest::scratchFolder("boxguard");
+
+    void SetUp() override { testsupport::forgetTheBoxesSeen(); }
+    void TearDown() override { testsupport::forgetTheBoxesSeen(); }
+
+    // A clerk types `keys` (read first) into a menu of two items and "Einde", whose items do
+    // `first` and `second`; Esc leaves it.
+    void inTheMenu(std::initializer_list<int> keys, const std::function<void(App&)>& first,
+                   const std::function<void(App&)>& second = {}) {
+        coretest::Workstation w(folder);
+        App& app = w.app;
+        w.con.keys(keys);
+        w.con.keys({Key::Esc});
+        runMenu(app, "Proef", "Vakken", [&] {
+            Menu menu;
+            menu.add("Eerste", "", [&] { first(app); });
+            menu.add("Tweede", "", [&] { second(app); });
+            menu.add("Einde", "");
+            return menu;
+        });
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+};
+
+void notYet(App& app) { notYetAvailable(app); }                       // comes every time
+void stopping(App& app) { EXITPROGRAMMA(app, "afdrukken etiketten"); }  // comes every time
+void inUse(App& app) { MELDINGINGEBRUIK(app, "Inzenders"); }          // comes sometimes
+
+TEST_F(BoxGuard, TwoBoxesThatComeEveryTimeAfterOneKeyFailTheTest) {
+    inTheMenu({'1', Key::Enter}, notYet);
+    EXPECT_NONFATAL_FAILURE((inTheMenu({'1', 'N'}, stopping)),
+                            "After the key 1, read at the same place, came two boxes that say they come every time: "
+                            "src/platform/zandor/app/messages.cpp:");
+    // Told once: the pair comes again without a second failure.
+    inTheMenu({'1', 'N'}, stopping);
+}
+
+// A box that comes only sometimes in place of the one that comes every time (it drops what
+// was typed ahead), the same box again, another key, another item under the bar, another
+// answer proposed by the question before, and a key the test reads itself: none fails.
+TEST_F(BoxGuard, AKeyMayBringAnotherBoxWhereNoKeyTypedAheadAnswersIt) {
+    struct Case {
+        const char* name;
+        std::function<void(BoxGuard&)> twice;
+    } cases[] = {
+        {"a refusal in its place",
+         [](BoxGuard& t) {
+             t.inTheMenu({'1', Key::Enter}, notYet);
+             t.inTheMenu({'1', Key::Enter}, inUse);
+         }},
+        {"the same box", [](BoxGuard& t) { for (int i = 0; i < 2; ++i) t.inTheMenu({'1', Key::Enter}, notYet); }},
+        {"another item",
+         [](BoxGuard& t) {
+             t.inTheMenu({'1', Key::Enter}, notYet, stopping);
+             t.inTheMenu({'2', 'N'}, notYet, stopping);
+         }},
+        {"another item under the bar",
+         [](BoxGuard& t) {
+             t.inTheMenu({Key::Enter, Key::Enter}, notYet, stopping);
+             t.inTheMenu({Key::Down, Key::Enter, 'N'}, notYet, stopping);
+         }},
+        {"another answer proposed",
+         [](BoxGuard& t) {
+             const auto askedThenTold = [](App& app) {
+                 if (EXITPROGRAMMA(app, "afdrukken etiketten")) notYetAvailable(app);
+                 else stopping(app);
+             };
+             t.inTheMenu({'1', Key::Right, Key::Enter, Key::Enter}, askedThenTold);
+             t.inTheMenu({'1', Key::Enter, 'N'}, askedThenTold);
+         }},
+        {"a key the test reads",
+         [](BoxGuard& t) {
+             for (const auto& [box, answer] : {std::pair{&notYet, int(Key::Enter)}, std::pair{&stopping, int('N')}}) {
+                 coretest::Workstation w(t.folder);
+                 w.con.keys({'1', answer});
+                 w.con.keyboard().waitKey();
+                 box(w.app);
+                 EXPECT_EQ(w.con.pendingKeys(), 0u);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::forgetTheBoxesSeen();
+        c.twice(*this);
+    }
+}
+
+// The test program's own code lies below the program's.
+TEST_F(BoxGuard, TellsTheTestsCodeFromTheProgramsCode) {
+    EXPECT_TRUE(testsupport::isTestCode(reinterpret_cast<const void*>(&notYet)));
+    EXPECT_FALSE(testsupport::isTestCode(reinterpret_cast<const void*>(&notYetAvailable)));
+    EXPECT_FALSE(testsupport::isTestCode(reinterpret_cast<const void*>(&testsupport::forgetTheBoxesSeen)));
+}
+
+}  // namespace
+}  // namespace zandor
