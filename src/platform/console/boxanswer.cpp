@@ -24,12 +24,18 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
-    // A last chance asks its moment to read it from when it stands, not a stillness after the
-    // keys that brought it: those were typed before there was anything to read.
-    if (comes != Comes::lastChance) quietFrom_ = keyboard.lastTypedAt();
     const std::optional<int> pace = keyboard.typingPaceMs();  // his pace before the box, not at it
     stillMs_ = stillnessMs(pace);
     pauseMs_ = deliberatePauseMs(pace);
+    quietMs_ = stillMs_;
+    quietFrom_ = keyboard.lastTypedAt();
+    // A last chance asks its moment to read it from when it stands, not a stillness after the
+    // keys that brought it, which were typed before there was anything to read: only a pause
+    // that parts his answer from a stream of keys typed on at his pace, when he typed one.
+    if (comes == Comes::lastChance) {
+        quietMs_ = pauseMs_;
+        if (!pace) quietFrom_.reset();
+    }
 }
 
 BoxAnswer::~BoxAnswer() {
@@ -62,7 +68,7 @@ bool BoxAnswer::afterAPause(std::int64_t at) const {
 std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
     std::int64_t left = 0;
     if (drawnAt_) left = std::max(left, *drawnAt_ + readMs_ - at);
-    if (quietFrom_) left = std::max(left, *quietFrom_ + stillMs_ - at);
+    if (quietFrom_) left = std::max(left, *quietFrom_ + quietMs_ - at);
     return left;
 }
 
@@ -84,6 +90,7 @@ int BoxAnswer::next(int spot) {
         // The next key counts only after a still moment, as long as his pace before the box
         // asks: a press of his at the box does not make him wait longer.
         quietFrom_ = keyboard.lastTypedAt();
+        quietMs_ = stillMs_;
         if (!answers) {
             tell("Toegestaan: " + keys_.named);
         } else {

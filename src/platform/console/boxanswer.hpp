@@ -34,10 +34,14 @@
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
-// deliberate pause, Keyboard::ThinkMs after it was drawn; what was typed before it goes, and the
-// keys that brought it ask no stillness on top of that second. A key inside the second goes
-// with a beep, and from then on the box is answered as one that came only sometimes (after
-// the stillness his pace asks, counted from that key), and not before the second is over.
+// deliberate pause, Keyboard::ThinkMs after it was drawn; what was typed before it goes. The keys
+// that brought it ask no stillness on top of that second, but for one: a clerk typing on blind
+// at his own pace, a key every second or so, must not answer it with the next key of his
+// stream, so his first key counts only once it cannot be a key typed on (deliberatePauseMs
+// after his last key, as a reader's Enter; for a clerk at up to 0.66 s a key that is within
+// the second). A key too soon goes with a beep, and from then on the box is answered as one
+// that came only sometimes (after the stillness his pace asks, counted from that key), and not
+// before the second is over.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>
@@ -111,9 +115,10 @@ private:
     bool firstAsked_;                        // the next key is the first after the key that asked
     int readMs_;                             // the time to read the box before a key counts
     int stillMs_;                            // the stillness before a key that counts
+    int quietMs_;                            // the stillness asked now, after quietFrom_
     int pauseMs_;                            // the pause before a first Enter that counts
     std::optional<std::int64_t> drawnAt_;    // when the box was drawn
-    std::optional<std::int64_t> quietFrom_;  // the key before (none: no key yet at a last chance)
+    std::optional<std::int64_t> quietFrom_;  // the key before (none: no stillness asked)
     bool toldTooSoon_ = false;
     std::optional<SavedRegion> statusLine_;  // what the refusal covers
 };

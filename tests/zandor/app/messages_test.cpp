@@ -473,7 +473,10 @@ TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
         int pace;  // of the keys before the key that asks; 0: not known
         int delay;
         int beeps;
-    } cases[] = {{120, 0, 0}, {120, 450, 1}, {120, 1200, 0}, {600, 1000, 0}, {600, 1100, 0}, {0, 1000, 0}};
+    } cases[] = {{120, 0, 0},     {120, 450, 1},     {120, 1200, 0}, {600, 1000, 0}, {600, 1100, 0}, {0, 1000, 0},
+                 // A clerk typing on blind a key a second: his next key, a second after the last, is
+                 // one of his stream, not an answer; one and a half seconds after it is.
+                 {1000, 1000, 1}, {1000, 1250, 1}, {1000, 1500, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("J " + std::to_string(c.delay) + " ms after the key that asked, keys " + std::to_string(c.pace) +
                      " ms apart before it");
@@ -487,7 +490,7 @@ TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
         ASSERT_EQ(app.con.keyboard().waitKey(), Key::Enter);
         const int beepsBefore = w.con.script().beeps();
         w.con.typeBlind(c.delay, {"J"});
-        if (c.delay < Keyboard::ThinkMs) w.con.typeBlind(1000, {"J"});
+        if (c.delay < Keyboard::ThinkMs || c.beeps > 0) w.con.typeBlind(2000, {"J"});  // read
         EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
         EXPECT_EQ(w.con.pendingKeys(), 0u);
         EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.beeps);
