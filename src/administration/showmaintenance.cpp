@@ -66,8 +66,7 @@ void tellListRefused(App& app, const Status& why, const std::string& what) {
 bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
     if (lock) return false;
     MEDEDELING(app, Comes::sometimes,
-               what + ": een ander werkstation heeft de instellingen (" + SYSTEMFILE(app, 1) +
-                   ") in gebruik. Probeer het later opnieuw.",
+               what + ": een ander werkstation heeft de instellingen in gebruik. Probeer het later opnieuw.",
                "Attentie");  // a clash
     return true;
 }
@@ -221,13 +220,13 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         s.mm_cShowBank = AllTrim(show.bank);
         saved = INSTELLINGENSHOWBEWAREN(app, folder);
         app.show = active;
-        if (!saved) failed = "de instellingen (" + SHOWSETTINGSFILE(folder) + ")";
+        if (!saved) failed = "de instellingen (" + fileNameOf(SHOWSETTINGSFILE(folder)) + ")";
     }
     hold.release();
     if (failed.empty()) return true;
     deleteShowFiles(folder, false);
-    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf +
-                         "De nieuwe show heeft geen bestanden gekregen.");
+    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.",
+                folder);
     return false;
 }
 

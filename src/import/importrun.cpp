@@ -163,8 +163,8 @@ void removeDelivered(App& app) {
         std::error_code error;
         std::filesystem::remove(path, error);
         if (error)
-            MEDEDELING(app, Comes::sometimes, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(),
-                       "Fout");  // a fault
+            tellFault(app, DocStatus::ofStep(DocErrc::writeFailed, path, "verwijderen", error.value()),
+                      Situation::doing("Het bestand " + fileNameOf(path) + " kan niet worden verwijderd."));
     }
 }
 
