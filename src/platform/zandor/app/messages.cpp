@@ -25,14 +25,15 @@ Attr enhancedOf(const App& app, int n) {
 
 // Where a line of at most `width` characters of `text` ends: after its last blank that fits (the
 // blank dropped), so that no word is broken; a word longer than the width (a path, an address)
-// after its last slash, backslash, "-", "_", "." or "@" that fits, and only a word without any
-// of these at the width.
+// after its last slash or backslash that fits, so that every folder's name stays whole, else
+// after its last "-", "_", "." or "@"; only a word without any of these at the width.
 std::size_t lineEnd(std::string_view text, std::size_t width) {
     if (text.size() <= width) return text.size();
     if (const std::size_t blank = text.find_last_of(' ', width); blank != std::string_view::npos && blank > 0)
         return blank;
-    const std::size_t mark = text.find_last_of("/\\-_.@", width - 1);
-    return mark == std::string_view::npos ? width : mark + 1;
+    for (const std::string_view marks : {std::string_view("/\\"), std::string_view("-_.@")})
+        if (const std::size_t mark = text.find_last_of(marks, width - 1); mark != std::string_view::npos) return mark + 1;
+    return width;
 }
 
 // The lines of a message: broken at every cLineFeed, each part wrapped at the width.
