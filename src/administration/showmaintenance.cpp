@@ -277,8 +277,8 @@ void addShow(App& app) {
     const std::string folder = app.folders.showFolder(letter[0]);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
-        MEDEDELING(app, Comes::sometimes, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.",
-                   "Info");  // a fault
+        logError(app, "De map van show " + letter + " is niet gemaakt (" + folder + ").");
+        MEDEDELING(app, Comes::sometimes, "De map van show " + letter + " kan niet worden gemaakt.", "Info");  // a fault
         return;
     }
     if (holdsDataFiles(folder) &&  // only when old files are found
