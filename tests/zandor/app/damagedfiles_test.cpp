@@ -458,6 +458,10 @@ TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
         const std::string text = INLEZENFILE(file);
         ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() - 2)));
     };
+    const auto cutShowStore = [&](App& app) {
+        cutInItsLastLine(showStore(app));
+        return showStore(app);
+    };
     struct Row {
         const char* name;
         std::function<std::string(App&)> damage;  // damages a store; returns its path
@@ -467,10 +471,7 @@ TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
     };
     const Row rows[] = {
         {"the show's store cut inside a line, mended",
-         [&](App& app) {
-             cutInItsLastLine(showStore(app));
-             return showStore(app);
-         },
+         cutShowStore,
          [](App& app) { activateShow(app, 'A'); }, {Key::Enter, 'J', Key::Enter},
          {"Het instellingenbestand Showinstellingen.sys is midden in regel",
           "Het instellingenbestand Showinstellingen.sys is opnieuw geschreven."}},
@@ -483,10 +484,7 @@ TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
          {"Het instellingenbestand Showinstellingen.sys van show A ontbreekt.",
           "Het instellingenbestand Showinstellingen.sys is opnieuw geschreven."}},
         {"the show's store cut, a save refused",
-         [&](App& app) {
-             cutInItsLastLine(showStore(app));
-             return showStore(app);
-         },
+         cutShowStore,
          [](App& app) { (void)storeShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }); },
          {Key::Enter}, {"Het instellingenbestand Showinstellingen.sys is midden in regel"}},
         {"the personal store cut",

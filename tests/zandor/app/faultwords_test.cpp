@@ -53,6 +53,17 @@ static_assert(std::is_same_v<decltype("Fout: " + std::declval<Status>().message(
 static_assert(std::is_same_v<decltype(std::declval<std::string>() + std::declval<Status>().message() + "."), LogLine>);
 static_assert(boxTakes<std::string>);
 
+// A failure told in a situation: the box it gives, and the log line after the box's lines.
+template <class Failure>
+struct FaultRow {
+    const char* name;
+    Failure failure;
+    Situation situation;
+    std::optional<std::uint64_t> free;  // what the disk has free when it is told
+    std::string box;
+    std::string log;
+};
+
 struct FaultWords : ::testing::Test {
     coretest::Workstation w{coretest::scratchFolder("faultwords")};
     App& app = w.app;
@@ -62,6 +73,18 @@ struct FaultWords : ::testing::Test {
         app.folders.cMapDataShow = show;
         std::filesystem::create_directories(show);
         std::ofstream(inz) << "een tabel";  // a file that is there, for the rights of a file
+    }
+    template <class Failure>
+    void expectWords(const std::vector<FaultRow<Failure>>& rows) {
+        for (const FaultRow<Failure>& row : rows) {
+            SCOPED_TRACE(row.name);
+            const std::optional<std::uint64_t> free = row.free;
+            DiskFreeOverride disk([free](const std::string&) { return free; });
+            const FaultText text = faultText(app, row.failure, row.situation);
+            EXPECT_EQ(text.box, row.box);
+            EXPECT_EQ(text.log, row.box + "\n" + row.log);
+            EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
+        }
     }
 };
 
@@ -83,14 +106,7 @@ const std::string kProgramFault =
 TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
     const std::string jnl = show + "4711abcd.jnl";
     const std::string dagboek = show + "dagboek0.dat";
-    struct Row {
-        const char* name;
-        Status failure;
-        Situation situation;
-        std::optional<std::uint64_t> free;  // what the disk has free when it is told
-        std::string box;
-        std::string log;  // after the box's lines
-    };
+    using Row = FaultRow<Status>;
     const std::vector<Row> rows = {
         {"the key check refused: an order the open lacks, the table named once, not by its path",
          tableError(TableErrc::noSuchOrder, inz, "geen volgorde op UPPER(NAAM)").ofTable(inz, "Inzenders"),
@@ -256,15 +272,7 @@ TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
          "Maak ruimte vrij op die schijf (ten minste 1 MB, vrij is 3 MB) voordat u verder werkt.",
          "wijzigingen geschreven, het teken ...: " + inz},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::optional<std::uint64_t> free = row.free;
-        DiskFreeOverride disk([free](const std::string&) { return free; });
-        const FaultText text = faultText(app, row.failure, row.situation);
-        EXPECT_EQ(text.box, row.box);
-        EXPECT_EQ(text.log, row.box + "\n" + row.log);
-        EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
-    }
+    expectWords(rows);
 }
 
 // A document, workbook or mail file that could not be made or read: named by its file name, the
@@ -274,14 +282,7 @@ TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
     const std::string tekst = show + "tekst/";
     const std::string lijst = tekst + "A_Lijst.rtf";
     const std::string made = "Het bestand A_Lijst.rtf is niet gemaakt.\n";
-    struct Row {
-        const char* name;
-        DocStatus failure;
-        Situation situation;
-        std::optional<std::uint64_t> free;
-        std::string box;
-        std::string log;  // after the box's lines
-    };
+    using Row = FaultRow<DocStatus>;
     const std::vector<Row> rows = {
         {"a folder whose rights refuse the temporary file",
          DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", EACCES), Situation::doing({}), {},
@@ -338,15 +339,7 @@ TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
          "show.",
          "lezen: Input/output error (tabel " + inz + ")"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::optional<std::uint64_t> free = row.free;
-        DiskFreeOverride disk([free](const std::string&) { return free; });
-        const FaultText text = faultText(app, row.failure, row.situation);
-        EXPECT_EQ(text.box, row.box);
-        EXPECT_EQ(text.log, row.box + "\n" + row.log);
-        EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
-    }
+    expectWords(rows);
     // The user declined the file name: nothing to tell.
     EXPECT_EQ(faultText(app, DocStatus(DocErrc::cancelled, "Geen bestand aangemaakt."), Situation::doing({})).box, "");
 }
