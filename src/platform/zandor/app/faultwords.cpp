@@ -113,10 +113,12 @@ std::string readOnlyWords(const App& app, const Status& failure, const std::stri
         const bool exists = file.empty() || std::filesystem::exists(file, ec);
         if (work) {
             const std::string folder = folderWords(app, file);
-            return "Het programma mag in " + folder + (exists ? " een werkbestand niet lezen of schrijven: de rechten van dat bestand" : " geen bestanden maken: de rechten van de map") +
-                   " staan dat niet toe." + kLineBreak + "Laat wie de computer beheert " + folder +
-                   " en de bestanden erin lezen en schrijven toestaan voor de gebruikers van het programma, en probeer het "
-                   "opnieuw.";
+            const std::string refused = exists ? " een werkbestand niet lezen of schrijven: de rechten van dat bestand"
+                                               : " geen bestanden maken: de rechten van de map";
+            return "Het programma mag in " + folder + refused + " staan dat niet toe." + kLineBreak +
+                   "Laat wie de computer beheert " + folder +
+                   " en de bestanden erin lezen en schrijven toestaan voor de gebruikers van het programma, en probeer "
+                   "het opnieuw.";
         }
         if (exists)
             return "Het programma mag " + theFile(table) + " niet lezen of niet schrijven: de rechten van het bestand "
@@ -132,7 +134,8 @@ std::string readOnlyWords(const App& app, const Status& failure, const std::stri
         return where + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die alleen lezen "
                "toestaat." + kLineBreak +
                "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.";
-    return (work ? where : capitalised(theFile(table)) + " of de map ervan") + " kan niet worden beschreven." + kLineBreak +
+    return (work ? where : capitalised(theFile(table)) + " of de map ervan") + " kan niet worden beschreven." +
+           kLineBreak +
            "Zorg dat het programma er mag schrijven (geen schrijfbeveiligde stick, schrijfrechten op de map en het "
            "bestand), en probeer het opnieuw.";
 }
@@ -143,6 +146,8 @@ std::string damagedWords(const Status& failure, const std::string& table, Remedy
     if (isIndexFile(failure.file()))
         return "Een index van " + theFile(table) + " is beschadigd." + kLineBreak +
                (remedy == Remedy::reindexing ? kBackupAdvice : kReindexAdvice);
+    // The engine says where in the header it found the fault ("kop, byte 10: recordlengte 51");
+    // a count above the records the file holds is its own case.
     const std::string& where = failure.where();
     const std::string noReindex = "Herindexeren helpt hier niet, want dat leest de records uit dit bestand. ";
     if (where.starts_with("kop, byte 4:") && where.find("het bestand bevat er") != std::string::npos)
@@ -215,6 +220,12 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
     return {};
 }
 
+// `text` and `more` on lines of their own; either may be empty.
+std::string joinedLines(std::string text, const std::string& more) {
+    if (more.empty()) return text;
+    return text.empty() ? more : text + kLineBreak + more;
+}
+
 bool heldElsewhere(const Status& failure) {
     return failure.code() == TableErrc::inUse || failure.code() == TableErrc::locked;
 }
@@ -273,23 +284,20 @@ FaultText faultText(const App& app, const Status& failure, const Situation& situ
     const std::string table = situation.table().empty() ? tableNameOf(failure) : situation.table();
     const std::string failed = !failure.tableName().empty() ? failure.tableName() : table;
     const std::string line = situation.line(table);
-    auto joined = [](std::string text, const std::string& more) {
-        if (more.empty()) return text;
-        return text.empty() ? more : text + kLineBreak + more;
-    };
     const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed, situation.remedy());
     // A table another workstation has is no fault: the usual message, after what did not
     // happen (an open needs no more), and nothing for the log.
     const bool busy = heldElsewhere(failure);
-    std::string box = joined(joined(joined(busy && situation.opens() ? std::string() : line, failure.context()), cause),
-                             failure.outcome());
+    std::string box = joinedLines(
+        joinedLines(joinedLines(busy && situation.opens() ? std::string() : line, failure.context()), cause),
+        failure.outcome());
     if (busy) return {std::move(box), {}};
     // The log: what the user was told, and the failure as the engine found it, with the paths
     // of its files (of a failure said in full: where it was found).
     std::string found = failure.parts().said ? failure.where() : failure.message().logText();
     if (!failure.table().empty() && found.find(failure.table()) == std::string::npos)
         found += found.empty() ? "tabel " + failure.table() : " (tabel " + failure.table() + ")";
-    std::string log = joined(box, found);
+    std::string log = joinedLines(box, found);
     return {std::move(box), std::move(log)};
 }
 
@@ -384,13 +392,9 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
     const FaultParts& parts = failure.parts();
     std::string line = situation.line({});
     if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
-    const auto joined = [](std::string text, const std::string& more) {
-        if (more.empty()) return text;
-        return text.empty() ? more : text + kLineBreak + more;
-    };
-    std::string box = joined(joined(line, parts.said ? parts.context : fileCauseWords(failure)), parts.outcome);
+    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure)), parts.outcome);
     // The log: what the user was told, and the failure with the path and the system's words.
-    std::string log = joined(box, parts.said ? parts.where : failure.message().logText());
+    std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());
     return {std::move(box), std::move(log)};
 }
 
