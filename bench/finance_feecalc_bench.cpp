@@ -92,7 +92,7 @@ void BM_FeeCalculationOf1000ExhibitorsAnd10000Entries(benchmark::State& state) {
     for (auto _ : bench::passes(state)) {
         const Result<FeeCalcRun> run = calculateFees(*s.app, calc);
         if (!run.ok()) {
-            state.SkipWithError(run.status().message().c_str());
+            state.SkipWithError(run.status().message().logText().c_str());
             break;
         }
         if (run.value().calculated != kExhibitors) {

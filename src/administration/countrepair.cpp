@@ -240,7 +240,7 @@ void syszac(App& app) {
             continue;
         }
         const bool done = runRepair(app, "Het herstellen van de telling van " + caption, {{behind.table, 0}},
-                                    [&] { return repairCount(app, behind, choice, faulty); });
+                                    [&] { return repairCount(app, behind, choice, faulty); }, Remedy::countRepair);
         if (!done) return;
         const std::uint32_t counted =
             behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(records - faulty.size()) : 0);

@@ -24,7 +24,7 @@ void tellNotOpened(App& app, const std::string& what, int table, const Status& w
 }  // namespace
 
 bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>& tables,
-               const std::function<Status()>& work) {
+               const std::function<Status()>& work, Remedy remedy) {
     for (const RepairTable& t : tables) {
         const Status opened = openShowTable(app, t.table, true, 5, t.indexCount);
         if (!opened.ok()) {
@@ -47,7 +47,8 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
         }
     }
     ShowSnapshot snapshot(app);
-    const Status taken = snapshot.take();
+    // Named, so that a workstation that finds it left by a killed program says which repair it undid.
+    const Status taken = snapshot.take(what + " (gebruiker " + app.session.cUserNummer + ")");
     if (!taken.ok()) {
         DBCLOSEALL(app);
         tellFault(app, taken, Situation::doing(what + " is niet uitgevoerd."));
@@ -61,7 +62,7 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
     }
     app.db.closeAllQuietly();  // after a failure: the snapshot puts every file back
     const Status back = snapshot.putBack();
-    tellFault(app, afterPutBack(app, done.ok() ? closed : done, back), Situation::doing(what + " is mislukt."));
+    tellFault(app, afterPutBack(app, done.ok() ? closed : done, back), Situation::mending(what + " is mislukt.", remedy));
     return false;
 }
 

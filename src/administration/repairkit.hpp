@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/tables/status.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 
 namespace zandor {
 
@@ -23,8 +24,10 @@ struct RepairTable {
 // the work and the closing of the tables succeed, the snapshot goes and true is returned;
 // otherwise the show is put back as it was, the user told (naming `what`, a sentence's
 // subject such as "Het uitlijnen van de verenigingscodes") and false returned. A table in
-// use elsewhere is told before anything changes. Every table is closed afterwards.
+// use elsewhere is told before anything changes. Every table is closed afterwards. A repair
+// that is itself a remedy the advice names (`remedy`: the count repair) is not advised again
+// when it fails.
 bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>& tables,
-               const std::function<Status()>& work);
+               const std::function<Status()>& work, Remedy remedy = Remedy::none);
 
 }  // namespace zandor

@@ -445,7 +445,8 @@ void SYSzc(App& app) {
         return;
     }
     ShowSnapshot snapshot(app);
-    if (const Status taken = snapshot.take(); !taken.ok()) {
+    if (const Status taken = snapshot.take("Instellingen terugzetten naar Default (gebruiker " + app.session.cUserNummer + ")");
+        !taken.ok()) {
         tellFault(app, taken, Situation::doing("Instellingen zijn niet bewaard!"));
         return;
     }

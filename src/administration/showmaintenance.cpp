@@ -66,8 +66,7 @@ void tellListRefused(App& app, const Status& why, const std::string& what) {
 bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
     if (lock) return false;
     MEDEDELING(app, Comes::sometimes,
-               what + ": een ander werkstation heeft de instellingen (" + SYSTEMFILE(app, 1) +
-                   ") in gebruik. Probeer het later opnieuw.",
+               what + ": een ander werkstation heeft de instellingen in gebruik. Probeer het later opnieuw.",
                "Attentie");  // a clash
     return true;
 }
@@ -221,13 +220,13 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         s.mm_cShowBank = AllTrim(show.bank);
         saved = INSTELLINGENSHOWBEWAREN(app, folder);
         app.show = active;
-        if (!saved) failed = "de instellingen (" + SHOWSETTINGSFILE(folder) + ")";
+        if (!saved) failed = "de instellingen (" + fileNameOf(SHOWSETTINGSFILE(folder)) + ")";
     }
     hold.release();
     if (failed.empty()) return true;
     deleteShowFiles(folder, false);
-    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf +
-                         "De nieuwe show heeft geen bestanden gekregen.");
+    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.",
+                folder);
     return false;
 }
 
@@ -278,8 +277,8 @@ void addShow(App& app) {
     const std::string folder = app.folders.showFolder(letter[0]);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
-        MEDEDELING(app, Comes::sometimes, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.",
-                   "Info");  // a fault
+        logError(app, "De map van show " + letter + " is niet gemaakt (" + folder + ").");
+        MEDEDELING(app, Comes::sometimes, "De map van show " + letter + " kan niet worden gemaakt.", "Info");  // a fault
         return;
     }
     if (holdsDataFiles(folder) &&  // only when old files are found, and they go for good

@@ -60,7 +60,8 @@ std::string backupInfoLine(const App& app) { return DTOC(app.clock.today()) + " 
 bool stampBackupInfo(App& app, const std::string& drive) {
     const std::string file = backupInfoFile(drive);
     if (SCHRIJFFILE(file, backupInfoLine(app))) return true;
-    reportFault(app, "Het controlebestand " + file + " kon niet worden geschreven; het vermeldt deze backup niet.");
+    reportFault(app, "Het controlebestand " + fileNameOf(file) + " kon niet worden geschreven; het vermeldt deze backup niet.",
+                file);
     return false;
 }
 

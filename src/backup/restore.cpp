@@ -342,8 +342,7 @@ void Backupb(App& app) {
     SettingsLock lock(app);
     if (!lock) {
         lines.end();
-        MEDEDELING(app, Comes::sometimes, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen (" + SYSTEMFILE(app, 1) +
-                            ") in gebruik heeft.",
+        MEDEDELING(app, Comes::sometimes, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen in gebruik heeft.",
                    "Attentie");  // a clash
         return;
     }

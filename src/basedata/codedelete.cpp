@@ -49,7 +49,7 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     area.goToOrEnd(recno);
     if (!taken.isFree()) {
         area.release();
-        if (taken.unknown()) reportKeyNotChecked(app, area, "code " + AllTrim(code), taken.why());
+        if (taken.unknown()) reportKeyNotChecked(app, area, "code " + AllTrim(code), taken.why(), LeftUndone::restored);
         else
             MEDEDELING(app, Comes::sometimes,
                        "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.",

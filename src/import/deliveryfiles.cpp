@@ -133,7 +133,7 @@ Status deliveryOpenFailure(const std::string& path, const Status& failure) {
             return saidFailure(failure.code(),
                                "Het bestand " + name + " is geen leesbare tabel." + Session::cLineFeed +
                                    "Alleen tabellen (.dat) zoals Animal Office ze levert worden ingelezen.",
-                               failure.message());
+                               failure.message().logText());
         default:
             return failure.within("Het bestand " + name + " kan niet worden gelezen.");
     }

@@ -166,8 +166,8 @@ bool removeDelivered(App& app) {
         std::filesystem::remove(path, error);
         if (!error) continue;
         removed = false;
-        MEDEDELING(app, Comes::sometimes, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(),
-                   "Fout");  // a fault
+        tellFault(app, DocStatus::ofStep(DocErrc::writeFailed, path, "verwijderen", error.value()),
+                  Situation::doing("Het bestand " + fileNameOf(path) + " kan niet worden verwijderd."));
     }
     return removed;
 }

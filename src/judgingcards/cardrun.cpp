@@ -133,7 +133,7 @@ void CardRun::finish() {
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;
     if (const DocStatus placed = parts.commit(); !placed) {
-        MEDEDELING(app, Comes::sometimes, placed.message(), "Attentie");  // a fault
+        tellFault(app, placed, Situation::doing({}), "Attentie");
         return;
     }
     finished_ = true;
@@ -156,10 +156,10 @@ void CardRun::abandon() {
     out.abandon();
     parts.abandon();
     if (!writeFailed) return;  // any other failure was told where it happened
-    MEDEDELING(app, Comes::sometimes,
-               out.lastError().message() + Session::cLineFeed + "Er zijn geen kaarten gemaakt." + Session::cLineFeed +
-                   "De kaarten van een eerdere run zijn niet veranderd.",
-               "Attentie");  // a fault
+    tellFault(app,
+              out.lastError().withOutcome("Er zijn geen kaarten gemaakt." + Session::cLineFeed +
+                                          "De kaarten van een eerdere run zijn niet veranderd."),
+              Situation::doing({}), "Attentie");
 }
 
 void TTdcClose(CardRun& run) {

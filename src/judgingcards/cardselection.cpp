@@ -80,12 +80,10 @@ bool logoReady(CardRun& run) {
     }
     DocResult<RtfPicture> picture = readRtfPicture(cp850ToUtf8(logo));
     if (!picture) {
-        // A fault.
-        MEDEDELING(app, Comes::sometimes,
-                   picture.status().message() + Session::cLineFeed +
-                       (show ? "U mag geen kaarten maken zonder KLN of FB logo."
-                             : "De kaarten worden zonder logo gemaakt."),
-                   show ? "Belangrijk" : "Attentie");
+        tellFault(app,
+                  picture.status().withOutcome(show ? "U mag geen kaarten maken zonder KLN of FB logo."
+                                                    : "De kaarten worden zonder logo gemaakt."),
+                  Situation::doing({}), show ? "Belangrijk" : "Attentie");
         if (show) return false;
         logo.clear();
         return true;

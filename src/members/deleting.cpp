@@ -51,7 +51,7 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     }
     if (!taken.isFree()) {
         inz.release();
-        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(code), taken.why());
+        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(code), taken.why(), LeftUndone::restored);
         else
             MEDEDELING(app, Comes::sometimes,
                        "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.",

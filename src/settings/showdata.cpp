@@ -180,7 +180,9 @@ void SYSc_bga(App& app) {
             case ListUpdate::failed:
                 app.show = before;
                 lock.release();
-                tellNotSaved(app, kNotSaved, {"De lijst met shows (" + SYSTEMFILE(app, 3) + ") kan niet worden bijgewerkt."});
+                tellNotSaved(app, kNotSaved,
+                             {"De lijst met shows (" + fileNameOf(SYSTEMFILE(app, 3)) + ") kan niet worden bijgewerkt.",
+                              SYSTEMFILE(app, 3)});
                 continue;
         }
         if (!INSTELLINGENSHOWBEWAREN(app)) {
@@ -189,8 +191,8 @@ void SYSc_bga(App& app) {
             updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
             app.show = before;
             lock.release();
-            tellNotSaved(app, kNotSaved, {"Het bestand " + SHOWSETTINGSFILE(app.folders.cMapDataShow) +
-                                              " kan niet worden gelezen of geschreven."});
+            const std::string store = SHOWSETTINGSFILE(app.folders.cMapDataShow);
+            tellNotSaved(app, kNotSaved, {"Het bestand " + fileNameOf(store) + " kan niet worden gelezen of geschreven.", store});
             continue;
         }
         return;

@@ -52,7 +52,7 @@ void showChoice(App& app, const std::string& caption) {
 }
 
 void reportFailure(App& app, const std::string& what, const Status& status) {
-    tellFault(app, status, Situation::doing(what));
+    tellFault(app, status, Situation::mending(what, Remedy::reindexing));  // both build the indexes
 }
 
 struct PickLayout {

@@ -78,7 +78,7 @@ void makeDefaultFolders(App& app) {
         std::error_code ec;
         if (std::filesystem::is_directory(folder, ec) || DIRMAKE(folder) == 0) continue;
         const std::string text = "De map " + folder + " kan niet worden aangemaakt.";
-        logError(app, text);  // a log that cannot be written does not stop the start
+        logError(app, text + " (" + SYSTEMFILE(app, 3) + ")");  // a log that cannot be written does not stop the start
         MEDEDELING(app, Comes::sometimes, text, "Waarschuwing");  // a fault
     }
 }
@@ -96,12 +96,12 @@ std::string firstStartMessage() {
 // shows it now holds.
 void tellListRebuilt(App& app) {
     const std::string& lf = Session::cLineFeed;
-    std::string text = "De lijst met shows (" + SYSTEMFILE(app, 3) + ") ontbrak en is opnieuw gemaakt uit de mappen " +
-                       "van de shows:";
+    std::string text = "De lijst met shows (" + fileNameOf(SYSTEMFILE(app, 3)) +
+                       ") ontbrak en is opnieuw gemaakt uit de mappen van de shows:";
     for (const ShowEntry& show : readShows(app))
         text += lf + show.code + "  " + nameWithYear(show.naam, show.jaar);
     text += lf + "De bestanden van de shows zijn niet gewijzigd.";
-    logError(app, text);  // a log that cannot be written does not stop the start
+    logError(app, text + " (" + SYSTEMFILE(app, 3) + ")");  // a log that cannot be written does not stop the start
     MEDEDELING(app, Comes::sometimes, text, "Waarschuwing");  // only when the list was rebuilt
 }
 

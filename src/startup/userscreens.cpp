@@ -104,7 +104,7 @@ void SYSc_ae(App& app) {
     if (!written) {
         MEDEDELING(app, Comes::sometimes,
                    "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard in " +
-                       SYSTEMFILE(app, 10 + n) + ".",
+                       fileNameOf(SYSTEMFILE(app, 10 + n)) + ".",
                    "Attentie");  // a fault
         return;
     }
@@ -181,7 +181,7 @@ void SYSc_af(App& app) {
         if (saved && hashed) return;
         // The form again, with the values as typed.
         MEDEDELING(app, Comes::sometimes,
-                   "De namen en wachtwoorden zijn NIET bewaard in het bestand " + SYSTEMFILE(app, 10) + ".",
+                   "De namen en wachtwoorden zijn NIET bewaard in het bestand " + fileNameOf(SYSTEMFILE(app, 10)) + ".",
                    "Attentie");  // a fault
     }
 }

@@ -97,7 +97,7 @@ public:
         window_ = &window;
         SettingsLock lock(app_);
         if (!lock) {
-            MELDINGINGEBRUIK(app_, "Het bestand met de instellingen (" + SYSTEMFILE(app_, 1) + ")");
+            MELDINGINGEBRUIK(app_, "Het bestand met de instellingen");
             return YearEndResult::unchanged;
         }
         YearEndTables tables(app_);
@@ -226,10 +226,11 @@ private:
     Status saveAndReindex() {
         app_.show.mm_KooiNummerToegekend = Session::nee;
         app_.show.cKooiNummerVolgende = "1    ";
-        if (!INSTELLINGENSHOWBEWAREN(app_))
-            return {TableErrc::ioFailed, "De instellingen van de show (" +
-                                             SHOWSETTINGSFILE(app_.folders.cMapDataShow) +
-                                             ") konden niet worden bewaard."};
+        if (!INSTELLINGENSHOWBEWAREN(app_)) {
+            const std::string store = SHOWSETTINGSFILE(app_.folders.cMapDataShow);
+            return saidFailure(TableErrc::ioFailed,
+                               "De instellingen van de show (" + fileNameOf(store) + ") konden niet worden bewaard.", store);
+        }
         return herindexeren(app_, kAllShowTables);
     }
 

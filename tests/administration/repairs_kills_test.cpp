@@ -47,6 +47,7 @@ struct RepairCase {
     const char* keys;
     void (*repair)(App&);
     std::vector<int> tables;
+    const char* undone;  // the repair as the workstation that puts the show back names it
     void (*prepare)(App&) = nullptr;  // the show made ready for the repair, after the records
 };
 
@@ -67,17 +68,20 @@ void exhibitorsPastTheCountOneUnreadable(App& app) {
 
 void PrintTo(const RepairCase& c, std::ostream* out) { *out << c.name; }
 
+constexpr const char* kCountOfExhibitors = "Het herstellen van de telling van Inzenders";
+
 const RepairCase kKilledRepairs[] = {
     // The questions, the gate, the exhibitor made for an entry without one, "Klaar.".
-    {"EntryCounts", "JJgeheim\r\r\r", syszaba, {kInzArea}},
+    {"EntryCounts", "JJgeheim\r\r\r", syszaba, {kInzArea}, "Het opbouwen van de aantallen per diergroep"},
     // No cage numbers given yet, the question, the gate, "Klaar!".
-    {"SaleNumbering", "\rJgeheim\r\r", syszabb, {kVrkArea}},
+    {"SaleNumbering", "\rJgeheim\r\r", syszabb, {kVrkArea}, "Het opbouwen van het verkoopbestand"},
     // The gate, the records past the count taken in or left out, "Klaar.".
-    {"CountTakenIn", "geheim\rJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
-    {"CountLeftOut", "geheim\rNJJ\r", syszac, {kInzArea}, exhibitorsPastTheCount},
+    {"CountTakenIn", "geheim\rJ\r", syszac, {kInzArea}, kCountOfExhibitors, exhibitorsPastTheCount},
+    {"CountLeftOut", "geheim\rNJJ\r", syszac, {kInzArea}, kCountOfExhibitors, exhibitorsPastTheCount},
     // The readable ones taken in, the unreadable one left out on his word: the one after it
     // moves into its place.
-    {"CountTakenInButTheUnreadable", "geheim\rJJ\r", syszac, {kInzArea}, exhibitorsPastTheCountOneUnreadable},
+    {"CountTakenInButTheUnreadable", "geheim\rJJ\r", syszac, {kInzArea}, kCountOfExhibitors,
+     exhibitorsPastTheCountOneUnreadable},
 };
 
 class KilledRepair : public ShowFixture, public ::testing::WithParamInterface<RepairCase> {
@@ -186,7 +190,9 @@ TEST_P(KilledRepair, TheShowOpenedAgainIsPutBackByteForByte) {
         Station reopened{folder};
         reopened.keys({Key::Enter, Key::Enter});
         activateShow(reopened.app, 'A');
-        EXPECT_TRUE(reopened.saw("de show is teruggezet zoals")) << reopened.lastSeen();
+        // The box names the repair that was undone, and who ran it.
+        EXPECT_TRUE(reopened.saw(std::string(GetParam().undone) + " (gebruiker 9)")) << reopened.lastSeen();
+        EXPECT_TRUE(reopened.saw("De show is teruggezet zoals")) << reopened.lastSeen();
         for (int n : GetParam().tables) {
             const Status reopenedTable = openShowTable(reopened.app, n, false, 0);
             if (GetParam().prepare == exhibitorsPastTheCount ||

@@ -33,16 +33,17 @@ const BrokenTable kBroken[] = {
     {"foreign_fields",
      [](App& app, const std::string& file) { ASSERT_TRUE(app.db.create(file, showTable(kLandArea)->fields).ok()); },
      "niet het bestand dat het programma verwacht"},
+    // A damaged header is no fault of the indexes: re-indexing reads the same header.
     {"garbled_header",
      [](App&, const std::string& file) { ASSERT_TRUE(SCHRIJFFILE(file, std::string(600, 'x'))); },
-     "Herindexeer"},
+     "Herindexeren helpt hier niet"},
     {"count_beyond_the_records",
      [](App&, const std::string& file) {
          std::string bytes = INLEZENFILE(file);
          bytes[4] = 9;  // nine records in the header, none in the file
          ASSERT_TRUE(SCHRIJFFILE(file, bytes));
      },
-     "Herindexeer"},
+     "telt meer records dan het bestand bevat"},
     {"count_below_the_records_its_index_knows",
      [](App& app, const std::string& file) {
          // Three breeds written, with their keys; another program's write cut short left the

@@ -1,5 +1,7 @@
 // Output files appear whole or not at all, and a failure names its step.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -46,6 +48,10 @@ TEST(AtomicOutput, FailuresNameTheStepAndLeaveNoTemporaryFile) {
     EXPECT_EQ(created.code(), DocErrc::cannotCreate);
     EXPECT_NE(created.message().find("aanmaken tijdelijk bestand mislukt"), std::string::npos)
         << created.message();
+    // Its parts, for the words the user is told: the file, the step, what the system said.
+    EXPECT_EQ(created.file(), folder + "missing/file.xml");
+    EXPECT_EQ(created.parts().where, "aanmaken tijdelijk bestand");
+    EXPECT_EQ(created.parts().systemError, ENOENT);
     EXPECT_EQ(filesIn(folder), 0u);
 }
 

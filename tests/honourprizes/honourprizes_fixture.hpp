@@ -97,7 +97,10 @@ protected:
     // `code` ("5"), as the error log keeps it whole: the reason and the table.
     void expectUseNotCheckedTold(const std::string& code) {
         const std::string told = testsupport::readFile(SYSTEMFILE(app(), 7));
-        EXPECT_NE(told.find("er kon niet worden nagegaan of ereprijscode " + code + " al in gebruik is"), std::string::npos)
+        // A deletion refused: nothing was deleted (not "niets opgeslagen").
+        EXPECT_NE(told.find("Er is niets verwijderd: er kon niet worden nagegaan of ereprijscode " + code +
+                            " al in gebruik is"),
+                  std::string::npos)
             << told;
         EXPECT_NE(told.find(tableCaption(kEpiArea)), std::string::npos) << told;
     }

@@ -122,20 +122,20 @@ inline std::string writeDelivery(const App& app, const Delivery& d) {
         const std::string path = deliveredPath(app, file.which);
         std::filesystem::remove(path);
         if (d.leaveOut.contains(file.which)) continue;
-        if (Status s = db.create(path, deliveredStructure(file.which, d)); !s.ok()) return s.message();
-        if (Status s = db.use(1, path, "AO", {.exclusive = true}); !s.ok()) return s.message();
+        if (Status s = db.create(path, deliveredStructure(file.which, d)); !s.ok()) return s.message().logText();
+        if (Status s = db.use(1, path, "AO", {.exclusive = true}); !s.ok()) return s.message().logText();
         WorkArea& a = db.area(1);
         const auto rows = d.rows.find(file.which);
         if (rows != d.rows.end()) {
             for (const DeliveredRow& row : rows->second) {
-                if (Status s = a.appendBlank(); !s.ok()) return s.message();
+                if (Status s = a.appendBlank(); !s.ok()) return s.message().logText();
                 for (const auto& [name, value] : row) {
                     if (a.fieldPos(name) == 0) continue;  // a dropped field
-                    if (Status s = a.put(name, value); !s.ok()) return path + " " + name + ": " + s.message();
+                    if (Status s = a.put(name, value); !s.ok()) return path + " " + name + ": " + s.message().logText();
                 }
             }
         }
-        if (Status s = db.closeArea(1); !s.ok()) return s.message();
+        if (Status s = db.closeArea(1); !s.ok()) return s.message().logText();
     }
     return "";
 }

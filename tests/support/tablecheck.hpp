@@ -44,7 +44,7 @@ inline std::string indexDisagreement(WorkArea& area) {
         for (const auto& [key, r] : keys) wanted.push_back(r);
         Status s = area.goTop();
         for (; s.ok() && !area.eof() && walked.size() <= wanted.size(); s = area.skip(1)) walked.push_back(area.recNo());
-        if (!s.ok()) problem = area.fileName() + " volgorde " + area.indexKey(k) + ": " + s.message();
+        if (!s.ok()) problem = area.fileName() + " volgorde " + area.indexKey(k) + ": " + s.message().logText();
         else if (walked != wanted)
             problem = area.fileName() + " volgorde " + area.indexKey(k) + ": " + std::to_string(walked.size()) +
                       " sleutels gelopen, " + std::to_string(wanted.size()) + " records";

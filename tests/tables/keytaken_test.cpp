@@ -9,7 +9,7 @@ namespace {
 class KeyTakenTest : public TableTest {};
 
 std::string takenText(const KeyTaken& k) {
-    if (k.unknown()) return "unknown: " + k.why().message();
+    if (k.unknown()) return "unknown: " + k.why().message().logText();
     return k.isFree() ? "free" : "taken by " + std::to_string(k.recno());
 }
 

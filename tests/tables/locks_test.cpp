@@ -651,13 +651,13 @@ TEST_F(Locks, AskingWhoElseHasTheTableOpenNeverLetsAThirdProgramTakeIt) {
     std::string failure;
     for (int i = 0; i < 600 && failure.empty(); ++i) {
         auto who = table.otherOpens();
-        if (!who.ok()) failure = "ask " + std::to_string(i) + ": " + who.status().message();
+        if (!who.ok()) failure = "ask " + std::to_string(i) + ": " + who.status().message().logText();
         else if (who.value() == DbfFile::OtherOpens::otherProgram) ++others;
         auto held = table.holdAlone();
         if (!held.ok()) {
-            failure = "hold " + std::to_string(i) + ": " + held.status().message();
+            failure = "hold " + std::to_string(i) + ": " + held.status().message().logText();
         } else if (held.value()) {
-            if (Status back = table.releaseAlone(); !back.ok()) failure = "release " + std::to_string(i) + ": " + back.message();
+            if (Status back = table.releaseAlone(); !back.ok()) failure = "release " + std::to_string(i) + ": " + back.message().logText();
         }
     }
     kill(packer, SIGKILL);
@@ -692,7 +692,7 @@ TEST_F(Locks, WhoElseHasTheTableOpenIsToldRightWhileTheMachineLocksWithoutPause)
         for (int ask = 0; ask < 60 && wrong.empty(); ++ask) {
             auto who = table->otherOpens();
             const auto want = otherThere ? DbfFile::OtherOpens::otherProgram : DbfFile::OtherOpens::nobody;
-            if (!who.ok()) wrong = who.status().message();
+            if (!who.ok()) wrong = who.status().message().logText();
             else if (who.value() != want)
                 wrong = std::string(otherThere ? "the other program missed" : "another program seen") + " at ask " + std::to_string(ask);
         }
@@ -722,24 +722,24 @@ TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) 
         int missed = 0, heldAlone = 0, rebuilt = 0;
         PosixIo io;
         auto opened = DbfFile::open(io, path, OpenOptions{});
-        if (!opened.ok()) return "open: " + opened.status().message();
+        if (!opened.ok()) return "open: " + opened.status().message().logText();
         std::unique_ptr<DbfFile> table = std::move(opened.value());
         for (int ask = 0; ask < times; ++ask) {
             auto who = table->otherOpens();
-            if (!who.ok()) return "ask: " + who.status().message();
+            if (!who.ok()) return "ask: " + who.status().message().logText();
             missed += who.value() == DbfFile::OtherOpens::nobody;
             auto held = table->holdAlone();
-            if (!held.ok()) return "hold: " + held.status().message();
+            if (!held.ok()) return "hold: " + held.status().message().logText();
             if (held.value()) {
                 ++heldAlone;
-                if (Status back = table->releaseAlone(); !back.ok()) return "release: " + back.message();
+                if (Status back = table->releaseAlone(); !back.ok()) return "release: " + back.message().logText();
             }
         }
         table.reset();  // else the opens below see a workstation of this program
         for (int open = 0; open < kOpens; ++open) {
             Database db;
-            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message();
-            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message();
+            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message().logText();
+            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message().logText();
             rebuilt += readFile(index).substr(NtxIndex::kPageSize) != pages;
         }
         if (missed + heldAlone + rebuilt == 0) return std::string();
@@ -798,13 +798,13 @@ TEST_F(Locks, WhatAListOfLocksThatReadsAlikeShowsIsBelieved) {
         const std::string told = reportOfAnotherUser(kAskingUser, {.locks = list}, file("locks"), [&]() -> std::string {
             PosixIo io;
             auto opened = DbfFile::open(io, path, OpenOptions{});
-            if (!opened.ok()) return "open: " + opened.status().message();
+            if (!opened.ok()) return "open: " + opened.status().message().logText();
             auto who = opened.value()->otherOpens();
-            if (!who.ok()) return "ask: " + who.status().message();
+            if (!who.ok()) return "ask: " + who.status().message().logText();
             const char* const names[] = {"nobody", "workstations", "otherProgram", "cannotTell"};
             if (who.value() != c.told) return std::string("told ") + names[static_cast<int>(who.value())];
             auto held = opened.value()->holdAlone();
-            if (!held.ok()) return "hold: " + held.status().message();
+            if (!held.ok()) return "hold: " + held.status().message().logText();
             if (held.value() != (c.told == DbfFile::OtherOpens::nobody)) return std::string(held.value() ? "held alone" : "not held alone");
             return std::string();
         });

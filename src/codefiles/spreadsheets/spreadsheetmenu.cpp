@@ -88,6 +88,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     }
     if (!outcome.done) {
         if (!outcome.cause.ok()) tellFault(app, outcome.cause, Situation::doing(outcome.failure));
+        else if (!outcome.fileCause.ok()) tellFault(app, outcome.fileCause, Situation::doing(outcome.failure));
         else reportFault(app, outcome.failure);
         return;
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/tables/status.hpp"
 
 namespace zandor {
@@ -64,6 +65,7 @@ struct WorkbookRebuild {
     std::vector<std::string> badRows;   // "regel 7, kolom K: ...", one per fault found
     std::string failure;                // why it was not done (also when rows were bad)
     Status cause;                       // the failure of the new table behind it, told with it
+    DocStatus fileCause;                // the failure of a file behind it (the workbook, the new file)
     std::size_t records = 0;            // records in the new file
 };
 

@@ -44,7 +44,8 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
 
     DocResult<Sheet> sheet = readWorkbook(workbook);
     if (!sheet) {
-        out.failure = sheet.status().message();
+        out.failure = "Het werkboek " + fileNameOf(workbook) + " is niet ingelezen.";
+        out.fileCause = sheet.status();
         return out;
     }
 
@@ -70,10 +71,16 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
     }
 
     // The new file beside the old one; the old one stays until the new one is complete.
-    const std::string oldKept = "Het oude bestand in " + app.folders.cMapImportData + " is niet gewijzigd.";
+    const std::string oldKept = "Het oude bestand in de map DATA is niet gewijzigd.";
     const auto failed = [&out, &oldKept](const std::string& step, const std::string& cause) {
         out.failure = "Het bestand " + fileNameOf(out.target) + " is niet vervangen (" + step + "): " + cause +
                       Session::cLineFeed + oldKept;
+        return out;
+    };
+    // A failure of the new file itself, as the file services found it.
+    const auto failedFile = [&out, &oldKept](const std::string& step, const DocStatus& cause) {
+        out.failure = "Het bestand " + fileNameOf(out.target) + " is niet vervangen (" + step + ").";
+        out.fileCause = cause.withOutcome(oldKept);
         return out;
     };
     AtomicOutput output(out.target, app.db.io());
@@ -83,7 +90,7 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
         out.cause = cause.named(fileNameOf(out.target)).withOutcome(oldKept);
         return out;
     };
-    if (const DocStatus begun = output.begin(); !begun) return failed("aanmaken", begun.message());
+    if (const DocStatus begun = output.begin(); !begun) return failedFile("aanmaken", begun);
     WorkbookArea area{app, 0};
     const int number = app.db.freeArea();
     if (number == 0) return failed("aanmaken", "geen werkgebied vrij");
@@ -115,7 +122,7 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
                                      std::to_string(records.size()));
     area.number = 0;
     if (s = app.db.closeArea(number); !s) return failedOn("opslaan", s);
-    if (const DocStatus placed = output.commit(); !placed) return failed("vervangen", placed.message());
+    if (const DocStatus placed = output.commit(); !placed) return failedFile("vervangen", placed);
     out.done = true;
     out.records = records.size();
     return out;

@@ -123,12 +123,12 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         // Nothing was changed yet: that is what the user needs to hear, not the journal's file.
         (void)journal.finish(st);
         (void)release();
-        logError(app, run.title + ": " + st.message());
         lines.end();
-        reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, run.changed) +
-                             ": de records konden niet vooraf worden vastgelegd in " + app.folders.cMapDataShow +
-                             " (is de schijf vol?). Er is niets gewijzigd.");
+        // The journal's file is no file the user knows: the cause names the folder.
+        tellFault(app, st.withOutcome("Er is niets gewijzigd."),
+                  Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                                   DBFBESTANDNAAM(app, true, true, run.changed) +
+                                   ": de records konden niet vooraf worden vastgelegd."));
         return false;
     }
     if (st.ok() && run.before) st = run.before();

@@ -192,8 +192,8 @@ bool roomForBooking(App& app, WorkArea& fin, WorkArea& daybook) {
     if (!free || *free >= needed) return true;  // a disk that cannot be asked: the run tells what fails
     const auto megabytes = [](std::uint64_t bytes) { return AllTrim(Str(static_cast<double>(bytes) / (1 << 20), 12, 2)) + " MB"; };
     MEDEDELING(app, Comes::sometimes,
-               "Er is te weinig ruimte op de schijf van de show (" + show + ") om de incassoposten door te boeken: " +
-                   "nodig is " + megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
+               "Er is te weinig ruimte op de schijf van de show om de incassoposten door te boeken: nodig is " +
+                   megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
                "Attentie");  // a check that failed
     return false;
 }

@@ -244,7 +244,8 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     const std::string accountsFile = folder + kind.letter + "grbrek.dat";
     const std::string groupsFile = folder + (kind.letter == "Z" ? "Z" : "") + "grbrub.dat";
     for (const std::string& file : {accountsFile, groupsFile}) {
-        if (!FILEEXISTS(file)) return stopped("Bestand " + file + " is niet gevonden.", "FOUT");  // nothing found
+        if (!FILEEXISTS(file))  // nothing found
+            return stopped("Bestand " + fileNameOf(file) + " is niet gevonden in de map DATA van het programma.", "FOUT");
     }
     const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
     if (!accounts.ok()) {

@@ -418,8 +418,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
     if (!postDaybook(app, d, daybook, check, verwnr, documents)) return false;
     if (*report) {
         if (const DocStatus put = documents.commit(); !put.ok())
-            MEDEDELING(app, Comes::sometimes, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.",
-                       "Fout");  // a fault
+            tellFault(app, put.withOutcome("Het dagboek is wel verwerkt."), Situation::doing({}));
         else showFinishedFile(app, out.path());
     }
     if (!check.rejected.empty())

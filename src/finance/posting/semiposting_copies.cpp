@@ -61,8 +61,8 @@ bool LedgerCopies::takeNames() {
         if (!held.ok()) {
             if (!name.empty()) (void)io.remove(name);  // the failure to make it is what is told
             tellFault(app_, held.status().withOutcome("Er is niets gewijzigd in de bestanden van de show."),
-                      Situation::doing("In de map voor tijdelijke bestanden " + app_.folders.cMapTemp +
-                                       " kunnen de kopiebestanden niet worden aangemaakt."));
+                      Situation::doing("In de map voor tijdelijke bestanden kunnen de kopiebestanden niet worden "
+                                       "aangemaakt."));
             return false;
         }
         files_[static_cast<std::size_t>(f)] = std::move(name);

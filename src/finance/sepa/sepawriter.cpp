@@ -187,7 +187,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
     paintWritten(app, total, count);
     if (ok) ok = out.RTFWRITE(closingPiece());
     if (!ok || !out.FCLOSE(placed)) {
-        failure = saidFailure(TableErrc::ioFailed, out.lastError().message());  // the document names its file
+        failure = saidFailure(app, out.lastError());  // the file named by its name, the cause in the user's words
         return false;
     }
     return true;
@@ -256,10 +256,10 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         // The items were marked for a file that is not there: they are selected again.
         ShowRun undo(app, kSepaRunTitle);
         const bool back = undo.began().ok() && markItems(app, undo, file, DebitOperation::UndoRun);
-        MEDEDELING(app, Comes::sometimes,
-                   put.message() + Session::cLineFeed +
-                       (back ? "De posten zijn nog steeds geselecteerd."
-                             : "Zet de posten terug via de beheerfuncties."));  // a fault
+        tellFault(app,
+                  put.withOutcome(back ? "De posten zijn nog steeds geselecteerd."
+                                       : "Zet de posten terug via de beheerfuncties."),
+                  Situation::doing({}));
         return false;
     }
     return true;

@@ -196,7 +196,9 @@ void EPaFB(App& app) {
     Status counted = seekFrom(epv, from, found);
     for (; counted.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo; counted = epv.skip(1)) {
         const KeyTaken taken = heldByShowPrize(epi, epv.text("EPCD"));
-        if (taken.unknown()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(epv.text("EPCD")), taken.why());
+        if (taken.unknown())
+            return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(epv.text("EPCD")), taken.why(),
+                                       LeftUndone::deleted);
         if (taken.isTaken()) ++used;
     }
     if (!counted.ok()) return reportReadFailure(app, counted);
@@ -247,7 +249,8 @@ void EPaFB(App& app) {
     st = run.finish(st);
     epv.release();  // the run is over: committed or put back
     app.con.screen().clearRect(23, 0, 24, 79);
-    if (!useNotTold.empty()) return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st);
+    if (!useNotTold.empty())
+        return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st, LeftUndone::deleted);
     if (!st.ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
     // Ends the run he started; after the question of the prizes in use it follows a box that came
     // unasked.

@@ -46,7 +46,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
     const std::string epcd = epv.text("EPCD");
     if (const KeyTaken taken = heldByLivePrize(app, epv, epcd); !taken.isFree()) {
         epv.release();
-        if (taken.unknown()) reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(epcd), taken.why());
+        if (taken.unknown()) reportKeyNotChecked(app, epv, "ereprijscode " + AllTrim(epcd), taken.why(), LeftUndone::restored);
         else
             MEDEDELING(app, Comes::sometimes,
                        "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.",
@@ -74,7 +74,9 @@ void EPabDelete(App& app, Browser& browser) {
     if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     const std::string epcd = epv.text("EPCD");
     const KeyTaken used = usedInShow(app, epcd);
-    if (used.unknown()) return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why());
+    if (used.unknown())
+        return reportKeyNotChecked(app, app.db.area(kEpiArea), "ereprijscode " + AllTrim(epcd), used.why(),
+                                   LeftUndone::deleted);
     if (used.isTaken()) {
         MEDEDELING(app, Comes::sometimes, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");  // a refusal
         // Only when the prize is used.

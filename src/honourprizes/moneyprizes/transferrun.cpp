@@ -186,7 +186,7 @@ bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress
     paintTransferWritten(app, total, count);
     if (ok) ok = out.RTFWRITE(transferClosingPiece());
     if (!ok || !out.FCLOSE(placed)) {
-        failure = saidFailure(TableErrc::ioFailed, out.lastError().message());  // the document names its file
+        failure = saidFailure(app, out.lastError());  // the file named by its name, the cause in the user's words
         return false;
     }
     return true;
@@ -271,11 +271,10 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
         // The prizes were marked for a file that is not there: their marks are put back.
         ShowRun undo(app, kTransferRunTitle);
         const bool back = undo.began().ok() && storeMarks(app, undo, marks, true).ok();
-        // A fault.
-        MEDEDELING(app, Comes::sometimes,
-                   put.message() + Session::cLineFeed +
-                       (back ? "De geldprijzen zijn niet als betaald gemarkeerd."
-                             : "De geldprijzen van dit bestand staan als betaald gemarkeerd: controleer ze."));
+        tellFault(app,
+                  put.withOutcome(back ? "De geldprijzen zijn niet als betaald gemarkeerd."
+                                       : "De geldprijzen van dit bestand staan als betaald gemarkeerd: controleer ze."),
+                  Situation::doing({}));
         return false;
     }
     return true;

@@ -85,7 +85,7 @@ std::optional<Sheet> gateAndReadWorkbook(App& app, const std::string& path) {
     }
     DocResult<Sheet> book = readWorkbook(path);
     if (!book) {
-        MEDEDELING(app, Comes::sometimes, book.status().message(), "Fout");  // a fault
+        tellFault(app, book.status(), Situation::doing({}));
         return std::nullopt;
     }
     return std::move(book.value());

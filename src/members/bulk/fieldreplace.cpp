@@ -214,10 +214,8 @@ void SYSe_db(App& app) {
     const std::string outcomePath = replaceOutcomePath(path);
     const int lastRow = std::max(row - 1, sheet.lastRow());
     if (const DocStatus written = writeReplaceOutcomes(sheet, outcomes, lastRow, outcomePath); !written) {
-        return MEDEDELING(app, Comes::sometimes,
-                          "De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard." +
-                              Session::cLineFeed + written.message(),
-                          "Fout");  // a fault
+        return tellFault(app, written,
+                         Situation::doing("De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard."));
     }
     MEDEDELING(app, Comes::everyTime,
                "Klaar!" + Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +

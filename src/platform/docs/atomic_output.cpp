@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/file_names.hpp"
 #include "platform/docs/sepatext.hpp"
 #include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
@@ -144,16 +145,6 @@ FileIo& systemFileIo() {
     return disk;
 }
 
-std::string outputStepMessage(const std::string& file, const char* step, int systemError) {
-    return outputStepMessage(file, step, systemError != 0 ? std::string(std::strerror(systemError)) : std::string());
-}
-
-std::string outputStepMessage(const std::string& file, const char* step, const std::string& reason) {
-    std::string message = "Het bestand " + utf8ToCp850(file) + " is niet gemaakt: " + step + " mislukt";
-    if (!reason.empty()) message += " (" + utf8ToCp850(reason) + ")";
-    return message + ".";
-}
-
 AtomicOutput::AtomicOutput(std::string target, FileIo& io) : target_(std::move(target)), io_(&io) {}
 
 AtomicOutput::~AtomicOutput() { abandon(); }
@@ -165,9 +156,10 @@ DocStatus AtomicOutput::begin() {
     struct stat existing {};
     if (::lstat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
         !S_ISLNK(existing.st_mode)) {
-        return {DocErrc::cannotCreate, "Het bestand " + utf8ToCp850(target_) +
-                                           " is niet gemaakt: er staat iets anders dan een "
-                                           "bestand onder die naam."};
+        return {DocErrc::cannotCreate,
+                "Het bestand " + shownFileName(target_) +
+                    " is niet gemaakt: er staat iets anders dan een bestand onder die naam, bijvoorbeeld een map.",
+                target_};
     }
     const std::string base = baseOf(target_);
     removeDeadIn(folderOf(target_), &base, *io_);  // a leftover that stays goes at the next opening
@@ -176,8 +168,7 @@ DocStatus AtomicOutput::begin() {
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        return {DocErrc::cannotCreate,
-                outputStepMessage(target_, "aanmaken tijdelijk bestand", errno)};
+        return DocStatus::ofStep(DocErrc::cannotCreate, target_, "aanmaken tijdelijk bestand", errno);
     }
     ::fchmod(fd, 0644);
     ::close(fd);
@@ -188,31 +179,31 @@ DocStatus AtomicOutput::begin() {
 
 DocStatus AtomicOutput::finish() {
     if (!pending_) {
-        return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
+        return DocStatus::ofStep(DocErrc::notFound, target_, "aanmaken tijdelijk bestand", 0);
     }
     const Result<FileHandle> file = io_->open(temp_, true, false);
     if (!file.ok()) {
         abandon();
-        return {DocErrc::notFound, outputStepMessage(target_, "schrijven", file.status().message())};
+        return DocStatus::ofStep(DocErrc::notFound, target_, "schrijven", file.status());
     }
     const Status synced = io_->sync(file.value());
     io_->close(file.value());
     if (!synced.ok()) {
         abandon();
-        return {DocErrc::syncFailed, outputStepMessage(target_, "vastleggen op schijf", synced.message())};
+        return DocStatus::ofStep(DocErrc::syncFailed, target_, "vastleggen op schijf", synced);
     }
     return {};
 }
 
 DocStatus AtomicOutput::place() {
     if (!pending_) {
-        return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
+        return DocStatus::ofStep(DocErrc::notFound, target_, "aanmaken tijdelijk bestand", 0);
     }
     // The folder is synced with the rename; a folder that cannot be synced (some network
     // shares) does not undo it.
     if (const Status renamed = io_->rename(temp_, target_); !renamed.ok()) {
         abandon();
-        return {DocErrc::renameFailed, outputStepMessage(target_, "hernoemen", renamed.message())};
+        return DocStatus::ofStep(DocErrc::renameFailed, target_, "hernoemen", renamed);
     }
     pending_ = false;
     temp_.clear();
@@ -252,7 +243,7 @@ namespace {
 DocStatus writeWhole(const AtomicOutput& out, std::string_view bytes) {
     const std::string& target = out.target();
     int fd = ::open(out.tempPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return {DocErrc::cannotCreate, outputStepMessage(target, "openen", errno)};
+    if (fd < 0) return DocStatus::ofStep(DocErrc::cannotCreate, target, "openen", errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -260,12 +251,12 @@ DocStatus writeWhole(const AtomicOutput& out, std::string_view bytes) {
         if (n <= 0) {
             int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
-            return {DocErrc::writeFailed, outputStepMessage(target, "schrijven", err)};
+            return DocStatus::ofStep(err == ENOSPC || err == EDQUOT ? DocErrc::diskFull : DocErrc::writeFailed, target, "schrijven", err);
         }
         done += static_cast<std::size_t>(n);
     }
     if (::close(fd) != 0) {
-        return {DocErrc::writeFailed, outputStepMessage(target, "schrijven", errno)};
+        return DocStatus::ofStep(errno == ENOSPC || errno == EDQUOT ? DocErrc::diskFull : DocErrc::writeFailed, target, "schrijven", errno);
     }
     return {};
 }

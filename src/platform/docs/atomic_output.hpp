@@ -107,10 +107,4 @@ DocStatus writeFileAtomically(const std::string& target, std::string_view bytes)
 // can try another name.
 DocStatus writeNewFileAtomically(const std::string& target, std::string_view bytes, bool& taken);
 
-// The Dutch message of a failed output step: "Het bestand <file> is niet gemaakt: <step>
-// mislukt (<system reason>)."
-std::string outputStepMessage(const std::string& file, const char* step, int systemError);
-// The same with the reason as the table layer's door gives it.
-std::string outputStepMessage(const std::string& file, const char* step, const std::string& reason);
-
 }  // namespace zandor

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -105,11 +106,12 @@ DocResult<std::string> PREPAIREXPORTBESTAND(std::string_view extension, const st
             return DocStatus{DocErrc::cancelled, "Geen geldige bestandsnaam opgegeven."};
         }
     }
+    // The folder is there and may be written in, or the user is told why not.
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {
-        return DocStatus{DocErrc::cannotCreate, "In de map " + utf8ToCp850(folder) +
-                                                    " kan geen bestand worden gemaakt."};
-    }
+    int refused = 0;
+    if (!std::filesystem::is_directory(folder, ec)) refused = ec ? ec.value() : ENOENT;
+    else if (::access(folder.c_str(), W_OK) != 0) refused = errno;
+    if (refused != 0) return DocStatus::ofStep(DocErrc::cannotCreate, pathInFolder(folder, name), "openen map", refused);
     return pathInFolder(folder, name);
 }
 
@@ -126,8 +128,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     if (Status s = db.use(1, table, "EXPORT", {.exclusive = false, .waitSeconds = 5,
                                               .readOnly = true});
         !s) {
-        DocErrc code = s.code() == TableErrc::notFound ? DocErrc::notFound : DocErrc::readFailed;
-        return DocStatus{code, s.message()};
+        return DocStatus::ofTable(s);
     }
     WorkArea& area = db.area(1);
     int columns = std::clamp(nColumns, 0, area.fieldCount());
@@ -145,7 +146,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     options.tmpdir = scratchFolder.empty() ? nullptr : scratchFolder.data();
     std::unique_ptr<lxw_workbook, WorkbookCloser> book(
         workbook_new_opt(out.tempPath().c_str(), &options));
-    if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(target, "openen", 0)};
+    if (!book) return DocStatus::ofStep(DocErrc::cannotCreate, target, "openen", errno);
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     lxw_format* bold = workbook_add_format(book.get());
     format_set_bold(bold);
@@ -243,13 +244,12 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
         ++row;
         walk = area.skip(1);
     }
-    if (!walk) return DocStatus{DocErrc::readFailed, walk.message()};
+    if (!walk) return DocStatus::ofTable(walk);
     db.closeAllQuietly();  // the table was only read
 
     lxw_error closed = workbook_close(book.release());
     if (closed != LXW_NO_ERROR) {
-        return DocStatus{DocErrc::writeFailed,
-                         outputStepMessage(target, "schrijven", 0) + " " + lxw_strerror(closed)};
+        return DocStatus::ofStep(DocErrc::writeFailed, target, "schrijven", 0, lxw_strerror(closed));
     }
     if (auto s = out.commit(); !s) return s;
     return target;

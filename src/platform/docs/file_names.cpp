@@ -60,6 +60,11 @@ std::string pathInFolder(const std::string& folder, std::string_view cp850Name) 
     return path + cp850ToUtf8(cp850Name);
 }
 
+std::string shownFileName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return utf8ToCp850(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 bool hasExtension(std::string_view name, std::string_view extension) {
     if (extension.empty() || name.size() < extension.size()) return extension.empty();
     return Lower(name.substr(name.size() - extension.size())) == Lower(extension);

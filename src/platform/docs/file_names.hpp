@@ -34,6 +34,10 @@ std::string freeNumberedTitle(const std::string& folder, std::string_view showLe
 // The file-system path of a file name (code page 850) in a folder.
 std::string pathInFolder(const std::string& folder, std::string_view cp850Name);
 
+// The name of the file at the file-system path `path`, without its folder, as program text
+// (code page 850): how a message names a file the user knows by its name.
+std::string shownFileName(std::string_view path);
+
 // True when `name` ends in `extension`, letter case ignored.
 bool hasExtension(std::string_view name, std::string_view extension);
 

@@ -138,16 +138,16 @@ std::vector<std::string> addressesOf(std::string_view field) {
     return out;
 }
 
-MailResult failedMail(DocErrc code, std::string message) {
+MailResult failedMail(DocStatus failure) {
     MailResult result;
-    result.status = {code, std::move(message)};
+    result.status = std::move(failure);
     return result;
 }
 
 MailResult writeToOutbox(const MailSettings& settings, const MailMessage& message,
                          std::time_t now) {
     if (settings.outboxFolder.empty()) {
-        return failedMail(DocErrc::cannotCreate, "Er is geen map voor de uitgaande mail.");
+        return failedMail({DocErrc::cannotCreate, "Er is geen map voor de uitgaande mail."});
     }
     std::error_code ec;
     std::filesystem::create_directories(settings.outboxFolder, ec);
@@ -161,7 +161,7 @@ MailResult writeToOutbox(const MailSettings& settings, const MailMessage& messag
         std::string path = pathInFolder(settings.outboxFolder, name);
         bool taken = false;
         if (auto s = writeNewFileAtomically(path, mime, taken); !s) {
-            return failedMail(s.code(), s.message());
+            return failedMail(s);
         }
         if (taken) continue;  // never over a message already in the outbox
         MailResult result;
@@ -169,8 +169,9 @@ MailResult writeToOutbox(const MailSettings& settings, const MailMessage& messag
         result.where = path;
         return result;
     }
-    return failedMail(DocErrc::cannotCreate,
-                      "Geen vrije naam in de map " + utf8ToCp850(settings.outboxFolder) + ".");
+    return failedMail({DocErrc::cannotCreate,
+                       "Geen vrije naam in de map " + shownFileName(settings.outboxFolder) + " voor de uitgaande mail.",
+                       settings.outboxFolder});
 }
 
 }  // namespace
@@ -259,7 +260,7 @@ std::string buildMimeMessage(const MailMessage& message, std::time_t date, bool 
 MailResult deliverMail(const MailSettings& settings, const MailMessage& message,
                        std::time_t now) {
     if (addressesOf(message.to).empty()) {
-        return failedMail(DocErrc::mailFailed, "Geen e-mailadres opgegeven.");
+        return failedMail({DocErrc::mailFailed, "Geen e-mailadres opgegeven."});
     }
     if (settings.sendmailPath.empty() || !isExecutable(settings.sendmailPath)) {
         return writeToOutbox(settings, message, now);
@@ -270,9 +271,8 @@ MailResult deliverMail(const MailSettings& settings, const MailMessage& message,
     }
     ProgramRun run = runProgram(settings.sendmailPath, arguments, buildMimeMessage(message, now));
     if (!run.succeeded()) {
-        return failedMail(DocErrc::mailFailed, "Het mailprogramma heeft de mail aan " +
-                                                   headerSafe(message.to) +
-                                                   " niet aangenomen.");
+        return failedMail({DocErrc::mailFailed,
+                           "Het mailprogramma heeft de mail aan " + headerSafe(message.to) + " niet aangenomen."});
     }
     MailResult result;
     result.outcome = MailOutcome::sent;
@@ -292,8 +292,9 @@ MailResult MAILWITHOUTLOOK(const MailSettings& settings, const std::string& to,
         std::string bytes;
         if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (!in || in.bad()) {
-            return failedMail(DocErrc::readFailed, "De bijlage " + utf8ToCp850(attachmentPath) +
-                                                       " kan niet worden gelezen.");
+            return failedMail({DocErrc::readFailed,
+                               "De bijlage " + shownFileName(attachmentPath) + " kan niet worden gelezen.",
+                               attachmentPath});
         }
         std::string name = std::filesystem::path(attachmentPath).filename().string();
         message.attachments.push_back({name, std::move(bytes)});

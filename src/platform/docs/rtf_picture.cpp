@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
@@ -61,20 +62,19 @@ bool jpegSize(const std::string& b, RtfPicture& p) {
 }  // namespace
 
 DocResult<RtfPicture> readRtfPicture(const std::string& path) {
-    const std::string shown = utf8ToCp850(path);
+    const std::string shown = shownFileName(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int err = errno;
-        if (err == ENOENT) return DocStatus{DocErrc::notFound, "Het bestand " + shown + " bestaat niet."};
-        return DocStatus{DocErrc::readFailed, "Het bestand " + shown + " kan niet worden gelezen (" +
-                                                  utf8ToCp850(std::strerror(err)) + ")."};
+        if (err == ENOENT) return DocStatus{DocErrc::notFound, "Het bestand " + shown + " bestaat niet.", path};
+        return DocStatus::ofStep(DocErrc::readFailed, path, "lezen", err);
     }
     RtfPicture picture;
     picture.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return DocStatus{DocErrc::readFailed, "Het bestand " + shown + " kan niet worden gelezen."};
+    if (in.bad()) return DocStatus::ofStep(DocErrc::readFailed, path, "lezen", errno);
     if ((!pngSize(picture.bytes, picture) && !jpegSize(picture.bytes, picture)) || picture.widthPx <= 0 ||
         picture.heightPx <= 0)
-        return DocStatus{DocErrc::notPicture, "Het bestand " + shown + " is geen jpg- of png-afbeelding."};
+        return DocStatus{DocErrc::notPicture, "Het bestand " + shown + " is geen jpg- of png-afbeelding.", path};
     return picture;
 }
 

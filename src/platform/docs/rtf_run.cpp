@@ -51,7 +51,7 @@ bool RtfRun::openPath(const std::string& path) {
     }
     const Result<FileHandle> file = io().open(atomic_->tempPath(), true, true);
     if (!file.ok()) {
-        lastError_ = {DocErrc::cannotCreate, outputStepMessage(path, "openen", file.status().message())};
+        lastError_ = DocStatus::ofStep(DocErrc::cannotCreate, path, "openen", file.status());
         atomic_.reset();
         return false;
     }
@@ -79,8 +79,8 @@ bool RtfRun::writePending() {
     if (pending_.empty()) return true;
     if (const Status s = io().write(fd_, written_, pending_.data(), pending_.size()); !s.ok()) {
         failed_ = true;
-        lastError_ = {s.code() == TableErrc::diskFull ? DocErrc::diskFull : DocErrc::writeFailed,
-                      outputStepMessage(path_, "schrijven", s.message())};
+        lastError_ = DocStatus::ofStep(s.code() == TableErrc::diskFull ? DocErrc::diskFull : DocErrc::writeFailed, path_,
+                                       "schrijven", s);
         pending_.clear();
         return false;
     }

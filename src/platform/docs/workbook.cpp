@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -45,8 +47,7 @@ constexpr int kMaxColumn = 16384;
 const CellValue kEmpty{};
 
 DocStatus notWorkbook(const std::string& path, const std::string& why) {
-    return {DocErrc::notWorkbook,
-            "Het bestand " + utf8ToCp850(path) + " is geen leesbaar werkboek (" + why + ")."};
+    return {DocErrc::notWorkbook, "Het bestand " + shownFileName(path) + " is geen leesbaar werkboek (" + why + ").", path};
 }
 
 struct ZipCloser {
@@ -344,12 +345,10 @@ DocResult<Sheet> readXlsx(const std::string& path) {
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
     if (!archive) {
         if (error == ZIP_ER_NOENT) {
-            return DocStatus{DocErrc::notFound,
-                             "Het bestand " + utf8ToCp850(path) + " bestaat niet."};
+            return DocStatus{DocErrc::notFound, "Het bestand " + shownFileName(path) + " bestaat niet.", path};
         }
         if (error == ZIP_ER_OPEN || error == ZIP_ER_READ) {
-            return DocStatus{DocErrc::readFailed,
-                             "Het bestand " + utf8ToCp850(path) + " kan niet worden gelezen."};
+            return DocStatus::ofStep(DocErrc::readFailed, path, "lezen", errno);
         }
         return notWorkbook(path, "geen zip-archief");
     }
@@ -477,12 +476,12 @@ DocResult<Sheet> readXlsx(const std::string& path) {
 DocResult<Sheet> readCsv(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return DocStatus{DocErrc::notFound, "Het bestand " + utf8ToCp850(path) + " bestaat niet."};
+        if (errno != ENOENT) return DocStatus::ofStep(DocErrc::readFailed, path, "lezen", errno);
+        return DocStatus{DocErrc::notFound, "Het bestand " + shownFileName(path) + " bestaat niet.", path};
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        return DocStatus{DocErrc::readFailed,
-                         "Het bestand " + utf8ToCp850(path) + " kan niet worden gelezen."};
+        return DocStatus::ofStep(DocErrc::readFailed, path, "lezen", errno);
     }
     if (bytes.find('\0') != std::string::npos) return notWorkbook(path, "geen tekstbestand");
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);

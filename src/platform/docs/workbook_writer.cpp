@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -119,7 +120,7 @@ DocStatus WorkbookWriter::save(const std::string& path, FileIo& io) const {
     AtomicOutput out(path, io);
     if (auto s = out.begin(); !s) return s;
     std::unique_ptr<lxw_workbook, WriterBookCloser> book(workbook_new(out.tempPath().c_str()));
-    if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(path, "aanmaken", 0)};
+    if (!book) return DocStatus::ofStep(DocErrc::cannotCreate, path, "aanmaken", errno);
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     // Printed, the sheet fits the page's width (as many pages down as its rows need).
     if (sheet != nullptr) worksheet_fit_to_pages(sheet, 1, 0);
@@ -169,8 +170,8 @@ DocStatus WorkbookWriter::save(const std::string& path, FileIo& io) const {
     }
     const lxw_error closed = workbook_close(book.release());
     if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR) {
-        return DocStatus{DocErrc::writeFailed, outputStepMessage(path, "schrijven", 0) + " " +
-                                                   lxw_strerror(written != LXW_NO_ERROR ? written : closed)};
+        return DocStatus::ofStep(DocErrc::writeFailed, path, "schrijven", 0,
+                                 lxw_strerror(written != LXW_NO_ERROR ? written : closed));
     }
     return out.commit();
 }

@@ -10,7 +10,7 @@
 //   book.bold("A1");
 //   book.italic("A5:Z5");
 //   book.fitColumn(1);
-//   if (auto s = book.save(path); !s) ... s.message() names the file and the step ...
+//   if (auto s = book.save(path); !s) ... s says the file, the step and the system's error ...
 #include <map>
 #include <string>
 #include <string_view>

@@ -249,7 +249,7 @@ Status WorkArea::appendDelimited(const std::string& path, char separator) {
             }
             if (!encoded)
                 return fail(tableError(encoded.status().code(), path,
-                                       "regel " + std::to_string(lineNumber) + ", " + encoded.status().message()));
+                                       "regel " + std::to_string(lineNumber) + ", " + encoded.status().message().logText()));
             encodedValues.push_back({static_cast<int>(i), std::move(encoded.value())});
         }
         if (Status s = appendBlank(); !s) return s;

@@ -171,7 +171,7 @@ Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<Fi
     if (!handle) return handle.status();
     Status written = io.write(handle.value(), 0, bytes.data(), bytes.size());
     io.close(handle.value());
-    if (!written) return tableError(TableErrc::ioFailed, path, written.message());
+    if (!written) return tableError(TableErrc::ioFailed, path, written.message().logText());
     return {};
 }
 
@@ -1073,7 +1073,7 @@ Status DbfFile::unlockAll() {
         // writes a stamp of its own.
         if (Status s = writeStamp(); !s && outcome.ok())
             outcome = Status(TableErrc::stampNotWritten,
-                             tableErrcText(TableErrc::stampNotWritten) + std::string(": ") + path_ + ", " + s.message(),
+                             tableErrcText(TableErrc::stampNotWritten) + std::string(": ") + path_ + ", " + s.message().logText(),
                              s.code());
     }
     stampOwed_ = false;

@@ -130,7 +130,7 @@ Status IndexSorter::fill(Run& run) {
     const std::uint64_t entries = std::min<std::uint64_t>(run.count - run.taken, std::max<std::size_t>(readAhead_ / entrySize_, 1));
     run.buffer.resize(static_cast<std::size_t>(entries) * entrySize_);
     auto got = io_.read(spill_, run.offset + run.taken * entrySize_, run.buffer.data(), run.buffer.size());
-    if (!got) return tableError(TableErrc::ioFailed, spillPath_, got.status().message());
+    if (!got) return tableError(TableErrc::ioFailed, spillPath_, got.status().message().logText());
     if (got.value() != run.buffer.size()) return tableError(TableErrc::damaged, spillPath_, "afgebroken");
     run.taken += entries;
     run.at = 0;

@@ -977,7 +977,7 @@ Status TableRun::finish(const Status& outcome) {
     if (undo.ok()) return cause.withOutcome("De wijzigingen zijn teruggedraaid.");
     FaultParts parts = cause.parts();
     parts.outcome = "De wijzigingen konden nu niet worden teruggedraaid; dat gebeurt zodra de tabellen weer worden geopend.";
-    return tableFault(cause.code(), std::move(parts), cause.message() + "\nterugdraaien mislukt: " + undo.message());
+    return tableFault(cause.code(), std::move(parts), (cause.message() + "\nterugdraaien mislukt: " + undo.message()).logText());
 }
 
 Status TableRun::rollback() {

@@ -83,7 +83,7 @@ void Database::fault(const Status& failure) {
     if (faultHandler_) {
         faultHandler_(failure);
     } else {
-        notices_.push_back("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + failure.message());
+        notices_.push_back("De tabel kan niet in de gevraagde volgorde worden gezet.\n" + failure.message().logText());
     }
 }
 

@@ -236,10 +236,10 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
     const std::string missedRecord = "record " + std::to_string(recno_) + " van tabel " + table_->path();
     // In a run the failed write goes back with the whole run, its records with it (journal.hpp).
     if (table_->journal())
-        return tableError(why.code(), order.def.fileName, missedRecord + " niet opgenomen: " + why.message());
+        return tableError(why.code(), order.def.fileName, missedRecord + " niet opgenomen: " + why.message().logText());
     order.index->recover();
     const bool shared = !table_->exclusive() && !order.temporary;
-    const std::string reason = "kon record " + std::to_string(recno_) + " niet opnemen (" + why.message() + ")";
+    const std::string reason = "kon record " + std::to_string(recno_) + " niet opnemen (" + why.message().logText() + ")";
     Status rebuilt;
     {
         AppendLock appendLock(*table_);  // the count holds still while the entries are read
@@ -262,7 +262,7 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
         // Left marked, the next open rebuilds it (invariant 8); the user is told now.
         if (!order.index->refused()) (void)order.index->markForRebuild();
         return tableError(rebuilt.code(), order.def.fileName,
-                          missedRecord + " niet opgenomen (" + why.message() + "), herstel mislukt: " + rebuilt.message());
+                          (missedRecord + " niet opgenomen (" + why.message() + "), herstel mislukt: " + rebuilt.message()).logText());
     }
     noticeRebuilt(order.def, reason);
     return {};
@@ -414,7 +414,7 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
     // free pages).
     auto walkFailed = [&](const Status& s) {
         if (s.code() != TableErrc::damaged) return Result<std::string>(s);
-        return Result<std::string>(NtxIndex::outOfOrder(s) ? otherOrder : "was beschadigd (" + s.message() + ")");
+        return Result<std::string>(NtxIndex::outOfOrder(s) ? otherOrder : "was beschadigd (" + s.message().logText() + ")");
     };
     if (Status s = index.checkPages(); !s) return walkFailed(s);
     const std::uint32_t count = table_->count();

@@ -1,5 +1,8 @@
 #include "platform/tables/status.hpp"
 
+#include <cerrno>
+#include <ostream>
+
 namespace zandor {
 
 const char* tableErrcText(TableErrc code) {
@@ -29,19 +32,27 @@ const char* tableErrcText(TableErrc code) {
     return "onbekende fout";
 }
 
+const char* tableErrcText(TableErrc code, int systemError) {
+    if (code == TableErrc::readOnly && (systemError == EACCES || systemError == EPERM))
+        return "geen rechten (toegang geweigerd)";
+    return tableErrcText(code);
+}
+
 // ---- the log line -------------------------------------------------------------------------
 
 namespace {
 LogLine joined(std::string text) { return LogLine(std::move(text)); }
 }  // namespace
 
-LogLine operator+(const LogLine& a, const LogLine& b) { return joined(static_cast<const std::string&>(a) + b); }
-LogLine operator+(const LogLine& a, std::string b) { return joined(static_cast<const std::string&>(a) + b); }
-LogLine operator+(const LogLine& a, const char* b) { return joined(static_cast<const std::string&>(a) + b); }
-LogLine operator+(const LogLine& a, char b) { return joined(static_cast<const std::string&>(a) + b); }
-LogLine operator+(std::string a, const LogLine& b) { return joined(std::move(a) + static_cast<const std::string&>(b)); }
-LogLine operator+(const char* a, const LogLine& b) { return joined(a + static_cast<const std::string&>(b)); }
-LogLine operator+(char a, const LogLine& b) { return joined(a + static_cast<const std::string&>(b)); }
+LogLine operator+(const LogLine& a, const LogLine& b) { return joined(a.logText() + b.logText()); }
+LogLine operator+(const LogLine& a, std::string b) { return joined(a.logText() + b); }
+LogLine operator+(const LogLine& a, const char* b) { return joined(a.logText() + b); }
+LogLine operator+(const LogLine& a, char b) { return joined(a.logText() + b); }
+LogLine operator+(std::string a, const LogLine& b) { return joined(std::move(a) + b.logText()); }
+LogLine operator+(const char* a, const LogLine& b) { return joined(a + b.logText()); }
+LogLine operator+(char a, const LogLine& b) { return joined(a + b.logText()); }
+
+std::ostream& operator<<(std::ostream& out, const LogLine& line) { return out << line.logText(); }
 
 // ---- the failure and its parts ------------------------------------------------------------
 
@@ -67,7 +78,7 @@ const FaultParts& Status::parts() const {
 Status Status::inFile(const std::string& path) const {
     return changed([&](Parts& p) {
         if (p.fault.file.empty()) p.fault.file = path;
-        p.message = LogLine(tableErrcText(code_) + std::string(": ") + path + ", " + p.message);
+        p.message = LogLine(tableErrcText(code_, p.fault.systemError) + std::string(": ") + path + ", " + p.message.logText());
     });
 }
 
@@ -102,7 +113,7 @@ Status tableError(TableErrc code, const std::string& file, const std::string& wh
 
 Status tableFault(TableErrc code, FaultParts parts, std::string message) {
     if (message.empty()) {
-        message = tableErrcText(code);
+        message = tableErrcText(code, parts.systemError);
         const std::string& file = parts.file;
         if (!file.empty()) message += ": " + file;
         if (!parts.where.empty()) message += (file.empty() ? ": " : ", ") + parts.where;

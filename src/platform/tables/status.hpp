@@ -7,8 +7,10 @@
 // (faultwords.hpp), which never shows the log line in a box.
 #include <cstdint>
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zandor {
@@ -45,17 +47,32 @@ enum class TableErrc {
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).
 const char* tableErrcText(TableErrc code);
+// The same for a failure whose system call said `systemError`: a file the program has no
+// rights to is no read-only medium ("geen rechten").
+const char* tableErrcText(TableErrc code, int systemError);
 
 // The error log's line of a failure: what went wrong, with the paths of the files. It is
-// text for the error log and for the engine's own messages, but no box takes it (the box
-// functions refuse it): a box tells a failure in the user's words, the table by its name
-// (faultwords.hpp of the zandor library). Text joined to a log line stays a log line, so a
-// box refuses it joined too.
-class LogLine : public std::string {
+// text for the error log and for the engine's own messages, but no box takes it: a box tells a
+// failure in the user's words, the table by its name (faultwords.hpp of the zandor library).
+// It is no std::string to the rest of the program, so it does not turn into one unseen (a
+// copy, a part of it, a view of it): the log takes it whole (errorlog.hpp), and what needs its
+// text for a log of its own asks for it by name, logText(). Text joined to a log line stays a
+// log line, so a box refuses it joined too.
+class LogLine : private std::string {
 public:
     LogLine() = default;
     explicit LogLine(std::string text) : std::string(std::move(text)) {}
+    // The line for a log: never for a box.
+    const std::string& logText() const { return *this; }
+    using std::string::empty;
+    using std::string::find;
+    using std::string::npos;
+    using std::string::size;
+    bool operator==(const LogLine& other) const { return logText() == other.logText(); }
+    bool operator==(const std::string& text) const { return logText() == text; }
+    bool operator==(const char* text) const { return logText() == text; }
 };
+std::ostream& operator<<(std::ostream& out, const LogLine& line);
 LogLine operator+(const LogLine& a, const LogLine& b);
 LogLine operator+(const LogLine& a, std::string b);
 LogLine operator+(const LogLine& a, const char* b);
@@ -83,6 +100,7 @@ public:
     Status() = default;  // success: no parts, nothing allocated
     // A failure whose log line is `message`.
     Status(TableErrc code, std::string message);
+    Status(TableErrc code, const LogLine& message) : Status(code, message.logText()) {}
     // A failure that another one caused (stampNotWritten by a full disk).
     Status(TableErrc code, std::string message, TableErrc cause);
 

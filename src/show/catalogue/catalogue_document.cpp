@@ -322,12 +322,12 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
         tellFault(app, written.readError.withOutcome(noDocument), Situation::doing(what + " kon niet worden geschreven."));
         return;
     }
-    const std::string reason = out.lastError().message();
-    // A fault.
-    MEDEDELING(app, Comes::sometimes,
-               what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) + Session::cLineFeed +
-                   noDocument,
-               "Fout");
+    if (!out.lastError().ok()) {
+        tellFault(app, out.lastError().withOutcome(noDocument), Situation::doing(what + " kon niet worden geschreven."));
+        return;
+    }
+    MEDEDELING(app, Comes::sometimes, what + " kon niet worden geschreven." + Session::cLineFeed + noDocument,
+               "Fout");  // a fault
 }
 
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {

@@ -11,6 +11,7 @@
 
 #include "platform/docs/workbook_writer.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -208,11 +209,11 @@ void TTbej(App& app) {
 
     const std::string& workbook = table->path;
     if (const DocStatus saved = writeStatisticsWorkbook(app, workbook, statistics); !saved) {
-        // The counts are kept in the table, under its own name.
-        std::string text = saved.message();
-        if (table->output->commit()) text += Session::cLineFeed + "De tellingen staan in " + table->output->target() + ".";
+        // The counts are kept in the table, under its own name, where the clerk finds them.
+        const bool kept = static_cast<bool>(table->output->commit());
         lines.end();
-        MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
+        tellFault(app, kept ? saved.withOutcome("De tellingen staan in " + utf8ToCp850(table->output->target()) + ".") : saved,
+                  Situation::doing({}));
         return;
     }
     table->output->abandon();  // the workbook holds what the table held

@@ -54,8 +54,9 @@ void TTe(App& app) {
     // The entries' indexes are made afresh; when that fails (another workstation has the
     // entries open, say) the branch works with them as they are, and the user knows.
     if (const Status s = herindexeren(app, kCatArea); !s.ok())
-        tellFault(app, s, Situation::doing("De indexbestanden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                                           " zijn niet opnieuw opgebouwd; er wordt gewerkt met de bestaande."));
+        tellFault(app, s, Situation::mending("De indexbestanden van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                                                 " zijn niet opnieuw opgebouwd; er wordt gewerkt met de bestaande.",
+                                             Remedy::reindexing));
     if (!TTeOpen(app)) return;
     runMenu(app, "Submenu", "Keurmeesters", [&app] {
         // Every item starts from CAT without filter, with its relations set afresh.

@@ -37,9 +37,11 @@ Status repairCatCode(App& app) {
     WorkArea& catcode = app.db.area(kCatCodeArea);
     int failedAppends = 0;
     while (catcode.lastRec() < kCatCodeRecords) {
-        if (!TOEVOEGENRECORD(app, catcode, kWait)) {
-            if (++failedAppends == kAppendTries)
-                return tableError(TableErrc::ioFailed, catcode.fileName(), "record toevoegen");
+        // Another workstation's lock is waited for again; any other failure is told as what it
+        // is (records another program left past the count refuse the append).
+        if (Status appended = appendRecord(app, catcode, kWait); !appended.ok()) {
+            const bool held = appended.code() == TableErrc::locked || appended.code() == TableErrc::inUse;
+            if (!held || ++failedAppends == kAppendTries) return appended;
             continue;
         }
         if (Status s = catcode.putText("NUMMER", kCatCodeStart); !s.ok()) return s;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "basedata/reports/basedatareports.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "spreadsheets_fixture.hpp"
 #include "support/failing_call.hpp"
@@ -160,7 +161,9 @@ TEST_F(SpreadsheetsTest, AnUnreadableWorkbookIsToldAndTheOldFileStays) {
     const WorkbookRebuild outcome =
         rebuildFromWorkbook(app(), WorkbookFile::countries, workbook("Landen.xlsx", {"geen;werkboek;N"}));
     EXPECT_FALSE(outcome.done);
-    EXPECT_THAT(outcome.failure, HasSubstr("geen leesbaar werkboek"));
+    EXPECT_EQ(outcome.failure, "Het werkboek Landen.xlsx is niet ingelezen.");
+    EXPECT_THAT(faultText(app(), outcome.fileCause, Situation::doing(outcome.failure)).box,
+                HasSubstr("Het bestand Landen.xlsx is geen leesbaar werkboek"));
     EXPECT_EQ(bytesOf(before.target), old);
 }
 

@@ -345,7 +345,9 @@ TEST_F(DebitLists, AMailListWhoseWriteFailsIsToldAndLeavesNoDocument) {
     full.con.type("5J");
     full.con.keys({Key::Enter, 'J', Key::Enter, Key::Enter, Key::Esc});  // the form, the name, the message
     GRBaca(full.app);
-    EXPECT_TRUE(full.con.showed("niet gemaakt")) << full.con.snapshot();
+    // Named by its name, with the cause; the box breaks the sentence before "gemaakt".
+    EXPECT_TRUE(full.con.showed("Het bestand A_INC E-mailadressen voor aankondiging incasso.rtf is niet")) << full.con.snapshot();
+    EXPECT_TRUE(full.con.showed("de schijf of het netwerk gaf een fout")) << full.con.snapshot();
     EXPECT_EQ(full.con.pendingKeys(), 0u);
     EXPECT_FALSE(made(kMailListTitle));
     EXPECT_TRUE(std::filesystem::is_empty(tekst));

@@ -125,7 +125,7 @@ TEST_F(ChartImport, ABrokenOrMissingChartChangesNothing) {
         {{"0800", "0820", "9999", "800"}, "nummer \"800\" is geen nummer van 4 cijfers."},
         {{"0800", "0820", "99x9"}, "nummer \"99x9\" is geen nummer van 4 cijfers."},
         {{"0800", "9999"}, "rekening 0820 ontbreekt."},
-        {{}, " is niet gevonden."},
+        {{}, "Bestand Tgrbrek.dat is niet gevonden in de map DATA van het programma."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,7 +1,11 @@
 // Opening the entry tables: the repair of the entry-number table and a table that cannot be
 // opened; the entries menu leaves no table open.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "tables/otherntx.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -92,6 +96,40 @@ TEST_F(ShowTest, MissingTableStopsTheOpeningThere) {
 
     one().keys({Key::Enter});
     TTb(app());
+    for (int n = 1; n <= kCatCodeArea; ++n) EXPECT_FALSE(app().db.area(n).used()) << n;
+}
+
+// Regression: two entry numbers another xBase tool wrote past the count of the entry-number
+// table (a count of 0, the first record's deletion byte left as the end mark it found there,
+// the end mark after the second) shut the entries menu with "de schijf of het netwerk gaf een
+// fout". The table is told as the half-written table it is, with the repair of its count, and
+// nothing is written over those records.
+TEST_F(ShowTest, EntryNumbersAnotherToolLeftPastTheCountAreToldAsAHalfWrittenTable) {
+    const std::string path = DBFBESTAND(app(), kCatCodeArea);
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    testing::XbaseTableLayout layout;
+    ASSERT_TRUE(layout.read(fd));
+    unsigned char head[8] = {};
+    ASSERT_EQ(::pread(fd, head, sizeof head, 0), static_cast<ssize_t>(sizeof head));
+    ASSERT_EQ(testing::XbaseTableLayout::number(head + 4, 4), 0u);
+    std::string record(layout.recordLength, ' ');
+    layout.put(record, "NUMMER", "!#a");
+    const std::string first = record.substr(1);  // the data only: the end mark stays before it
+    ASSERT_EQ(::pwrite(fd, first.data(), first.size(), layout.at(1) + 1), static_cast<ssize_t>(first.size()));
+    layout.put(record, "NUMMER", "!#b");
+    const std::string second = record + "\x1A";
+    ASSERT_EQ(::pwrite(fd, second.data(), second.size(), layout.at(2)), static_cast<ssize_t>(second.size()));
+    ::close(fd);
+    const std::string written = INLEZENFILE(path);
+
+    one().keys({Key::Enter});
+    TTb(app());
+    EXPECT_TRUE(con().showed("Het bestand Invoernummers kan niet worden geopend."));
+    EXPECT_TRUE(con().showed("De kop van het bestand Invoernummers telt minder records dan het bestand"));
+    EXPECT_TRUE(con().showed("Hulpprogramma's, Telling in de kop herstellen)."));
+    EXPECT_FALSE(con().showed("de schijf of het netwerk gaf een fout"));
+    EXPECT_EQ(INLEZENFILE(path), written);
     for (int n = 1; n <= kCatCodeArea; ++n) EXPECT_FALSE(app().db.area(n).used()) << n;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "support/recording_console.hpp"
 #include "zandor/workstation.hpp"
 
 namespace zandor {
@@ -284,7 +286,8 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
 
         const SettingsSaved saved = saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; });
         EXPECT_FALSE(saved.ok());
-        EXPECT_THAT(saved.failure, HasSubstr(store));
+        EXPECT_THAT(saved.failure, HasSubstr("Het instellingenbestand Showinstellingen.sys is afgebroken"));
+        EXPECT_EQ(saved.file, store);  // for the error log
         one.con.keys({Key::Enter});  // the SEPA file is refused
         EXPECT_EQ(nothingTaken().message, 0);
         EXPECT_EQ(INLEZENFILE(store), cut);
@@ -438,6 +441,105 @@ TEST_F(CutPersonalSettings, IsToldInsideEveryLineAndTheCutLineIsNoSetting) {
                 EXPECT_EQ(toSettingsMap(app.user).at(key), defaults.at(key));
             }
         }
+    }
+}
+
+// ---- How the boxes of the stores name them ----------------------------------------------
+
+// Regression: every box of the settings stores, the list of shows and the users file gave the
+// file's whole path, which the box broke over two lines in the middle of a word
+// (".../Showinstellingen.sy" / "s is midden in regel 634 afgebroken"), also the box after the
+// mend. A box names the store by its file name, the path goes to the error log.
+TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
+    using Station = testsupport::BasicStation<testsupport::RecordingConsole>;
+    const auto showStore = [](const App& app) { return SHOWSETTINGSFILE(app.folders.showFolder('A')); };
+    const auto userStore = [](const App& app) { return SYSTEMFILE(app, 13); };
+    const auto cutInItsLastLine = [](const std::string& file) {
+        const std::string text = INLEZENFILE(file);
+        ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() - 2)));
+    };
+    const auto cutShowStore = [&](App& app) {
+        cutInItsLastLine(showStore(app));
+        return showStore(app);
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string(App&)> damage;  // damages a store; returns its path
+        std::function<void(App&)> step;           // what shows the boxes
+        std::vector<int> keys;                    // the answers
+        std::vector<std::string> shown;           // lines of the boxes, the store named in them
+    };
+    const Row rows[] = {
+        {"the show's store cut inside a line, mended",
+         cutShowStore,
+         [](App& app) { activateShow(app, 'A'); }, {Key::Enter, 'J', Key::Enter},
+         {"Het instellingenbestand Showinstellingen.sys is midden in regel",
+          "Het instellingenbestand Showinstellingen.sys is opnieuw geschreven."}},
+        {"the show's store gone, worked on with the defaults",
+         [&](App& app) {
+             std::filesystem::remove(showStore(app));
+             return showStore(app);
+         },
+         [](App& app) { activateShow(app, 'A'); }, {Key::Enter, 'J', Key::Enter},
+         {"Het instellingenbestand Showinstellingen.sys van show A ontbreekt.",
+          "Het instellingenbestand Showinstellingen.sys is opnieuw geschreven."}},
+        {"the show's store cut, a save refused",
+         cutShowStore,
+         [](App& app) { (void)storeShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }); },
+         {Key::Enter}, {"Het instellingenbestand Showinstellingen.sys is midden in regel"}},
+        {"the personal store cut",
+         [&](App& app) {
+             switchUser(app, 3);
+             EXPECT_TRUE(savePersonalSettings(app, [](PersonalSettings& p) { p.m_Email = "kees@example.nl"; }));
+             cutInItsLastLine(userStore(app));
+             return userStore(app);
+         },
+         [](App& app) { loadUserSettings(app, 3); }, {Key::Enter},
+         {"Het instellingenbestand UserInstellingen3.sys is midden in regel"}},
+        {"the personal store unreadable, a save refused",
+         [&](App& app) {
+             switchUser(app, 3);
+             std::filesystem::remove(userStore(app));
+             std::filesystem::create_directories(userStore(app));
+             return userStore(app);
+         },
+         [](App& app) { (void)storePersonalSettings(app, [](PersonalSettings& p) { p.m_ScreenSaverTime = 5; }); },
+         {Key::Enter}, {"Het bestand UserInstellingen3.sys kan niet worden gelezen."}},
+        {"the list of shows damaged",
+         [](App& app) {
+             EXPECT_TRUE(SCHRIJFFILE(SYSTEMFILE(app, 3), std::string(600, 'x')));
+             return SYSTEMFILE(app, 3);
+         },
+         [](App& app) { (void)LOADSHOW(app); }, {Key::Enter},
+         {"De lijst met shows (shows.dat) is beschadigd of niet leesbaar."}},
+        {"the users file empty",
+         [](App& app) {
+             EXPECT_TRUE(SCHRIJFFILE(SYSTEMFILE(app, 10), ""));
+             return SYSTEMFILE(app, 10);
+         },
+         [](App& app) { (void)chooseUserAtStart(app); }, {Key::Enter},
+         {"Het bestand met de gebruikers en hun wachtwoorden (Gebruikers.sys) is"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = coretest::scratchFolder("storeboxes");
+        Station one(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60));
+        ASSERT_EQ(CREATESHOWS(one.app), ShowsList::created);
+        activateShow(one.app, 'A');
+        const std::string store = row.damage(one.app);
+        one.con.forget();
+        for (int key : row.keys) one.con.keys({key});
+        try {
+            row.step(one.app);
+        } catch (const ScriptExhausted&) {
+            // the step waits for a key after its boxes (the choice of the user)
+        }
+        for (const std::string& line : row.shown) EXPECT_TRUE(one.con.showed(line)) << line;
+        // The program folder's own name (unique to the scratch folder) is in no box.
+        const std::string leaf = std::filesystem::path(folder).parent_path().filename().string();  // ends in "/"
+        ASSERT_FALSE(leaf.empty());
+        for (const std::string& screen : one.con.shown()) EXPECT_EQ(screen.find(leaf), std::string::npos) << screen;
+        EXPECT_THAT(INLEZENFILE(SYSTEMFILE(one.app, 7)), HasSubstr(store));
     }
 }
 

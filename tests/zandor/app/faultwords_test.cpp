@@ -19,6 +19,7 @@
 #include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 #include "support/scratch.hpp"
 #include "zandor/workstation.hpp"
 
@@ -37,11 +38,31 @@ concept boxTakes = requires(App& app, Field& field, const Text& text) {
     { ANTWOORDJANEE(app, Comes::everyTime, text) };
     { field.refuse(text) };
     { field.refuseValue(text) };
+    { statusLine(app, text) };
 };
 static_assert(!boxTakes<LogLine>);
+// Nor does a log line turn into text unseen, to reach a box that way: no copy of it, no view of
+// it, no part of it. The log takes it whole, and a document's failure is one too.
+template <class Text>
+concept givesAPart = requires(const Text& text) { text.substr(0); };
+static_assert(!std::is_constructible_v<std::string, LogLine>);
+static_assert(!std::is_convertible_v<LogLine, std::string_view>);
+static_assert(!givesAPart<LogLine>);
+static_assert(std::is_same_v<decltype(std::declval<DocStatus>().message()), const LogLine&>);
 static_assert(std::is_same_v<decltype("Fout: " + std::declval<Status>().message()), LogLine>);
 static_assert(std::is_same_v<decltype(std::declval<std::string>() + std::declval<Status>().message() + "."), LogLine>);
 static_assert(boxTakes<std::string>);
+
+// A failure told in a situation: the box it gives, and the log line after the box's lines.
+template <class Failure>
+struct FaultRow {
+    const char* name;
+    Failure failure;
+    Situation situation;
+    std::optional<std::uint64_t> free;  // what the disk has free when it is told
+    std::string box;
+    std::string log;
+};
 
 struct FaultWords : ::testing::Test {
     coretest::Workstation w{coretest::scratchFolder("faultwords")};
@@ -53,11 +74,31 @@ struct FaultWords : ::testing::Test {
         std::filesystem::create_directories(show);
         std::ofstream(inz) << "een tabel";  // a file that is there, for the rights of a file
     }
+    template <class Failure>
+    void expectWords(const std::vector<FaultRow<Failure>>& rows) {
+        for (const FaultRow<Failure>& row : rows) {
+            SCOPED_TRACE(row.name);
+            const std::optional<std::uint64_t> free = row.free;
+            DiskFreeOverride disk([free](const std::string&) { return free; });
+            const FaultText text = faultText(app, row.failure, row.situation);
+            EXPECT_EQ(text.box, row.box);
+            EXPECT_EQ(text.log, row.box + "\n" + row.log);
+            EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
+        }
+    }
 };
 
 const std::string kReindex =
     "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
     "laatste backup van de show terug.";
+const std::string kShowFolderRights =
+    "Het programma mag in de map van de show geen bestanden maken: de rechten van de map staan dat niet toe.\n"
+    "Laat wie de computer beheert de map van de show en de bestanden erin lezen en schrijven toestaan voor de "
+    "gebruikers van het programma, en probeer het opnieuw.";
+const std::string kDamagedHeader =
+    "De kop van het bestand Inzenders is beschadigd: daarin staat niet goed hoe de records zijn opgebouwd of hoeveel "
+    "het er zijn.\n"
+    "Herindexeren helpt hier niet, want dat leest de records uit dit bestand. Zet de laatste backup van de show terug.";
 const std::string kProgramFault =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
     "melding staat ook in Foutmeldingen.txt.";
@@ -65,14 +106,7 @@ const std::string kProgramFault =
 TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
     const std::string jnl = show + "4711abcd.jnl";
     const std::string dagboek = show + "dagboek0.dat";
-    struct Row {
-        const char* name;
-        Status failure;
-        Situation situation;
-        std::optional<std::uint64_t> free;  // what the disk has free when it is told
-        std::string box;
-        std::string log;  // after the box's lines
-    };
+    using Row = FaultRow<Status>;
     const std::vector<Row> rows = {
         {"the key check refused: an order the open lacks, the table named once, not by its path",
          tableError(TableErrc::noSuchOrder, inz, "geen volgorde op UPPER(NAAM)").ofTable(inz, "Inzenders"),
@@ -106,14 +140,62 @@ TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
          "niet toe.\n"
          "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, "
          "en probeer het opnieuw.",
-         "alleen lezen (schrijfbeveiligd): " + inz + ", Permission denied"},
+         "geen rechten (toegang geweigerd): " + inz + ", Permission denied"},
         {"a table that may not be made in its folder: the folder's rights",
          PosixIo::refusedOpen(EACCES, show + "nieuw.dat"), Situation::doing("De tabel is niet gemaakt."), {},
          "De tabel is niet gemaakt.\n"
          "Het programma mag het bestand nieuw.dat niet maken: de rechten van de map staan dat niet toe.\n"
          "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en probeer "
          "het opnieuw.",
-         "alleen lezen (schrijfbeveiligd): " + show + "nieuw.dat, Permission denied"},
+         "geen rechten (toegang geweigerd): " + show + "nieuw.dat, Permission denied"},
+        {"a run's journal that the show's folder does not let the program make: the folder, not the journal's name",
+         PosixIo::refusedOpen(EACCES, show + "105847c6fbffeddf.jnl"), Situation::doing("De lijst is niet gemaakt."), {},
+         "De lijst is niet gemaakt.\n" + kShowFolderRights,
+         "geen rechten (toegang geweigerd): " + show + "105847c6fbffeddf.jnl, Permission denied"},
+        {"the same journal refused while a table is saved: still the folder, not the table's rights",
+         PosixIo::refusedOpen(EACCES, show + "105847c6fbffeddf.jnl").ofTable(inz, "Inzenders"),
+         Situation::saving("De code 0150", "Inzenders"), {},
+         "De code 0150 is niet opgeslagen in het bestand Inzenders.\n" + kShowFolderRights,
+         "geen rechten (toegang geweigerd): " + show + "105847c6fbffeddf.jnl, Permission denied (tabel " + inz + ")"},
+        {"a header whose record length is one too large: re-indexing would read the same header",
+         tableError(TableErrc::damaged, inz, "kop, byte 10: recordlengte 51").ofTable(inz, "Inzenders"),
+         Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n" + kDamagedHeader,
+         "beschadigd bestand: " + inz + ", kop, byte 10: recordlengte 51"},
+        {"the re-index that fails on that header does not advise re-indexing",
+         tableError(TableErrc::damaged, inz, "kop, byte 10: recordlengte 51").ofTable(inz, "Inzenders"),
+         Situation::mending("Herindexeren is mislukt.", Remedy::reindexing), {},
+         "Herindexeren is mislukt.\n" + kDamagedHeader,
+         "beschadigd bestand: " + inz + ", kop, byte 10: recordlengte 51"},
+        {"a header counting more records than the file holds",
+         tableError(TableErrc::damaged, inz, "kop, byte 4: 9 records, het bestand bevat er 0").ofTable(inz, "Inzenders"),
+         Situation::opening("Inzenders"), {},
+         "Het bestand Inzenders kan niet worden geopend.\n"
+         "De kop van het bestand Inzenders telt meer records dan het bestand bevat: het bestand is ingekort of niet "
+         "helemaal geschreven.\n"
+         "Herindexeren helpt hier niet, want dat leest de records uit dit bestand. Zet de laatste backup van de show terug.",
+         "beschadigd bestand: " + inz + ", kop, byte 4: 9 records, het bestand bevat er 0"},
+        {"a record cut short found by the re-index: the backup, not the re-index again",
+         tableError(TableErrc::damaged, inz, "record 12 afgebroken").ofTable(inz, "Inzenders"),
+         Situation::mending("Herindexeren is mislukt.", Remedy::reindexing), {},
+         "Herindexeren is mislukt.\nHet bestand Inzenders is beschadigd.\nZet de laatste backup van de show terug.",
+         "beschadigd bestand: " + inz + ", record 12 afgebroken"},
+        {"the repair of the count that fails on records past the count does not advise itself",
+         tableError(TableErrc::countBehind, inz, "de kop telt 1 records, het bestand bevat er 3").ofTable(inz, "Inzenders"),
+         Situation::mending("Het herstellen van de telling van Inzenders is mislukt.", Remedy::countRepair), {},
+         "Het herstellen van de telling van Inzenders is mislukt.\n"
+         "De kop van het bestand Inzenders telt minder records dan het bestand bevat.\n"
+         "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar de "
+         "kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; bewaar een "
+         "kopie van het bestand en meld het aan de leverancier van het programma.",
+         "de kop van de tabel telt minder records dan het bestand bevat: " + inz + ", de kop telt 1 records, het "
+         "bestand bevat er 3"},
+        {"a prize deletion refused because the use of the prize could not be checked: nothing deleted",
+         tableError(TableErrc::damaged, show + "epi1.i", "pagina 3 bestaat niet").ofTable(show + "epi.dat", "Toegekende ereprijzen"),
+         Situation::checkingKey("ereprijscode 0012", "Toegekende ereprijzen", LeftUndone::deleted), {},
+         "Er is niets verwijderd: er kon niet worden nagegaan of ereprijscode 0012 al in gebruik is in het bestand "
+         "Toegekende ereprijzen.\nEen index van het bestand Toegekende ereprijzen is beschadigd.\n" + kReindex,
+         "beschadigd bestand: " + show + "epi1.i, pagina 3 bestaat niet (tabel " + show + "epi.dat)"},
         {"a folder on a write-protected stick or a read-only share",
          PosixIo::refusedOpen(EROFS, inz).ofTable(inz, "Inzenders"), Situation::opening("Inzenders"), {},
          "Het bestand Inzenders kan niet worden geopend.\n"
@@ -190,15 +272,76 @@ TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
          "Maak ruimte vrij op die schijf (ten minste 1 MB, vrij is 3 MB) voordat u verder werkt.",
          "wijzigingen geschreven, het teken ...: " + inz},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::optional<std::uint64_t> free = row.free;
-        DiskFreeOverride disk([free](const std::string&) { return free; });
-        const FaultText text = faultText(app, row.failure, row.situation);
-        EXPECT_EQ(text.box, row.box);
-        EXPECT_EQ(text.log, row.box + "\n" + row.log);
-        EXPECT_EQ(text.box.find(show), std::string::npos) << "a machine's path in the box";
-    }
+    expectWords(rows);
+}
+
+// A document, workbook or mail file that could not be made or read: named by its file name, the
+// cause of the system's error number in the user's words with what helps; the path and the
+// system's own words go to the log only.
+TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
+    const std::string tekst = show + "tekst/";
+    const std::string lijst = tekst + "A_Lijst.rtf";
+    const std::string made = "Het bestand A_Lijst.rtf is niet gemaakt.\n";
+    using Row = FaultRow<DocStatus>;
+    const std::vector<Row> rows = {
+        {"a folder whose rights refuse the temporary file",
+         DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", EACCES), Situation::doing({}), {},
+         made + "Het programma mag in de map van het bestand A_Lijst.rtf niet schrijven: de rechten van de map staan dat "
+                "niet toe.\n"
+                "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, of kies "
+                "een andere map, en probeer het opnieuw.",
+         "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (Permission denied)."},
+        {"a read-only folder, what became of the earlier document after it",
+         DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", EROFS)
+             .withOutcome("Het eerdere bestand met die naam is niet veranderd."),
+         Situation::doing({}), {},
+         made + "De map van het bestand A_Lijst.rtf is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
+                "die alleen lezen toestaat.\n"
+                "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, en "
+                "probeer het opnieuw.\nHet eerdere bestand met die naam is niet veranderd.",
+         "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (Read-only file system)."},
+        {"a full disk, the room the document needs and what is free",
+         DocStatus::ofStep(DocErrc::diskFull, lijst, "schrijven", ENOSPC).needing(3u << 20), Situation::doing({}),
+         1u << 20,
+         made + "De schijf voor het bestand A_Lijst.rtf is vol.\n"
+                "Maak ruimte vrij op die schijf (nodig is ten minste 3 MB, vrij is 1 MB) en probeer het opnieuw.",
+         "Het bestand " + lijst + ": schrijven mislukt (No space left on device)."},
+        {"a folder that is gone",
+         DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", ENOENT), Situation::doing({}), {},
+         made + "De map van het bestand A_Lijst.rtf bestaat niet meer.\n"
+                "Maak de map opnieuw of kies een andere map, en probeer het opnieuw.",
+         "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (No such file or directory)."},
+        {"a rename the share refused, in the caller's situation",
+         DocStatus::ofStep(DocErrc::renameFailed, lijst, "hernoemen", EIO),
+         Situation::doing("De catalogus kon niet worden geschreven."), {},
+         "De catalogus kon niet worden geschreven.\n"
+         "Het bestand A_Lijst.rtf kon niet worden geschreven: de schijf of het netwerk gaf een fout.\n"
+         "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap.",
+         "Het bestand " + lijst + ": hernoemen mislukt (Input/output error)."},
+        {"a logo the program may not read",
+         DocStatus::ofStep(DocErrc::readFailed, show + "logokln.jpg", "lezen", EACCES), Situation::doing({}), {},
+         "Het programma mag het bestand logokln.jpg niet lezen: de rechten van het bestand staan dat niet toe.\n"
+         "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma, en probeer het "
+         "opnieuw.",
+         "Het bestand " + show + "logokln.jpg: lezen mislukt (Permission denied)."},
+        {"a workbook said in full by the reader, its path for the log",
+         DocStatus(DocErrc::notWorkbook, "Het bestand Rassen.xlsx is geen leesbaar werkboek (geen zip-archief).",
+                   show + "Rassen.xlsx"),
+         Situation::doing({}), {}, "Het bestand Rassen.xlsx is geen leesbaar werkboek (geen zip-archief).",
+         show + "Rassen.xlsx"},
+        {"a table read for an export: told as the table's failure",
+         DocStatus::ofTable(tableFault(TableErrc::ioFailed, {.systemError = EIO}, "lezen: Input/output error")
+                                .ofTable(inz, "Inzenders")),
+         Situation::doing("De export is niet gemaakt."), {},
+         "De export is niet gemaakt.\n"
+         "Het bestand Inzenders kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout.\n"
+         "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap van de "
+         "show.",
+         "lezen: Input/output error (tabel " + inz + ")"},
+    };
+    expectWords(rows);
+    // The user declined the file name: nothing to tell.
+    EXPECT_EQ(faultText(app, DocStatus(DocErrc::cancelled, "Geen bestand aangemaakt."), Situation::doing({})).box, "");
 }
 
 // Another workstation holding a table is no fault: the usual message, and nothing logged.

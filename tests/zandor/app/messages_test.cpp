@@ -68,6 +68,54 @@ TEST_F(Messages, LongTextIsWrappedInsideTheScreen) {
     EXPECT_THAT(shown, HasSubstr("woord29"));
 }
 
+// Regression: a word longer than the room left on a line was broken inside it at the box's
+// width, a file's name in a path too (".../Showinstellingen.sy" / "s is ..."). A line breaks at a
+// blank; a word longer than a whole line after a folder, else after a "-", "_", "." or "@", and
+// only a word without any of them at the width.
+TEST_F(Messages, ALineIsBrokenAtAWordAndALongWordAfterAFolder) {
+    // The lines of the box on the screen, between its borders.
+    const auto boxLines = [](const std::string& screen) {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        for (std::size_t end; (end = screen.find('\n', at)) != std::string::npos; at = end + 1) {
+            const std::string row = screen.substr(at, end - at);
+            const std::size_t left = row.find("\u2551"), right = row.rfind("\u2551");
+            if (left == std::string::npos || right == left) continue;
+            std::string inside = AllTrim(row.substr(left + 3, right - left - 3));
+            if (!inside.empty() && inside != "Druk op een toets") lines.push_back(inside);
+        }
+        return lines;
+    };
+    const std::string folder = "/media/secretaris/STICK_VAN_DE_CLUB/kleindierenshow_de_kooi_2026/backups/";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a sentence, broken before the word that does not fit",
+         "Het instellingenbestand Showinstellingen.sys is midden in regel 634 afgebroken; zet de backup terug.",
+         {"Het instellingenbestand Showinstellingen.sys is midden in regel 634", "afgebroken; zet de backup terug."}},
+        {"a path longer than a line, broken after a folder",
+         "Het document staat in " + folder + "Backup_Zandor_A.zip",
+         {"Het document staat in", "/media/secretaris/STICK_VAN_DE_CLUB/kleindierenshow_de_kooi_2026/backups/",
+          "Backup_Zandor_A.zip"}},
+        {"a folder's name kept whole, though it has places to break it",
+         "/home/secretaris/Documenten/Kleindierenshow_de_Kooi_2026_alle_lijsten_en_documenten/A_Lijst.rtf",
+         {"/home/secretaris/Documenten/", "Kleindierenshow_de_Kooi_2026_alle_lijsten_en_documenten/A_Lijst.rtf"}},
+        {"an address, after its last dot that fits",
+         "penningmeester.van.de.kleindierenvereniging.de.kooi.zandvoort.en.omstreken@example.nl",
+         {"penningmeester.van.de.kleindierenvereniging.de.kooi.zandvoort.en.", "omstreken@example.nl"}},
+        {"a word without any place to break it, at the width", std::string(80, 'x'),
+         {std::string(74, 'x'), std::string(6, 'x')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown = shownWhileWaiting([&] { MEDEDELING(app, Comes::sometimes, c.text); });
+        EXPECT_EQ(boxLines(shown.substr(shown.find('\n') + 1)), c.lines) << shown;
+    }
+}
+
 TEST_F(Messages, MessageWithEsc) {
     w.con.keys({Key::Esc});
     EXPECT_FALSE(MEDEDELINGMETESC(app, Comes::sometimes, "Tekst", ""));

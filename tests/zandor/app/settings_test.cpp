@@ -200,7 +200,8 @@ TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
     std::filesystem::create_directories(file);  // there, but no file that can be read
     const SettingsSaved saved = saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; });
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.failure.find(file + " kan niet worden gelezen"), std::string::npos) << saved.failure;
+    EXPECT_NE(saved.failure.find("Showinstellingen.sys kan niet worden gelezen"), std::string::npos) << saved.failure;
+    EXPECT_EQ(saved.file, file);
     EXPECT_NE(one.app.show.mm_cShowNaam, "Nieuw");
     EXPECT_TRUE(std::filesystem::is_directory(file));
 

@@ -137,7 +137,7 @@ TEST_F(PasswordMarks, AHashLineEmptiedByHandOpensNeitherTheStartNorTheFinanceGat
     const std::string edited = INLEZENFILE(SYSTEMFILE(app, 10));
     const UsersFile users = UsersFile::load(app);
     EXPECT_EQ(users.state, UsersFileState::passwordLost);
-    EXPECT_THAT(users.fault(app), HasSubstr(SYSTEMFILE(app, 10)));
+    EXPECT_THAT(users.fault(app), HasSubstr("(Gebruikers.sys)"));
     EXPECT_THAT(users.fault(app), HasSubstr("gebruiker 8"));
 
     // The start tells it before anything else (and asks no new password).

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "documents_fixture.hpp"
@@ -11,12 +12,14 @@
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using doctest::readFile;
 
 struct DocumentRun : doctest::DocumentsTest {};
@@ -152,6 +155,44 @@ TEST_F(DocumentRun, FailedWriteIsToldAtTheClose) {
     EXPECT_THAT(shown, HasSubstr("niet veranderd"));
     EXPECT_FALSE(run.isOpen());
     EXPECT_EQ(readFile(path), "earlier");
+}
+
+// Regression: a document its folder refused was told in the system's English words and with
+// its path, and no advice: "... A_Lijst.rtf is niet gemaakt: aanmaken tijdelijk bestand mislukt
+// (Permission denied)". It is told by its name, with the cause and what helps; the path and the
+// system's words go to the error log.
+TEST_F(DocumentRun, ADocumentTheFolderRefusesIsToldByItsNameWithTheCauseAndTheAdvice) {
+    struct Case {
+        int error;
+        const char* cause;   // the start of the lines the box shows them on
+        const char* advice;
+        const char* systemWords;
+    };
+    const Case cases[] = {
+        {EACCES, "Het programma mag in de map van het bestand A_Lijst.rtf niet schrijven:",
+         "Laat wie de computer beheert de map schrijfrechten geven", "Permission denied"},
+        {EROFS, "De map van het bestand A_Lijst.rtf is alleen te lezen:", "Haal de schrijfbeveiliging eraf",
+         "Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systemWords);
+        FaultyIo refusing;
+        refusing.failOpensWith(c.error);
+        const auto refused = testsupport::failNthCall(refusing, "open", testsupport::pathHolds(".A_Lijst.rtf.zd"));
+        RtfRun run;
+        run.useIo(refusing);
+        const std::string shown = shownWhileWaiting([&] { PREPAIRPRINTFILE(app, run, tekst + "A_Lijst.rtf"); });
+        ASSERT_TRUE(*refused);
+        EXPECT_THAT(shown, HasSubstr("Het bestand A_Lijst.rtf is niet gemaakt."));
+        EXPECT_THAT(shown, HasSubstr(c.cause));
+        EXPECT_THAT(shown, HasSubstr(c.advice));
+        EXPECT_THAT(shown, Not(HasSubstr(c.systemWords)));
+        EXPECT_THAT(shown, Not(HasSubstr(tekst.substr(tekst.size() - 20))));
+        const std::string log = readFile(SYSTEMFILE(app, 7));
+        EXPECT_THAT(log, HasSubstr(c.systemWords));
+        EXPECT_THAT(log, HasSubstr(tekst + "A_Lijst.rtf"));
+        std::filesystem::remove(SYSTEMFILE(app, 7));
+    }
 }
 
 TEST_F(DocumentRun, FinishedDocumentIsOpenedOrItsPlaceTold) {

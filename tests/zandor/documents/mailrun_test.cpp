@@ -224,6 +224,30 @@ TEST_F(Mail, EveryMailToOneAddressGetsAFileOfItsOwn) {
     EXPECT_THAT(readFile(outbox + "0004 een@club.nl.eml"), HasSubstr(base64("tweede")));
 }
 
+// Regression: mails that could not be written into the outbox (its folder refused them) were
+// reported as refused by the mail program, which there was none of, and why was lost. They are
+// reported as not made, with the cause and what helps; the system's words go to the log.
+TEST_F(Mail, MailsTheOutboxCouldNotTakeAreToldAsNotMadeWithWhy) {
+    MailSettings settings = mailSettings(app, folder + "geen-sendmail");
+    std::ofstream(folder + "Postvak UIT") << "een bestand waar de map moet staan";
+    settings.outboxFolder = folder + "Postvak UIT/";
+    MailRun run(app, 0, settings);
+    for (const char* to : {"een@club.nl", "twee@club.nl"}) {
+        run.beforeMail();
+        EXPECT_FALSE(run.send(to, "Onderwerp", "Tekst", "", "Inzender"));
+        run.afterMail();
+    }
+    EXPECT_TRUE(run.refused().empty());
+    EXPECT_EQ(run.notMade().size(), 2u);
+    const std::string shown = shownWhileWaiting([&] { run.report(); });
+    EXPECT_THAT(shown, HasSubstr("2 mails zijn niet gemaakt en niet verzonden:"));
+    EXPECT_THAT(shown, HasSubstr("Inzender <twee@club.nl>"));
+    EXPECT_THAT(shown, HasSubstr("bestaat niet meer"));
+    EXPECT_THAT(shown, Not(HasSubstr("mailprogramma geweigerd")));
+    EXPECT_THAT(shown, Not(HasSubstr("Not a directory")));
+    EXPECT_THAT(readFile(SYSTEMFILE(app, 7)), HasSubstr("Not a directory"));
+}
+
 TEST_F(Mail, RefusedMailsAreNotCountedAsSentAndTheReportListsThem) {
     // A mail program that refuses every mail.
     const std::string bin = fakeProgram("sendmail");

@@ -8,10 +8,12 @@
 #include "platform/console/console.hpp"
 #include "platform/tables/heldfile.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
 #include "platform/zandor/tablekit/activeshow.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
+#include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "showtables_fixture.hpp"
 
@@ -116,6 +118,22 @@ TEST(Reorganise, ACrashAtAnyStepLeavesEveryRecordFoundByItsCode) {
         EXPECT_FALSE(std::filesystem::exists(workFileOf(after.app)));
         expectTableAndIndexesAgree(after.app);
     }
+}
+
+// Regression: the indexes that reorganising found not in order and built anew were told by the
+// table's file name ("Van het bestand ras.dat ..."): its open had no caption. They are told by
+// the table's name.
+TEST(Reorganise, TheIndexesItFindsNotInOrderAreToldByTheTablesName) {
+    testsupport::BasicStation<testsupport::RecordingConsole> ws(preparedFolder());
+    testsupport::workOnShowT(ws.app);
+    // The code order's index file holds the name order, as another tool may leave it.
+    ASSERT_TRUE(SCHRIJFFILE(DBFBESTAND(ws.app, kBreeds, 1), INLEZENFILE(DBFBESTAND(ws.app, kBreeds, 2))));
+    ws.con.keys({Key::Enter});  // the notice
+    const Status s = reorganiseren(ws.app, kBreeds);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_TRUE(ws.con.showed("Van het bestand Rassen was een index niet in orde")) << ws.con.snapshot();
+    EXPECT_FALSE(ws.con.showed(schemaFileName(kBreeds)));
+    expectTableAndIndexesAgree(ws.app);
 }
 
 // Regression: reorganising closed the table (dropping its exclusive lock) before renaming the

@@ -223,7 +223,7 @@ TEST_F(ShowTest, EveryOrderNameResolvesInTheOpensItIsPairedWith) {
 // instead of keeping the order in silence; the order stays as it was.
 TEST_F(ShowTest, AnOrderTheOpenLacksIsToldNotKept) {
     std::vector<std::string> faults;
-    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message()); });
+    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message().logText()); });
     ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 1).ok());  // the code index alone
     ASSERT_TRUE(openShowTable(app(), kGroepArea, false, 0).ok());
     const struct {

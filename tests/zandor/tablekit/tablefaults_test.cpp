@@ -6,10 +6,12 @@
 #include <string>
 
 #include "platform/console/keys.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "showtables_fixture.hpp"
 #include "support/failing_call.hpp"
@@ -52,6 +54,32 @@ TEST_F(TableFaults, ATableThatMayNotBeReadIsToldByItsRightsNotAsAReadOnlyFolder)
     EXPECT_FALSE(door.con.showed("alleen te lezen"));
     expectNoFileShown(door.con);
     EXPECT_NE(logSince(before).find(showFolder() + "inz.dat, Permission denied"), std::string::npos) << logSince(before);
+    // Logged as what it is: no rights, not a write-protected medium.
+    EXPECT_NE(logSince(before).find("geen rechten (toegang geweigerd): "), std::string::npos) << logSince(before);
+    EXPECT_EQ(logSince(before).find("schrijfbeveiligd"), std::string::npos) << logSince(before);
+}
+
+// Regression: a show folder that does not let the program make files was told by the random
+// name of a run's journal ("Het programma mag het bestand 105847c6fbffeddf.jnl niet maken"). It
+// is told by the folder, whose rights are what refuses it; the journal's path goes to the log.
+TEST_F(TableFaults, AShowFolderThatRefusesARunsJournalIsToldByTheFolder) {
+    Door door(folder);
+    ASSERT_TRUE(openShowTable(door.app, kInzArea, false, 0).ok());
+    door.io.failOpensWith(EACCES);
+    const auto refused = testsupport::failNthCall(door.io, "open", [](const std::string& path) {
+        return isRunJournal(fileNameOf(path));
+    });
+    const std::size_t before = logged();
+    ShowRun run(door.app, "Kooinummers toekennen");
+    ASSERT_TRUE(*refused);
+    ASSERT_FALSE(run.began().ok());
+    door.con.keys({Key::Enter});
+    reportNotStored(door.app, door.app.db.area(kInzArea), "Het toekennen van de kooinummers", run.began());
+    EXPECT_TRUE(door.con.showed("Het programma mag in de map van de show geen bestanden maken:"));
+    EXPECT_FALSE(door.con.showed(".jn"));
+    EXPECT_FALSE(door.con.showed("mag het bestand Inzenders niet maken"));
+    expectNoFileShown(door.con);
+    EXPECT_NE(logSince(before).find(", Permission denied"), std::string::npos) << logSince(before);
 }
 
 // Regression: the exhibitors' three indexes found not to agree with the table came in three

@@ -192,7 +192,7 @@ TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) 
 // refused and told, and CAT keeps its order instead of moving into the other one.
 TEST_F(TempIndexTest, TheNameOfATemporaryOrderHoldsOnlyWhileItIsThere) {
     std::vector<std::string> faults;
-    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message()); });
+    app().db.setFaultHandler([&faults](const Status& failure) { faults.push_back(failure.message().logText()); });
     WorkArea& cat = app().db.area(2);
     std::string byShowGroupFile, byClassFile;
     const Result<OrderName> byShowGroup = INDEXTIJDELIJK(app(), cat, 2, byShowGroupFile);

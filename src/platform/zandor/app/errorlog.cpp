@@ -40,4 +40,9 @@ void reportFault(App& app, std::string_view text) {
     MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
 }
 
+void reportFault(App& app, std::string_view text, std::string_view path) {
+    logError(app, std::string(text) + " (" + std::string(path) + ")");
+    MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
+}
+
 }  // namespace zandor

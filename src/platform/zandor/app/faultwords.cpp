@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/docs/file_names.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -21,6 +23,7 @@ const std::string& kLineBreak = Session::cLineFeed;
 const std::string kReindexAdvice =
     "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
     "laatste backup van de show terug.";
+const std::string kBackupAdvice = "Zet de laatste backup van de show terug.";
 
 // A header that counts too few records: a rebuild of the indexes, or a backup put back, would
 // drop the records past the count, so neither is advised.
@@ -29,6 +32,11 @@ const std::string kCountAdvice =
     "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; laat "
     "eerst de telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's, Telling in de kop "
     "herstellen).";
+// The same when the repair of the count is what failed.
+const std::string kCountAdviceAfterRepair =
+    "Het schrijven van een ander programma is afgebroken: de records na de telling staan in het bestand, maar "
+    "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; bewaar een "
+    "kopie van het bestand en meld het aan de leverancier van het programma.";
 
 const std::string kProgramFaultAdvice =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
@@ -55,6 +63,27 @@ bool isIndexFile(const std::string& path) {
     return dot != std::string::npos && (name.substr(dot) == ".i" || name.substr(dot) == ".ntx");
 }
 
+// A file of the program's own work (a run's journal, a table's work copy) that the user does not
+// know: not the table itself nor one of its indexes.
+bool isWorkFile(const Status& failure) {
+    const std::string& file = failure.file();
+    if (file.empty() || isIndexFile(file)) return false;
+    if (!failure.table().empty()) return file != failure.table();
+    if (isRunJournal(fileNameOf(file))) return true;
+    const std::string name = Lower(fileNameOf(file));
+    return !name.ends_with(".dat") && !name.ends_with(".dbf");
+}
+
+// The folder of `file` as the user knows it: "de map van de show", "de programmamap", ...
+std::string folderWords(const App& app, const std::string& file) {
+    const Folders& f = app.folders;
+    const std::string folder = folderOfFile(file);
+    if (!f.cMapDataShow.empty() && folder == f.cMapDataShow) return "de map van de show";
+    if (!f.cMapMain.empty() && folder == f.cMapMain) return "de programmamap";
+    if (!f.cMapTemp.empty() && folder.starts_with(f.cMapTemp)) return "de map voor tijdelijke bestanden";
+    return "een map van het programma";
+}
+
 // The file whose folder a full disk or a refused write is about.
 const std::string& fileOf(const Status& failure) { return failure.file().empty() ? failure.table() : failure.file(); }
 
@@ -73,13 +102,25 @@ std::string fullDiskWords(const App& app, const Status& failure, const std::stri
            " en probeer het opnieuw.";
 }
 
-// A file or folder that may not be written: a read-only medium, or rights that refuse it.
-std::string readOnlyWords(const Status& failure, const std::string& table) {
+// A file or folder that may not be written: a read-only medium, or rights that refuse it. A
+// work file of the program is told by its folder.
+std::string readOnlyWords(const App& app, const Status& failure, const std::string& table) {
     const int error = failure.systemError();
+    const bool work = isWorkFile(failure);
+    const std::string& file = fileOf(failure);
     if (error == EACCES || error == EPERM) {
         std::error_code ec;
-        const std::string& file = fileOf(failure);
-        if (file.empty() || std::filesystem::exists(file, ec))
+        const bool exists = file.empty() || std::filesystem::exists(file, ec);
+        if (work) {
+            const std::string folder = folderWords(app, file);
+            const std::string refused = exists ? " een werkbestand niet lezen of schrijven: de rechten van dat bestand"
+                                               : " geen bestanden maken: de rechten van de map";
+            return "Het programma mag in " + folder + refused + " staan dat niet toe." + kLineBreak +
+                   "Laat wie de computer beheert " + folder +
+                   " en de bestanden erin lezen en schrijven toestaan voor de gebruikers van het programma, en probeer "
+                   "het opnieuw.";
+        }
+        if (exists)
             return "Het programma mag " + theFile(table) + " niet lezen of niet schrijven: de rechten van het bestand "
                    "staan dat niet toe." + kLineBreak +
                    "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het "
@@ -88,32 +129,52 @@ std::string readOnlyWords(const Status& failure, const std::string& table) {
                "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en "
                "probeer het opnieuw.";
     }
+    const std::string where = work ? capitalised(folderWords(app, file)) : "De map van " + theFile(table);
     if (error == EROFS)
-        return "De map van " + theFile(table) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
-               "die alleen lezen toestaat." + kLineBreak +
+        return where + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die alleen lezen "
+               "toestaat." + kLineBreak +
                "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.";
-    return capitalised(theFile(table)) + " of de map ervan kan niet worden beschreven." + kLineBreak +
+    return (work ? where : capitalised(theFile(table)) + " of de map ervan") + " kan niet worden beschreven." +
+           kLineBreak +
            "Zorg dat het programma er mag schrijven (geen schrijfbeveiligde stick, schrijfrechten op de map en het "
            "bestand), en probeer het opnieuw.";
 }
 
+// A damaged index, or a damaged table. The header of a table says how its records are laid out
+// and how many there are: when it is damaged, no index can be built from the table.
+std::string damagedWords(const Status& failure, const std::string& table, Remedy remedy) {
+    if (isIndexFile(failure.file()))
+        return "Een index van " + theFile(table) + " is beschadigd." + kLineBreak +
+               (remedy == Remedy::reindexing ? kBackupAdvice : kReindexAdvice);
+    // The engine says where in the header it found the fault ("kop, byte 10: recordlengte 51");
+    // a count above the records the file holds is its own case.
+    const std::string& where = failure.where();
+    const std::string noReindex = "Herindexeren helpt hier niet, want dat leest de records uit dit bestand. ";
+    if (where.starts_with("kop, byte 4:") && where.find("het bestand bevat er") != std::string::npos)
+        return "De kop van " + theFile(table) + " telt meer records dan het bestand bevat: het bestand is ingekort of "
+               "niet helemaal geschreven." + kLineBreak + noReindex + kBackupAdvice;
+    if (where.starts_with("kop"))
+        return "De kop van " + theFile(table) + " is beschadigd: daarin staat niet goed hoe de records zijn opgebouwd "
+               "of hoeveel het er zijn." + kLineBreak + noReindex + kBackupAdvice;
+    return capitalised(theFile(table)) + " is beschadigd." + kLineBreak +
+           (remedy == Remedy::reindexing ? kBackupAdvice : kReindexAdvice);
+}
+
 // What a table another workstation has, or a stamp not written, says; the rest: the cause
 // and what to do about it.
-std::string causeWords(const App& app, const Status& failure, const std::string& table) {
+std::string causeWords(const App& app, const Status& failure, const std::string& table, Remedy remedy) {
     const std::string Table = capitalised(theFile(table));
     switch (failure.code()) {
         case TableErrc::ok: return {};
-        case TableErrc::damaged:
-            if (isIndexFile(failure.file()))
-                return "Een index van " + theFile(table) + " is beschadigd." + kLineBreak + kReindexAdvice;
-            return Table + " is beschadigd." + kLineBreak + kReindexAdvice;
+        case TableErrc::damaged: return damagedWords(failure, table, remedy);
         case TableErrc::countBehind:
-            return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak + kCountAdvice;
+            return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak +
+                   (remedy == Remedy::countRepair ? kCountAdviceAfterRepair : kCountAdvice);
         case TableErrc::badStructure:
             return Table + " is niet het bestand dat het programma verwacht: het is anders opgebouwd." + kLineBreak +
                    "Zet het bestand terug uit de laatste backup van de show.";
         case TableErrc::diskFull: return fullDiskWords(app, failure, table);
-        case TableErrc::readOnly: return readOnlyWords(failure, table);
+        case TableErrc::readOnly: return readOnlyWords(app, failure, table);
         case TableErrc::ioFailed:
             return Table + " kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
                    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap "
@@ -159,6 +220,12 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
     return {};
 }
 
+// `text` and `more` on lines of their own; either may be empty.
+std::string joinedLines(std::string text, const std::string& more) {
+    if (more.empty()) return text;
+    return text.empty() ? more : text + kLineBreak + more;
+}
+
 bool heldElsewhere(const Status& failure) {
     return failure.code() == TableErrc::inUse || failure.code() == TableErrc::locked;
 }
@@ -172,19 +239,30 @@ Situation Situation::reading(std::string table) { return Situation(Kind::reading
 Situation Situation::saving(std::string what, std::string table) {
     return Situation(Kind::saving, std::move(what), std::move(table));
 }
-Situation Situation::checkingKey(std::string code, std::string table) {
-    return Situation(Kind::checkingKey, std::move(code), std::move(table));
+Situation Situation::checkingKey(std::string code, std::string table, LeftUndone undone) {
+    Situation s(Kind::checkingKey, std::move(code), std::move(table));
+    s.undone_ = undone;
+    return s;
 }
 Situation Situation::doing(std::string line) { return Situation(Kind::doing, std::move(line), {}); }
+Situation Situation::mending(std::string line, Remedy remedy) {
+    Situation s(Kind::doing, std::move(line), {});
+    s.remedy_ = remedy;
+    return s;
+}
 
 std::string Situation::line(const std::string& table) const {
     switch (kind_) {
         case Kind::opening: return capitalised(theFile(table)) + " kan niet worden geopend.";
         case Kind::reading: return capitalised(theFile(table)) + " kan niet verder worden gelezen.";
         case Kind::saving: return what_ + " is niet opgeslagen in " + theFile(table) + ".";
-        case Kind::checkingKey:
-            return "Er is niets opgeslagen: er kon niet worden nagegaan of " + what_ + " al in gebruik is in " +
+        case Kind::checkingKey: {
+            const char* nothing = undone_ == LeftUndone::deleted    ? "Er is niets verwijderd"
+                                  : undone_ == LeftUndone::restored ? "Er is niets hersteld"
+                                                                    : "Er is niets opgeslagen";
+            return std::string(nothing) + ": er kon niet worden nagegaan of " + what_ + " al in gebruik is in " +
                    theFile(table) + ".";
+        }
         case Kind::doing: return what_;
     }
     return {};
@@ -206,23 +284,20 @@ FaultText faultText(const App& app, const Status& failure, const Situation& situ
     const std::string table = situation.table().empty() ? tableNameOf(failure) : situation.table();
     const std::string failed = !failure.tableName().empty() ? failure.tableName() : table;
     const std::string line = situation.line(table);
-    auto joined = [](std::string text, const std::string& more) {
-        if (more.empty()) return text;
-        return text.empty() ? more : text + kLineBreak + more;
-    };
-    const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed);
+    const std::string cause = failure.parts().said ? std::string() : causeWords(app, failure, failed, situation.remedy());
     // A table another workstation has is no fault: the usual message, after what did not
     // happen (an open needs no more), and nothing for the log.
     const bool busy = heldElsewhere(failure);
-    std::string box = joined(joined(joined(busy && situation.opens() ? std::string() : line, failure.context()), cause),
-                             failure.outcome());
+    std::string box = joinedLines(
+        joinedLines(joinedLines(busy && situation.opens() ? std::string() : line, failure.context()), cause),
+        failure.outcome());
     if (busy) return {std::move(box), {}};
     // The log: what the user was told, and the failure as the engine found it, with the paths
     // of its files (of a failure said in full: where it was found).
-    std::string found = failure.parts().said ? failure.where() : std::string(failure.message());
+    std::string found = failure.parts().said ? failure.where() : failure.message().logText();
     if (!failure.table().empty() && found.find(failure.table()) == std::string::npos)
         found += found.empty() ? "tabel " + failure.table() : " (tabel " + failure.table() + ")";
-    std::string log = joined(box, found);
+    std::string log = joinedLines(box, found);
     return {std::move(box), std::move(log)};
 }
 
@@ -243,6 +318,104 @@ void logFault(const App& app, const Status& failure, const Situation& situation)
 Status saidFailure(TableErrc code, const std::string& words, const std::string& detail) {
     return tableFault(code, {.where = detail, .context = words, .said = true},
                       detail.empty() ? words : words + " (" + detail + ")");
+}
+
+// ---- files that could not be made or read -------------------------------------------------
+
+namespace {
+
+bool madeFile(const DocStatus& failure) {
+    switch (failure.code()) {
+        case DocErrc::cannotCreate:
+        case DocErrc::writeFailed:
+        case DocErrc::diskFull:
+        case DocErrc::syncFailed:
+        case DocErrc::renameFailed:
+            return true;
+        case DocErrc::notFound:  // an output's temporary file that went
+            return !failure.parts().said;
+        default:
+            return false;
+    }
+}
+
+const std::string kTryAgainAdvice =
+    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap.";
+
+// The cause of the system's error number and what to do about it.
+std::string fileCauseWords(const DocStatus& failure) {
+    const std::string file = "het bestand " + shownFileName(failure.file());
+    const int error = failure.parts().systemError;
+    const bool made = madeFile(failure);
+    if (failure.code() == DocErrc::diskFull || error == ENOSPC || error == EDQUOT) {
+        const std::string folder = folderOfFile(failure.file());
+        const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
+        std::string room;
+        if (failure.parts().room > 0) room = "nodig is ten minste " + megabytes(failure.parts().room);
+        if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
+        return "De schijf voor " + file + " is vol." + kLineBreak + "Maak ruimte vrij op die schijf" +
+               (room.empty() ? std::string() : " (" + room + ")") + " en probeer het opnieuw.";
+    }
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            if (made)
+                return "Het programma mag in de map van " + file + " niet schrijven: de rechten van de map staan dat "
+                       "niet toe." + kLineBreak +
+                       "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, "
+                       "of kies een andere map, en probeer het opnieuw.";
+            return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
+                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma, en "
+                   "probeer het opnieuw.";
+        case EROFS:
+            return "De map van " + file + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
+                   "alleen lezen toestaat." + kLineBreak +
+                   "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, "
+                   "en probeer het opnieuw.";
+        case ENOENT:
+        case ENOTDIR:
+            if (made)
+                return "De map van " + file + " bestaat niet meer." + kLineBreak +
+                       "Maak de map opnieuw of kies een andere map, en probeer het opnieuw.";
+            return capitalised(file) + " bestaat niet.";
+        default: break;
+    }
+    return capitalised(file) + (made ? " kon niet worden geschreven" : " kon niet worden gelezen") +
+           ": de schijf of het netwerk gaf een fout." + kLineBreak + kTryAgainAdvice;
+}
+
+}  // namespace
+
+FaultText faultText(const App& app, const DocStatus& failure, const Situation& situation) {
+    if (failure.ok() || failure.code() == DocErrc::cancelled) return {};
+    if (!failure.cause().ok()) return faultText(app, failure.cause(), situation);
+    const FaultParts& parts = failure.parts();
+    std::string line = situation.line({});
+    if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
+    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure)), parts.outcome);
+    // The log: what the user was told, and the failure with the path and the system's words.
+    std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());
+    return {std::move(box), std::move(log)};
+}
+
+void tellFault(App& app, const DocStatus& failure, const Situation& situation, std::string_view title) {
+    if (!failure.cause().ok()) return tellFault(app, failure.cause(), situation, title);
+    const FaultText text = faultText(app, failure, situation);
+    if (text.box.empty()) return;
+    if (!text.log.empty()) logError(app, text.log);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, Comes::sometimes, text.box, title);  // a fault
+}
+
+Status saidFailure(const App& app, const DocStatus& failure) {
+    if (failure.ok()) return {};
+    if (!failure.cause().ok()) return failure.cause();
+    const std::string words = faultText(app, failure, Situation::doing({})).box;
+    return saidFailure(TableErrc::ioFailed, words, failure.message().logText());
+}
+
+void logFault(const App& app, const DocStatus& failure, const Situation& situation) {
+    const FaultText text = faultText(app, failure, situation);
+    if (!text.log.empty()) logError(app, text.log);
 }
 
 // ---- the indexes the engine mended --------------------------------------------------------

@@ -10,7 +10,9 @@
 //   1. what was being done and did not happen (the Situation), naming the table;
 //   2. what the failure stopped, as the layers above the engine said it (Status::context);
 //   3. the cause in the user's words, naming the table, and what to do about it:
-//        damaged           the table (or one of its indexes) is damaged: re-index, else the backup
+//        damaged           an index is damaged: re-index, else the backup; the table's header is
+//                          damaged: re-indexing does not help, the backup does; the table
+//                          otherwise: re-index, else the backup
 //        countBehind       the header counts fewer records than the file holds: repair the count
 //                          first, neither re-index nor put a backup back (both would drop them)
 //        badStructure      not the table the program expects: put it back from the backup
@@ -18,7 +20,9 @@
 //                          rounded down), then try again
 //        readOnly          EROFS: the folder is read-only (a protected stick, a read-only share);
 //                          EACCES, EPERM: the file's rights (or, for a file still to be made, the
-//                          folder's) do not let the program read or write it
+//                          folder's) do not let the program read or write it; a work file of the
+//                          program (a run's journal) is no file the user knows: the folder is
+//                          named, the show's folder or the program folder
 //        ioFailed          the disk or the network failed: try again
 //        notFound          the table is missing: put it back from the backup
 //        inUse, locked     another workstation has it: try again later (not a fault: not logged)
@@ -26,17 +30,33 @@
 //        noSuchOrder and   a fault of the program, not of the files: report it; re-indexing
 //        the others        or a backup does not help
 //   4. what became of the changes (Status::outcome).
+// The advice never leads back to the step that failed: a re-index that failed does not advise
+// re-indexing (Situation::remedy).
 // The log line: the box's lines, then the status's message (with the paths of its files).
+//
+// A document, workbook, mail or other output file that could not be made or read (DocStatus)
+// is told the same way, named by its file name (the file the user looks for), with the cause
+// of the system's error number (the folder's rights, a read-only stick, a full disk, a folder
+// that is not there, the disk or the network) and what to do about it; the system's words go
+// to the log.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {
 
 class App;
+
+// A step that mends tables, which the advice for a failure names: a step that failed is not
+// advised again (Situation::remedy).
+enum class Remedy { none, reindexing, countRepair };
+
+// What a check that could not be made left undone (Situation::checkingKey).
+enum class LeftUndone { stored, deleted, restored };
 
 // What was being done when a table failed: the first line of the box.
 class Situation {
@@ -49,16 +69,22 @@ public:
     // "<what> is niet opgeslagen in het bestand <table>." (`what`: "De code 0150")
     static Situation saving(std::string what, std::string table);
     // "Er is niets opgeslagen: er kon niet worden nagegaan of <code> al in gebruik is in het
-    // bestand <table>." (`code`: "kooinummer 12")
-    static Situation checkingKey(std::string code, std::string table);
+    // bestand <table>." (`code`: "kooinummer 12"); "Er is niets verwijderd: ..." and "Er is
+    // niets hersteld: ..." for a deletion and its undoing that the check refused.
+    static Situation checkingKey(std::string code, std::string table, LeftUndone undone = LeftUndone::stored);
     // `line` itself ("De lijst is niet gemaakt."); empty: the box starts with the cause.
     static Situation doing(std::string line);
+    // `line` of a step that mends tables (`remedy`: "Herindexeren is mislukt."): the advice
+    // does not lead back to it.
+    static Situation mending(std::string line, Remedy remedy);
 
     // The first line, the table named as `table` (the situation's own name when it has one).
     std::string line(const std::string& table) const;
     // The table's name the caller gave; empty when the failure is to name it.
     const std::string& table() const { return table_; }
     bool opens() const { return kind_ == Kind::opening; }
+    // The step being done, when it is one the advice may name.
+    Remedy remedy() const { return remedy_; }
 
 private:
     enum class Kind { opening, reading, saving, checkingKey, doing };
@@ -67,6 +93,8 @@ private:
     Kind kind_;
     std::string what_;
     std::string table_;
+    LeftUndone undone_ = LeftUndone::stored;
+    Remedy remedy_ = Remedy::none;
 };
 
 // The box's text and the log's line of a failure.
@@ -83,6 +111,18 @@ FaultText faultText(const App& app, const Status& failure, const Situation& situ
 void tellFault(App& app, const Status& failure, const Situation& situation, std::string_view title = "Fout");
 // Only writes its log line: for a failure that the user is told of otherwise, or not at all.
 void logFault(const App& app, const Status& failure, const Situation& situation);
+
+// The words of a file that could not be made or read (`failure`): the situation's line, else
+// "Het bestand <name> is niet gemaakt." for an output; the cause and what to do; what became of
+// the file (DocStatus::withOutcome). A failure of a table it read is told as that table's.
+// Nothing for ok or cancelled (the user chose it).
+FaultText faultText(const App& app, const DocStatus& failure, const Situation& situation);
+// Tells it (title `title`) and logs it; nothing for ok or cancelled.
+void tellFault(App& app, const DocStatus& failure, const Situation& situation, std::string_view title = "Fout");
+// The same failure as a failure of a table said in full in those words (its log line kept), for
+// a run that gives its changes back with it (ShowRun::finish) and tells it as its own.
+Status saidFailure(const App& app, const DocStatus& failure);
+void logFault(const App& app, const DocStatus& failure, const Situation& situation);
 
 // A failure that the program itself found above the engine and says in the user's words
 // (`words`: "Het bestand Inzenders is veranderd sinds de controle."), with no cause of the

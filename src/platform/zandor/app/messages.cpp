@@ -23,16 +23,33 @@ Attr enhancedOf(const App& app, int n) {
     return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).enhanced;
 }
 
+// Where a line of at most `width` characters of `text` ends: after its last blank that fits (the
+// blank dropped), so that no word is broken; a word longer than the width (a path, an address)
+// after its last slash or backslash that fits, so that every folder's name stays whole, else
+// after its last "-", "_", "." or "@"; only a word without any of these at the width.
+std::size_t lineEnd(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return text.size();
+    if (const std::size_t blank = text.find_last_of(' ', width); blank != std::string_view::npos && blank > 0)
+        return blank;
+    for (const std::string_view marks : {std::string_view("/\\"), std::string_view("-_.@")})
+        if (const std::size_t mark = text.find_last_of(marks, width - 1); mark != std::string_view::npos) return mark + 1;
+    return width;
+}
+
 // The lines of a message: broken at every cLineFeed, each part wrapped at the width.
 std::vector<std::string> messageLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (true) {
         std::size_t end = text.find(Session::cLineFeed, pos);
-        std::string part(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
-        if (!part.empty() && part.back() == '\r') part.pop_back();
-        int count = std::max(1, MLCount(part, kMaxTextWidth));
-        for (int i = 1; i <= count; ++i) lines.push_back(Trim(MemoLine(part, kMaxTextWidth, i)));
+        std::string_view part = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
+        do {
+            const std::size_t cut = lineEnd(part, kMaxTextWidth);
+            lines.push_back(Trim(std::string(part.substr(0, cut))));
+            part.remove_prefix(cut);
+            while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        } while (!part.empty());
         if (end == std::string_view::npos) break;
         pos = end + Session::cLineFeed.size();
     }

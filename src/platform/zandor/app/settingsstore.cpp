@@ -115,20 +115,27 @@ std::optional<SettingsMap> personalStoreToSaveOnto(const App& app, const std::st
 // refuse to write over it).
 SettingsMap settingsOf(std::optional<SettingsText> read) { return read ? std::move(read->settings) : SettingsMap{}; }
 
-std::string unreadable(const std::string& file) {
-    return "Het bestand " + file + " kan niet worden gelezen. Zet de backup ervan terug.";
+// A store is named by its file name, as the user finds it in the folder; its path goes to the log.
+std::string storeName(const std::string& file) { return fileNameOf(file); }
+
+SettingsSaved unreadable(const std::string& file) {
+    return {"Het bestand " + storeName(file) + " kan niet worden gelezen. Zet de backup ervan terug.", file};
 }
-std::string unwritable(const std::string& file) { return "Het bestand " + file + " kan niet worden geschreven."; }
+SettingsSaved unwritable(const std::string& file) {
+    return {"Het bestand " + storeName(file) + " kan niet worden geschreven.", file};
+}
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
 // Tells the user (and the error log) that a personal store could not be read whole.
 void reportDamagedPersonalStore(App& app, const std::string& file, const std::string& damage) {
     const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het instellingenbestand " + file + " " + damage + "." + lf +
-                         "Wat niet gelezen kon worden, staat op de standaardwaarde." + lf +
-                         "Loop uw persoonlijke instellingen na en bewaar ze opnieuw: dan wordt het bestand weer "
-                         "helemaal geschreven.");
+    reportFault(app,
+                "Het instellingenbestand " + storeName(file) + " " + damage + "." + lf +
+                    "Wat niet gelezen kon worden, staat op de standaardwaarde." + lf +
+                    "Loop uw persoonlijke instellingen na en bewaar ze opnieuw: dan wordt het bestand weer helemaal "
+                    "geschreven.",
+                file);
 }
 
 // Only users 1-9 have a settings file (10 + n would otherwise name the users file itself).
@@ -149,8 +156,8 @@ PersonalSettings loadPersonalSettings(const App& app, int user) {
 std::string showSettingsFault(const std::string& showFolder) {
     const std::string file = SHOWSETTINGSFILE(showFolder);
     const std::optional<SettingsText> read = readShowStore(file);
-    if (!read) return "Het instellingenbestand " + file + " kan niet worden gelezen.";
-    if (!read->whole()) return "Het instellingenbestand " + file + " " + read->damage + ".";
+    if (!read) return "Het instellingenbestand " + storeName(file) + " kan niet worden gelezen.";
+    if (!read->whole()) return "Het instellingenbestand " + storeName(file) + " " + read->damage + ".";
     return {};
 }
 
@@ -161,7 +168,8 @@ std::string showSettingsNotStored(const std::string& showFolder) {
 }
 
 void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage) {
-    if (tellDamage && !showSettingsFault(showFolder).empty()) reportFault(app, showSettingsNotStored(showFolder));
+    if (tellDamage && !showSettingsFault(showFolder).empty())
+        reportFault(app, showSettingsNotStored(showFolder), SHOWSETTINGSFILE(showFolder));
     app.show = loadShowSettings(showFolder);
     app.showStored = toSettingsMap(app.show);
     app.showStoredFolder = showFolder;
@@ -173,12 +181,12 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
     const std::optional<SettingsText> read = readShowStore(file);
-    if (!read) return {showSettingsFault(showFolder)};
+    if (!read) return {showSettingsFault(showFolder), file};
     if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
     complete(taken);
     taken.rebuildDerived();
-    if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return {unwritable(file)};
+    if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return unwritable(file);
     return {};
 }
 
@@ -200,12 +208,12 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
     const std::string folder = activeShowFolder(app);
     const std::string file = SHOWSETTINGSFILE(folder);
     const std::optional<SettingsMap> before = showStoreToSaveOnto(file);
-    if (!before) return {showSettingsNotStored(folder)};
+    if (!before) return {showSettingsNotStored(folder), file};
     ShowSettings stored = showSettingsFromMap(*before);
     change(stored);
     stored.rebuildDerived();
     SettingsMap map = toSettingsMap(stored);
-    if (!writeStore(file, map, kShowHeading)) return {unwritable(file)};
+    if (!writeStore(file, map, kShowHeading)) return unwritable(file);
     app.show = stored;
     app.showStored = std::move(map);
     app.showStoredFolder = folder;
@@ -219,11 +227,11 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
     const std::optional<SettingsMap> before = personalStoreToSaveOnto(app, file);
-    if (!before) return {unreadable(file)};
+    if (!before) return unreadable(file);
     PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
     SettingsMap map = toSettingsMap(stored);
-    if (!writePersonalStore(app, file, map)) return {unwritable(file)};
+    if (!writePersonalStore(app, file, map)) return unwritable(file);
     app.user = stored;
     app.userStored = std::move(map);
     app.userStoredFor = user;

@@ -38,13 +38,15 @@ namespace zandor {
 
 class App;
 
-// The outcome of a save: `failure` says why nothing was stored, naming the file or the lock
-// (empty when saved).
 // Why a save found the settings lock taken.
 inline const std::string kSettingsLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
 
+// The outcome of a save: `failure` says why nothing was stored, naming the store by its file
+// name ("Showinstellingen.sys") or the lock (empty when saved); `file` is the store's path, for
+// the error log (empty when the failure is about no file).
 struct [[nodiscard]] SettingsSaved {
     std::string failure;
+    std::string file;
     bool ok() const { return failure.empty(); }
     explicit operator bool() const { return ok(); }
 };
@@ -79,8 +81,8 @@ void VULSHOWGEBONDENINSTELLINGEN(App& app);
 // not whole is told (unless `tellDamage` is false: the caller told it).
 void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage = true);
 
-// Why the store of the show in `showFolder` cannot be taken for whole, naming the file; "" when
-// it is whole or missing.
+// Why the store of the show in `showFolder` cannot be taken for whole, naming the store by its
+// file name (its path is SHOWSETTINGSFILE, for the log); "" when it is whole or missing.
 std::string showSettingsFault(const std::string& showFolder);
 // showSettingsFault with what it means: no show setting is stored and no SEPA file made, and
 // how the store is mended.

@@ -128,8 +128,8 @@ std::string UsersFile::fault(const App& app) const {
     std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
     if (state == UsersFileState::passwordLost)
         what = "mist het wachtwoord van gebruiker " + std::to_string(lostPasswordOf) +
-               ", dat in deze programmamap al is ingesteld (" + PASSWORDMARKFILE(app, lostPasswordOf) + ")";
-    return "Het bestand met de gebruikers en hun wachtwoorden (" + SYSTEMFILE(app, 10) + ") " + what + "." + lf +
+               ", dat in deze programmamap al is ingesteld (" + fileNameOf(PASSWORDMARKFILE(app, lostPasswordOf)) + ")";
+    return "Het bestand met de gebruikers en hun wachtwoorden (" + fileNameOf(SYSTEMFILE(app, 10)) + ") " + what + "." + lf +
            "Tot het hersteld is, kan niemand als beheerder werken en worden geen wachtwoorden bewaard." + lf +
            "Zet het bestand terug uit de laatste backup van de programmamap.";
 }
@@ -209,7 +209,7 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
     if (!lock) return false;
     UsersFile file = UsersFile::load(app);
     if (!file.usable()) {
-        reportFault(app, file.fault(app));
+        reportFault(app, file.fault(app), SYSTEMFILE(app, 10));
         return false;
     }
     change(file);

@@ -55,7 +55,8 @@ public:
     static UsersFile load(const App& app);
     // False when the file has lost its passwords (missing with shows, or damaged).
     bool usable() const { return state == UsersFileState::present || state == UsersFileState::firstStart; }
-    // The message for an unusable file: what is wrong, what it means, how to restore it.
+    // The message for an unusable file: what is wrong, what it means, how to restore it; the
+    // files named by their names (the log takes the path, SYSTEMFILE 10).
     std::string fault(const App& app) const;
     // Writes the whole file atomically; false when that fails. The caller holds the lock.
     bool write(const App& app) const;

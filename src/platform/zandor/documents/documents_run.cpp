@@ -10,7 +10,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
-#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/modalbox.hpp"
@@ -54,9 +54,7 @@ bool folderReady(App& app, const std::string& folder) {
 // The result of an opening call: a cancelled name ends the run quietly, any other failure is
 // told.
 bool opened(App& app, RtfRun& run, bool result) {
-    if (!result && run.lastError().code() != DocErrc::cancelled) {
-        MEDEDELING(app, Comes::sometimes, run.lastError().message(), kAttentie);  // a fault
-    }
+    if (!result) tellFault(app, run.lastError(), Situation::doing({}), kAttentie);
     return result;
 }
 
@@ -161,19 +159,9 @@ bool FCLOSE(App& app, RtfRun& run) {
 
 void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
     closeRun(app);
-    std::string text = run.lastError().message();
-    if (run.lastError().code() == DocErrc::diskFull) {
-        logError(app, text);
-        const std::string& path = run.path();
-        const auto free = DISKFREE(folderOfPath(path));
-        text = "Het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) +
-               " is niet gemaakt: de schijf is vol." + Session::cLineFeed +
-               "Maak ruimte vrij op die schijf (nodig is ten minste " + megabytes(std::max<std::uint64_t>(room, 1u << 20)) +
-               (free ? ", vrij is " + freeMegabytes(*free) : std::string()) + ") en probeer het opnieuw.";
-    }
-    if (FILEEXISTS(run.path())) text += Session::cLineFeed + "Het eerdere bestand met die naam is niet veranderd.";
-    if (run.lastError().code() == DocErrc::diskFull) return reportFault(app, text);  // logged as well
-    MEDEDELING(app, Comes::sometimes, text, kAttentie);  // a fault
+    DocStatus failure = run.lastError().needing(std::max<std::uint64_t>(room, 1u << 20));
+    if (FILEEXISTS(run.path())) failure = failure.withOutcome("Het eerdere bestand met die naam is niet veranderd.");
+    tellFault(app, failure, Situation::doing({}), failure.code() == DocErrc::diskFull ? "Fout" : kAttentie);
 }
 
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {
@@ -214,8 +202,7 @@ std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view exten
     DocResult<std::string> path = PREPAIREXPORTBESTAND(extension, where, app.session.cActiveShowLetter,
                                                        title, offerFileNameWindow(app, where, extension), name);
     if (path) return path.value();
-    if (path.status().code() != DocErrc::cancelled)
-        MEDEDELING(app, Comes::sometimes, path.status().message(), kAttentie);  // a fault
+    tellFault(app, path.status(), Situation::doing({}), kAttentie);  // nothing when he declined the name
     return std::nullopt;
 }
 
@@ -224,7 +211,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& tab
     DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles);
     if (!book) {
         closeRun(app);
-        MEDEDELING(app, Comes::sometimes, book.status().message(), kAttentie);  // a fault
+        tellFault(app, book.status(), Situation::doing({}), kAttentie);
         return std::nullopt;
     }
     showFinishedFile(app, book.value(), searchPath);

@@ -63,10 +63,11 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
 // the run that made it: its banner and hint go first (closeRun, progress.hpp).
 bool FCLOSE(App& app, RtfRun& run);
 // Tells that the run's document was not made (after a failed write or close), and that an
-// earlier document of that name is unchanged. On a full disk in the user's words, naming the
-// document but not its folder's path: the room to free (`room`: what the document and the work
-// that follows it need; at least 1 MB) beside what is free; the system's message goes to the
-// error log.
+// earlier document of that name is unchanged: the document by its name, the cause in the
+// user's words (faultwords.hpp: the folder's rights, a read-only stick, a disk or network
+// error), on a full disk the room to free (`room`: what the document and the work that follows
+// it need; at least 1 MB) beside what is free; the path and the system's words go to the error
+// log.
 void tellNotMade(App& app, const RtfRun& run, std::uint64_t room = 0);
 // Ends a document that the user broke off: closed with its closing piece (rtf_enddoc), so that
 // it opens, and the user told that it holds `what` only up to the break-off, naming the file.

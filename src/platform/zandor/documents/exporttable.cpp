@@ -1,6 +1,7 @@
 // The export table of the spreadsheet exports (runExport).
 #include "platform/zandor/documents/exporttable.hpp"
 
+#include "platform/docs/file_names.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -38,7 +39,7 @@ namespace {
 std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const std::vector<FieldDef>& fields) {
     const std::string& path = table.path;
     if (const DocStatus made = table.output->begin(); !made) {
-        MEDEDELING(app, Comes::sometimes, made.message());  // a fault
+        tellFault(app, made, Situation::doing({}));
         return std::nullopt;
     }
     Status st = app.db.create(table.output->tempPath(), fields);
@@ -47,7 +48,8 @@ std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const
         app.db.closeQuietly(kExportArea);  // nothing was opened, or nothing is left to close
         // The export's own file is named: its table has a temporary name.
         tellFault(app, st.named(fileNameOf(path)),
-                  Situation::doing("Het exportbestand " + path + " kan niet worden aangemaakt."), "Attentie");
+                  Situation::doing("Het exportbestand " + shownFileName(path) + " kan niet worden aangemaakt."),
+                  "Attentie");
         return std::nullopt;
     }
     return table;
@@ -77,7 +79,7 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, in
     table.output->abandon();
     if (!book) {
         closeRun(app);
-        MEDEDELING(app, Comes::sometimes, book.status().message(), "Attentie");  // a fault
+        tellFault(app, book.status(), Situation::doing({}), "Attentie");
         return std::nullopt;
     }
     showFinishedFile(app, book.value());
@@ -94,13 +96,13 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
         // Named by its own file: the work area of the export is closed by now.
         tellFault(app, filled.named(fileNameOf(table.path)),
                   Situation::doing("De export " + std::string(title) + " is niet opgeslagen in het bestand " +
-                                   table.path + "."));
+                                   shownFileName(table.path) + "."));
         return false;
     }
     // The table of a workbook is made into the workbook where it stands, once it is on the disk.
     if (const DocStatus placed = table.intoWorkbook ? table.output->finish() : table.output->commit(); !placed) {
         closeRun(app);
-        MEDEDELING(app, Comes::sometimes, placed.message());  // a fault
+        tellFault(app, placed, Situation::doing({}));
         return false;
     }
     return true;

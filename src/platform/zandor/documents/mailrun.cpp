@@ -10,6 +10,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/modalbox.hpp"
@@ -131,7 +132,14 @@ bool MailRun::send(const std::string& to, const std::string& subject, const std:
                    const std::string& attachment, const std::string& who) {
     MailResult result = MAILWITHOUTLOOK(settings_, to, subject, body, attachment, mailTime(app_));
     if (result.outcome == MailOutcome::inOutbox) ++inOutbox_;
-    if (!result.accepted()) refused_.push_back(who.empty() ? AllTrim(to) : AllTrim(who) + " <" + AllTrim(to) + ">");
+    if (result.accepted()) return true;
+    const std::string named = who.empty() ? AllTrim(to) : AllTrim(who) + " <" + AllTrim(to) + ">";
+    if (result.status.code() == DocErrc::mailFailed) {
+        refused_.push_back(named);
+    } else {  // the mail itself was not made
+        if (notMade_.empty()) firstNotMade_ = result.status;
+        notMade_.push_back(named);
+    }
     return result.accepted();
 }
 
@@ -140,20 +148,37 @@ void MailRun::afterMail() {
     ++nMailTeller_;
 }
 
+namespace {
+
+// "1 mail is", "3 mails zijn".
+std::string mailsAre(std::size_t n) { return std::to_string(n) + (n == 1 ? " mail is" : " mails zijn"); }
+
+// The mails, each on a line of its own, at most `shown` of them and the rest counted: the
+// message box holds a screenful.
+std::string mailLines(const std::vector<std::string>& mails, std::size_t shown) {
+    const std::string& lf = Session::cLineFeed;
+    std::string lines;
+    for (std::size_t i = 0; i < mails.size() && i < shown; ++i) lines += lf + mails[i];
+    if (mails.size() > shown) lines += lf + "en nog " + std::to_string(mails.size() - shown) + " andere";
+    return lines;
+}
+
+}  // namespace
+
 void MailRun::report() {
     closeRun(app_);
     const std::string& lf = Session::cLineFeed;
     if (!refused_.empty()) {
-        // The message box holds a screenful; the rest is counted.
-        constexpr std::size_t shown = 12;
-        std::string list;
-        for (std::size_t i = 0; i < refused_.size() && i < shown; ++i) list += lf + refused_[i];
-        if (refused_.size() > shown) list += lf + "en nog " + std::to_string(refused_.size() - shown) + " andere";
         MEDEDELING(app_, Comes::sometimes,
-                   std::to_string(refused_.size()) + (refused_.size() == 1 ? " mail is" : " mails zijn") +
-                       " door het mailprogramma geweigerd en niet verzonden:" + list,
+                   mailsAre(refused_.size()) + " door het mailprogramma geweigerd en niet verzonden:" +
+                       mailLines(refused_, 12),
                    "E-mail");  // only for mails refused
     }
+    // Below the cause and what to do about it, the box holds fewer of them.
+    if (!notMade_.empty())
+        tellFault(app_, firstNotMade_,
+                  Situation::doing(mailsAre(notMade_.size()) + " niet gemaakt en niet verzonden:" + mailLines(notMade_, 8)),
+                  "E-mail");
     if (inOutbox_ == 0) return;
     MEDEDELING(app_, Comes::sometimes,
                "Er is geen mailprogramma gevonden. " + std::to_string(inOutbox_) +

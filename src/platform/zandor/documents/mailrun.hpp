@@ -91,14 +91,18 @@ public:
     // After every mail, accepted or not: the pause, and the mail counted.
     void afterMail();
     // At the end of the run, its lines gone first (closeRun): lists the mails the mail program
-    // refused, and says so when mails were written to the outbox (and where to fill in their
-    // sender when they have none).
+    // refused; the mails that could not be made (an attachment not read, an outbox its folder
+    // refuses) with why, in the words of faultwords.hpp; and says so when mails were written to
+    // the outbox (and where to fill in their sender when they have none).
     void report();
 
     int nMailTeller() const { return nMailTeller_; }
     int inOutbox() const { return inOutbox_; }
-    // The refused mails, each as "who <address>" (the address alone without `who`).
+    // The mails the mail program refused, each as "who <address>" (the address alone without
+    // `who`).
     const std::vector<std::string>& refused() const { return refused_; }
+    // The mails that were not made, named the same way; why the first of them was not.
+    const std::vector<std::string>& notMade() const { return notMade_; }
 
 private:
     bool paced() const;  // the mails go to a mail program
@@ -112,6 +116,8 @@ private:
     int nMailTeller_ = 0;
     int inOutbox_ = 0;
     std::vector<std::string> refused_;
+    std::vector<std::string> notMade_;
+    DocStatus firstNotMade_;
 };
 
 // The folder of a mail run's attachments: a folder of its own below the temporary folder

@@ -3,6 +3,7 @@
 
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/session.hpp"
@@ -110,8 +111,9 @@ bool financeGate(App& app, const std::string& wrongPassword) {
 
 void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved) {
     if (failure.empty()) return;
-    MEDEDELING(app, Comes::sometimes,
-               saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure);  // a fault
+    const std::string text = saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure;
+    if (!saved.file.empty()) logError(app, text + " (" + saved.file + ")");  // a fault of the store, not a clash
+    MEDEDELING(app, Comes::sometimes, text);  // a fault
 }
 
 bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change, const std::string& failure) {

@@ -127,7 +127,8 @@ inline const std::string kNotSaved = "Instellingen zijn niet bewaard.";
 // The same for the current user's personal settings.
 [[nodiscard]] bool storePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change,
                            const std::string& failure = kNotSaved);
-// The message of a failed save: `failure`, then the reason on the next line.
+// The message of a failed save: `failure`, then the reason on the next line; a fault of the
+// store (not the lock taken) goes to the error log as well, with the store's path.
 void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved);
 
 // The close request came (Ctrl+Q, a lost terminal, SIGHUP, SIGTERM): every loop ends.

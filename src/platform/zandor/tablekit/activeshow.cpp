@@ -36,16 +36,16 @@ namespace {
 // The message for a list of shows that cannot be used: the file, why, and what to do.
 std::string showListFault(App& app, const std::string& why) {
     const std::string& lf = Session::cLineFeed;
-    return "De lijst met shows (" + SYSTEMFILE(app, 3) + ") " + why + lf +
+    return "De lijst met shows (" + fileNameOf(SYSTEMFILE(app, 3)) + ") " + why + lf +
            "Zet de lijst terug uit de laatste backup van de programmamap en start het programma opnieuw.";
 }
 
 // The message for a program folder that cannot be written (a write-protected stick, a
 // read-only share): the list is sound, so nothing is to be put back from a backup.
-std::string readOnlyFolderText(App& app) {
+std::string readOnlyFolderText() {
     const std::string& lf = Session::cLineFeed;
-    return "De programmamap (" + app.folders.cMapMain + ") kan niet worden beschreven: de stick of schijf is "
-           "schrijfbeveiligd, of u heeft geen schrijfrechten op de map in het netwerk." + lf +
+    return "De programmamap kan niet worden beschreven: de stick of schijf is schrijfbeveiligd, of u heeft geen "
+           "schrijfrechten op de map in het netwerk." + lf +
            "Het programma slaat alles op in die map. Zet de schrijfbeveiliging uit of vraag schrijfrechten op de map, "
            "en start het programma opnieuw.";
 }
@@ -60,11 +60,13 @@ bool listedShow(App& app, char letter) {
 // the file: only a copy of it kept otherwise can be put back.
 bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
     const std::string& lf = Session::cLineFeed;
-    reportFault(app, "Het instellingenbestand " + file + " van show " + std::string(1, letter) + " ontbreekt." + lf +
-                         "De naam van de show, de bankgegevens, de bedragen en de incassogrenzen" + lf +
-                         "staan daardoor op de standaardwaarde. Zet het bestand terug als u er een" + lf +
-                         "kopie van heeft (de backup van de show bevat het niet) en kies de show" + lf +
-                         "opnieuw, of werk verder en vul de instellingen opnieuw in.");
+    reportFault(app,
+                "Het instellingenbestand " + fileNameOf(file) + " van show " + std::string(1, letter) + " ontbreekt." +
+                    lf + "De naam van de show, de bankgegevens, de bedragen en de incassogrenzen" + lf +
+                    "staan daardoor op de standaardwaarde. Zet het bestand terug als u er een" + lf +
+                    "kopie van heeft (de backup van de show bevat het niet) en kies de show" + lf +
+                    "opnieuw, of werk verder en vul de instellingen opnieuw in.",
+                file);
     return ANTWOORDJANEE(app, Comes::sometimes, "Verder werken met de standaardinstellingen", 2);  // after a fault
 }
 
@@ -79,16 +81,17 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
         s.mm_cSepaDag = DTOS(app.clock.today());
         s.mm_nSepaDagBestanden = kSepaLastNumberOfDay;
     });
+    const std::string file = SHOWSETTINGSFILE(folder);
     if (!mended) {
-        reportFault(app, "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is niet hersteld." + lf + mended.failure);
+        reportFault(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld." + lf + mended.failure, file);
         return;
     }
-    MEDEDELING(app, Comes::sometimes,
-               "Het instellingenbestand " + SHOWSETTINGSFILE(folder) + " is opnieuw geschreven. Loop de "
-               "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
-                   "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
-                   "SEPA-bestand meer gemaakt, vanaf morgen weer.",
-               "Attentie");  // after a fault
+    const std::string text = "Het instellingenbestand " + fileNameOf(file) + " is opnieuw geschreven. Loop de "
+                             "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
+                             "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
+                             "SEPA-bestand meer gemaakt, vanaf morgen weer.";
+    logError(app, text + " (" + file + ")");
+    MEDEDELING(app, Comes::sometimes, text, "Attentie");  // after a fault
 }
 
 // The settings file of the show is not whole: told and logged. The user chooses to mend it,
@@ -98,13 +101,14 @@ void mendOrOnlyRead(App& app, const std::string& folder) {
     const std::string fault = showSettingsFault(folder);
     if (fault.empty()) return;
     const std::string& lf = Session::cLineFeed;
-    reportFault(app, fault + lf +
-                         "Wat er niet leesbaar in staat, zoals de naam van de show, de bankgegevens, de bedragen of de "
-                         "volgnummers van de SEPA-bestanden, staat op de standaardwaarde." + lf +
-                         "Zolang het bestand zo is, worden de showinstellingen alleen gelezen: er wordt niets in "
-                         "bewaard en er worden geen SEPA-bestanden gemaakt." + lf +
-                         "Herstellen schrijft het bestand opnieuw met wat er nog in staat; loop daarna de "
-                         "instellingen na.");
+    reportFault(app,
+                fault + lf +
+                    "Wat er niet leesbaar in staat, zoals de naam van de show, de bankgegevens, de bedragen of de "
+                    "volgnummers van de SEPA-bestanden, staat op de standaardwaarde." + lf +
+                    "Zolang het bestand zo is, worden de showinstellingen alleen gelezen: er wordt niets in bewaard en "
+                    "er worden geen SEPA-bestanden gemaakt." + lf +
+                    "Herstellen schrijft het bestand opnieuw met wat er nog in staat; loop daarna de instellingen na.",
+                SHOWSETTINGSFILE(folder));
     if (ANTWOORDJANEE(app, Comes::sometimes, "Het instellingenbestand nu herstellen", 2))  // after a fault
         storeWhatIsLeft(app, folder);
 }
@@ -156,7 +160,7 @@ ShowChoice chooseShow(App& app) {
         const Situation reading = Situation::doing("De lijst met shows kan niet worden gelezen.");
         if (why.code() == TableErrc::readOnly && why.systemError() == EROFS) {
             logFault(app, why, reading);
-            reportFault(app, readOnlyFolderText(app));
+            reportFault(app, readOnlyFolderText(), app.folders.cMapMain);
         } else if (why.code() == TableErrc::readOnly || why.code() == TableErrc::ioFailed ||
                    why.code() == TableErrc::inUse || why.code() == TableErrc::locked) {
             // Rights that refuse the file, a disk that fails, another workstation holding it:
@@ -164,14 +168,14 @@ ShowChoice chooseShow(App& app) {
             tellFault(app, why, reading);
         } else {
             logFault(app, why, reading);
-            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar."));
+            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar."), SYSTEMFILE(app, 3));
         }
         return ShowChoice::unusable;
     }
     std::vector<ShowEntry>& shows = read.value();
     if (shows.empty()) {
         if (!FILEEXISTS(SYSTEMFILE(app, 3))) return ShowChoice::notChosen;
-        reportFault(app, showListFault(app, "bevat geen enkele show."));
+        reportFault(app, showListFault(app, "bevat geen enkele show."), SYSTEMFILE(app, 3));
         return ShowChoice::unusable;
     }
     addDemoShow(app, shows);

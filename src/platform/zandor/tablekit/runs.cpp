@@ -188,7 +188,7 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title
     if (Status left = rollBackLeftRuns(app); !left.ok()) {
         // A table held by another workstation is "in use": "locked" is the code of a refused
         // lock of the run itself, which its callers have told already.
-        if (left.code() == TableErrc::locked) left = tableFault(TableErrc::inUse, left.parts(), left.message());
+        if (left.code() == TableErrc::locked) left = tableFault(TableErrc::inUse, left.parts(), left.message().logText());
         began_ = left.withOutcome("Er is niets gewijzigd.");
         return;
     }

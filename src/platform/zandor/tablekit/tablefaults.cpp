@@ -68,8 +68,9 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
     tellFault(app, ofAreaTable(area, cause), Situation::saving(what, captionOf(area)));
 }
 
-void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause) {
-    tellFault(app, ofAreaTable(area, cause), Situation::checkingKey(code, captionOf(area)));
+void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause,
+                         LeftUndone undone) {
+    tellFault(app, ofAreaTable(area, cause), Situation::checkingKey(code, captionOf(area), undone));
 }
 
 void tellStampNotWritten(App& app, const std::string& stored, const Status& failure) {

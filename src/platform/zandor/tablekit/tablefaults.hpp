@@ -33,8 +33,10 @@ void reportNotStored(App& app, const WorkArea& area, const std::string& what, co
 // Tells the user that nothing was stored because it could not be checked whether `code`
 // ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
 // reason `cause`; Situation::checkingKey): the table, the cause and what to do; the failure
-// also goes to the error log.
-void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause);
+// also goes to the error log. A deletion, or its undoing, that the check refused says that
+// nothing was deleted, or restored (`undone`).
+void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause,
+                         LeftUndone undone = LeftUndone::stored);
 
 // Tells the user of changes that are stored (`stored`: "De wijzigingen zijn opgeslagen.")
 // whose change stamp (stampNotWritten) could not be written: what that means for the other

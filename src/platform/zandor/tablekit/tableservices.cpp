@@ -77,11 +77,14 @@ Status reopen(App& app, int n, const OpenState& state) {
     return area.goTo(state.recno);
 }
 
-// Opens `path` exclusively in a free work area; the selected area stays selected.
-Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
+// Opens `path`, table n or its work copy, exclusively in a free work area, under the table's
+// name (the engine's notices name it so); the selected area stays selected.
+Result<int> openExclusiveSomewhere(App& app, int n, const std::string& path) {
     const int free = app.db.freeArea();
     if (free == 0) return tableError(TableErrc::notOpen, path, "geen vrij werkgebied");
-    Status s = app.db.open(free, path, "ZNDMAINT" + std::to_string(free), {.exclusive = true});
+    const SchemaTable* table = showTable(n);
+    Status s = app.db.open(free, path, "ZNDMAINT" + std::to_string(free),
+                           {.exclusive = true, .caption = table ? table->caption : std::string()});
     if (!s.ok()) return s;
     return free;
 }
@@ -90,7 +93,7 @@ Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
 Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     const auto defs = schemaIndexDefs(app, n, folder);
     if (defs.empty()) return {};
-    auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
+    auto area = openExclusiveSomewhere(app, n, folder + schemaFileName(n));
     if (!area.ok()) return area.status();
     WorkArea& table = app.db.area(area.value());
     // Records past the header's count that an index file knows of (another program's write
@@ -286,7 +289,7 @@ Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
     if (!s.ok() || n != kLastShowTable) return s;
 
     // Table 32: the version record and its companion file.
-    auto area = openExclusiveSomewhere(app, path);
+    auto area = openExclusiveSomewhere(app, n, path);
     if (!area.ok()) return area.status();
     WorkArea& info = app.db.area(area.value());
     s = info.appendBlank();
@@ -346,9 +349,10 @@ Status herindexeren(App& app, int n) {
 
 namespace {
 
-// Most callers do not look at the result of the maintenance calls, so the user is told here.
+// Most callers do not look at the result of the maintenance calls, so the user is told here;
+// both build the indexes anew, so the advice does not send him back to re-indexing.
 bool reportedOutcome(App& app, const char* what, const Status& s) {
-    tellFault(app, s, Situation::doing(std::string(what) + " is mislukt."));
+    tellFault(app, s, Situation::mending(std::string(what) + " is mislukt.", Remedy::reindexing));
     return s.ok();
 }
 
@@ -396,7 +400,7 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     const std::string temporary = reorganiseWorkFile(path);
     const auto defs = schemaIndexDefs(app, n, folder);
 
-    auto source = openExclusiveSomewhere(app, path);
+    auto source = openExclusiveSomewhere(app, n, path);
     if (!source.ok()) return source.status();
     WorkArea& from = app.db.area(source.value());
     Status s = checkShowTableStructure(from, n);
@@ -405,7 +409,7 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     if (s.ok()) s = app.db.create(temporary, from.structure());
     std::optional<int> target;
     if (s.ok()) {
-        auto opened = openExclusiveSomewhere(app, temporary);
+        auto opened = openExclusiveSomewhere(app, n, temporary);
         if (opened.ok()) target = opened.value(); else s = opened.status();
     }
     if (s.ok()) s = copyInOrder(app, from, app.db.area(*target));
