@@ -165,7 +165,10 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(one.con.pendingKeys(), 0u);
 
     // Chosen to work on with the defaults: the file is written anew. The SEPA numbers it held
-    // are lost, so no further SEPA file is made that day (a name of the day would come back).
+    // are lost, so the day's next SEPA file goes on past the day's batch report that the
+    // document folder holds (a name of the day would come back).
+    std::filesystem::create_directories(app.user.m_map_tekst);
+    ASSERT_TRUE(SCHRIJFFILE(app.user.m_map_tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 003.xml.rtf", "{}"));
     std::filesystem::remove(store);
     one.con.keys({Key::Enter});
     one.con.type("J");
@@ -174,8 +177,7 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(one.con.pendingKeys(), 0u);
     EXPECT_EQ(app.show.mm_cShowNaam, ShowSettings::defaults().mm_cShowNaam);
     EXPECT_TRUE(FILEEXISTS(store));
-    one.con.keys({Key::Enter});  // no number of the day is left
-    EXPECT_FALSE(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }));
+    EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 4);
     one.clock.set(app.clock.today() + 1);
     EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 1);
     ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Opnieuw ingevuld"; }));
