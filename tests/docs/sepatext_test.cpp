@@ -81,6 +81,37 @@ TEST(SepaText, AmountsDatesIdentifiersAndFileNamesAsTheFilesWriteThem) {
     EXPECT_EQ(sepaAccountInGroups(""), "");
 }
 
+// The day's number of a SEPA file is read from the names the files of both kinds, their batch
+// reports and their temporary files have in the folders; a file of another day, or a name of
+// any other form, has none.
+TEST(SepaText, TheDaysNumberOfASepaFileIsReadFromTheNamesItLeaves) {
+    const Date day = Date::fromYmd(2026, 3, 7);
+    struct Case {
+        const char* name;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {"Incasso ABNA 2026-03-07 001.xml", 1},
+        {"Betalingen ABNA 07-03-2026 012.xml", 12},
+        {"Incasso  2026-03-07 999.xml", 999},  // a show without its IBAN
+        {"A_INC Specificatie incasso bij Incasso ABNA 2026-03-07 004.xml.rtf", 4},
+        {"A_EXC Specificatie uitbetaling EP bij Betalingen RABO 07-03-2026 005.xml.rtf", 5},
+        {".Incasso ABNA 2026-03-07 006.xml.a1B2c3", 6},
+        {"Incasso ABNA 2026-03-08 001.xml", std::nullopt},     // another day
+        {"Betalingen ABNA 2026-03-07 001.xml", std::nullopt},  // the date of the other kind
+        {"Incasso ABNA 07-03-2026 001.xml", std::nullopt},
+        {"Incasso ABNA 2026-03-07 01.xml", std::nullopt},
+        {"Incasso ABNA 2026-03-07 001.txt", std::nullopt},
+        {"Verslag 2026-03-07 001.xml", std::nullopt},
+        {"Incasso van de vereniging 2026-03-07 001.xml", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sepaNumberOfDay(c.name, day), c.number);
+    }
+    EXPECT_EQ(sepaDateDayFirst(day), "07-03-2026");
+}
+
 // A bank refuses a file whose mandate identifier has a character outside its set, begins or
 // ends with "/" or holds "//"; the member form says what is allowed.
 TEST(SepaText, MandateIdentifiersAreThoseABankTakes) {

@@ -762,6 +762,34 @@ TEST_F(Locks, AnotherUsersProgramIsNeverMissedWhileTheMachineLocksWithoutPause) 
     }
 }
 
+// An ordinary user, not the machine's administrator, alone on his table: the open files of
+// root's processes are not his to look into, so the machine's list of all locks is read at
+// every open. Beside programs that lock files of their own without pause, the whole list
+// hardly ever read alike twice, so it was never believed: an index another program left
+// wrong was never rebuilt at the open, and his searches missed the record. The lines of the
+// table itself in the list, which those programs do not touch, settle: the index is rebuilt.
+TEST_F(Locks, AnOrdinaryUsersIndexIsRebuiltAtTheOpenWhileOtherProgramsLockTheirOwnFiles) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the program as another user, which needs root";
+    const std::string path = file("show.dat"), index = file("code.i");
+    for (const std::string& name : {path, index}) ASSERT_EQ(chmod(name.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    const BusyMachine busy(dir);
+    for (int open = 1; open <= 5; ++open) {
+        SCOPED_TRACE("open " + std::to_string(open));
+        const std::string code = "X" + std::to_string(open);
+        testsupport::changeBehindIndex(path, 2, "CODE", code, index);  // another program wrote the index last
+        const std::string told = reportOfAnotherUser(kOtherUser, {}, file("locks"), [&]() -> std::string {
+            Database db;
+            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message();
+            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message();
+            if (!db.area(1).seek(code)) return "the record of code " + code + " not found: the index was not rebuilt";
+            return db.area(1).recNo() == 2 ? std::string() : "found at record " + std::to_string(db.area(1).recNo());
+        });
+        if (told.rfind("skip: ", 0) == 0) GTEST_SKIP() << told.substr(6);
+        EXPECT_EQ(told, "");
+    }
+}
+
 // Where only the machine's list of locks shows the processes of other users, a list that
 // reads alike twice in a row is believed: this program alone on the table holds it alone, and
 // another user's whole-file lock on it is another program. Here the list is laid down as the
@@ -810,6 +838,46 @@ TEST_F(Locks, WhatAListOfLocksThatReadsAlikeShowsIsBelieved) {
         });
         if (told.rfind("skip: ", 0) == 0) GTEST_SKIP() << told.substr(6);
         EXPECT_EQ(told, "");
+    }
+}
+
+// An index that disagrees with its table is rebuilt at the open only when nobody else surely
+// has the table open. Left while another program has it, it is rebuilt at a later open; left
+// because it cannot be told at all (the system does not show the file's locks, or its list of
+// them does not settle), no later open can tell it either: the notice says which.
+TEST_F(Locks, AnIndexLeftAtTheOpenIsToldWhyItWasLeft) {
+    // The census as the system would answer it; everything else goes to the disk.
+    struct CensusIo : PosixIo {
+        LockCensus answer;
+        Result<LockCensus> lockCensus(FileHandle, std::uint64_t) override { return answer; }
+    };
+    struct Case {
+        const char* what;
+        LockCensus census;
+        bool rebuilt, othersUnknown;
+    };
+    const Case cases[] = {
+        {"nobody else", {.ownShown = true}, true, false},
+        {"another program's whole-file lock", {.ownShown = true, .fileLockOnly = 1}, false, false},
+        {"a list of locks that does not settle", {.ownShown = true, .sure = false}, false, true},
+        {"the file's locks not shown", {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        testsupport::changeBehindIndex(file("show.dat"), 2, "CODE", "X", file("code.i"));
+        CensusIo io;
+        io.answer = c.census;
+        Database db(io);
+        std::vector<TableNotice> notices;
+        db.setIndexNoticeHandler([&](const TableNotice& n) { notices.push_back(n); });
+        ASSERT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
+        ASSERT_TRUE(db.area(1).setOrderList({codeIndex(dir)}).ok());
+        ASSERT_EQ(notices.size(), 1u);
+        ASSERT_EQ(notices[0].indexes.size(), 1u);
+        EXPECT_EQ(notices[0].indexes[0].rebuilt, c.rebuilt);
+        EXPECT_EQ(notices[0].indexes[0].othersUnknown, c.othersUnknown);
+        EXPECT_EQ(db.area(1).seek("X"), c.rebuilt);
     }
 }
 

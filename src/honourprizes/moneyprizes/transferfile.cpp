@@ -1,7 +1,5 @@
 // The lines of the credit-transfer file: every element on a line of its own, names and
 // descriptions in the bank's characters, every other value escaped for XML.
-#include <cstdio>
-
 #include "honourprizes/moneyprizes/payments.hpp"
 #include "honourprizes/moneyprizes/transfer.hpp"
 #include "platform/docs/sepatext.hpp"
@@ -15,9 +13,7 @@
 namespace zandor {
 
 std::string transferFileName(const ShowSettings& show, const Date& runDate, int number) {
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d-%02d-%04d", runDate.day(), runDate.month(), runDate.year());
-    return sepaFileName("Betalingen", show.mm_cShowBank, day, number);
+    return sepaFileName("Betalingen", show.mm_cShowBank, sepaDateDayFirst(runDate), number);
 }
 
 std::string transferHeaderPiece(const ShowSettings& show, const TransferFile& file) {

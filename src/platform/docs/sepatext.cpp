@@ -163,6 +163,10 @@ std::string sepaDate(const Date& day) {
     return std::to_string(day.year()) + "-" + sepaTwoDigits(day.month()) + "-" + sepaTwoDigits(day.day());
 }
 
+std::string sepaDateDayFirst(const Date& day) {
+    return sepaTwoDigits(day.day()) + "-" + sepaTwoDigits(day.month()) + "-" + std::to_string(day.year());
+}
+
 std::string sepaDateTime(const Date& day, int secondsSinceMidnight) {
     return sepaDate(day) + "T" + sepaTimeDigits(secondsSinceMidnight, ":");
 }
@@ -228,6 +232,22 @@ std::string sepaFileName(std::string_view prefix, std::string_view iban, std::st
     std::snprintf(seq, sizeof seq, "%03d", number);
     const std::string_view bank = iban.size() > 4 ? iban.substr(4, 4) : std::string_view();
     return std::string(prefix) + " " + std::string(bank) + " " + std::string(dateText) + " " + seq + ".xml";
+}
+
+std::optional<int> sepaNumberOfDay(std::string_view name, const Date& day) {
+    // "<prefix> <bank> <date> 003.xml": the bank's four letters, or none.
+    for (const std::string_view prefix : {"Incasso ", "Betalingen "}) {
+        const std::string date = prefix == "Incasso " ? sepaDate(day) : sepaDateDayFirst(day);
+        for (std::size_t at = name.find(prefix); at != std::string_view::npos; at = name.find(prefix, at + 1)) {
+            const std::size_t dated = name.find(" " + date + " ", at + prefix.size() - 1);
+            if (dated == std::string_view::npos || dated > at + prefix.size() + 4) continue;
+            const std::string_view rest = name.substr(dated + date.size() + 2);
+            if (rest.size() < 7 || !rest.substr(3).starts_with(".xml")) continue;
+            if (!std::all_of(rest.begin(), rest.begin() + 3, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            return (rest[0] - '0') * 100 + (rest[1] - '0') * 10 + (rest[2] - '0');
+        }
+    }
+    return std::nullopt;
 }
 
 std::string sepaAccountInGroups(std::string_view iban) {

@@ -45,6 +45,8 @@ std::string sepaXmlText(std::string_view cp850);
 std::string sepaAmount(Money amount);
 // A date as the files write it: "yyyy-mm-dd".
 std::string sepaDate(const Date& day);
+// A date with the day first, as the name of a credit-transfer file holds it: "dd-mm-yyyy".
+std::string sepaDateDayFirst(const Date& day);
 // A moment as the files write it: "yyyy-mm-ddThh:mm:ss", from the seconds since midnight.
 std::string sepaDateTime(const Date& day, int secondsSinceMidnight);
 // The days on which the banks settle SEPA payments (the TARGET2 calendar): every day but
@@ -90,6 +92,11 @@ std::string sepaCreditorIdFault(std::string_view id);
 // 8), a blank, `dateText`, a blank, the number in three digits and ".xml":
 // "Incasso ABNA 2026-12-16 001.xml".
 std::string sepaFileName(std::string_view prefix, std::string_view iban, std::string_view dateText, int number);
+// The number of `day` that the SEPA file `name` takes, of either kind ("Incasso ... 2026-12-16
+// 003.xml", "Betalingen ... 16-12-2026 003.xml"), also where the name stands inside another
+// (its batch report, "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 003.xml.rtf", or
+// its temporary file); nothing for any other name, and for a file of another day.
+std::optional<int> sepaNumberOfDay(std::string_view name, const Date& day);
 // The account of the party that sends a file, as its batch report prints it: up to 18
 // characters in groups of four ("NL91 ABNA 0417 1643 00"), a longer one whole without blanks.
 std::string sepaAccountOnPaper(std::string_view iban);

@@ -165,8 +165,9 @@ public:
     // no lock this open holds: nobody, other workstations of this program (which hide whether
     // another program has it open too), another program, or it cannot be told whether
     // another program has it open (the system does not show this open's locks, or another
-    // user's program may have it open and the machine's list of locks moved while it was
-    // read): what would be wrong under another program is then left undone, as with one.
+    // user's program may have it open and too few readings of the machine's list of locks
+    // showed this open's own): what would be wrong under another program is then left
+    // undone, as with one.
     // Shared use only; exclusive use, or the table held alone, is `nobody`. Errors: ioFailed.
     enum class OtherOpens { nobody, workstations, otherProgram, cannotTell };
     Result<OtherOpens> otherOpens();

@@ -28,8 +28,9 @@ struct LockCensus {
     bool ownShown = false;  // the asking open's own flock() and byte lock were seen
     int fileLockOnly = 0;   // other opens holding the flock() but no lock on the byte asked about
     // Every whole-file lock on this machine was seen: false where some process's opens could
-    // not be looked into and the machine's list of locks, which shows its locks too, moved
-    // while it was read.
+    // not be looked into and too few readings of the machine's list of locks, which shows
+    // their locks too, showed this open's own (the list moves while it is read, and a reading
+    // may leave a lock out).
     bool sure = true;
 };
 

@@ -157,9 +157,10 @@
 //     lock; a whole-file lock of a process whose opens the system does not show (another
 //     user's, or one /proc does not list) counts as another program's. Those are seen only in
 //     the machine's list of all locks, which moves while it is read on a busy machine: a
-//     list that does not read alike twice in a row may have left one out. Where it cannot be
-//     told (such a list, or the system does not show this open's own locks), the table is
-//     taken to be open in another program: it is not held alone, and no index of it is
+//     reading may leave a lock out, so the locks of the file are gathered from several
+//     readings that each show this open's own lock. Where it cannot be told (too few such
+//     readings, or the system does not show this open's own locks), the table is taken to
+//     be open in another program: it is not held alone, and no index of it is
 //     rebuilt while it is shared (invariant 15). A shared open held alone
 //     (DbfFile::holdAlone) holds the open byte for writing, and the file lock, so that no
 //     other program changes the table meanwhile; another program may still open it for

@@ -246,12 +246,13 @@ Status WorkArea::repairMissed(std::size_t i, const Status& why) {
         rebuilt = appendLock.status();
         // Invariant 15: never rebuilt under another program's update, which would put the keys
         // of the record it is changing in again; left to be checked at the next open.
-        Result<bool> othersUpdate = shared && rebuilt ? anotherProgramMayUpdate(order.index->unchecked()) : false;
+        Result<OtherUpdater> othersUpdate =
+            shared && rebuilt ? anotherProgramMayUpdate(order.index->unchecked()) : OtherUpdater::none;
         if (!othersUpdate) rebuilt = othersUpdate.status();
-        if (rebuilt && othersUpdate.value()) {
+        if (rebuilt && othersUpdate.value() != OtherUpdater::none) {
             rebuilt = order.index->disown();
             if (rebuilt) {
-                noticeLeft(order.def, reason);
+                noticeLeft(order.def, reason, othersUpdate.value());
                 return {};
             }
         } else if (rebuilt) {
@@ -272,28 +273,31 @@ void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
     db_.notice(TableNotice{table_->path(), caption_, {{def.fileName, reason, true}}});
 }
 
-void WorkArea::noticeLeft(const IndexDef& def, const std::string& reason) {
-    db_.notice(TableNotice{table_->path(), caption_, {{def.fileName, reason, false}}});
+void WorkArea::noticeLeft(const IndexDef& def, const std::string& reason, OtherUpdater why) {
+    db_.notice(TableNotice{table_->path(), caption_, {{def.fileName, reason, false, why == OtherUpdater::cannotTell}}});
 }
 
 std::string noticeText(const TableNotice& table, const IndexNotice& index) {
     const std::string said = "De index " + index.index + " van tabel " + table.table + " " + index.reason;
     if (index.rebuilt) return said + " en is opnieuw opgebouwd.";
+    if (index.othersUnknown)
+        return said + ". Het programma kan niet nagaan of een ander programma in de tabel werkt: de index is niet "
+                      "opnieuw opgebouwd en kan records missen of verkeerd ordenen. Herindexeren bouwt hem opnieuw op.";
     return said + ". Mogelijk werkt een ander programma in de tabel: de index is niet opnieuw opgebouwd en kan records "
                   "missen of verkeerd ordenen. Hij wordt opnieuw opgebouwd bij het eerste openen waarbij de tabel nergens "
                   "anders open is, of met Herindexeren.";
 }
 
-Result<bool> WorkArea::anotherProgramMayUpdate(bool otherWrote) {
+Result<WorkArea::OtherUpdater> WorkArea::anotherProgramMayUpdate(bool otherWrote) {
     auto others = table_->otherOpens();
     if (!others) return others.status();
     switch (others.value()) {
-    case DbfFile::OtherOpens::nobody: return false;
-    case DbfFile::OtherOpens::otherProgram:
-    case DbfFile::OtherOpens::cannotTell: return true;
+    case DbfFile::OtherOpens::nobody: return OtherUpdater::none;
+    case DbfFile::OtherOpens::otherProgram: return OtherUpdater::mayBe;
+    case DbfFile::OtherOpens::cannotTell: return OtherUpdater::cannotTell;
     case DbfFile::OtherOpens::workstations: break;
     }
-    return otherWrote;
+    return otherWrote ? OtherUpdater::mayBe : OtherUpdater::none;
 }
 
 Status WorkArea::recordPastCount(std::uint32_t recno, const std::string& indexPath) {
@@ -333,7 +337,7 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
         // (invariant 15); it is then checked key by key, as an index another program wrote last.
         auto othersUpdate = anotherProgramMayUpdate(!ours);
         if (!othersUpdate) return othersUpdate.status();
-        if (!othersUpdate.value()) return false;
+        if (othersUpdate.value() == OtherUpdater::none) return false;
     }
     // Another program wrote it last: checked against the table key by key, once, and then
     // taken over (it carries this program's checks from then on), or rebuilt and told when
@@ -362,11 +366,11 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     // again), and told.
     auto othersUpdate = anotherProgramMayUpdate(true);
     if (!othersUpdate) return othersUpdate.status();
-    if (othersUpdate.value()) {
+    if (othersUpdate.value() != OtherUpdater::none) {
         if (ours || marked) {
             if (Status s = index->disown(); !s) return s;
         }
-        noticeLeft(def, difference.value());
+        noticeLeft(def, difference.value(), othersUpdate.value());
         return true;
     }
     if (Status s = buildOrder(def, index, !table_->exclusive()); !s) return s;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <vector>
 #include <sstream>
@@ -182,9 +183,21 @@ bool readWhole(int folder, const char* name, std::string& text) {
     return got == 0;
 }
 
-// What one open holds, from the "lock:" lines of its fdinfo.
+// A line of a list of locks without its number in the list, which every lock taken or let go
+// before it moves, its fields a blank apart: "FLOCK ADVISORY READ 1234 fe:00:10953221 0 EOF".
+std::string withoutNumber(const std::string& text) {
+    std::istringstream fields(text);
+    std::string field, line;
+    fields >> field;  // "1:"
+    while (fields >> field) line += (line.empty() ? "" : " ") + field;
+    return line;
+}
+
+// What one open holds, from the "lock:" lines of its fdinfo: its whole-file lock as the list of
+// all locks shows it too.
 struct OpenLocks {
     bool fileLock = false, byteLock = false;
+    std::string fileLockLine;
 };
 
 OpenLocks locksOfOpen(const std::string& fdinfo, const struct stat& st, std::uint64_t byte) {
@@ -194,7 +207,10 @@ OpenLocks locksOfOpen(const std::string& fdinfo, const struct stat& st, std::uin
         if (text.rfind("lock:", 0) != 0) continue;
         const std::optional<LockLine> line = parseLockLine(text.substr(5));
         if (!line || !line->of(st)) continue;
-        if (line->kind == "FLOCK") held.fileLock = true;
+        if (line->kind == "FLOCK") {
+            held.fileLock = true;
+            held.fileLockLine = withoutNumber(text.substr(5));
+        }
         if (line->kind == "OFDLCK" && line->covers(byte)) held.byteLock = true;
     }
     return held;
@@ -290,24 +306,50 @@ bool procMayHideProcesses() {
     return false;
 }
 
-// How many readings of the machine's list of locks are made at most before it is taken not to
-// settle.
-constexpr int kLockListReadings = 3;
+// How many readings of the machine's list of locks that show this open's own lock on a file
+// are gathered, and how many readings are made at most to find them.
+constexpr int kCountedReadings = 5;
+constexpr int kLockListReadings = 16;
 
-// The machine's list of all locks (/proc/locks). The system hands it out a page at a time, and
-// a lock taken or let go anywhere between two pages shifts the rest of the list: a lock is then
-// left out of the reading, or shown twice. A reading counts only when the next one is alike,
-// nothing having moved while both were read; false when no two of a few readings in a row
-// are, or the list cannot be read.
-bool readSettledLockList(std::string& list) {
-    if (!readWhole(AT_FDCWD, "/proc/locks", list)) return false;
-    std::string next;
-    for (int reading = 2; reading <= kLockListReadings; ++reading) {
-        if (!readWhole(AT_FDCWD, "/proc/locks", next)) return false;
-        if (next == list) return true;
-        list.swap(next);
+// The locks of the file `st` in a machine's list of locks, by their lines without their
+// numbers. A lock still awaited holds nothing and is left out.
+using LocksOfFile = std::map<std::string, LockLine>;
+
+LocksOfFile locksOf(const std::string& list, const struct stat& st) {
+    LocksOfFile of;
+    std::istringstream lines(list);
+    for (std::string text; std::getline(lines, text);) {
+        const std::optional<LockLine> line = parseLockLine(text);
+        if (line && line->kind != "->" && line->of(st)) of.emplace(withoutNumber(text), *line);
     }
-    return false;
+    return of;
+}
+
+// The lines of the file `st` in the machine's list of all locks (/proc/locks), gathered so that
+// none of them is left out. The system hands the list out a page at a time, and every lock
+// taken or let go anywhere between two pages shifts the rest of it: the lines at the start of
+// the next page are then left out of the reading, or shown twice. On a machine where other
+// programs lock files of their own all the while, the whole list hardly ever reads alike
+// twice, and two readings that show the same lines of one file may both have left out the
+// same line. But a line is left out only when such a shift meets it at the start of a page,
+// which readings a moment apart do not repeat: beside eight programs that lock without pause,
+// a line was left out of one reading in eleven, of two in a row about as often as that squared
+// (one in 140), and of four in a row never in 3,000 readings. A reading counts when it shows
+// this open's own whole-file lock on the file, which it holds all the while (a reading without
+// it has left a line out); the locks are those that any of kCountedReadings counted readings
+// shows. False when that many are not found within kLockListReadings, or the list cannot be
+// read. `ownLine` is the own lock's line, as the open's own fdinfo shows it.
+bool gatherLocksOf(const struct stat& st, const std::string& ownLine, LocksOfFile& locks) {
+    int counted = 0;
+    std::string list;
+    for (int reading = 1; reading <= kLockListReadings && counted < kCountedReadings; ++reading) {
+        if (!readWhole(AT_FDCWD, "/proc/locks", list)) return false;
+        const LocksOfFile now = locksOf(list, st);
+        if (!now.contains(ownLine)) continue;
+        ++counted;
+        locks.insert(now.begin(), now.end());
+    }
+    return counted == kCountedReadings;
 }
 
 }  // namespace
@@ -323,28 +365,31 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
     if (!seen) return seen.status();
     LockCensus census;
     const long long self = ::getpid();
+    std::string ownLine;
     for (const OpenOfFile& open : seen.value().opens) {
-        if (open.pid == self && open.fd == h) census.ownShown = open.held.fileLock && open.held.byteLock;
-        else if (open.held.fileLock && !open.held.byteLock) ++census.fileLockOnly;
+        if (open.pid == self && open.fd == h) {
+            census.ownShown = open.held.fileLock && open.held.byteLock;
+            ownLine = open.held.fileLockLine;
+        } else if (open.held.fileLock && !open.held.byteLock) {
+            ++census.fileLockOnly;
+        }
     }
     // The list is read only where some process's open files were not looked into: those of
     // another user's, or a process /proc does not list at all. A whole-file lock on this file
-    // there of a process not looked into counts as another program's; a list that does not
-    // settle may have left one out, and then it cannot be told. (The processes of another
-    // container are not shown, nor are their locks in the list.)
-    if (seen.value().everyListed && !procMayHideProcesses()) return census;
-    std::string list;
-    if (!readSettledLockList(list)) {
+    // there of a process not looked into counts as another program's; where too few readings
+    // of the list show this open's own lock, one may have been left out, and then it cannot be
+    // told. (The processes of another container are not shown, nor are their locks in the
+    // list.)
+    if (!census.ownShown || (seen.value().everyListed && !procMayHideProcesses())) return census;
+    LocksOfFile locks;
+    if (!gatherLocksOf(st, ownLine, locks)) {
         census.sure = false;
         return census;
     }
     const std::vector<long long>& lookedInto = seen.value().lookedInto;
-    std::istringstream lines(list);
-    for (std::string text; std::getline(lines, text);) {
-        const std::optional<LockLine> line = parseLockLine(text);
-        if (!line || line->kind != "FLOCK" || !line->of(st)) continue;
-        if (!std::binary_search(lookedInto.begin(), lookedInto.end(), line->pid)) ++census.fileLockOnly;
-    }
+    for (const auto& [text, line] : locks)
+        if (line.kind == "FLOCK" && !std::binary_search(lookedInto.begin(), lookedInto.end(), line.pid))
+            ++census.fileLockOnly;
     return census;
 }
 

@@ -121,6 +121,10 @@ struct IndexNotice {
     std::string index;    // its path
     std::string reason;   // what was wrong with it ("bevatte sleutels die niet met de tabel overeenkwamen")
     bool rebuilt = true;  // false: left as it was, as another program may be updating it
+    // Left because whether another program has the table open could not be told (the system
+    // does not show it to this user, or its list of locks would not settle): no later open
+    // can be sure either, and only the re-index rebuilds it.
+    bool othersUnknown = false;
 };
 // The indexes of one table that the engine rebuilt or left in one call (Database::notice).
 struct TableNotice {
@@ -514,14 +518,15 @@ private:
     // else changes: a look that fails leaves the index as it was.
     void adoptSoundOrders();
     void noticeRebuilt(const IndexDef& def, const std::string& reason);
-    // The index was left as it is (`reason`: what is wrong with it), and is checked again at
-    // the next open; told.
-    void noticeLeft(const IndexDef& def, const std::string& reason);
     // Whether another program may be changing the table's indexes now, so that no index may
-    // be rebuilt under it: it has the table open, or may have (other workstations of this
-    // program have it open too, which hides it) while `otherWrote` (another program changed
-    // the index last).
-    Result<bool> anotherProgramMayUpdate(bool otherWrote);
+    // be rebuilt under it: no; yes, it has the table open, or may have (other workstations of
+    // this program have it open too, which hides it) while `otherWrote` (another program
+    // changed the index last); or it cannot be told, which counts as yes.
+    enum class OtherUpdater { none, mayBe, cannotTell };
+    Result<OtherUpdater> anotherProgramMayUpdate(bool otherWrote);
+    // The index was left as it is (`reason`: what is wrong with it), and is checked again at
+    // the next open; told, with `why` it was left.
+    void noticeLeft(const IndexDef& def, const std::string& reason, OtherUpdater why);
     // countBehind when the file holds record `recno`, which lies past the header's count and
     // which the index at `indexPath` knows of; ok when the file ends before it.
     Status recordPastCount(std::uint32_t recno, const std::string& indexPath);

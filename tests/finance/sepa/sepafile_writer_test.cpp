@@ -340,6 +340,65 @@ TEST_F(SepaWriter, AFileMovedOutOfTheFolderLeavesNeitherItsNameNorItsMsgIdToTheN
     EXPECT_EQ(files(), std::vector<std::string>{"Incasso ABNA 2026-12-17 001.xml"});
 }
 
+// The show's settings store cut inside the day's last SEPA number and mended: mending closed the
+// day's numbering, so that no SEPA file could be made until the next day, and the refusal said
+// that the numbers 001 to 999 had been used, when two had. The day's next file takes a name the
+// day has not had: past every number of the day that its files and batch reports of both kinds
+// in the folders show, a file uploaded and moved away among them by its report. The next day
+// starts at 001.
+TEST_F(SepaWriter, AfterAStoreCutInsideTheDaysLastNumberIsMendedTheDaysNextFileTakesANameTheDayHasNotHad) {
+    const std::string archive = app().folders.cMapMain + "geupload/";
+    std::filesystem::create_directories(archive);
+    for (const char* code : {"12", "13"}) {
+        selected(code, "E", 0, "12.50");
+        con().forget();
+        acceptForm();
+        acceptReport();
+        GRBacia(app(), DebitStatus::OneOff);
+    }
+    ASSERT_EQ(files(), (std::vector<std::string>{"Incasso ABNA 2026-12-16 001.xml", "Incasso ABNA 2026-12-16 002.xml"}));
+    std::filesystem::rename(app().folders.cMapIncasso + "Incasso ABNA 2026-12-16 002.xml",
+                            archive + "Incasso ABNA 2026-12-16 002.xml");  // uploaded
+    // The money prizes' credit-transfer file of the day took 003; its report is left.
+    testsupport::writeFile(app().user.m_map_tekst + "A_EXC Specificatie uitbetaling EP bij Betalingen ABNA 16-12-2026 003.xml.rtf",
+                           "{\\rtf1 verslag}");
+
+    const std::string store = SHOWSETTINGSFILE(app().folders.cMapDataShow);
+    const std::string text = testsupport::readFile(store);
+    const std::size_t line = text.find("mm_nSepaDagBestanden = 2\n");
+    ASSERT_NE(line, std::string::npos) << text;
+    testsupport::writeFile(store, text.substr(0, line + std::string("mm_nSepaDagBestanden = ").size()));
+    con().forget();
+    con().keys({Key::Enter});
+    con().type("J");  // "Het instellingenbestand nu herstellen"
+    con().keys({Key::Enter});  // what was done
+    ASSERT_TRUE(activateShow(app(), 'A'));
+    EXPECT_TRUE(con().showed("krijgt volgnummer 004 of hoger")) << con().snapshot();
+    EXPECT_FALSE(con().showed("geen SEPA-bestand meer gemaakt"));
+    // The limits stood after the cut: filled in again.
+    ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) {
+        s.mm_nShowIncMaxBedrag = 5000;
+        s.mm_nShowIncMaxPosten = 100;
+        s.mm_nShowIncMaxPerPost = 2000;
+    }));
+
+    selected("14", "E", 0, "12.50");
+    con().forget();
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_FALSE(con().showed("al gebruikt")) << con().snapshot();
+    EXPECT_EQ(files(), (std::vector<std::string>{"Incasso ABNA 2026-12-16 001.xml", "Incasso ABNA 2026-12-16 004.xml"}));
+
+    one.clock.set(Date::fromYmd(2026, 12, 17));
+    selected("15", "E", 0, "12.50");
+    con().forget();
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_EQ(files().back(), "Incasso ABNA 2026-12-17 001.xml");
+}
+
 // A collection file or a batch report placed by hand under the name of the day's first file
 // was replaced without a question. The run takes the next number that neither holds; a name
 // typed for the report under which a document is there is asked about before it is replaced.

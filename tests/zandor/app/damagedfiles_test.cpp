@@ -166,7 +166,10 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(one.con.pendingKeys(), 0u);
 
     // Chosen to work on with the defaults: the file is written anew. The SEPA numbers it held
-    // are lost, so no further SEPA file is made that day (a name of the day would come back).
+    // are lost, so the day's next SEPA file goes on past the day's batch report that the
+    // document folder holds (a name of the day would come back).
+    std::filesystem::create_directories(app.user.m_map_tekst);
+    ASSERT_TRUE(SCHRIJFFILE(app.user.m_map_tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 003.xml.rtf", "{}"));
     std::filesystem::remove(store);
     one.con.keys({Key::Enter});
     one.con.type("J");
@@ -175,8 +178,7 @@ TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserCh
     EXPECT_EQ(one.con.pendingKeys(), 0u);
     EXPECT_EQ(app.show.mm_cShowNaam, ShowSettings::defaults().mm_cShowNaam);
     EXPECT_TRUE(FILEEXISTS(store));
-    one.con.keys({Key::Enter});  // no number of the day is left
-    EXPECT_FALSE(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }));
+    EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 4);
     one.clock.set(app.clock.today() + 1);
     EXPECT_EQ(nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }).value_or(SepaFileNumbers{}).ofDay, 1);
     ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Opnieuw ingevuld"; }));
@@ -335,55 +337,77 @@ TEST_P(CutSettings, IsToldInsideEveryLineAndTheCutLineIsNoSetting) {
 }
 
 // Mended when the show opens: the store is written whole from the whole lines it still held, a
-// cut line's setting at its default. Whatever it lost, no further SEPA file is made that day: a
-// number of the day it held may be older than the day's last file, and a file moved away leaves
-// nothing to see its name by. The next day's file counts on from the count of files it held.
-TEST_P(CutSettings, MendedItKeepsItsWholeLinesAndClosesTheDaysSepaNumbers) {
+// cut line's setting at its default. Mending closed the day's SEPA numbering, so that no SEPA
+// file could be made until the next day, told as "Vandaag zijn de volgnummers 001 tot en met 999
+// van de SEPA-bestanden al gebruikt" when one had been. Where the store lost the day's last
+// number, the day's next file now goes on past every number of the day that the store still
+// held and that the day's batch reports (here the fifth's) show, and the box says from which;
+// where it kept it, the day goes on from it. The next day starts at 001, counting the MsgIds on
+// from the count of files the store held.
+TEST_P(CutSettings, MendedItKeepsItsWholeLinesAndTheDaysFilesGoOnPastEveryNumberItMayHaveUsed) {
     const std::vector<std::string> lines = storeLines(whole);
+    std::filesystem::create_directories(app.user.m_map_tekst);
+    const std::string report = app.user.m_map_tekst + "A_INC Specificatie incasso bij Incasso ABNA 2026-12-16 005.xml.rtf";
+    ASSERT_TRUE(SCHRIJFFILE(report, "{\\rtf1 verslag}"));
     struct Case {
         const char* name;
         std::string text;
         std::string cutKey;  // the setting of the cut line, "" when the cut is after a whole line
-        long nextMessage;    // the count of the next day's file
+        bool dayLost;        // the day's last number, or its day, is gone
+        int nextOfDay;       // the day's number of the next file that day
+        long message;        // the count of that file
     };
     const Case cases[] = {
-        {"after half its lines", firstLines(lines, lines.size() / 2), "", 1},
-        {"after all but its last line", firstLines(lines, lines.size() - 1), "", 42},
+        {"after half its lines", firstLines(lines, lines.size() / 2), "", true, 6, 1},
+        {"after all but its last line", firstLines(lines, lines.size() - 1), "", false, 13, 42},
         {"inside the day's last number", wholeLinesBut(lines, "mm_nSepaDagBestanden") + "mm_nSepaDagBestanden = 1",
-         "mm_nSepaDagBestanden", 42},
-        {"inside the IBAN", wholeLinesBut(lines, "mm_cShowBank") + "mm_cShowBank = \"NL91ABNA04", "mm_cShowBank", 42},
+         "mm_nSepaDagBestanden", true, 6, 42},
+        // The number kept without its day may be the day's.
+        {"inside the day of the last number", wholeLinesBut(lines, "mm_cSepaDag") + "mm_cSepaDag = \"2026121",
+         "mm_cSepaDag", true, 13, 42},
+        {"inside the IBAN", wholeLinesBut(lines, "mm_cShowBank") + "mm_cShowBank = \"NL91ABNA04", "mm_cShowBank", false,
+         13, 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(SCHRIJFFILE(store, c.text));
+        {
+            // Mended by a clerk whose screens are kept.
+            testsupport::BasicStation<testsupport::RecordingConsole> clerk(ShowFolder::folder,
+                                                                           FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
+            clerk.con.keys({Key::Enter});
+            clerk.con.type("J");  // "Het instellingenbestand nu herstellen"
+            clerk.con.keys({Key::Enter});  // what was done
+            ASSERT_TRUE(activateShow(clerk.app, 'A'));
+            EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+            EXPECT_EQ(clerk.con.showed("krijgt volgnummer " + PADLEFT(std::to_string(c.nextOfDay), 3, '0') + " of hoger"),
+                      c.dayLost)
+                << clerk.con.snapshot();
+            EXPECT_FALSE(clerk.con.showed("geen SEPA-bestand meer gemaakt"));
+        }
         one.clock.set(Date::fromYmd(2026, 12, 16));
-        one.con.keys({Key::Enter});
-        one.con.type("J");  // "Het instellingenbestand nu herstellen"
-        one.con.keys({Key::Enter});  // what was done
-        ASSERT_TRUE(activateShow(app, 'A'));
-        EXPECT_EQ(one.con.pendingKeys(), 0u);
         ASSERT_TRUE(activateShow(app, 'A'));  // whole again: opens without a word
+        EXPECT_EQ(one.con.pendingKeys(), 0u);
         const SettingsMap now = toSettingsMap(app.show);
         const SettingsMap defaults = toSettingsMap(ShowSettings::defaults());
         for (const std::string& line : storeLines(c.text)) {
             if (!line.ends_with('\n') || line.starts_with("#")) continue;
             const std::string key = line.substr(0, line.find(" = "));
-            if (key == "mm_cSepaDag" || key == "mm_nSepaDagBestanden") continue;
+            if (c.dayLost && (key == "mm_cSepaDag" || key == "mm_nSepaDagBestanden")) continue;
             EXPECT_EQ(now.at(key), line.substr(key.size() + 3, line.size() - key.size() - 4)) << key;
         }
         if (c.cutKey == "mm_cShowBank") {
             EXPECT_EQ(now.at(c.cutKey), defaults.at(c.cutKey));
         }
-        EXPECT_EQ(app.show.mm_cSepaDag, "20261216");
-        EXPECT_EQ(app.show.mm_nSepaDagBestanden, kSepaLastNumberOfDay);
 
-        one.con.keys({Key::Enter});  // no number of the day is left
-        EXPECT_EQ(nothingTaken().message, 0);
+        const SepaFileNumbers today = nothingTaken();
+        EXPECT_EQ(today.ofDay, c.nextOfDay);
+        EXPECT_EQ(today.message, c.message);
         EXPECT_EQ(one.con.pendingKeys(), 0u);
         one.clock.set(Date::fromYmd(2026, 12, 17));
         const SepaFileNumbers next = nothingTaken();
         EXPECT_EQ(next.ofDay, 1);
-        EXPECT_EQ(next.message, c.nextMessage);
+        EXPECT_EQ(next.message, c.message + 1);
         ASSERT_TRUE(SCHRIJFFILE(store, whole));
     }
 }

@@ -356,11 +356,13 @@ TEST_F(FaultWords, ATableInUseIsToldAsInUseAndNotLogged) {
 }
 
 // The indexes of one table that the engine rebuilt or left are told in one box for the table,
-// and logged one line for each index, with its path.
+// and logged one line for each index, with its path. An index left where it cannot be told
+// whether another program is in the table was promised a rebuild at the first open where the
+// table is open nowhere else, which no open could ever tell: the re-index is named instead.
 TEST_F(FaultWords, TheIndexesOfOneTableAreToldInOneBox) {
-    const auto index = [&](int k, bool rebuilt) {
+    const auto index = [&](int k, bool rebuilt, bool othersUnknown = false) {
         return IndexNotice{show + "inz" + std::to_string(k) + ".i", "bevatte sleutels die niet met de tabel overeenkwamen",
-                           rebuilt};
+                           rebuilt, othersUnknown};
     };
     struct Row {
         std::vector<IndexNotice> indexes;
@@ -381,6 +383,15 @@ TEST_F(FaultWords, TheIndexesOfOneTableAreToldInOneBox) {
          "een ander programma in het bestand. Die indexen kunnen records missen of verkeerd ordenen; ze worden opnieuw "
          "opgebouwd bij het eerste openen waarbij het bestand nergens anders open is, of met Herindexeren (Beheer en "
          "instellingen, Herindexeren/reorganiseren)."},
+        {{index(2, false, true)},
+         "Van het bestand Inzenders is een index niet in orde, maar die is niet opnieuw opgebouwd: het programma kan "
+         "niet nagaan of een ander programma in het bestand werkt. Die index kan records missen of verkeerd ordenen; "
+         "bouw hem opnieuw op met Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren)."},
+        {{index(1, true), index(2, false, true), index(3, false, true)},
+         "Van het bestand Inzenders was een index niet in orde; die is opnieuw opgebouwd.\n"
+         "Van het bestand Inzenders zijn 2 indexen niet in orde, maar die zijn niet opnieuw opgebouwd: het programma kan "
+         "niet nagaan of een ander programma in het bestand werkt. Die indexen kunnen records missen of verkeerd "
+         "ordenen; bouw ze opnieuw op met Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren)."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.box);

@@ -422,24 +422,35 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
 
 FaultText indexNoticeText(const TableNotice& notice) {
     const std::string table = theFile(notice.caption.empty() ? fileNameOf(notice.table) : notice.caption);
-    std::size_t rebuilt = 0, left = 0;
+    // Left while another program may be in the table, or while that cannot be told: then no
+    // later open can tell it either, and only the re-index rebuilds them.
+    std::size_t rebuilt = 0, left = 0, leftUntold = 0;
     FaultText text;
     for (const IndexNotice& index : notice.indexes) {
-        ++(index.rebuilt ? rebuilt : left);
+        ++(index.rebuilt ? rebuilt : index.othersUnknown ? leftUntold : left);
         text.log += (text.log.empty() ? "" : kLineBreak) + noticeText(notice, index);
     }
     const auto count = [](std::size_t n) { return n == 1 ? std::string("een index") : std::to_string(n) + " indexen"; };
+    const auto sentence = [&text](const std::string& words) { text.box += (text.box.empty() ? "" : kLineBreak) + words; };
+    const auto notRebuilt = [&](std::size_t n) {
+        return "Van " + table + (n == 1 ? " is " : " zijn ") + count(n) + " niet in orde, maar " +
+               (n == 1 ? "die is" : "die zijn") + " niet opnieuw opgebouwd: ";
+    };
+    const auto mayMiss = [](std::size_t n) {
+        return std::string(n == 1 ? "Die index kan" : "Die indexen kunnen") + " records missen of verkeerd ordenen; ";
+    };
     if (rebuilt > 0)
-        text.box = "Van " + table + (rebuilt == 1 ? " was " : " waren ") + count(rebuilt) + " niet in orde; " +
-                   (rebuilt == 1 ? "die is" : "die zijn") + " opnieuw opgebouwd.";
+        sentence("Van " + table + (rebuilt == 1 ? " was " : " waren ") + count(rebuilt) + " niet in orde; " +
+                 (rebuilt == 1 ? "die is" : "die zijn") + " opnieuw opgebouwd.");
     if (left > 0)
-        text.box += (text.box.empty() ? "" : kLineBreak) + "Van " + table + (left == 1 ? " is " : " zijn ") + count(left) +
-                    " niet in orde, maar " + (left == 1 ? "die is" : "die zijn") +
-                    " niet opnieuw opgebouwd: mogelijk werkt een ander programma in het bestand. " +
-                    (left == 1 ? "Die index kan" : "Die indexen kunnen") + " records missen of verkeerd ordenen; " +
-                    (left == 1 ? "hij wordt" : "ze worden") +
-                    " opnieuw opgebouwd bij het eerste openen waarbij het bestand nergens anders open is, of met "
-                    "Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren).";
+        sentence(notRebuilt(left) + "mogelijk werkt een ander programma in het bestand. " + mayMiss(left) +
+                 (left == 1 ? "hij wordt" : "ze worden") +
+                 " opnieuw opgebouwd bij het eerste openen waarbij het bestand nergens anders open is, of met "
+                 "Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren).");
+    if (leftUntold > 0)
+        sentence(notRebuilt(leftUntold) + "het programma kan niet nagaan of een ander programma in het bestand werkt. " +
+                 mayMiss(leftUntold) + (leftUntold == 1 ? "bouw hem" : "bouw ze") +
+                 " opnieuw op met Herindexeren (Beheer en instellingen, Herindexeren/reorganiseren).");
     return text;
 }
 

@@ -176,7 +176,7 @@ void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDa
 }
 
 SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
-                                      const std::function<void(ShowSettings&)>& complete) {
+                                      const std::function<void(ShowSettings&, const SettingsMap& kept)>& complete) {
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
@@ -184,7 +184,7 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     if (!read) return {showSettingsFault(showFolder), file};
     if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
-    complete(taken);
+    complete(taken, read->settings);
     taken.rebuildDerived();
     if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return unwritable(file);
     return {};

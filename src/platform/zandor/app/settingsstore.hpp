@@ -88,11 +88,11 @@ std::string showSettingsFault(const std::string& showFolder);
 // how the store is mended.
 std::string showSettingsNotStored(const std::string& showFolder);
 // Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,
-// whole from what it still holds (its whole, readable lines), the rest at the defaults, after
-// `complete` set what must not be taken from such a store. Nothing is written when the store is
-// there and whole by then.
+// whole from what it still holds (its whole, readable lines: `kept`, as the store holds them),
+// the rest at the defaults, after `complete` set what must not be taken from such a store.
+// Nothing is written when the store is there and whole by then.
 SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
-                                      const std::function<void(ShowSettings&)>& complete);
+                                      const std::function<void(ShowSettings&, const SettingsMap& kept)>& complete);
 // Makes app.user the settings of user n (used at start and when switching user).
 void loadUserSettings(App& app, int user);
 

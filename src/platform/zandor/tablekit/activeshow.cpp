@@ -71,25 +71,42 @@ bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
 }
 
 // Writes the store of the show whole from what it still holds (nothing when it is missing), the
-// rest at the defaults, and tells what was done. No further SEPA file is made that day, so that
-// no name comes back: a store that was not whole vouches for none of its numbers (a cut or a
-// garbled line may have taken the day's last one with it). A file of a later day has a name and
-// a MsgId of that day.
+// rest at the defaults, and tells what was done. Where the store lost the day's last SEPA number
+// (its line, or the day's), no name of the day may come back: the day's number goes on past
+// every one the store still holds for the day and every one the day's SEPA files and batch
+// reports in the folders show (and a file made later looks at those again). A file of a later
+// day has a name and a MsgId of that day.
 void storeWhatIsLeft(App& app, const std::string& folder) {
     const std::string& lf = Session::cLineFeed;
-    const SettingsSaved mended = takeShowSettingsAsStored(app, folder, [&app](ShowSettings& s) {
-        s.mm_cSepaDag = DTOS(app.clock.today());
-        s.mm_nSepaDagBestanden = kSepaLastNumberOfDay;
+    const std::string today = DTOS(app.clock.today());
+    bool dayNumbersLost = false;
+    int lastOfDay = 0;
+    const SettingsSaved mended = takeShowSettingsAsStored(app, folder, [&](ShowSettings& s, const SettingsMap& kept) {
+        dayNumbersLost = !kept.contains("mm_cSepaDag") || !kept.contains("mm_nSepaDagBestanden");
+        if (!dayNumbersLost) return;
+        // A number kept without its day may be today's.
+        const int keptOfDay = s.mm_cSepaDag == today || !kept.contains("mm_cSepaDag") ? s.mm_nSepaDagBestanden : 0;
+        lastOfDay = std::max(keptOfDay, sepaNumberOfDaySeen(app, app.clock.today()));
+        s.mm_cSepaDag = today;
+        s.mm_nSepaDagBestanden = lastOfDay;
     });
     const std::string file = SHOWSETTINGSFILE(folder);
     if (!mended) {
         reportFault(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld." + lf + mended.failure, file);
         return;
     }
-    const std::string text = "Het instellingenbestand " + fileNameOf(file) + " is opnieuw geschreven. Loop de "
-                             "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen)." + lf +
-                             "Welke volgnummers de SEPA-bestanden vandaag hadden, is niet zeker: vandaag wordt geen "
-                             "SEPA-bestand meer gemaakt, vanaf morgen weer.";
+    std::string text = "Het instellingenbestand " + fileNameOf(file) + " is opnieuw geschreven. Loop de "
+                       "instellingen van de show na (8 Beheer en instellingen, 1 Showinstellingen).";
+    if (dayNumbersLost && lastOfDay < kSepaLastNumberOfDay)
+        text += lf + "Welke volgnummers de SEPA-bestanden vandaag al hadden, is niet zeker. Het volgende SEPA-bestand "
+                     "van vandaag krijgt volgnummer " + PADLEFT(std::to_string(lastOfDay + 1), 3, '0') +
+                " of hoger: het eerste na elk volgnummer van vandaag dat het instellingenbestand en de mappen van de "
+                "SEPA-bestanden en batchverslagen nog tonen. Zijn er vandaag SEPA-bestanden of batchverslagen uit die "
+                "mappen weggehaald, zet ze dan terug voordat u een nieuw SEPA-bestand maakt: dan komt hun volgnummer "
+                "niet terug.";
+    else if (dayNumbersLost)
+        text += lf + "Vandaag zijn de volgnummers tot en met " + std::to_string(kSepaLastNumberOfDay) +
+                " van de SEPA-bestanden al gebruikt: vandaag wordt geen SEPA-bestand meer gemaakt, vanaf morgen weer.";
     logError(app, text + " (" + file + ")");
     MEDEDELING(app, Comes::sometimes, text, "Attentie");  // after a fault
 }

@@ -1,5 +1,8 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <tuple>
 
 #include "platform/docs/sepatext.hpp"
@@ -146,7 +149,22 @@ std::string debitItemFaults(App& app) {
     return debitControlFaults(item, app.clock.today(), Money::euros(app.show.mm_nShowIncMaxPerPost));
 }
 
+int sepaNumberOfDaySeen(App& app, const Date& day) {
+    std::set<std::string> folders = {app.folders.cMapIncasso, app.user.m_map_tekst};
+    for (int user = 1; user <= 9; ++user) folders.insert(loadPersonalSettings(app, user).m_map_tekst);
+    int highest = 0;
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue;  // not chosen
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (const std::optional<int> n = sepaNumberOfDay(it->path().filename().string(), day)) highest = std::max(highest, *n);
+    }
+    return highest;
+}
+
 std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken) {
+    // Looked at before the lock is taken: a file made meanwhile is counted in the store.
+    const int seen = sepaNumberOfDaySeen(app, day);
     std::string failure;
     bool allTaken = false;
     {
@@ -159,8 +177,8 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
         } else {
             // Counted on from the store: another workstation may have made a file since.
             const ShowSettings stored = loadShowSettings(app.folders.cMapDataShow);
-            SepaFileNumbers next{.message = stored.mm_nSepaBestanden + 1,
-                                 .ofDay = (stored.mm_cSepaDag == DTOS(day) ? stored.mm_nSepaDagBestanden : 0) + 1};
+            const int storedOfDay = stored.mm_cSepaDag == DTOS(day) ? stored.mm_nSepaDagBestanden : 0;
+            SepaFileNumbers next{.message = stored.mm_nSepaBestanden + 1, .ofDay = std::max(storedOfDay, seen) + 1};
             while (next.ofDay <= kSepaLastNumberOfDay && taken(next.ofDay)) ++next.ofDay;  // placed there by hand
             if (next.ofDay > kSepaLastNumberOfDay) {
                 allTaken = true;

@@ -131,10 +131,17 @@ struct SepaFileNumbers {
 // The last number of a day's files ("999.xml").
 inline constexpr int kSepaLastNumberOfDay = 999;
 
-// The numbers of the next file made on `day`: the day's number the first after the stored one
-// for which `taken` (a file of that name, or its batch report, that is there) says no. Nothing,
-// and the user told that no file is made, when they cannot be stored (two files would get the
-// same number) or no number of the day is left.
+// The numbers of the next file made on `day`: the day's number the first after the stored one,
+// and after every number of that day that a SEPA file of either kind, its batch report or its
+// temporary file in the folders shows (sepaNumberOfDaySeen), for which `taken` (a file of that
+// name, or its batch report, that is there) says no. Nothing, and the user told that no file is
+// made, when they cannot be stored (two files would get the same number) or no number of the
+// day is left.
 std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken);
+
+// The highest number of `day` that a SEPA file, a batch report or a SEPA file's temporary file
+// takes in the folder of the direct-debit files or in the document folder of any user; 0 when
+// none does. After the store lost the day's last number, it is what the folders still show.
+int sepaNumberOfDaySeen(App& app, const Date& day);
 
 }  // namespace zandor
