@@ -780,8 +780,8 @@ TEST_F(Locks, AnOrdinaryUsersIndexIsRebuiltAtTheOpenWhileOtherProgramsLockTheirO
         testsupport::changeBehindIndex(path, 2, "CODE", code, index);  // another program wrote the index last
         const std::string told = reportOfAnotherUser(kOtherUser, {}, file("locks"), [&]() -> std::string {
             Database db;
-            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message();
-            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message();
+            if (Status s = db.use(1, path, "SHOW"); !s.ok()) return "use: " + s.message().logText();
+            if (Status s = db.area(1).setOrderList({codeIndex(dir)}); !s.ok()) return "orders: " + s.message().logText();
             if (!db.area(1).seek(code)) return "the record of code " + code + " not found: the index was not rebuilt";
             return db.area(1).recNo() == 2 ? std::string() : "found at record " + std::to_string(db.area(1).recNo());
         });
