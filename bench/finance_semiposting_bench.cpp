@@ -99,7 +99,8 @@ void BM_TrialBalanceBrowse(benchmark::State& state) {
     Show& s = show();
     semipost::LedgerCopies copies(*s.app);
     s.con.keys({E, E, E, E, E, E, E, E, E, E});  // any message of the preparation
-    if (!copies.make() || !semipost::semiPostDaybooks(*s.app)) state.SkipWithError("the copies were not made");
+    bool warned = false;
+    if (!copies.make() || !semipost::semiPostDaybooks(*s.app, warned)) state.SkipWithError("the copies were not made");
     s.con.script().keys.clear();
     for (auto _ : bench::passes(state)) {
         // Account 8200 sought, a page down and back, the other screen type, left.
