@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "otherntx.hpp"
+#include "platform/tables/dbffile.hpp"
 #include "platform/text/cp850.hpp"
 #include "tablefixture.hpp"
 
@@ -259,6 +260,90 @@ TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCount) {
             EXPECT_EQ(now.substr(records.size(), 7), " 4     ");
             EXPECT_EQ(now.substr(records.size() + length), "\x1A" + beyond);
         }
+    }
+}
+
+// The same while this program has the table open and has appended: it knows what lies past
+// the count from the file's size, which quick appends ask of the system once a second. Another
+// tool killed between its record and its header after that look is still found: when its
+// count moved since (an append of its own finished before the one cut short), when it held
+// its append byte as this program came to append, and when the look is a second old. Nothing
+// is written over.
+TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCountWhileTheTableWasOpen) {
+    enum class Since { itsCountMoved, itHeldItsAppendByte, aSecondPassed };
+    const struct {
+        const char* what;
+        Since since;
+    } cases[] = {
+        {"another tool appended one record, then was killed before the count of the next", Since::itsCountMoved},
+        {"another tool was killed in its append while this program waited for its append byte", Since::itHeldItsAppendByte},
+        {"another tool was killed in its append a second after this program's last look", Since::aSecondPassed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file("show.dat"));
+        std::filesystem::remove(file("code.i"));
+        FaultyIo io;
+        Database db(io);
+        WorkArea& a = makeTable(db, {{"1", "a"}, {"2", "b"}, {"3", "c"}}, false);
+        ASSERT_TRUE(a.appendBlank().ok());
+        ASSERT_TRUE(a.putText("CODE", "4").ok());
+        ASSERT_TRUE(a.commit().ok());
+
+        // The other tool, as it writes: a record over the end mark, with the end mark after
+        // it, and then the count in the header, which a kill leaves out.
+        const int other = ::open(file("show.dat").c_str(), O_RDWR);
+        ASSERT_GE(other, 0);
+        const std::string head = readFile(file("show.dat")).substr(0, 12);
+        const std::size_t header = get16(head, 8), length = get16(head, 10);
+        const auto writeRecord = [&](unsigned recno, const std::string& code) {
+            std::string r(length, ' ');
+            r.replace(1, code.size(), code);
+            r.replace(7, 6, "Xander");
+            r += '\x1A';
+            return pwrite(other, r.data(), r.size(), static_cast<off_t>(header + (recno - 1) * length)) ==
+                   static_cast<ssize_t>(r.size());
+        };
+        unsigned counted = 4;
+        std::string before;  // the file as the other tool left it
+        switch (c.since) {
+        case Since::itsCountMoved: {
+            ASSERT_TRUE(writeRecord(5, "X1"));
+            const unsigned char count[4] = {5, 0, 0, 0};
+            ASSERT_EQ(pwrite(other, count, 4, 4), 4);
+            counted = 5;
+            ASSERT_TRUE(writeRecord(6, "X2"));
+            before = readFile(file("show.dat"));
+            break;
+        }
+        case Since::itHeldItsAppendByte: {
+            // Its record comes, and its byte goes, while this program waits for the byte. (A
+            // look at the file of this process would let go of the byte: a close lets go of
+            // every lock of its kind the process holds on the file.)
+            ASSERT_TRUE(lockXbaseByte(other, kXbaseLockBase, F_WRLCK));
+            const auto armedAt = io.now();
+            io.onCall([&](std::string_view call, const std::string&) {
+                if (!before.empty() || call != "lock" || io.now() == armedAt) return;
+                if (!writeRecord(5, "X1")) return;
+                before = readFile(file("show.dat"));
+                lockXbaseByte(other, kXbaseLockBase, F_UNLCK);
+            });
+            break;
+        }
+        case Since::aSecondPassed:
+            ASSERT_TRUE(writeRecord(5, "X1"));
+            before = readFile(file("show.dat"));
+            io.sleepFor(DbfFile::kSizeSpan);
+            break;
+        }
+        const Status s = a.appendBlank();
+        io.onCall({});
+        ASSERT_FALSE(before.empty()) << "the other tool never appended";
+        EXPECT_EQ(s.code(), TableErrc::countBehind) << s.message();
+        EXPECT_NE(s.message().find("de kop telt " + std::to_string(counted) + " records"), std::string::npos)
+            << s.message();
+        EXPECT_EQ(readFile(file("show.dat")), before) << "written over";
+        ::close(other);
     }
 }
 

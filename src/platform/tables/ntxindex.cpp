@@ -752,8 +752,14 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
     node.walkRead = false;
     node.passed = false;
     reserveFull(node);
+    // Every entry written in its place: a page read holds some hundred of them, and a shared
+    // index reads pages at every change.
+    const auto entries = static_cast<std::size_t>(count);
+    node.children.resize(entries + 1);
+    node.recnos.resize(entries);
+    node.keys.resize(entries * length);
     bool leaf = true;
-    for (int i = 0; i <= count; ++i) {
+    for (std::size_t i = 0; i <= entries; ++i) {
         const int at = le16(page + 2 + 2 * i);
         if (at < slotsStart || at + itemSize_ > kPageSize) return damagedAt(offset, "itemverwijzing " + std::to_string(i));
         const unsigned char* slot = page + at;
@@ -762,18 +768,19 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
             return damagedAt(offset, "onderliggende pagina " + std::to_string(child) + " " + placeFault(child));
         if (i == 0) leaf = child == 0;
         if ((child == 0) != leaf) return damagedAt(offset, "blad en tak door elkaar");
-        node.children.push_back(child);
-        if (i == count) break;
+        node.children[i] = child;
+        if (i == entries) break;
         const std::uint32_t recno = le32(slot + 4);
         if (recno == 0) return damagedAt(offset, "recordnummer 0");
         const char* key = reinterpret_cast<const char*>(slot + 8);
+        char* place = node.keys.data() + i * length;
         if (ordered && i > 0) {
-            int c = std::memcmp(node.keys.data() + (static_cast<std::size_t>(i) - 1) * length, key, length);
-            if (c > 0 || (c == 0 && equalKeysByRecord_ && node.recnos.back() >= recno))
+            int c = std::memcmp(place - length, key, length);
+            if (c > 0 || (c == 0 && equalKeysByRecord_ && node.recnos[i - 1] >= recno))
                 return damagedAt(offset, std::string(kOutOfOrder));
         }
-        node.keys.append(key, length);
-        node.recnos.push_back(recno);
+        std::memcpy(place, key, length);
+        node.recnos[i] = recno;
     }
     return {};
 }

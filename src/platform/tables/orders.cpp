@@ -203,10 +203,14 @@ Status WorkArea::buildOrders(const std::vector<OrderBuild>& builds, std::size_t&
     if (shared) {
         if (Status s = table_->refreshCount(); !s) return s;
     }
-    // The entries are sorted in bounded memory, with a spill file beside each index.
+    // The entries are sorted in bounded memory, with a spill file beside each index. The
+    // orders built in one pass share the memory of one build: side by side, each with as much
+    // as one alone, they would hold that much for every order.
+    const std::size_t memory = IndexSorter::kDefaultMemory / std::max<std::size_t>(builds.size(), 1);
     std::vector<std::unique_ptr<IndexSorter>> sorters;
     for (const OrderBuild& b : builds)
-        sorters.push_back(std::make_unique<IndexSorter>(db_.io(), b.def->fileName + std::string(kSortFileEnd), b.def->keyLength));
+        sorters.push_back(std::make_unique<IndexSorter>(db_.io(), b.def->fileName + std::string(kSortFileEnd),
+                                                        b.def->keyLength, memory));
     if (Status s = entriesFor(builds, sorters); !s) return s;
     for (std::size_t k = 0; k < builds.size(); ++k) {
         const OrderBuild& b = builds[k];

@@ -48,14 +48,15 @@ private:
     std::size_t used_ = 0;
 };
 
-// An entry as the run read it; its texts lie in the run's TextArena.
+// An entry as the run read it; its texts lie in the run's TextArena. The two numbers side by
+// side: a run holds a hundred thousand entries.
 struct CageEntry {
     std::uint32_t recno = 0;
+    std::uint32_t sale = 0;      // for sale: 1 + its place among the run's SaleFields; else 0
     std::string_view showGroup;  // `subshowcd`
     std::string_view rascd;
     std::string_view kooi;
     std::string_view key;        // the run's order
-    std::uint32_t sale = 0;      // for sale: 1 + its place among the run's SaleFields; else 0
 
     bool forSale() const { return sale != 0; }
     std::string group() const { return Left(rascd, 2); }
@@ -143,9 +144,11 @@ public:
         entries_.reserve(cat_.lastRec());  // a vector grown by doubling would hold it twice for a moment
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
             progress_.show();
-            CageEntry& e = entries_.emplace_back(CageEntry{cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")),
-                                                           texts_.keep(cat_.text("RASCD")), texts_.keep(cat_.text("KOOI")),
-                                                           texts_.keep(key(app_, cat_))});
+            CageEntry& e = entries_.emplace_back(CageEntry{.recno = cat_.recNo(),
+                                                           .showGroup = texts_.keep(cat_.text("SUBSHOWCD")),
+                                                           .rascd = texts_.keep(cat_.text("RASCD")),
+                                                           .kooi = texts_.keep(cat_.text("KOOI")),
+                                                           .key = texts_.keep(key(app_, cat_))});
             if (cat_.text("KOOP") == Session::ja) {
                 sales_.push_back({texts_.keep(cat_.text("NUMMER")), texts_.keep(cat_.text("SAMEN")),
                                   texts_.keep(cat_.text("INZCD"))});
@@ -276,15 +279,19 @@ private:
     // those of entries whose number stays as well.
     Status writeEntries(CageRun& run) {
         const std::string stamp = STAMP(app_);
-        std::vector<std::pair<std::uint32_t, std::size_t>> changing;  // record number, into writes_
-        for (std::size_t w = 0; w < writes_.size(); ++w)
-            if (writes_[w].second != entries_[writes_[w].first].kooi) changing.emplace_back(entries_[writes_[w].first].recno, w);
-        std::sort(changing.begin(), changing.end());
-        for (const auto& [recno, w] : changing) {
-            const auto& [i, kooi] = writes_[w];
-            if (Status s = cat_.goTo(entries_[i].recno); !s.ok()) return s;
-            if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
-            showLine(entries_[i], kooi);
+        {
+            // Gone before the sales records follow, which take memory of their own.
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> changing;  // record number, into writes_
+            for (std::size_t w = 0; w < writes_.size(); ++w)
+                if (writes_[w].second != entries_[writes_[w].first].kooi)
+                    changing.emplace_back(entries_[writes_[w].first].recno, static_cast<std::uint32_t>(w));
+            std::sort(changing.begin(), changing.end());
+            for (const auto& [recno, w] : changing) {
+                const auto& [i, kooi] = writes_[w];
+                if (Status s = cat_.goTo(recno); !s.ok()) return s;
+                if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
+                showLine(entries_[i], kooi);
+            }
         }
         run.numbered = static_cast<int>(writes_.size());
         followSales(run, stamp);
