@@ -263,21 +263,21 @@ TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCount) {
     }
 }
 
-// The same while this program has the table open and has appended: it knows what lies past
-// the count from the file's size, which quick appends ask of the system once a second. Another
-// tool killed between its record and its header after that look is still found: when its
-// count moved since (an append of its own finished before the one cut short), when it held
-// its append byte as this program came to append, and when the look is a second old. Nothing
-// is written over.
+// The same while this program has the table open and has just appended: each append asks the
+// file's size again. Another tool killed between its record and its header since this
+// program's last append is found: when its count moved meanwhile (an append of its own
+// finished before the one cut short), when it held its append byte as this program came to
+// append, and when it came and went at once, between two appends of this program. Nothing is
+// written over.
 TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCountWhileTheTableWasOpen) {
-    enum class Since { itsCountMoved, itHeldItsAppendByte, aSecondPassed };
+    enum class Since { itsCountMoved, itHeldItsAppendByte, atOnce };
     const struct {
         const char* what;
         Since since;
     } cases[] = {
         {"another tool appended one record, then was killed before the count of the next", Since::itsCountMoved},
         {"another tool was killed in its append while this program waited for its append byte", Since::itHeldItsAppendByte},
-        {"another tool was killed in its append a second after this program's last look", Since::aSecondPassed},
+        {"another tool was killed in its append right after this program's last append", Since::atOnce},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,10 +330,9 @@ TEST_F(DbfFormat, AnAppendWritesOverNothingAnotherToolLeftPastTheCountWhileTheTa
             });
             break;
         }
-        case Since::aSecondPassed:
+        case Since::atOnce:
             ASSERT_TRUE(writeRecord(5, "X1"));
             before = readFile(file("show.dat"));
-            io.sleepFor(DbfFile::kSizeSpan);
             break;
         }
         const Status s = a.appendBlank();

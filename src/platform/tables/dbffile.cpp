@@ -241,7 +241,7 @@ DbfFile::~DbfFile() {
 }
 
 Status DbfFile::readHeader() {
-    auto size = askSize();
+    auto size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t fileSize = size.value();
     if (fileSize < kHeaderSize) return tableError(TableErrc::damaged, path_, "kop te kort");
@@ -307,7 +307,7 @@ Status DbfFile::readHeader() {
                             static_cast<std::uint64_t>(recordLength_);
     if (count > present && !exclusive_) {
         // The size was read before the header: the record may have come meanwhile.
-        auto now = askSize();
+        auto now = io_.size(handle_);
         if (!now) return now.status();
         present = (now.value() - static_cast<std::uint64_t>(headerLength_)) / static_cast<std::uint64_t>(recordLength_);
     }
@@ -359,8 +359,6 @@ Status DbfFile::check() {
         // Only pack and zap lower the count, and they need exclusive use.
         return tableError(TableErrc::damaged, path_, "kop, byte 4: aantal records gedaald");
     }
-    // Invariant 6: another's append moved the end of the file.
-    if (count != count_) forgetSize();
     if (!stampKnown_ || stamp != stamp_) {
         dropCache();
         latch_.tableChanged();
@@ -566,7 +564,6 @@ Status DbfFile::writeTail() {
     if (Status s = journalWrite(); !s) return s;
     tail_ += kEndOfFile;
     Status s = writeAt(offsetOf(tailStart_), tail_.data(), tail_.size());
-    if (s) grewTo(offsetOf(tailStart_) + tail_.size());
     tail_.clear();
     if (!s) return failed(s);
     return {};
@@ -672,9 +669,6 @@ Status DbfFile::lockOtherAppend() {
         case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
         case LockOutcome::busy: break;
         }
-        // Another program is appending: what it leaves past the count, should it stop
-        // before its header, is looked at (invariant 6).
-        forgetSize();
         // Another's file lock covers the byte for as long as it holds it: refused at once, as
         // the new record's lock would be.
         if (lockedByOther(static_cast<std::uint32_t>(locks::kFileLockOnlyByte - locks::kRecordLockBase)))
@@ -703,9 +697,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
     // The records held in the tail follow the file's last record, which the first of them
     // checked.
     if (tail_.empty()) {
-        const Result<std::uint64_t> size = appendSize();
-        if (!size) return size.status();
-        if (Status s = nothingPast(std::max(count_, journaledUpTo), size.value()); !s) return s;
+        if (Status s = nothingPastCount(std::max(count_, journaledUpTo)); !s) return s;
     }
     RecordCount::add(counted_.written);
     if (holdsAppends()) {  // invariant 8: written at the next commit, or when the tail is full
@@ -729,7 +721,6 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
     std::string bytes = record;
     bytes += kEndOfFile;
     if (Status s = writeAt(offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
-    grewTo(offsetOf(recno) + bytes.size());
     count_ = recno;
     if (Status s = writeCount(); !s) {
         count_ = recno - 1;
@@ -738,45 +729,14 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
     return recno;
 }
 
-Result<std::uint64_t> DbfFile::askSize() {
-    const Result<std::uint64_t> size = io_.size(handle_);
-    if (size) sawSize(size.value());
-    return size;
-}
-
-void DbfFile::sawSize(std::uint64_t bytes) {
-    size_ = bytes;
-    sizeKnown_ = true;
-    sizeSeenAt_ = io_.now();
-}
-
-void DbfFile::grewTo(std::uint64_t end) {
-    if (sizeKnown_) size_ = std::max(size_, end);
-}
-
-Result<std::uint64_t> DbfFile::appendSize() {
-    // Invariant 6. Held whole, the table grows by this open's appends only. Shared, another's
-    // finished append raises the count (check() forgets the size then), and one under way holds
-    // the other programs' append byte (lockOtherAppend() forgets it); an append of another
-    // program that stopped between its records and its header leaves no other trace, and is
-    // seen at the first append more than kSizeSpan after the last look.
-    const bool whole = exclusive_ || fileLocked_ || alone_;
-    if (sizeKnown_ && (whole || io_.now() - sizeSeenAt_ < kSizeSpan)) return size_;
-    return askSize();
-}
-
 Status DbfFile::nothingPastCount(std::uint32_t from) {
-    const Result<std::uint64_t> size = askSize();
-    if (!size) return size.status();
-    return nothingPast(from, size.value());
-}
-
-Status DbfFile::nothingPast(std::uint32_t from, std::uint64_t fileSize) {
     // Invariant 6: what lies past the count is written over only when it holds no record.
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
     const std::uint64_t end = offsetOf(from + 1);
     const auto length = static_cast<std::uint64_t>(recordLength_);
-    if (fileSize < end + length) return {};  // the end-of-file mark, or a record not written whole
-    const std::uint64_t whole = (fileSize - end) / length;
+    if (size.value() < end + length) return {};  // the end-of-file mark, or a record not written whole
+    const std::uint64_t whole = (size.value() - end) / length;
     // Blanks, zero bytes and end marks, a deletion byte also marked deleted: an append of a
     // blank record stopped before its count (of this program or another), slack past the last
     // record, or the records a pack emptied before its cut (WorkArea::pack). Nothing to lose
@@ -856,13 +816,12 @@ Result<bool> DbfFile::trimPastRecords(std::uint32_t ownUpTo) {
         if (s.code() == TableErrc::countBehind || s.code() == TableErrc::locked) return false;
         return s;
     }
-    const Result<std::uint64_t> size = askSize();
+    const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t end = offsetOf(count_ + 1);  // the end-of-file mark follows the records
     if (size.value() <= end + 1) return true;
     if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
     if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
-    sawSize(end + 1);
     return true;
 }
 
@@ -895,7 +854,6 @@ Status DbfFile::cutAt(std::uint32_t count) {
     const std::uint64_t end = static_cast<std::uint64_t>(headerLength_) + count * static_cast<std::uint64_t>(recordLength_);
     if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
     if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
-    sawSize(end + 1);
     return {};
 }
 
@@ -905,7 +863,6 @@ bool DbfFile::recover() {
     dropCache();
     stampKnown_ = false;
     checked_ = false;
-    forgetSize();  // a write that failed may have left part of itself
     count_ = 0;  // read again: appends held under a run's file lock may not have been written
     return true;
 }
@@ -937,7 +894,6 @@ Result<bool> DbfFile::holdAlone() {
     aloneFileLock_ = takeFileLock;
     alone_ = true;
     latch_.setHeldWhole(true);  // invariant 18
-    forgetSize();  // looked at once in the hold (invariant 6)
     return true;
 }
 
@@ -970,7 +926,7 @@ DbfFile::OtherOpens DbfFile::otherProgramsOpens() {
 }
 
 Result<std::uint32_t> DbfFile::recordsBySize() {
-    const Result<std::uint64_t> size = askSize();
+    const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
     if (size.value() <= header || recordLength_ <= 0) return count_;
@@ -983,7 +939,7 @@ Result<std::uint64_t> DbfFile::pastRecords(std::vector<std::string>& records) {
     records.clear();
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
     if (Status s = flushWrites(); !s) return s;
-    const Result<std::uint64_t> size = askSize();
+    const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t start = offsetOf(count_ + 1);
     if (size.value() <= start) return std::uint64_t{0};
@@ -1003,7 +959,7 @@ Status DbfFile::countPastRecords(const std::set<std::uint32_t>& leftOut) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
     if (Status s = flushWrites(); !s) return s;
-    const Result<std::uint64_t> size = askSize();
+    const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t header = static_cast<std::uint64_t>(headerLength_);
     const auto whole = size.value() <= header ? std::uint32_t{0}
@@ -1037,7 +993,6 @@ Status DbfFile::countPastRecords(const std::set<std::uint32_t>& leftOut) {
     }
     if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
     if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
-    sawSize(end + 1);
     return {};
 }
 
@@ -1106,7 +1061,6 @@ Status DbfFile::lockFile(int waitSeconds) {
     fileLocked_ = true;
     latch_.setHeldWhole(true);  // invariant 18
     checked_ = false;      // what others changed before the lock is read at the next use
-    forgetSize();          // and the size looked at once in the hold (invariant 6)
     recordLocks_.clear();  // invariant 3: covered by the file lock
     return {};
 }

@@ -30,7 +30,6 @@
 // as text. After the last record one byte 0x1A, which a reader does not require. A header
 // count lower than the records present is accepted (an interrupted append); a higher one is a
 // damaged file.
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -51,11 +50,6 @@ class RunJournal;
 
 class DbfFile {
 public:
-    // How long the appends of a shared table go by the size of the file last asked for, while
-    // the header's count stays where they left it (invariant 6): a second. A clerk's appends to
-    // one table come further apart, so each asks; a run's hold the table whole.
-    static constexpr std::chrono::milliseconds kSizeSpan{1000};
-
     // Writes a new, empty table. `clock` (when given) dates the header.
     // Errors: badStructure, ioFailed.
     static Status create(FileIo& io, const std::string& path, const std::vector<FieldDef>& fields,
@@ -126,7 +120,7 @@ public:
     // Appends a record after the last one and raises the header count (invariant 6), and
     // holds the new record's lock (shared use). Returns the new record number. Records
     // another program left past the count are never written over: countBehind, nothing
-    // written (what lies there is known from the file's size, appendSize()). Those up to record `journaledUpTo` are the caller's own: a rollback putting
+    // written. Those up to record `journaledUpTo` are the caller's own: a rollback putting
     // back the records its run cut off (J8 of journal.hpp), which a cut killed between the
     // count and the truncation left in the file. Errors: locked, countBehind, handleFailed,
     // ioFailed.
@@ -280,21 +274,6 @@ private:
     void fitCache();
     void dropCache();
     Status readMarks();
-    // nothingPastCount() with the size of the file given.
-    Status nothingPast(std::uint32_t from, std::uint64_t fileSize);
-    // The size of the file, asked of the system, and what this open knows of it since
-    // (invariant 6): what it asked last, grown by its own writes past it; forgotten when
-    // another may have written past it.
-    Result<std::uint64_t> askSize();
-    void sawSize(std::uint64_t bytes);
-    void grewTo(std::uint64_t end);
-    void forgetSize() { sizeKnown_ = false; }
-    // The size an append looks past the count by: as known while this open holds the table
-    // whole (exclusive use, its file lock, held alone) since it asked once in that hold;
-    // shared, as known for kSizeSpan after it asked, while the header's count stays where
-    // this open's own appends left it and no other program's append was under way; otherwise
-    // asked. Errors: ioFailed.
-    Result<std::uint64_t> appendSize();
     // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
     Status lockOtherAppend();
     // The open byte back to a shared (read) lock; ioFailed when not.
@@ -355,10 +334,6 @@ private:
     bool alone_ = false;
     bool aloneFileLock_ = false;  // holdAlone() took the file lock, releaseAlone() lets it go
     RunJournal* journal_ = nullptr;
-    // The size of the file as this open knows it (appendSize()), and when it last asked.
-    std::uint64_t size_ = 0;
-    bool sizeKnown_ = false;
-    std::chrono::steady_clock::time_point sizeSeenAt_{};
 };
 
 }  // namespace zandor

@@ -58,18 +58,11 @@
 //     pack emptied before its cut). Whole records another program left there (killed
 //     between its records and its header) are refused (countBehind), nothing written,
 //     whether an index knows them or not; while another holds the first of them locked, its
-//     append is under way (locked). What lies past the count the append learns from the
-//     file's size, which it asks of the system only where the size may have changed otherwise
-//     than by this open's own writes: once in each hold of the table whole (exclusive use,
-//     the file lock, held alone), and in shared use when the header's count moved (another's
-//     append), when another program held its append byte (an append of its own under way),
-//     or when the last look is more than a second old (DbfFile::kSizeSpan): an append of
-//     another program that stopped between its records and its header leaves no other trace.
-//     So appends in quick succession ask once a second. Nor does a cut (pack, zap, a
-//     rollback, the drop of the deleted records at the end) or a rewrite (the reorganise)
-//     take them: refused as countBehind before anything changed. Past the count only the
-//     records a rollback's journal knows as its run's own go, and those the count repair
-//     leaves out on the administrator's word.
+//     append is under way (locked). Nor does a cut (pack, zap, a rollback, the drop of the
+//     deleted records at the end) or a rewrite (the reorganise) take them: refused as
+//     countBehind before anything changed. Past the count only the records a rollback's
+//     journal knows as its run's own go, and those the count repair leaves out on the
+//     administrator's word.
 //     Opening an index of a shared table checks it under the append lock: every record beyond
 //     the highest one the index was told about must be in it, or be record-locked by another
 //     workstation (an append whose keys are still to come); otherwise (a crash, or a

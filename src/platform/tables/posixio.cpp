@@ -101,10 +101,15 @@ Status PosixIo::truncate(FileHandle h, std::uint64_t size) {
     return {};
 }
 
+// The end of the file, by a seek, not a look at its status: on kernels that keep a file's
+// times as fine as they are asked for, a look at its status (fstat) marks its times as asked,
+// and the next write then dates the file anew, to the nanosecond, and writes its inode through
+// the file system's journal, which made every append a fifth slower. The reads and writes go by
+// their own offsets, so where the seek leaves the file's position matters to none of them.
 Result<std::uint64_t> PosixIo::size(FileHandle h) {
-    struct stat st {};
-    if (::fstat(h, &st) != 0) return systemError("grootte");
-    return static_cast<std::uint64_t>(st.st_size);
+    const off_t end = ::lseek(h, 0, SEEK_END);
+    if (end < 0) return systemError("grootte");
+    return static_cast<std::uint64_t>(end);
 }
 
 LockOutcome PosixIo::lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
