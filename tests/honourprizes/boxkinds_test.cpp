@@ -115,14 +115,14 @@ const BoxCase kBoxes[] = {
     {"DirectEntryLineConfirmedAfterTheWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.directLine("20");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      EPcc, "N", 1600, kLookMs},
     {"AwardConfirmed", "Zijn deze gegevens juist", Comes::everyTime, [](BoxKinds& t) { t.awardLine("ZG"); }, EPca},
     {"AwardConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.awardLine("94");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      EPca, "N", 1600, kLookMs},
     // Del asks either, by the prize's state.
@@ -163,7 +163,7 @@ const BoxCase kBoxes[] = {
     {"ListOfSomeGroupsConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.brisk({"\rE\rL,03", "\x1b[6~"});
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      EPebc, "N", 1600, kLookMs},
     // Its Ja raises the codes from 150 on, which nothing lowers again.
@@ -179,7 +179,7 @@ const BoxCase kBoxes[] = {
     {"RangeDeletedAfterThePrizesInUse", "Klaar! 2 ereprijzen verwijderd", Comes::sometimes,
      [](BoxKinds& t) {
          t.rangeDeleted(true);
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
          t.after(1600, "N");
      },
      EPaFB, "\r", 1600, std::nullopt},

@@ -39,7 +39,7 @@ public:
     void replaceUpToThePreview() {
         replaceForm();
         brisk({"J"});
-        after(1200, "J");
+        after(kLookMs, "J");
         after(1600, "J");
         brisk({"geheim\r"});
     }
@@ -95,7 +95,7 @@ const BoxCase kBoxes[] = {
      [](BoxKinds& t) {
          t.replaceForm();
          t.brisk({"J"});
-         t.after(1200, "J");
+         t.after(kLookMs, "J");
      },
      SYSe_db, "J", 1600, kLookMs},
     // Asked after the password's Enter, with the first row it asks about.
@@ -105,7 +105,7 @@ const BoxCase kBoxes[] = {
     {"ReplaceFieldDone", "De niet verwerkte regels ziet u in", Comes::everyTime,
      [](BoxKinds& t) {
          t.replaceUpToThePreview();
-         t.after(1200, "J");
+         t.after(kLookMs, "J");
      },
      SYSe_db, "\r"},
     {"RemovalDone", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.removal(false); }, SYSe_ae, "\r"},
@@ -127,7 +127,7 @@ const BoxCase kBoxes[] = {
     {"RecodedByFederationAfterTheHighCodesWarning", "Klaar.", Comes::sometimes,
      [](BoxKinds& t) {
          t.byFederation("99600");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      syse_c, "\r", 1600, kLookMs},
     {"ExhibitorSaved", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
@@ -136,7 +136,7 @@ const BoxCase kBoxes[] = {
     {"ExhibitorSavedAfterAWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.newExhibitor("Jansen");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      VPa, "J", 1600, kLookMs},
     // A continuous mandate for a new exhibitor: the warning that it needs its own identifier,
@@ -144,7 +144,7 @@ const BoxCase kBoxes[] = {
     {"BankDataAfterTheMandateWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.brisk({"\x1b[21~", "D\r01012026\rNL91ABNA0417164300\r", "\x1b[6~"});
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
      VPa, "N", 1600, kLookMs},
     {"DeleteAnExhibitor", "Wilt U deze echt verwijderen", Comes::sometimes,
