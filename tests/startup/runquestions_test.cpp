@@ -374,8 +374,10 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
     const std::size_t last = lastShowing(run.shown, {q.question});
     ASSERT_LT(last, run.shown.size()) << "the question did not come; the screen:\n"
                                       << (run.shown.empty() ? "" : run.shown.back());
-    if (answered == testsupport::Answered::read) EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
-    else EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
+    if (answered == testsupport::Answered::read)
+        EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
+    else
+        EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
 }
 
 // "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its
