@@ -7,6 +7,7 @@
 #include "administration/administration.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
 
@@ -192,21 +193,15 @@ TEST_F(Repairs, AnonymisingWaitsForTheClerkWhoReadTheLastQuestion) {
     testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
     activateShow(clerk.app, 'A');
     testsupport::RecordingConsole& con = clerk.con;
-    const auto anonymise = [&] {
-        try {
-            syszabc(clerk.app);
-        } catch (const ScriptExhausted&) {
-            return false;  // a box waited
-        }
-        return true;
-    };
+    // Where the anonymiser waited for a key, or "" when it ended.
+    const auto anonymise = [&] { return testsupport::screenWhereItWaits([&] { syszabc(clerk.app); }); };
     // The menu choice at his pace, then J J and the password typed on without looking.
     con.typeBlind(300, {"8", "8", "1", "2", "3"});
     for (int k = 0; k < 5; ++k) clerk.app.con.keyboard().waitKey();
     con.typeBlind(0, {"JJ"});
     con.typeBlind(300, {"geheim", "\r"});
-    EXPECT_FALSE(anonymise());
-    EXPECT_NE(con.shown().back().find("Heeft u een back-up gemaakt?"), std::string::npos) << con.shown().back();
+    const std::string waiting = anonymise();
+    EXPECT_NE(waiting.find("Heeft u een back-up gemaakt?"), std::string::npos) << waiting;
     EXPECT_EQ(AllTrim(field(kInzArea, 1, "NAAM")), "Jansen, K.");
 
     con.typeBlind(300, {"8", "8", "1", "2", "3", "J"});
@@ -214,7 +209,7 @@ TEST_F(Repairs, AnonymisingWaitsForTheClerkWhoReadTheLastQuestion) {
     con.typeBlind(1200, {"J"});
     con.type("geheim");
     con.keys({Key::Enter, Key::Enter});  // the password, "Klaar!"
-    EXPECT_TRUE(anonymise());
+    EXPECT_EQ(anonymise(), "");
     EXPECT_EQ(AllTrim(field(kInzArea, 1, "NAAM")), "Nzender 1, I");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/docs/atomic_output.hpp"
 #include "platform/docs/zip.hpp"
 #include "startup/startup.hpp"
+#include "support/boxdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -78,12 +79,8 @@ TEST_F(BackupShows, TheGroupsQuestionAfterTheWarningOnTheFinancesWaitsForAReader
         con().keys({Key::PgDn});
         if (c.downs == 2) con().keys({Key::Enter});  // the warning
         con().typeBlind(0, {"J"});
-        try {
-            Backupb(app());
-            ADD_FAILURE() << "the restore ended";
-        } catch (const ScriptExhausted& e) {
-            EXPECT_NE(std::string(e.what()).find(c.waitingOn), std::string::npos) << e.what();
-        }
+        EXPECT_EQ(testsupport::fateOfBox(con(), c.waitingOn, [&] { Backupb(app()); }), testsupport::BoxFate::stood)
+            << con().shown().back();
     }
 }
 
@@ -417,13 +414,9 @@ TEST_F(BackupRestore, TheStickQuestionWaitsUntilItsDetailsAreRead) {
     password();
     con().keys({Key::Enter});  // the stick put in
     con().typeBlind(0, {"J"});
-    try {
-        Backupb(app());
-        ADD_FAILURE() << "the question went";
-    } catch (const ScriptExhausted&) {
-        EXPECT_NE(con().shown().back().find("Is dit de juiste stick voor deze show?"), std::string::npos)
-            << con().shown().back();
-    }
+    EXPECT_EQ(testsupport::fateOfBox(con(), "Is dit de juiste stick voor deze show?", [&] { Backupb(app()); }),
+              testsupport::BoxFate::stood)
+        << con().shown().back();
 }
 
 TEST_F(BackupRestore, AnotherUserIsNotAllowed) {
@@ -495,12 +488,8 @@ TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLate
     con().type("J");
     con().keys({Key::Enter});
     con().typeBlind(0, {"\r"});
-    try {
-        Backupc(app());
-        ADD_FAILURE() << "\"Klaar\" went";
-    } catch (const ScriptExhausted&) {
-        EXPECT_NE(con().shown().back().find("\u2551 Klaar"), std::string::npos) << con().shown().back();
-    }
+    EXPECT_EQ(testsupport::fateOfBox(con(), "\u2551 Klaar", [&] { Backupc(app()); }), testsupport::BoxFate::stood)
+        << con().shown().back();
 }
 
 TEST_F(BackupCopies, InformationOfAStickWithoutItsFileWarns) {

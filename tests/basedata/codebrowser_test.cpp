@@ -4,6 +4,7 @@
 #include "basedata_fixture.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/boxdelays.hpp"
 #include "support/screen_picture.hpp"
 #include "support/wrongindex.hpp"
 
@@ -189,18 +190,15 @@ TEST_F(BaseDataTest, TheDeleteAndTheUndoQuestionTakeOnlyTheJOfAClerkWhoReadThem)
             app().db.setDeletedHidden(false);
             ASSERT_TRUE(area.goTo(recno).ok());
             // Down and up the rows, then Del, a key every 300 ms; the J after it.
-            one().con.typeBlind(300, {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[3~"});
+            constexpr int pace = 300;
+            one().con.typeBlind(pace, {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[3~"});
             for (int k = 0; k < 5; ++k) app().con.keyboard().waitKey();
             one().con.typeBlind(delay, {"J"});
             const int beepsBefore = one().con.script().beeps();
             Browser browser(one().con, area);
-            const bool taken = delay == 1200;
-            try {
-                OHbDelete(app(), browser);
-                EXPECT_TRUE(taken) << "the J answered the question";
-            } catch (const ScriptExhausted&) {
-                EXPECT_FALSE(taken) << "the question still stood";
-            }
+            const bool taken = testsupport::answerCounts(Comes::sometimes, delay, pace);
+            const bool waited = !testsupport::screenWhereItWaits([&] { OHbDelete(app(), browser); }).empty();
+            EXPECT_NE(waited, taken) << (taken ? "the question still stood" : "the J answered the question");
             EXPECT_EQ(one().con.script().beeps() - beepsBefore, delay == 450 ? 1 : 0);
             app().db.setDeletedHidden(true);
             EXPECT_EQ(liveCode(app(), kKeurmArea, judge), deletedBefore == taken);

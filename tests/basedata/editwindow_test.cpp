@@ -14,6 +14,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "support/boxdelays.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 
@@ -469,11 +470,8 @@ TEST_F(EditWindowTest, TheSaveQuestionAfterAWarningOfTheNameTakesOnlyTheJOfACler
         one().keys({Key::PgDn});
         if (std::string(c.name).find(',') == std::string::npos) one().keys({Key::Enter});  // the warning
         one().con.typeBlind(c.delay, {"J"});
-        try {
-            OHinVenster(app(), inz, everyLayout, false);
-        } catch (const ScriptExhausted&) {
-            // the question waits for a key
-        }
+        // The question may still wait for a key.
+        (void)testsupport::screenWhereItWaits([&] { OHinVenster(app(), inz, everyLayout, false); });
         ASSERT_TRUE(inz.goTop().ok());
         EXPECT_EQ(Trim(inz.text("NAAM")) != before, c.saved);
         EXPECT_EQ(one().con.beeps() - beepsBefore, c.delay == 450 ? 1 : 0);

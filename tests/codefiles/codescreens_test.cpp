@@ -7,6 +7,7 @@
 
 #include "codefiles_fixture.hpp"
 #include "platform/console/console.hpp"
+#include "support/boxdelays.hpp"
 #include "support/paths.hpp"
 #include "support/screen_picture.hpp"
 
@@ -205,14 +206,10 @@ TEST_F(CodeScreensTest, TheEndOfTheJudgesImportWaitsForAReaderOnlyWhenCodesWereL
         ws->con.type("JJJJ");
         password();
         ws->con.typeBlind(0, {"\r"});
-        bool waited = false;  // "Klaar!" still stood when the keys ran out
-        try {
-            OHUpdateKeurmeester(app());
-        } catch (const ScriptExhausted&) {
-            waited = true;
-        }
+        // "Klaar!" still stood when the keys ran out, or the import ended.
+        const std::string waiting = testsupport::screenWhereItWaits([&] { OHUpdateKeurmeester(app()); });
         EXPECT_TRUE(ws->con.showed("Klaar!"));
-        EXPECT_EQ(waited, c.leftOut);
+        EXPECT_EQ(!waiting.empty(), c.leftOut) << waiting;
         EXPECT_EQ(ws->con.showed("niet overgenomen, omdat de show ze zelf heeft: 500"), c.leftOut);
         std::filesystem::remove(codeFilePath(app(), kKeurmArea));
     }

@@ -10,9 +10,12 @@
 #include <tuple>
 
 #include "labels_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::labelstest {
 namespace {
+
+using testsupport::kBriskPaceMs;
 
 constexpr const char* kPgDn = "\x1b[6~";
 constexpr const char* kSave = "Zijn deze gegevens juist";
@@ -21,29 +24,27 @@ struct LabelFormBox {
     const char* name;  // of the test
     void (*form)(App&);
     const char* box;  // a part of its text
-    bool everyTime;   // the key that asks brings it in every case
-    // The keys the clerk types blind from the form, 250 ms apart, the key that asks last.
+    Comes comes;
+    // The keys the clerk types blind from the form, kBriskPaceMs apart, the key that asks last.
     std::function<void(testsupport::RecordingConsole&)> upTo;
     const char* answer = "J";
+    const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
 };
 
 // Up to the groups whose names are left out, where 01 replaces the proposed 04; then PgDn.
-void rodentsNamed(testsupport::RecordingConsole& con) { con.typeBlind(250, {"\r\r\r\r", "01\r", kPgDn}); }
-// The same, and the rodents' question answered J 0.55 s after it came.
-void rodentsNamedAndSaid(testsupport::RecordingConsole& con) {
-    rodentsNamed(con);
-    con.typeBlind(550, {"J"});
-}
+void rodentsNamed(testsupport::RecordingConsole& con) { con.typeBlind(kBriskPaceMs, {"\r\r\r\r", "01\r", kPgDn}); }
+void sheetSaved(testsupport::RecordingConsole& con) { con.typeBlind(kBriskPaceMs, {"\r\r\r\r", kPgDn}); }
 
 const LabelFormBox kBoxes[] = {
-    {"SheetSave", TTdba, kSave, true, [](testsupport::RecordingConsole& con) { con.typeBlind(250, {"\r\r\r\r", kPgDn}); }},
-    {"SheetRodents", TTdba, "Wel inzendersnaam bij kleine knagers", false, rodentsNamed},
-    {"SheetSaveAfterTheRodents", TTdba, kSave, false, rodentsNamedAndSaid},
-    {"SheetWithoutMailAndTransport", TTdba, "mag niet allebei Ja zijn", false,
-     [](testsupport::RecordingConsole& con) { con.typeBlind(250, {"\r\r\r\r\r\r\r\r", "J\r", "J", kPgDn}); }, "\r"},
-    {"ExportSave", TtDbc, kSave, true, [](testsupport::RecordingConsole& con) { con.typeBlind(250, {"\r\r\r\r", kPgDn}); }},
-    {"ExportRodents", TtDbc, "Wel inzendersnaam bij knagers", false, rodentsNamed},
-    {"ExportSaveAfterTheRodents", TtDbc, kSave, false, rodentsNamedAndSaid},
+    {"SheetSave", TTdba, kSave, Comes::everyTime, sheetSaved},
+    {"SheetRodents", TTdba, "Wel inzendersnaam bij kleine knagers", Comes::sometimes, rodentsNamed},
+    {"SheetSaveAfterTheRodents", TTdba, kSave, Comes::sometimes, rodentsNamed, "J", "J"},
+    {"SheetWithoutMailAndTransport", TTdba, "mag niet allebei Ja zijn", Comes::sometimes,
+     [](testsupport::RecordingConsole& con) { con.typeBlind(kBriskPaceMs, {"\r\r\r\r\r\r\r\r", "J\r", "J", kPgDn}); },
+     "\r"},
+    {"ExportSave", TtDbc, kSave, Comes::everyTime, sheetSaved},
+    {"ExportRodents", TtDbc, "Wel inzendersnaam bij knagers", Comes::sometimes, rodentsNamed},
+    {"ExportSaveAfterTheRodents", TtDbc, kSave, Comes::sometimes, rodentsNamed, "J", "J"},
 };
 
 class LabelFormBoxes : public LabelShow, public ::testing::WithParamInterface<std::tuple<int, int>> {
@@ -60,24 +61,20 @@ TEST_P(LabelFormBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenItBringsThemEver
     const LabelFormBox& b = kBoxes[which];
     SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
     b.upTo(con());
+    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
     const int beepsBefore = con().beeps();
-    const std::string waiting = screenWhereItWaits([&] { b.form(app()); });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = b.everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    const bool taken = testsupport::answerCounts(b.comes, delay, pace);
+    EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { b.form(app()); }),
+              taken ? testsupport::BoxFate::went : testsupport::BoxFate::stood)
+        << con().shown().back();
     if (taken) {
         EXPECT_EQ(con().beeps(), beepsBefore);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, LabelFormBoxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kBoxes[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, LabelFormBoxes, testsupport::everyRowAtEachDelay(kBoxes),
+                         testsupport::namedByRowAndDelay(kBoxes));
 
 }  // namespace
 }  // namespace zandor::labelstest

@@ -26,7 +26,7 @@
 #include "finance/posting/posting.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "posting/posting_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 #include "support/textfolder.hpp"
 
 namespace zandor::testing {
@@ -230,10 +230,11 @@ const DelayedQuestion kQuestions[] = {
 TEST_P(QuestionsAtDelays, AJTypedOnCountsOnlyWhenTheQuestionComesEveryTimeOrAfterALook) {
     const auto [which, delay] = GetParam();
     const DelayedQuestion& q = kQuestions[which];
-    const bool counts = testsupport::answerCounts(q.comes, delay);
+    const bool counts = testsupport::answerCounts(q.comes, delay, testsupport::kSteadyPaceMs);
     SCOPED_TRACE(std::string(q.name) + ", " + q.typedOn + " " + std::to_string(delay) + " ms after the key that asks");
     q.prepare(*this);
-    testsupport::answerAfter(con(), q.way, q.typedOn, q.comes, delay, q.afterReading);
+    testsupport::answerAfter(con(), q.way, q.typedOn, q.comes, delay, q.afterReading,
+                             testsupport::kSteadyPaceMs);
     q.rest(*this, counts);
     EXPECT_NO_THROW(q.run(app()));
     EXPECT_EQ(q.typedOnTaken(*this), counts) << (counts ? "the J typed on did not count" : "the J typed on counted");
@@ -242,13 +243,8 @@ TEST_P(QuestionsAtDelays, AJTypedOnCountsOnlyWhenTheQuestionComesEveryTimeOrAfte
     EXPECT_EQ(con().showed("telt niet"), !counts && delay > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, QuestionsAtDelays,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kQuestions))),
-                                            ::testing::ValuesIn(testsupport::kAnswerDelays)),
-                         [](const auto& info) {
-                             return std::string(kQuestions[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msAfterTheKeyThatAsks";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, QuestionsAtDelays, testsupport::everyRowAtEachDelay(kQuestions),
+                         testsupport::namedByRowAndDelay(kQuestions, "J", "msAfterTheKeyThatAsks"));
 
 }  // namespace questions_at_delays
 }  // namespace zandor::testing

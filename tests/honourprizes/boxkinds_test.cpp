@@ -4,17 +4,19 @@
 // consultation judges' rows, a prize the window saved, Del on a live or a deleted prize), after a
 // warning only some lines bring, or that carries a warning only sometimes, takes none typed on;
 // the question before raising the codes, which nothing undoes, takes its answer only once read.
+#include <optional>
 #include <tuple>
 
 #include "awarding/awarding_fixture.hpp"
 #include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "support/boxdelay.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::prizetest {
 namespace {
 
-using testsupport::kBriskMs;
+using testsupport::kBriskPaceMs;
+using testsupport::kLookMs;
 
 class BoxKinds;
 using BoxCase = testsupport::BoxCase<BoxKinds>;
@@ -25,7 +27,7 @@ public:
         AwardTest::SetUp();
         one().con.keysOnlyForWaits();
     }
-    void brisk(std::initializer_list<std::string_view> keys) { one().con.typeBlind(kBriskMs, keys); }
+    void brisk(std::initializer_list<std::string_view> keys) { one().con.typeBlind(kBriskPaceMs, keys); }
     void after(int ms, std::string_view key) { one().con.typeBlind(ms, {key}); }
     using AwardTest::app;
     using AwardTest::markDeleted;
@@ -113,16 +115,16 @@ const BoxCase kBoxes[] = {
     {"DirectEntryLineConfirmedAfterTheWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.directLine("20");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     EPcc, "N", 1600},
+     EPcc, "N", 1600, kLookMs},
     {"AwardConfirmed", "Zijn deze gegevens juist", Comes::everyTime, [](BoxKinds& t) { t.awardLine("ZG"); }, EPca},
     {"AwardConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.awardLine("94");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     EPca, "N", 1600},
+     EPca, "N", 1600, kLookMs},
     // Del asks either, by the prize's state.
     {"DeleteAPrize", "Wilt U deze echt verwijderen", Comes::sometimes,
      [](BoxKinds& t) {
@@ -142,7 +144,7 @@ const BoxCase kBoxes[] = {
          t.showPrize("    5 ", "   1", "J");
          t.brisk({"1\r\r", "\x1b[3~"});
      },
-     EPbb, "N", 1600},
+     EPbb, "N", 1600, std::nullopt},
     {"UndoTheAssignedPrizesDeletion", "Verwijdering ongedaan maken", Comes::sometimes,
      [](BoxKinds& t) {
          const std::uint32_t recno = t.showPrize("    5 ", "   1", "J");
@@ -151,7 +153,7 @@ const BoxCase kBoxes[] = {
          t.app().db.setDeletedHidden(false);  // the browse shows the deleted prizes
          t.brisk({"1\r\r", "\x1b[3~"});
      },
-     EPbb, "N", 1600},
+     EPbb, "N", 1600, std::nullopt},
     {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcd, "\r"},
     {"PredicatePrizesGivenButNotTwice", "waren al toegekend", Comes::sometimes,
      [](BoxKinds& t) { t.predicatePrizes(true); }, EPcd, "\r"},
@@ -161,9 +163,9 @@ const BoxCase kBoxes[] = {
     {"ListOfSomeGroupsConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.brisk({"\rE\rL,03", "\x1b[6~"});
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     EPebc, "N", 1600},
+     EPebc, "N", 1600, kLookMs},
     // Its Ja raises the codes from 150 on, which nothing lowers again.
     {"RaiseTheCodes", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
      [](BoxKinds& t) {
@@ -177,18 +179,18 @@ const BoxCase kBoxes[] = {
     {"RangeDeletedAfterThePrizesInUse", "Klaar! 2 ereprijzen verwijderd", Comes::sometimes,
      [](BoxKinds& t) {
          t.rangeDeleted(true);
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
          t.after(1600, "N");
      },
-     EPaFB, "\r", 1600},
+     EPaFB, "\r", 1600, std::nullopt},
 };
 
 TEST_P(BoxKinds, TakeTheKeyTypedOnOnlyWhenTheyFollowItEveryTime) {
     testsupport::tryBox(*this, one().con, app(), kBoxes[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyBoxAnsweredEachWay(kBoxes),
-                         [](const auto& info) { return testsupport::boxTestName(kBoxes, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyRowAnsweredEachWay(kBoxes),
+                         testsupport::namedByRowAndWay(kBoxes));
 
 }  // namespace
 }  // namespace zandor::prizetest

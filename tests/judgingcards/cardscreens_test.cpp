@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::cardstest {
@@ -50,18 +51,18 @@ TEST_F(CardsTest, TheSettingsScreensByCardKind) {
     }
 }
 
-// The boxes at the end of the settings, answered as a clerk types from the screens, 250 ms a
-// key: the warning that the documents keep the name "Kaart" comes only while the name is that,
-// and the save's question after it then too, so the J typed with the key that brought either
-// must not answer it; a clerk who read it is heard 1.2 s after it. Under a new name the save's
+// The boxes at the end of the settings, answered as a clerk types from the screens, briskly:
+// the warning that the documents keep the name "Kaart" comes only while the name is that, and
+// the save's question after it then too, so the J typed with the key that brought either must
+// not answer it; a clerk who read it is heard 1.2 s after it. Under a new name the save's
 // question follows PgDn every time and takes the J typed with it.
 struct SettingsBox {
     const char* name;  // of the test
     const char* box;
-    bool everyTime;
+    Comes comes;
     std::vector<std::string> upTo;  // typed blind, the key that asks last
     const char* answer = "J";
-    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after it came
+    const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
 };
 
 // Screen 1 as offered; on screen 2 down and up again to its first field, PgDn.
@@ -70,9 +71,9 @@ const std::vector<std::string> kNameKept = {"\x1b[6~", "\x1b[B", "\x1b[B", "\x1b
 const std::vector<std::string> kNewName = {"\x1b[6~", "\r\r\r\r\r\r\r\r\r", "Keuring", "\x1b[6~"};
 
 const SettingsBox kSettingsBoxes[] = {
-    {"NameKept", "is niet gewijzigd", false, kNameKept, "\r"},
-    {"SaveAfterTheNameKept", "Zijn de ingevoerde gegevens juist", false, kNameKept, "J", "\r"},
-    {"SaveUnderANewName", "Zijn de ingevoerde gegevens juist", true, kNewName},
+    {"NameKept", "is niet gewijzigd", Comes::sometimes, kNameKept, "\r"},
+    {"SaveAfterTheNameKept", "Zijn de ingevoerde gegevens juist", Comes::sometimes, kNameKept, "J", "\r"},
+    {"SaveUnderANewName", "Zijn de ingevoerde gegevens juist", Comes::everyTime, kNewName},
 };
 
 class SettingsBoxes : public CardsTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -84,22 +85,16 @@ TEST_P(SettingsBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThem
     installLogo("fbmodel.jpg");
     CardRun run(app(), menu);
     ASSERT_TRUE(entriesInJudgeOrder(run));
-    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
-    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
+    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
-    const std::string waiting = screenWhereItWaits([&] { (void)TTdcMenu(run); });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = b.everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { (void)TTdcMenu(run); }),
+              testsupport::fateOfAnswer(b.comes, delay, pace))
+        << con().shown().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, SettingsBoxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSettingsBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kSettingsBoxes[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, SettingsBoxes, testsupport::everyRowAtEachDelay(kSettingsBoxes),
+                         testsupport::namedByRowAndDelay(kSettingsBoxes));
 
 }  // namespace
 }  // namespace zandor::cardstest

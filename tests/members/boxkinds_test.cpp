@@ -6,17 +6,19 @@
 // the youth marks or vouchers of everybody set anew) takes its answer only once read.
 #include "bulk/exchange_fixture.hpp"
 
+#include <optional>
 #include <tuple>
 
 #include "members/bulk/bulk.hpp"
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
-#include "support/boxdelay.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-using testsupport::kBriskMs;
+using testsupport::kBriskPaceMs;
+using testsupport::kLookMs;
 
 class BoxKinds;
 using BoxCase = testsupport::BoxCase<BoxKinds>;
@@ -24,7 +26,7 @@ using BoxCase = testsupport::BoxCase<BoxKinds>;
 class BoxKinds : public ExchangeFixture, public ::testing::WithParamInterface<std::tuple<int, testsupport::Answered>> {
 public:
     using ExchangeFixture::st;
-    void brisk(std::initializer_list<std::string_view> keys) { con().typeBlind(kBriskMs, keys); }
+    void brisk(std::initializer_list<std::string_view> keys) { con().typeBlind(kBriskPaceMs, keys); }
     void after(int ms, std::string_view key) { con().typeBlind(ms, {key}); }
 
     // The replacement of the mobile numbers from a workbook, up to the end of its form.
@@ -37,7 +39,7 @@ public:
     void replaceUpToThePreview() {
         replaceForm();
         brisk({"J"});
-        after(1200, "J");
+        after(kLookMs, "J");
         after(1600, "J");
         brisk({"geheim\r"});
     }
@@ -93,16 +95,17 @@ const BoxCase kBoxes[] = {
      [](BoxKinds& t) {
          t.replaceForm();
          t.brisk({"J"});
-         t.after(1200, "J");
+         t.after(kLookMs, "J");
      },
-     SYSe_db, "J", 1600},
+     SYSe_db, "J", 1600, kLookMs},
     // Asked after the password's Enter, with the first row it asks about.
     {"ReplaceFieldRightChoiceUnderTheFirstRow", "Heeft u de juiste keuze gemaakt", Comes::lastChance,
-     [](BoxKinds& t) { t.replaceUpToThePreview(); }, SYSe_db, "J", 1200, "Inhoud 1e importregel: 06-11111111"},
+     [](BoxKinds& t) { t.replaceUpToThePreview(); }, SYSe_db, "J", kLookMs, kBriskPaceMs,
+     "Inhoud 1e importregel: 06-11111111"},
     {"ReplaceFieldDone", "De niet verwerkte regels ziet u in", Comes::everyTime,
      [](BoxKinds& t) {
          t.replaceUpToThePreview();
-         t.after(1200, "J");
+         t.after(kLookMs, "J");
      },
      SYSe_db, "\r"},
     {"RemovalDone", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.removal(false); }, SYSe_ae, "\r"},
@@ -118,56 +121,56 @@ const BoxCase kBoxes[] = {
     {"AddInsteadOfOverwrite", "U wilt toevoegen ipv overschrijven", Comes::sometimes,
      [](BoxKinds& t) { t.selectionForm(5, "T"); }, vpcbcd, "N"},
     {"AlsoMembersOfOtherClubs", "Verwijderen indien lid van andere verenigingen", Comes::sometimes,
-     [](BoxKinds& t) { t.selectionForm(0, "J"); }, [](App& a) { vpcacd(a, true); }, "N", 1600},
+     [](BoxKinds& t) { t.selectionForm(0, "J"); }, [](App& a) { vpcacd(a, true); }, "N", 1600, std::nullopt},
     {"RecodedByFederation", "Klaar.", Comes::everyTime, [](BoxKinds& t) { t.byFederation("1"); }, syse_c, "\r"},
     // The warning of a code from 99500 up, read, then the run.
     {"RecodedByFederationAfterTheHighCodesWarning", "Klaar.", Comes::sometimes,
      [](BoxKinds& t) {
          t.byFederation("99600");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     syse_c, "\r", 1600},
+     syse_c, "\r", 1600, kLookMs},
     {"ExhibitorSaved", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
      [](BoxKinds& t) { t.newExhibitor("Jansen, J."); }, VPa},
     // The warning of a name without a comma, read, then the question.
     {"ExhibitorSavedAfterAWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.newExhibitor("Jansen");
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     VPa, "J", 1600},
+     VPa, "J", 1600, kLookMs},
     // A continuous mandate for a new exhibitor: the warning that it needs its own identifier,
     // read, then the window's question.
     {"BankDataAfterTheMandateWarning", "Zijn deze gegevens juist", Comes::sometimes,
      [](BoxKinds& t) {
          t.brisk({"\x1b[21~", "D\r01012026\rNL91ABNA0417164300\r", "\x1b[6~"});
-         t.after(1200, "\r");
+         t.after(kLookMs, "\r");
      },
-     VPa, "N", 1600},
+     VPa, "N", 1600, kLookMs},
     {"DeleteAnExhibitor", "Wilt U deze echt verwijderen", Comes::sometimes,
      [](BoxKinds& t) {
          t.st->exhibitor("1", "Vrij, V.");
          t.brisk({"1N\r", "\x1b[3~"});
      },
-     VPb, "N", 1600},
+     VPb, "N", 1600, std::nullopt},
     {"UndoTheDeletionOfAnExhibitor", "Verwijdering ongedaan maken", Comes::sometimes,
      [](BoxKinds& t) {
          t.st->exhibitor("1", "Weg, W.", {}, true);
          t.brisk({"1N\r", "\x1b[3~"});
      },
-     Vpf, "N", 1600},
+     Vpf, "N", 1600, std::nullopt},
     {"YouthMarksOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
-     [](BoxKinds& t) { t.brisk({"J\r\r"}); }, Vpccb, "N", 1600},
+     [](BoxKinds& t) { t.brisk({"J\r\r"}); }, Vpccb, "N", 1600, std::nullopt},
     {"VouchersOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
-     [](BoxKinds& t) { t.brisk({"J\r"}); }, VPcdb, "N", 1600},
+     [](BoxKinds& t) { t.brisk({"J\r"}); }, VPcdb, "N", 1600, std::nullopt},
 };
 
 TEST_P(BoxKinds, TakeTheKeyTypedOnOnlyWhenTheyFollowItEveryTime) {
     testsupport::tryBox(*this, con(), app(), kBoxes[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyBoxAnsweredEachWay(kBoxes),
-                         [](const auto& info) { return testsupport::boxTestName(kBoxes, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, BoxKinds, testsupport::everyRowAnsweredEachWay(kBoxes),
+                         testsupport::namedByRowAndWay(kBoxes));
 
 }  // namespace
 }  // namespace zandor::memberstest

@@ -6,7 +6,7 @@
 
 #include "judgingcards/judgingcards.hpp"
 #include "pickup_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::pickuptest {
@@ -83,7 +83,7 @@ TEST_P(PickupMenuLeaving, TheLeaveQuestionTakesAJOnlyAfterASecondToReadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, PickupMenuLeaving,
-                         ::testing::Combine(::testing::Values(testsupport::kQuickPaceMs, testsupport::kBriskPaceMs),
+                         ::testing::Combine(::testing::Values(testsupport::kQuickPaceMs, testsupport::kSteadyPaceMs),
                                             ::testing::ValuesIn(testsupport::kAnswerDelays)),
                          [](const auto& info) {
                              return "KeysEvery" + std::to_string(std::get<0>(info.param)) + "msJ" +

@@ -4,10 +4,12 @@
 // warning, or half a second after it, answers nothing: he has not read the question. His J once
 // the keyboard was still for a moment is taken.
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "settings_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -62,23 +64,15 @@ TEST_P(WarnedQuestions, TakeOnlyTheJOfAClerkWhoReadTheQuestion) {
     SCOPED_TRACE(std::string(form.question) + ", J " + std::to_string(delay) + " ms after the warning");
     form.upToTheQuestion(*this);
     con().typeBlind(delay, {"J"});
-    std::string waiting;  // the screen that waited for a key when there was none
-    try {
-        form.run(app());
-    } catch (const ScriptExhausted& e) {
-        waiting = e.what();
-    }
-    EXPECT_EQ(waiting.find(form.question) != std::string::npos, delay < 1500) << waiting;
+    // After the warning he closed once he read it, his pace is not known.
+    EXPECT_EQ(testsupport::fateOfBox(con(), form.question, [&] { form.run(app()); }),
+              testsupport::fateOfAnswer(Comes::sometimes, delay, std::nullopt))
+        << con().shown().back();
     EXPECT_EQ(con().beeps(), delay == 450 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, WarnedQuestions,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kForms))),
-                                            ::testing::Values(0, 450, 1600)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kForms[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msLater";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, WarnedQuestions, testsupport::everyRowAtEachDelay(kForms, {0, 450, 1600}),
+                         testsupport::namedByRowAndDelay(kForms, "J", "msLater"));
 
 }  // namespace
 }  // namespace zandor::testing

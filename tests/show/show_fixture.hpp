@@ -4,7 +4,6 @@
 // every screen it showed.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -58,17 +57,6 @@ protected:
     Workstation& one() { return *ws; }
     RecordingConsole& con() { return ws->con; }
     std::unique_ptr<Workstation> another() { return std::make_unique<Workstation>(folder); }
-
-    // The screen where `step` waited when the keys ran out: the box a key did not answer still
-    // stands on it. Empty when the step ended with keys to spare.
-    std::string screenWhereItWaits(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const ScriptExhausted& e) {
-            return e.what();
-        }
-        return {};
-    }
 
     void openTables() {
         const Status s = openEntryTables(app());

@@ -19,6 +19,7 @@
 #include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
 
@@ -233,7 +234,7 @@ const RunMessage kMessages[] = {
 
 // A program folder with show A and its tables, user 9 with his password and the finance open
 // to every user, so that no gate stands between a menu choice and its question.
-class RunQuestions : public ::testing::TestWithParam<std::tuple<int, int>> {
+class ShowAFolder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new std::string(scratchFolder());
@@ -272,10 +273,15 @@ protected:
     static std::string* folder_;
 };
 
-std::string* RunQuestions::folder_ = nullptr;
+std::string* ShowAFolder::folder_ = nullptr;
 
-// The same program folder, for the questions that wait for a clerk who read them.
-class GuardedQuestions : public RunQuestions {};
+// The questions, each at each delay.
+class RunQuestions : public ShowAFolder, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// The same program folder, for the questions that wait for a clerk who read them, each answered
+// each way.
+class GuardedQuestions : public ShowAFolder,
+                         public ::testing::WithParamInterface<std::tuple<int, testsupport::Answered>> {};
 
 // The same program folder, for the messages.
 class RunMessages : public RunQuestions {};
@@ -357,26 +363,28 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
 }
 
 TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
-    const auto [which, when] = GetParam();
+    const auto [which, answered] = GetParam();
     const GuardedQuestion& q = kGuardedQuestions[which];
-    const int delay = when == 2 ? q.readMs() : when * 450;
+    const int delay = testsupport::answerDelay(answered, q.readMs());
     SCOPED_TRACE(std::string(q.question) + ", N " + std::to_string(delay) + " ms after the key that asks");
     const RunScreens run = takeThePacedWay(*folder_, q.way, delay, "N");
     EXPECT_EQ(run.pendingKeys, 0u);
     // Typed with the key that asks, the N went as typed ahead; 0.45 s after it, with a beep.
-    EXPECT_EQ(run.beeps, when == 1 ? 1 : 0);
+    EXPECT_EQ(run.beeps, answered == testsupport::Answered::halfASecondLater ? 1 : 0);
     const std::size_t last = lastShowing(run.shown, {q.question});
     ASSERT_LT(last, run.shown.size()) << "the question did not come; the screen:\n"
                                       << (run.shown.empty() ? "" : run.shown.back());
-    if (when == 2) EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
-    else EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
+    if (answered == testsupport::Answered::read)
+        EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
+    else
+        EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
 }
 
 // "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its
 // "Contributies doorboeken?") is read in a second: a J a second or more after it counts,
 // however slowly the clerk typed his way there, and a J sooner goes with a beep, the question
 // standing until the close request.
-class LastChance : public RunQuestions {};
+class LastChance : public ShowAFolder {};
 
 TEST_F(LastChance, TheTransferOfTheContributionsTakesTheJASecondAfterItsQuestion) {
     struct Case {
@@ -405,30 +413,12 @@ TEST_F(LastChance, TheTransferOfTheContributionsTakesTheJASecondAfterItsQuestion
     }
 }
 
-// Every row of a table, at each delay.
-template <class Table>
-auto rowsAtTheDelays(const Table& table) {
-    return ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(table))), ::testing::Values(0, 450, 1200));
-}
-
-// The name of a row's test, with the delay.
-template <class Table>
-std::string nameAt(const Table& table, const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    return std::string(table[std::get<0>(info.param)].name) + "At" + std::to_string(std::get<1>(info.param)) + "ms";
-}
-
-INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, rowsAtTheDelays(kQuestions),
-                         [](const auto& info) { return nameAt(kQuestions, info); });
-INSTANTIATE_TEST_SUITE_P(Delays, GuardedQuestions,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kGuardedQuestions))),
-                                            ::testing::Values(0, 1, 2)),
-                         [](const auto& info) {
-                             const GuardedQuestion& q = kGuardedQuestions[std::get<0>(info.param)];
-                             const int when = std::get<1>(info.param);
-                             return std::string(q.name) + "At" + std::to_string(when == 2 ? q.readMs() : when * 450) + "ms";
-                         });
-INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, rowsAtTheDelays(kMessages),
-                         [](const auto& info) { return nameAt(kMessages, info); });
+INSTANTIATE_TEST_SUITE_P(Delays, RunQuestions, testsupport::everyRowAtEachDelay(kQuestions),
+                         testsupport::namedByRowAndDelay(kQuestions));
+INSTANTIATE_TEST_SUITE_P(Delays, GuardedQuestions, testsupport::everyRowAnsweredEachWay(kGuardedQuestions),
+                         testsupport::namedByRowAndWay(kGuardedQuestions));
+INSTANTIATE_TEST_SUITE_P(Delays, RunMessages, testsupport::everyRowAtEachDelay(kMessages),
+                         testsupport::namedByRowAndDelay(kMessages));
 
 }  // namespace
 }  // namespace zandor::testing

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "startup_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/recording_console.hpp"
 
 namespace zandor::testing {
@@ -94,16 +95,15 @@ TEST_F(Users, RemovingAUserWaitsForTheAdministratorWhoReadTheQuestion) {
     ASSERT_TRUE(userCreated(app(), 4));
     testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
     activateShow(admin.app, 'A');
+    constexpr int pace = 300;
     for (int delay : {0, 1200}) {
         SCOPED_TRACE("J " + std::to_string(delay) + " ms after the password");
-        admin.con.typeBlind(300, {"\r", "geheim", "\r"});  // user 4 chosen, the password
+        admin.con.typeBlind(pace, {"\r", "geheim", "\r"});  // user 4 chosen, the password
         admin.con.typeBlind(delay, {"J"});
-        try {
-            SYSc_ag(admin.app);
-        } catch (const ScriptExhausted&) {
-            EXPECT_NE(admin.con.shown().back().find("Gebruiker 4 verwijderen?"), std::string::npos);
-        }
-        EXPECT_EQ(userCreated(app(), 4), delay == 0);
+        const bool counts = testsupport::answerCounts(Comes::lastChance, delay, pace);
+        const std::string waiting = testsupport::screenWhereItWaits([&] { SYSc_ag(admin.app); });
+        EXPECT_EQ(waiting.find("Gebruiker 4 verwijderen?") == std::string::npos, counts) << waiting;
+        EXPECT_EQ(userCreated(app(), 4), !counts);
     }
 }
 

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
 #include "yearend/yearend_fixture.hpp"
@@ -516,13 +518,11 @@ TEST_F(ClosingForm, ThePrivacyAndNotesQuestionsTakeOnlyTheJOfAClerkWhoReadThem) 
             con.keys({Key::PgDn, Key::Enter});  // "Zijn de ingevoerde gegevens juist": Ja
             if (c.notes) con.type("J");         // the privacy
             con.typeBlind(delay, {"J"});
-            std::string waiting;  // the question, or "Afsluiten is niet herstelbaar"
-            try {
-                SYSdcc(clerk.app);
-            } catch (const ScriptExhausted& e) {
-                waiting = e.what();
-            }
-            EXPECT_EQ(waiting.find(c.question) != std::string::npos, delay < 1500) << waiting;
+            // Where it waits: at the question, or at "Afsluiten is niet herstelbaar". The J comes
+            // after keys of a clerk who reads the screen: his pace is not known.
+            EXPECT_EQ(testsupport::fateOfBox(con, c.question, [&] { SYSdcc(clerk.app); }),
+                      testsupport::fateOfAnswer(Comes::sometimes, delay, std::nullopt))
+                << con.shown().back();
             EXPECT_EQ(con.beeps(), delay == 450 ? 1 : 0);
             EXPECT_EQ(listedYear(), "2025");
         }

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "bookingform_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 #include "support/blindtyping.hpp"
 #include "support/screen_picture.hpp"
 
@@ -499,13 +499,8 @@ TEST_P(BookingFormAfterAWarning, TheQuestionTakesNoJTypedWithTheWarningsEnter) {
     EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, BookingFormAfterAWarning,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kAfterAWarning))),
-                                            ::testing::ValuesIn(testsupport::kAnswerDelays)),
-                         [](const auto& info) {
-                             return std::string(kAfterAWarning[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msAfterTheWarning";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, BookingFormAfterAWarning, testsupport::everyRowAtEachDelay(kAfterAWarning),
+                         testsupport::namedByRowAndDelay(kAfterAWarning, "J", "msAfterTheWarning"));
 
 }  // namespace booking_form
 }  // namespace zandor::testing

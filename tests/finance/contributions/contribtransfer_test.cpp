@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "contribruns_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -161,9 +161,10 @@ TEST_P(ContribTransferClosing, TheClosingBoxTakesAnEnterTypedOnOnlyWhenItWarnsOf
     member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "999.00"}, {"CONTRIB2", "999.00"}});
     feeRecord({{"INZCD", "    1"}, {"BEDRAG1", warns ? "8500.00" : "5.00"}, {"TOTAAL", warns ? "8500.00" : "5.00"}});
     const Comes comes = warns ? Comes::sometimes : Comes::everyTime;
-    const bool counts = testsupport::answerCounts(comes, delay);
+    const bool counts = testsupport::answerCounts(comes, delay, testsupport::kSteadyPaceMs);
     con().type("JJ");
-    testsupport::answerAfter(con(), {kAdminPassword, "\r"}, "\r", comes, delay, "\r");
+    testsupport::answerAfter(con(), {kAdminPassword, "\r"}, "\r", comes, delay, "\r",
+                             testsupport::kSteadyPaceMs);
     EXPECT_NO_THROW(GRBabf(app()));
     EXPECT_EQ(record(kFinArea, 1, {"BEDRAG10"}), warns ? "0.00" : "1998.00");
     EXPECT_EQ(con().showed("Niet doorgeboekt bij 1 leden"), warns);

@@ -5,7 +5,7 @@
 
 #include "debits_fixture.hpp"
 #include "platform/tables/fileio.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::testing {
 namespace {

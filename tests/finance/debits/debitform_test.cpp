@@ -2,7 +2,7 @@
 // and every change of the item's status stamping the fee record.
 #include "../fees/fee_fixture.hpp"
 #include "finance/debits/debitscreens.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::testing {
 namespace debit_form {

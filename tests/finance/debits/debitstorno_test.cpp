@@ -2,7 +2,7 @@
 // Ja makes the marks final (counted and totalled), Nee puts them back; marks a visit left are
 // put back at the next entry; one workstation at a time; every status change stamped.
 #include "debits_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -137,11 +137,12 @@ class DebitStornoLeaving : public DebitStorno, public ::testing::WithParamInterf
 
 TEST_P(DebitStornoLeaving, TheQuestionThatMakesTheMarksFinalWaitsForHisReading) {
     const int delay = GetParam();
-    const bool counts = testsupport::answerCounts(Comes::lastChance, delay);
+    const bool counts = testsupport::answerCounts(Comes::lastChance, delay, testsupport::kSteadyPaceMs);
     con().keys({Key::Enter});  // the explanation, read
     // Order 1, the search as proposed, N on the first item, out of the browse and the search
     // window, Einde: typed on at his pace; then his J.
-    testsupport::answerAfter(con(), {"1", "\r", "N", "\x1b", "\x1b", "0"}, "J", Comes::lastChance, delay, "J");
+    testsupport::answerAfter(con(), {"1", "\r", "N", "\x1b", "\x1b", "0"}, "J", Comes::lastChance, delay, "J",
+                             testsupport::kSteadyPaceMs);
     con().keys({Key::Enter});  // the count
     EXPECT_NO_THROW(GRBacg(app()));
     EXPECT_EQ(items()[0], "10.00||Ve|0.00");  // final

@@ -7,7 +7,7 @@
 
 #include "platform/zandor/app/stamps.hpp"
 #include "support/blindtyping.hpp"
-#include "support/boxdelay.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -152,9 +152,9 @@ TEST_F(FieldReplaceTest, KeysTypedOnPastTheFormReplaceNothing) {
         person("1", {{"MOBIEL", "06-00000000"}});
         workbook("mobiel.xlsx", {{"Code", "Mobiel"}, {"1", "06-11111111"}});
         con().typeBlind(pace, {"mobiel.xlsx\r2\rJ\rJJJgeheim\rJ\r"});
-        con().keys({Key::CtrlQ});
-        SYSe_db(app());
-        EXPECT_EQ(testsupport::boxFate(con(), "Wilt u doorgaan"), testsupport::BoxFate::stood) << con().shown().back();
+        EXPECT_EQ(testsupport::fateOfBox(con(), "Wilt u doorgaan", [&] { SYSe_db(app()); }),
+                  testsupport::BoxFate::stood)
+            << con().shown().back();
         EXPECT_FALSE(std::filesystem::exists(excel + "mobiel verwerkt.xlsx"));
         st->openTables();
         EXPECT_EQ(AllTrim(st->find("1").text("MOBIEL")), "06-00000000");

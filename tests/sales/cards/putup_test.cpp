@@ -8,7 +8,7 @@
 
 #include "platform/zandor/zandor.hpp"
 #include "sales/cards/cards_fixture.hpp"
-#include "support/answerdelays.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::salestest {
 namespace {
@@ -107,7 +107,8 @@ TEST_P(PutUpQuestion, TakesTheJTypedOnOnlyWithoutTheWarningBeforeIt) {
         testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
         con().keys({Key::Esc});  // the form again: leave
     } else {
-        testsupport::answerAfter(con(), {"123\r", " \r"}, "J", Comes::everyTime, delay, "N");
+        testsupport::answerAfter(con(), {"123\r", " \r"}, "J", Comes::everyTime, delay, "N",
+                                 testsupport::kSteadyPaceMs);
         con().type("25");  // the entry screen opens on the price
         con().keys({Key::Enter, 'J', Key::Esc});
     }

@@ -12,6 +12,7 @@
 #include "show/cages/cagenumbering_screens.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -377,7 +378,7 @@ TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
     EXPECT_EQ(loadShowSettings(app().folders.showFolder('T')).mm_KooiNummerToegekend, "N");
 }
 
-// The boxes of the numbering screens, answered as a clerk types from them, 250 ms a key. The
+// The boxes of the numbering screens, answered as a clerk types from them, briskly. The
 // whole numbering's save question follows PgDn, but after the warning that not every animal
 // group was chosen only sometimes; one breed's count ("Er zijn 5 nummers vervangen") and "Klaar."
 // end the run he started, but a count of 0 warns that the breed has no entry in the show
@@ -386,11 +387,11 @@ TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
 struct NumberingBox {
     const char* name;  // of the test
     const char* box;
-    bool everyTime;
+    Comes comes;
     bool oneBreed;                  // the numbering of one breed, else the whole numbering
     std::vector<std::string> upTo;  // typed blind from the form, the key that asks last
     const char* answer = "J";
-    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after it came
+    const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
     bool allGroups = false;           // the whole numbering offers every animal group, else 01
 };
 
@@ -400,13 +401,13 @@ const std::vector<std::string> kBreedFive = {"\r\r5\r", "J", "J"};  // show grou
 const std::vector<std::string> kBreedSeven = {"\r\r7\r", "J", "J"};
 
 const NumberingBox kNumberingBoxes[] = {
-    {"WholeSave", "Zijn deze gegevens juist", true, false, kWholeForm, "J", nullptr, true},
-    {"WholeNotAllGroups", "NIET alle diergroepen", false, false, kWholeForm, "\r"},
-    {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", false, false, kWholeForm, "J", "\r"},
-    {"BreedCountOfFive", "Er zijn 5 nummers vervangen", true, true, kBreedFive, "\r"},
-    {"BreedCountOfNone", "Er zijn 0 nummers vervangen", false, true, kBreedSeven, "\r"},
-    {"BreedDoneAfterFive", "Klaar.", true, true, kBreedFive, "\r", "\r"},
-    {"BreedDoneAfterNone", "Klaar.", false, true, kBreedSeven, "\r", "\r"},
+    {"WholeSave", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", nullptr, true},
+    {"WholeNotAllGroups", "NIET alle diergroepen", Comes::sometimes, false, kWholeForm, "\r"},
+    {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", Comes::sometimes, false, kWholeForm, "J", "\r"},
+    {"BreedCountOfFive", "Er zijn 5 nummers vervangen", Comes::everyTime, true, kBreedFive, "\r"},
+    {"BreedCountOfNone", "Er zijn 0 nummers vervangen", Comes::sometimes, true, kBreedSeven, "\r"},
+    {"BreedDoneAfterFive", "Klaar.", Comes::everyTime, true, kBreedFive, "\r", "\r"},
+    {"BreedDoneAfterNone", "Klaar.", Comes::sometimes, true, kBreedSeven, "\r", "\r"},
 };
 
 class NumberingBoxes : public CageNumbers, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -427,29 +428,22 @@ TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThe
     app().user.m_DefaultDierGroep = "01";
     app().user.m_DefaultGroepen = b.allGroups ? kAllGroups : "01";
     if (!b.oneBreed) con().keys({'1', Key::Enter});  // the menu item; the warning it always shows
-    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
+    for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
     if (b.oneBreed) {
         con().typeBlind(1500, {"J"});  // the last chance, read
-        con().typeBlind(250, {"geheim\r"});
+        con().typeBlind(testsupport::kBriskPaceMs, {"geheim\r"});
     }
-    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
-    const std::string waiting = screenWhereItWaits([&] {
+    const testsupport::BoxFate fate = testsupport::fateOfBox(con(), b.box, [&] {
         if (b.oneBreed) ttbcd(app());
         else TTbc(app());
     });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = b.everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(fate, testsupport::fateOfAnswer(b.comes, delay, pace)) << con().shown().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kNumberingBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kNumberingBoxes[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes, testsupport::everyRowAtEachDelay(kNumberingBoxes),
+                         testsupport::namedByRowAndDelay(kNumberingBoxes));
 
 }  // namespace
 }  // namespace zandor::showtest

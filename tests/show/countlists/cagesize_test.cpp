@@ -10,6 +10,7 @@
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_fixture.hpp"
 #include "show/countlists/countlists_run.hpp"
+#include "support/boxdelays.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::showtest {
@@ -158,13 +159,13 @@ TEST_F(CageList2, AnEmptyShowGivesTheHeadersAlone) {
 struct CageListBox {
     const char* name;  // of the test
     const char* box;
-    bool everyTime;
-    std::vector<std::string> upTo;  // typed blind from the form, 250 ms a key, the key that asks last
+    Comes comes;
+    std::vector<std::string> upTo;  // typed blind from the form, briskly, the key that asks last
 };
 
 const CageListBox kCageListBoxes[] = {
-    {"Save", "Zijn deze gegevens juist", true, {"A\r\r\r\r", "\x1b[6~"}},
-    {"CageNumbersGiven", "Heeft U de kooinummers toegekend", false, {"A\r\r\r\r", "\x1b[6~", "J"}},
+    {"Save", "Zijn deze gegevens juist", Comes::everyTime, {"A\r\r\r\r", "\x1b[6~"}},
+    {"CageNumbersGiven", "Heeft U de kooinummers toegekend", Comes::sometimes, {"A\r\r\r\r", "\x1b[6~", "J"}},
 };
 
 class CageList2Boxes : public CageList2, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -175,24 +176,19 @@ TEST_P(CageList2Boxes, TakeTheJTypedWithTheKeyThatAsksOnlyWhenThatKeyBringsThemE
     SCOPED_TRACE(std::string(b.box) + ", J " + std::to_string(delay) + " ms after the key that asks");
     classes();
     con().keys({'5'});
-    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
+    for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
     con().typeBlind(delay, {"J"});
-    const std::string waiting = screenWhereItWaits([&] { TTbe(app()); });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = b.everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    const bool taken = testsupport::answerCounts(b.comes, delay, testsupport::kBriskPaceMs);
+    EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { TTbe(app()); }),
+              taken ? testsupport::BoxFate::went : testsupport::BoxFate::stood)
+        << con().shown().back();
     if (taken) {
         EXPECT_EQ(con().beeps(), 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, CageList2Boxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kCageListBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kCageListBoxes[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msLater";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, CageList2Boxes, testsupport::everyRowAtEachDelay(kCageListBoxes),
+                         testsupport::namedByRowAndDelay(kCageListBoxes, "J", "msLater"));
 
 }  // namespace
 }  // namespace zandor::showtest

@@ -11,6 +11,7 @@
 #include "show/entries/codereplace.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/runtrial.hpp"
 
 namespace zandor::showtest {
@@ -132,7 +133,7 @@ TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
     EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   5");
 }
 
-// The boxes of the breed's replacement, answered as a clerk types from its form, 250 ms a key.
+// The boxes of the breed's replacement, answered as a clerk types from its form, briskly.
 // The question to replace follows the J to the save's question, but after the warning that
 // the two breeds are named differently only sometimes: the J typed with the one that answered
 // the save (or closed the warning) must not answer it. The last question is a last chance, and
@@ -145,7 +146,7 @@ struct ReplaceBox {
     const char* newName;            // of breed 9, the new one
     std::vector<std::string> upTo;  // typed blind from the menu item on, the key that asks last
     const char* answer = "J";
-    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after it came
+    const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
     bool pastTheLastChance = false;   // its J 1.5 s after it came, then the password
 };
 
@@ -174,26 +175,20 @@ TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemE
         one().append(kRasArea, {{"RASCD", code}, {"RAS", name}});
     app().user.m_DefaultDierGroep = "1 ";
     con().keys({'1'});
-    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
-    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
+    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     if (b.pastTheLastChance) {
         con().typeBlind(1500, {"J"});
-        con().typeBlind(250, {"geheim\r"});
+        con().typeBlind(testsupport::kBriskPaceMs, {"geheim\r"});
     }
     con().typeBlind(delay, {b.answer});
-    const std::string waiting = screenWhereItWaits([&] { TTbi(app()); });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = b.comes == Comes::everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { TTbi(app()); }),
+              testsupport::fateOfAnswer(b.comes, delay, pace))
+        << con().shown().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, ReplaceBoxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kReplaceBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kReplaceBoxes[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, ReplaceBoxes, testsupport::everyRowAtEachDelay(kReplaceBoxes),
+                         testsupport::namedByRowAndDelay(kReplaceBoxes));
 
 // Both replacements through their screen (testsupport::RunTrial): killed at any call the
 // entries hold the old codes or the new ones, never both; a write that fails puts every code

@@ -8,6 +8,7 @@
 #include "show/entries/entrydelete.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -270,25 +271,19 @@ TEST_P(DelInTheBrowser, TakesTheJOnlyFromAClerkWhoReadTheQuestion) {
     }
     const std::uint32_t recno = q.deleted ? plain : alone;
     // The order, the search as proposed, down and up again to the first entry, Del.
-    con().typeBlind(250, {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"});
+    con().typeBlind(testsupport::kBriskPaceMs, {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"});
     con().typeBlind(delay, {"J"});
-    const std::string waiting = screenWhereItWaits([&] {
+    const bool taken = testsupport::answerCounts(Comes::sometimes, delay, testsupport::kBriskPaceMs);
+    const testsupport::BoxFate fate = testsupport::fateOfBox(con(), q.question, [&] {
         if (q.deleted) TTbf(app());
         else TTbb(app());
     });
-    ASSERT_TRUE(con().showed(q.question));
-    const bool taken = delay >= 1200;
-    EXPECT_EQ(waiting.find(q.question) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(fate, taken ? testsupport::BoxFate::went : testsupport::BoxFate::stood) << con().shown().back();
     EXPECT_EQ(deletedAt(cat(), recno), q.deleted != taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, DelInTheBrowser,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kDelQuestions))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kDelQuestions[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msAfterDel";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, DelInTheBrowser, testsupport::everyRowAtEachDelay(kDelQuestions),
+                         testsupport::namedByRowAndDelay(kDelQuestions, "J", "msAfterDel"));
 
 }  // namespace
 }  // namespace zandor::showtest

@@ -101,13 +101,8 @@ TEST_P(EntryQuestions, TakesTheJTypedWithItsKeyOrAtAnyDelay) {
     EXPECT_FALSE(con().showed("telt niet"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, EntryQuestions,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kQuestions))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kQuestions[std::get<0>(info.param)].name) + "J" +
-                                    std::to_string(std::get<1>(info.param)) + "msLater";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, EntryQuestions, testsupport::everyRowAtEachDelay(kQuestions),
+                         testsupport::namedByRowAndDelay(kQuestions, "J", "msLater"));
 
 // The clerk who reads the question and takes its proposal, Ja, with Enter: the keys up to the
 // one that asks typed at his pace, his Enter a pause after it, longer than any gap of his (the

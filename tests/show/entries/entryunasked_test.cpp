@@ -1,7 +1,7 @@
 // The boxes of the entry screen that the clerk's keys bring only in some cases: a warning of
 // the checks after the Enter that ends a row (a rabbit of the European class in show group
 // 10), the message that no entry is left to couple, and the questions that follow them. He
-// types the row and the coupling blind, 250 ms a key, and closes the warning or message 0.55 s
+// types the row and the coupling blind, briskly, and closes the warning or message a glance
 // after it came: a key typed with the one that brought the box answers nothing (a J meant for
 // the save once answered the save's question after the warning, unread), one typed 1.2 s
 // after it does.
@@ -11,6 +11,7 @@
 
 #include "show/entries/entryinput.hpp"
 #include "entry_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -22,10 +23,10 @@ constexpr const char* kNoneLeft = "Dit was de laatste beschikbare inschrijving";
 struct UnaskedBox {
     const char* name;  // of the test
     const char* box;
-    std::vector<std::string> upTo;  // typed blind, 250 ms a key, the key that brings the box last
+    std::vector<std::string> upTo;  // typed blind, briskly, the key that brings the box last
     const char* answer;
     bool couple = false;              // one entry of exhibitor 1 saved before, to couple with
-    const char* boxBefore = nullptr;  // the key that closes the box before it, 0.55 s after that came
+    const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after that came
 };
 
 // Group 02 (rabbits) in show group 10, breed 1, no variety, colour 7, class 1, no sale.
@@ -54,22 +55,16 @@ TEST_P(EntryUnaskedBoxes, TakeNoKeyTypedWithTheOneThatBroughtThemButTheOneOfARea
         one().keys({'J'});
         for (const char* typed : {"10", "3", "12", "", "12", "5"}) enter(typed);
     }
-    for (const std::string& keys : b.upTo) con().typeBlind(250, {keys});
-    if (b.boxBefore != nullptr) con().typeBlind(550, {b.boxBefore});
+    for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
+    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
-    const std::string waiting = screenWhereItWaits([&] { TTba(app()); });
-    ASSERT_TRUE(con().showed(b.box));
-    const bool taken = delay >= 1200;
-    EXPECT_EQ(waiting.find(b.box) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { TTba(app()); }),
+              testsupport::fateOfAnswer(Comes::sometimes, delay, pace))
+        << con().shown().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, EntryUnaskedBoxes,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kUnaskedBoxes))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kUnaskedBoxes[std::get<0>(info.param)].name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, EntryUnaskedBoxes, testsupport::everyRowAtEachDelay(kUnaskedBoxes),
+                         testsupport::namedByRowAndDelay(kUnaskedBoxes));
 
 }  // namespace
 }  // namespace zandor::showtest

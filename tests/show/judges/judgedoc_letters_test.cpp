@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "judgedoc_fixture.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(JudgeLetters, GroupsTypedWithoutCommasAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(letters()));
 }
 
-// The total that ends the run of letters, the clerk typing from the form 250 ms a key: it comes
+// The total that ends the run of letters, the clerk typing from the form briskly: it comes
 // every time he starts the run and takes the Enter typed with the key before it, but a total
 // of 0 warns that no entry of the groups chosen was printed: then a key typed on answers
 // nothing, and that of a clerk who read it, 1.2 s after it, does.
@@ -95,12 +96,12 @@ struct LettersTotal {
     const char* name;  // of the test
     const char* groups;
     const char* total;
-    bool everyTime;
+    Comes comes;
 };
 
 const LettersTotal kLettersTotals[] = {
-    {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", true},
-    {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", false},
+    {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", Comes::everyTime},
+    {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", Comes::sometimes},
 };
 
 class LettersTotals : public JudgeLetters, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -111,21 +112,15 @@ TEST_P(LettersTotals, TakeTheEnterTypedWithTheKeyBeforeOnlyWhenTheyCarryNoWarnin
     SCOPED_TRACE(std::string(t.total) + ", Enter " + std::to_string(delay) + " ms after the key before");
     for (int cage : {301, 302, 303}) judged("1", cage, "03   1", "03   1");
     // The groups; PgDn, "Zijn deze gegevens juist"; the document's name as offered; where it went.
-    con().typeBlind(250, {std::string(t.groups) + "\r", "\x1b[6~", "J", "\r", "\r"});
+    con().typeBlind(testsupport::kBriskPaceMs, {std::string(t.groups) + "\r", "\x1b[6~", "J", "\r", "\r"});
     con().typeBlind(delay, {"\r"});
-    const std::string waiting = screenWhereItWaits([&] { TTedb(app()); });
-    ASSERT_TRUE(con().showed(t.total));
-    const bool taken = t.everyTime || delay >= 1200;
-    EXPECT_EQ(waiting.find(t.total) == std::string::npos, taken) << waiting;
+    EXPECT_EQ(testsupport::fateOfBox(con(), t.total, [&] { TTedb(app()); }),
+              testsupport::fateOfAnswer(t.comes, delay, testsupport::kBriskPaceMs))
+        << con().shown().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, LettersTotals,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLettersTotals))),
-                                            ::testing::Values(0, 450, 1200)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::string(kLettersTotals[std::get<0>(info.param)].name) + "EnterAt" +
-                                    std::to_string(std::get<1>(info.param)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(Delays, LettersTotals, testsupport::everyRowAtEachDelay(kLettersTotals),
+                         testsupport::namedByRowAndDelay(kLettersTotals, "EnterAt", "ms"));
 
 }  // namespace
 }  // namespace zandor::showtest

@@ -13,6 +13,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "support/boxdelays.hpp"
 #include "support/recording_console.hpp"
 #include "zandor/workstation.hpp"
 
@@ -553,11 +554,8 @@ TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
         const std::string store = row.damage(one.app);
         one.con.forget();
         for (int key : row.keys) one.con.keys({key});
-        try {
-            row.step(one.app);
-        } catch (const ScriptExhausted&) {
-            // the step waits for a key after its boxes (the choice of the user)
-        }
+        // The step waits for a key after its boxes (the choice of the user).
+        (void)testsupport::screenWhereItWaits([&] { row.step(one.app); });
         for (const std::string& line : row.shown) EXPECT_TRUE(one.con.showed(line)) << line;
         // The program folder's own name (unique to the scratch folder) is in no box.
         const std::string leaf = std::filesystem::path(folder).parent_path().filename().string();  // ends in "/"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/blindtyping.hpp"
+#include "support/boxdelays.hpp"
 #include "zandor/workstation.hpp"
 
 namespace zandor {
@@ -28,13 +29,9 @@ struct Messages : ::testing::Test {
     void typedInTheForm(int paceMs) { typedInTheForm(std::vector<int>(8, paceMs)); }
 
     std::string shownWhileWaiting(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const ScriptExhausted& e) {
-            return e.what();
-        }
-        ADD_FAILURE() << "the box did not wait for a key";
-        return {};
+        const std::string shown = testsupport::screenWhereItWaits(step);
+        if (shown.empty()) ADD_FAILURE() << "the box did not wait for a key";
+        return shown;
     }
 };
 

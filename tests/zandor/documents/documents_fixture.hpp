@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "platform/zandor/documents/documents.hpp"
@@ -27,17 +26,6 @@ struct DocumentsTest : ::testing::Test {
         std::filesystem::create_directories(tekst);
         app.user.m_map_tekst = tekst;
         app.session.cActiveShowLetter = "A";
-    }
-
-    // What the screen showed when the step waited for a key that the script does not have
-    // (a message box), or "" when it never waited.
-    std::string shownWhileWaiting(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const ScriptExhausted& e) {
-            return e.what();
-        }
-        return {};
     }
 
     // A stand-in for a program (xdg-open, sendmail) in its own folder: it writes its

@@ -12,6 +12,7 @@
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 
 namespace zandor {
@@ -21,13 +22,14 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using doctest::readFile;
+using testsupport::screenWhereItWaits;
 
 struct DocumentRun : doctest::DocumentsTest {};
 
 TEST_F(DocumentRun, OfferedNameIsShownAndAcceptedWithEnter) {
     RtfRun run;
     run.cBestand = "CAT Lijst keurmeesters";
-    std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+    std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
     EXPECT_THAT(shown, HasSubstr("A_CAT Lijst keurmeesters.rtf"));
     EXPECT_THAT(shown, HasSubstr(tekst.substr(tekst.size() - 20)));  // the folder it goes to
     EXPECT_FALSE(run.isOpen());
@@ -46,7 +48,7 @@ TEST_F(DocumentRun, OfferedNameIsShownAndAcceptedWithEnter) {
 TEST_F(DocumentRun, ALongOfferedNameIsShownWhole) {
     RtfRun run;
     run.cBestand = "INC Specificatie incasso bij Incasso ABNA 2026-12-19 01";
-    const std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+    const std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
     EXPECT_THAT(shown, HasSubstr("Naam: A_INC Specificatie incasso bij Incasso ABNA 2026-12-19 01.rtf"));
 }
 
@@ -78,7 +80,7 @@ TEST_F(DocumentRun, TypedNameStaysOnePlainFileInTheTextFolderAndAnotherNameIsTol
         w.con.keys({Key::Enter});
         if (c.told) {
             // Nothing is made before the user has seen the name and accepted it.
-            std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+            std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
             EXPECT_THAT(shown, HasSubstr("Het document krijgt de naam"));
             EXPECT_FALSE(fs::exists(tekst + c.file));
             w.con.type(c.typed);
@@ -107,7 +109,7 @@ TEST_F(DocumentRun, AnEmptyNameIsRefusedInTheWindow) {
     run.cBestand = "CAT Lijst";
     w.con.type("...");
     w.con.keys({Key::Enter});
-    std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+    std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
     EXPECT_THAT(shown, HasSubstr("Geef een geldige bestandsnaam op."));
     EXPECT_FALSE(run.isOpen());
 }
@@ -116,7 +118,7 @@ TEST_F(DocumentRun, MissingFolderIsToldAndNothingIsOffered) {
     app.user.m_map_tekst = folder + "bestaat-niet/";
     RtfRun run;
     run.cBestand = "CAT Lijst";
-    std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+    std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
     EXPECT_THAT(shown, HasSubstr("bestaat niet"));
     EXPECT_THAT(shown, HasSubstr("Geef de map voor Wordbestanden op"));
 
@@ -150,7 +152,7 @@ TEST_F(DocumentRun, FailedWriteIsToldAtTheClose) {
     ASSERT_TRUE(PREPAIRPRINTFILE(app, run, path));
     full.failAt(full.calls() + 1);
     EXPECT_FALSE(run.RTFWRITE(std::string(100000, 'x')));
-    std::string shown = shownWhileWaiting([&] { FCLOSE(app, run); });
+    std::string shown = screenWhereItWaits([&] { FCLOSE(app, run); });
     EXPECT_THAT(shown, HasSubstr("is niet gemaakt"));
     EXPECT_THAT(shown, HasSubstr("niet veranderd"));
     EXPECT_FALSE(run.isOpen());
@@ -181,7 +183,7 @@ TEST_F(DocumentRun, ADocumentTheFolderRefusesIsToldByItsNameWithTheCauseAndTheAd
         const auto refused = testsupport::failNthCall(refusing, "open", testsupport::pathHolds(".A_Lijst.rtf.zd"));
         RtfRun run;
         run.useIo(refusing);
-        const std::string shown = shownWhileWaiting([&] { PREPAIRPRINTFILE(app, run, tekst + "A_Lijst.rtf"); });
+        const std::string shown = screenWhereItWaits([&] { PREPAIRPRINTFILE(app, run, tekst + "A_Lijst.rtf"); });
         ASSERT_TRUE(*refused);
         EXPECT_THAT(shown, HasSubstr("Het bestand A_Lijst.rtf is niet gemaakt."));
         EXPECT_THAT(shown, HasSubstr(c.cause));
@@ -200,7 +202,7 @@ TEST_F(DocumentRun, FinishedDocumentIsOpenedOrItsPlaceTold) {
     run.cBestand = tekst + "Opgave voor de keurmeester.rtf";
     ASSERT_TRUE(PREPAIRRTFBESTAND(app, run));
     ASSERT_TRUE(run.RTFWRITE("{\\rtf1 }"));
-    std::string shown = shownWhileWaiting([&] { finishDocument(app, run, ""); });
+    std::string shown = screenWhereItWaits([&] { finishDocument(app, run, ""); });
     EXPECT_THAT(shown, HasSubstr("Opgave voor de keurmeester.rtf"));
     EXPECT_THAT(shown, HasSubstr("Bestand aangemaakt"));
 
@@ -225,7 +227,7 @@ TEST_F(DocumentRun, ExportTableBecomesAWorkbookAndTheUserIsTold) {
         ASSERT_TRUE(db.closeAll());
     }
     std::optional<std::string> book;
-    std::string shown = shownWhileWaiting([&] { book = EXCELBESTANDAANMAKEN(app, *table, 2, {"Code", "Aantal"}, ""); });
+    std::string shown = screenWhereItWaits([&] { book = EXCELBESTANDAANMAKEN(app, *table, 2, {"Code", "Aantal"}, ""); });
     EXPECT_THAT(shown, HasSubstr("A_EP Bondsprijzen.xlsx"));
     EXPECT_TRUE(fs::exists(tekst + "A_EP Bondsprijzen.xlsx"));
 

@@ -9,6 +9,7 @@
 
 #include "documents_fixture.hpp"
 #include "platform/tables/tables.hpp"
+#include "support/boxdelays.hpp"
 
 namespace zandor {
 namespace {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using doctest::readFile;
+using testsupport::screenWhereItWaits;
 
 struct Mail : doctest::DocumentsTest {};
 
@@ -110,7 +112,7 @@ TEST_F(Mail, KeysTypedDuringAPauseAnswerNoBoxAndLandInNoField) {
         MailRun run(app, 200, program);
         w.con.typeBlind(500, {"J", "\r"});
         run.afterMail();  // the two seconds between two mails
-        const std::string shown = shownWhileWaiting([&] { MEDEDELING(app, Comes::sometimes, "1 mail is door het mailprogramma geweigerd"); });
+        const std::string shown = screenWhereItWaits([&] { MEDEDELING(app, Comes::sometimes, "1 mail is door het mailprogramma geweigerd"); });
         EXPECT_THAT(shown, HasSubstr("1 mail is door het mailprogramma geweigerd"));
     }
     {
@@ -147,7 +149,7 @@ TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
     }
     EXPECT_EQ(messages, 3);
 
-    std::string shown = shownWhileWaiting([&] { run.report(); });
+    std::string shown = screenWhereItWaits([&] { run.report(); });
     EXPECT_THAT(shown, HasSubstr("3 mails staan klaar"));
     EXPECT_THAT(shown, HasSubstr("Postvak UIT"));
 
@@ -188,7 +190,7 @@ TEST_F(Mail, OutboxMailsComeFromTheSecretaryElseTheUser) {
         }
         EXPECT_THAT(eml, HasSubstr("\r\nMessage-ID: <"));
         EXPECT_THAT(eml, HasSubstr("\r\nDate: "));
-        const std::string shown = shownWhileWaiting([&] { run.report(); });
+        const std::string shown = screenWhereItWaits([&] { run.report(); });
         if (*c.from != '\0') {
             EXPECT_THAT(shown, Not(HasSubstr("geen afzender")));
         } else {
@@ -239,7 +241,7 @@ TEST_F(Mail, MailsTheOutboxCouldNotTakeAreToldAsNotMadeWithWhy) {
     }
     EXPECT_TRUE(run.refused().empty());
     EXPECT_EQ(run.notMade().size(), 2u);
-    const std::string shown = shownWhileWaiting([&] { run.report(); });
+    const std::string shown = screenWhereItWaits([&] { run.report(); });
     EXPECT_THAT(shown, HasSubstr("2 mails zijn niet gemaakt en niet verzonden:"));
     EXPECT_THAT(shown, HasSubstr("Inzender <twee@club.nl>"));
     EXPECT_THAT(shown, HasSubstr("bestaat niet meer"));
@@ -265,7 +267,7 @@ TEST_F(Mail, RefusedMailsAreNotCountedAsSentAndTheReportListsThem) {
     EXPECT_EQ(run.refused()[0], "nr1@club.nl");
     EXPECT_EQ(run.refused()[1], "2 Inzender <nr2@club.nl>");
     EXPECT_EQ(run.inOutbox(), 0);
-    const std::string shown = shownWhileWaiting([&] { run.report(); });
+    const std::string shown = screenWhereItWaits([&] { run.report(); });
     EXPECT_THAT(shown, HasSubstr("14 mails zijn door het mailprogramma geweigerd en niet verzonden:"));
     EXPECT_THAT(shown, HasSubstr("12 Inzender <nr12@club.nl>"));
     EXPECT_THAT(shown, Not(HasSubstr("nr13@")));  // the rest counted
@@ -283,7 +285,7 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     app.user.m_Cc = "cc@club.nl  ";
     app.show.mm_cShowNaam = "Zandshow  ";
 
-    std::string shown = shownWhileWaiting([&] { MAILINBROWSE(app, judges, ""); });
+    std::string shown = screenWhereItWaits([&] { MAILINBROWSE(app, judges, ""); });
     EXPECT_THAT(shown, HasSubstr("keurmeester@club.nl"));
 
     const std::string bin = fakeProgram("xdg-open");

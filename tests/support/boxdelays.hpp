@@ -1,0 +1,208 @@
+#pragma once
+// Boxes answered blind at a delay after the key that brought them, as a clerk answers who types
+// on from his form: at once, as one who knows the box comes; 450 ms later, before he could have
+// read it; or 1.2 s later, after a look at it. Whether such an answer counts is the program's
+// own rule (BoxAnswer, boxanswer.hpp), which answerCounts asks; what became of the box shows on
+// the screen where the routine waited when the keys ran out (fateOfBox). A table of boxes is tried
+// every row at each delay (everyRowAtEachDelay), or each row at once, half a second later and
+// once read (everyRowAnsweredEachWay, tryBox).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "platform/console/boxanswer.hpp"
+#include "platform/console/keyboard.hpp"
+#include "platform/console/scripted_backend.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "support/recording_console.hpp"
+
+namespace zandor::testsupport {
+
+// The paces of a clerk who types from a form without waiting (milliseconds a key, even, so that
+// his pace is known): a quick typist, whose answer a box that came unasked takes 0.45 s after
+// his last key; a brisk one, a quarter of a second a key; and a steady one, half a second a key,
+// whose answer such a box takes only after a look at it.
+inline constexpr int kQuickPaceMs = 120;
+inline constexpr int kBriskPaceMs = 250;
+inline constexpr int kSteadyPaceMs = 500;
+// A look at a box before he answers it: 1.2 s.
+inline constexpr int kLookMs = 1200;
+// A glance at a box he expected: the key that closes it comes 0.55 s after it, the longest gap
+// of his keys before the box that follows.
+inline constexpr int kGlanceMs = 550;
+// The moments of the answer after the key that brings the box.
+inline constexpr int kAnswerDelays[] = {0, 450, kLookMs};
+
+// Whether an answer `delay` ms after the key that brought a box of this kind counts, for a
+// clerk whose longest gap between his last keys before it was `paceMs` (nothing: his pace is
+// not known, as after a box he answered once he had read it). The answer is one of the box's
+// own keys: J, N or Esc, or a message's Enter; not a question's Enter, which takes its
+// proposal only after a pause (BoxAnswer::deliberatePauseMs).
+inline bool answerCounts(Comes comes, int delay, std::optional<int> paceMs) {
+    switch (comes) {
+        case Comes::everyTime:
+            return true;
+        case Comes::sometimes:
+            return delay >= Keyboard::ReactionMs && delay >= BoxAnswer::stillnessMs(paceMs);
+        case Comes::lastChance:
+            return delay >= Keyboard::ThinkMs && (!paceMs || delay >= BoxAnswer::deliberatePauseMs(paceMs));
+    }
+    return false;
+}
+
+// `way` typed blind `paceMs` a key (at least five keys, the last the one that brings the box),
+// `answer` `delay` ms after it and, when that answer does not count, `again` typed by the clerk
+// who has read the box.
+template <class Console>
+void answerAfter(Console& con, const std::vector<std::string>& way, std::string_view answer, Comes comes, int delay,
+                 std::string_view again, int paceMs) {
+    for (const std::string& keys : way) con.typeBlind(paceMs, {keys});
+    con.typeBlind(delay, {answer});
+    if (!answerCounts(comes, delay, paceMs)) con.type(again);
+}
+
+// The box before answered with `read` by the clerk who read it, which brings this one; `answer`
+// `delay` ms after that and, when it does not count, `again` after reading this box too.
+template <class Console>
+void answerAfterABox(Console& con, std::string_view read, std::string_view answer, Comes comes, int delay,
+                     std::string_view again) {
+    con.type(read);
+    con.typeBlind(delay, {answer});
+    if (!answerCounts(comes, delay, std::nullopt)) con.type(again);
+}
+
+// Closes the box before this one with `key`, when there is one, a glance after it came; the
+// clerk's longest gap before this box then, for one who typed the keys before at `paceMs`.
+template <class Console>
+int closeTheBoxBefore(Console& con, const char* key, int paceMs) {
+    if (key == nullptr) return paceMs;
+    con.typeBlind(kGlanceMs, {key});
+    return std::max(paceMs, kGlanceMs);
+}
+
+// The screen where `step` waited when the keys ran out: a box that no key answered still stands
+// on it. Empty when the step ended with keys to spare.
+inline std::string screenWhereItWaits(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ScriptExhausted& e) {
+        return e.what();
+    }
+    return {};
+}
+
+enum class BoxFate { neverCame, stood, went };
+
+inline std::ostream& operator<<(std::ostream& os, BoxFate fate) {
+    return os << (fate == BoxFate::neverCame ? "never came" : fate == BoxFate::stood ? "still stood" : "went");
+}
+
+// What became of the box that holds `box` when `step` ran on the keys typed for it: it never
+// came, it still stood where the step waited for a key, or it went.
+template <class Console>
+BoxFate fateOfBox(const Console& con, std::string_view box, const std::function<void()>& step) {
+    const std::string waiting = screenWhereItWaits(step);
+    if (!con.showed(box)) return BoxFate::neverCame;
+    return waiting.find(box) != std::string::npos ? BoxFate::stood : BoxFate::went;
+}
+
+// What the box does with an answer `delay` ms after the key that brought it (answerCounts).
+inline BoxFate fateOfAnswer(Comes comes, int delay, std::optional<int> paceMs) {
+    return answerCounts(comes, delay, paceMs) ? BoxFate::went : BoxFate::stood;
+}
+
+// The tests of a table of boxes (rows with a `name`): every row at each delay of the answer.
+template <class Table>
+auto everyRowAtEachDelay(const Table& table,
+                         const std::vector<int>& delays = {std::begin(kAnswerDelays), std::end(kAnswerDelays)}) {
+    return ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(table))), ::testing::ValuesIn(delays));
+}
+// Their names: the row's, `before`, the delay and `after` ("SaveAt450ms", "DeleteJ450msAfterDel").
+template <class Table>
+auto namedByRowAndDelay(const Table& table, std::string before = "At", std::string after = "ms") {
+    return [&table, before, after](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        return std::string(table[std::get<0>(info.param)].name) + before + std::to_string(std::get<1>(info.param)) +
+               after;
+    };
+}
+
+// How a box is answered: with the key that asks, half a second after it, and once read, at a
+// moment a table gives for each row.
+enum class Answered { atOnce, halfASecondLater, read };
+
+inline void PrintTo(Answered answered, std::ostream* os) {
+    *os << (answered == Answered::atOnce             ? "at once"
+            : answered == Answered::halfASecondLater ? "half a second later"
+                                                     : "read");
+}
+
+inline int answerDelay(Answered answered, int readMs) {
+    return answered == Answered::atOnce ? 0 : answered == Answered::halfASecondLater ? 450 : readMs;
+}
+
+// The tests of a table of boxes: each row answered each way.
+template <class Table>
+auto everyRowAnsweredEachWay(const Table& table) {
+    return ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(table))),
+                              ::testing::Values(Answered::atOnce, Answered::halfASecondLater, Answered::read));
+}
+// Their names: the row's and the way ("SaveAtOnce", "SaveHalfASecondLater", "SaveRead").
+template <class Table>
+auto namedByRowAndWay(const Table& table) {
+    return [&table](const ::testing::TestParamInfo<std::tuple<int, Answered>>& info) {
+        const Answered answered = std::get<1>(info.param);
+        return std::string(table[std::get<0>(info.param)].name) +
+               (answered == Answered::atOnce             ? "AtOnce"
+                : answered == Answered::halfASecondLater ? "HalfASecondLater"
+                                                         : "Read");
+    };
+}
+
+// A box of a table tried each way on a test of `Fixture`: its way typed at kBriskPaceMs, the
+// answer blind after it.
+template <class Fixture>
+struct BoxCase {
+    const char* name;  // of the test
+    const char* box;   // a part of the box's text
+    Comes comes;
+    // The data, and the keys up to the key that asks.
+    std::function<void(Fixture&)> way;
+    std::function<void(App&)> routine;
+    const char* answer = "N";
+    // When a clerk who read the box answers it: after a look at it, or later where a row says so
+    // (1.6 s, longer than the longest stillness a box asks, after a pause of his on the way).
+    int readMs = kLookMs;
+    // His longest gap between his last keys before the box: brisk; after a pause of his on the
+    // way (a box before this one that he answered after a look at it) that pause; nothing when
+    // too few keys came since he was last still.
+    std::optional<int> paceMs = kBriskPaceMs;
+    // What stands on the screen with the box, for him to read.
+    const char* with = nullptr;
+};
+
+// Tries box `c` answered as `answered`, on the console and the App of `fixture`: the box his key
+// brings every time takes every answer, any other only one that counts for his pace.
+template <class Fixture>
+void tryBox(std::type_identity_t<Fixture>& fixture, RecordingConsole& con, App& app, const BoxCase<Fixture>& c,
+            Answered answered) {
+    const int delay = answerDelay(answered, c.readMs);
+    SCOPED_TRACE(std::string(c.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
+    c.way(fixture);
+    con.typeBlind(delay, {c.answer});
+    EXPECT_EQ(fateOfBox(con, c.box, [&] { c.routine(app); }), fateOfAnswer(c.comes, delay, c.paceMs))
+        << (con.shown().empty() ? std::string() : con.shown().back());
+    if (c.with) {
+        EXPECT_TRUE(con.showedTogether(c.box, c.with));
+    }
+}
+
+}  // namespace zandor::testsupport
