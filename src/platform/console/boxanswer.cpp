@@ -54,7 +54,7 @@ int BoxAnswer::stillnessMs(std::optional<int> paceMs) {
 // once in some 1,300 runs of four, and the next must then be longer than one and a half times the
 // longest of them, rarer still; at an even pace it never comes. A reader is not kept waiting:
 // after keys at 300 ms a key his Enter counts 0.45 s after his last key (ReactionMs at the least),
-// after keys 0.8 s apart 1.2 s after it, and StillMs, longer than any gap of a clerk typing on,
+// after keys 0.8 s apart, 1.2 s after it, and StillMs, longer than any gap of a clerk typing on,
 // is the most it asks.
 int BoxAnswer::deliberatePauseMs(std::optional<int> paceMs) {
     if (!paceMs) return Keyboard::StillMs;
