@@ -41,7 +41,13 @@ inline std::vector<std::string> rowsOf(const std::string& screen) {
     return rows;
 }
 
-inline bool boxShown(const std::string& screen) { return screen.find("\u2554") != std::string::npos; }
+// A box stands once its bottom edge does. The terminal may take a screen in pieces, row after
+// row, and a look between two of them finds the top of a box whose words have not come yet: a
+// clerk does not answer that one before he has read it.
+inline bool boxShown(const std::string& screen) {
+    const std::size_t top = screen.find("\u2554");
+    return top != std::string::npos && screen.find("\u255a", top) != std::string::npos;
+}
 
 // The rows of the box on the screen (its frame and what stands in it); empty without one.
 inline std::string boxText(const std::string& screen) {
@@ -268,6 +274,9 @@ inline std::string typeExhibitor(Clerk& clerk, const std::string& name, int n, b
     return code;
 }
 
+// How long a screen may take to reach the terminal whole on a busy machine.
+inline constexpr int kSettleMs = 40;
+
 // How the try of a save went: stored; refused (the record still in the form); told a word
 // and then the form emptied (not what the clerk counts as confirmed); gone wrong.
 enum class SaveTry { stored, refused, toldThenEmptied, trouble };
@@ -305,7 +314,13 @@ inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& 
             if (!told) return clerk.fail("the form did not come back after J"), SaveTry::trouble;
             return SaveTry::refused;  // told, and the record is still in the form
         }
-        if (!boxShown(screen)) return told ? SaveTry::toldThenEmptied : SaveTry::stored;
+        // The form emptied may be the top of a screen whose box has not come yet: a look again
+        // a moment later tells.
+        if (!boxShown(screen)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            screen = t.screen();
+            if (!boxShown(screen)) return told ? SaveTry::toldThenEmptied : SaveTry::stored;
+        }
         told = true;
         if (!clerk.dismiss(screen)) return SaveTry::trouble;
     }
