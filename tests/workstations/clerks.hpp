@@ -154,7 +154,9 @@ private:
         ++(afterALook ? unasked_ : asked_);
         // A question without a frame counts by the whole screen.
         const auto look = [](const std::string& s) { return boxShown(s) ? boxText(s) : s; };
-        const std::string shown = terminal_.screen();
+        std::string shown = terminal_.screen();
+        if (shown.find("\u2554") != std::string::npos && !boxShown(shown))  // the box still coming
+            terminal_.waitUntil([&](const std::string& s) { shown = s; return boxShown(s); }, 2);
         const std::string box = look(shown);
         std::string statusLine = statusLineOf(shown);
         if (afterALook) terminal_.answer(key);
