@@ -6,6 +6,7 @@
 // question after it, nor the refusal of a sheet both for exhibitors without mail and for the
 // joint transport; a clerk who has read the box is heard 1.2 s after it.
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -61,7 +62,7 @@ TEST_P(LabelFormBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenItBringsThemEver
     const LabelFormBox& b = kBoxes[which];
     SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
     b.upTo(con());
-    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, kBriskPaceMs);
+    const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
     const int beepsBefore = con().beeps();
     const bool taken = testsupport::answerCounts(b.comes, delay, pace);

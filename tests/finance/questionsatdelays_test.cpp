@@ -13,6 +13,7 @@
 //
 // The answer he gives after reading differs from the one he typed on (N for the J, or the other
 // way round), so that what the box did shows which of the two it took.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -241,6 +242,28 @@ TEST_P(QuestionsAtDelays, AJTypedOnCountsOnlyWhenTheQuestionComesEveryTimeOrAfte
     // Refused after the question stood a moment: a beep, and the status line says why.
     EXPECT_EQ(con().beeps(), !counts && delay > 0 ? 1 : 0);
     EXPECT_EQ(con().showed("telt niet"), !counts && delay > 0);
+}
+
+// A treasurer who reads what comes before the posting types its keys deliberately, 0.6 s apart:
+// he reads the backup message, chooses the daybook, reads its form 1.2 s and fills it in. The last
+// chance before the posting takes his J 1.1 s after it stands, at the first press: his pauses to
+// read are no gaps of his typing.
+class PostingAfterALook : public QuestionsAtDelays {};
+
+TEST_F(PostingAfterALook, TheLastChanceTakesTheJOfATreasurerWhoReadASecondAfterItStands) {
+    const DelayedQuestion& q = *std::find_if(std::begin(kQuestions), std::end(kQuestions),
+                                             [](const DelayedQuestion& d) { return std::string(d.name) == "DaybookPosted"; });
+    q.prepare(*this);
+    con().typeBlind(2500, {"\r"});  // the backup message, read
+    con().typeBlind(600, {"0"});     // the daybook
+    con().typeBlind(1200, {"N"});    // its form, read
+    con().typeBlind(600, {"\x1b[B", "N", "\r"});
+    con().typeBlind(1100, {"J"});
+    q.rest(*this, true);
+    EXPECT_NO_THROW(q.run(app()));
+    EXPECT_TRUE(q.typedOnTaken(*this)) << "the daybook was not posted";
+    EXPECT_EQ(con().beeps(), 0);
+    EXPECT_FALSE(con().showed("telt niet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, QuestionsAtDelays, testsupport::everyRowAtEachDelay(kQuestions),

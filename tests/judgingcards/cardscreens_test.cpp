@@ -1,6 +1,7 @@
 // The two settings screens of a card run as the user sees them, for the standard card on
 // landscape paper and the rabbit card in portrait.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -86,7 +87,7 @@ TEST_P(SettingsBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThem
     CardRun run(app(), menu);
     ASSERT_TRUE(entriesInJudgeOrder(run));
     for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
-    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
+    const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
     EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { (void)TTdcMenu(run); }),
               testsupport::fateOfAnswer(b.comes, delay, pace))

@@ -97,7 +97,7 @@ const BoxCase kBoxes[] = {
          t.brisk({"J"});
          t.after(kLookMs, "J");
      },
-     SYSe_db, "J", 1600, kLookMs},
+     SYSe_db, "J", 1600, std::nullopt},  // his pace not known after he read the question before
     // Asked after the password's Enter, with the first row it asks about.
     {"ReplaceFieldRightChoiceUnderTheFirstRow", "Heeft u de juiste keuze gemaakt", Comes::lastChance,
      [](BoxKinds& t) { t.replaceUpToThePreview(); }, SYSe_db, "J", kLookMs, kBriskPaceMs,

@@ -81,11 +81,14 @@ void answerAfterABox(Console& con, std::string_view read, std::string_view answe
 }
 
 // Closes the box before this one with `key`, when there is one, a glance after it came; the
-// clerk's longest gap before this box then, for one who typed the keys before at `paceMs`.
+// clerk's pace before this box then, for one who typed the keys before at `paceMs`: a glance
+// longer than a key typed on at his pace comes after is a pause to read the box, after which his
+// pace is not known (Keyboard::typingPaceMs).
 template <class Console>
-int closeTheBoxBefore(Console& con, const char* key, int paceMs) {
+std::optional<int> closeTheBoxBefore(Console& con, const char* key, int paceMs) {
     if (key == nullptr) return paceMs;
     con.typeBlind(kGlanceMs, {key});
+    if (kGlanceMs > Keyboard::pauseAfterMs(paceMs, true)) return std::nullopt;
     return std::max(paceMs, kGlanceMs);
 }
 

@@ -93,17 +93,20 @@ public:
         sent(text.size());
     }
     // How long the program asks the keyboard to be still before a key that answers a box that
-    // came unasked, as the keys sent here show the clerk's pace (BoxAnswer::stillnessMs). The
-    // program reads the keys a little later than they are sent, so this is what the clerk
-    // expects, not what the program measures to the millisecond.
+    // came unasked, as the keys sent here show the clerk's pace (BoxAnswer::stillnessMs), at the
+    // most: the program counts his last gaps of typing, leaving out his pauses to read what came
+    // new, which it may find further back than his last few keys; so this takes the longest gap
+    // among many of his last keys that is no pause (Keyboard::TypedOnMs). The program reads the
+    // keys a little later than they are sent, so this is what the clerk expects, not what the
+    // program measures to the millisecond.
     int stillnessExpectedMs() const {
         const auto pace = [&]() -> std::optional<int> {
-            if (sent_.size() < Keyboard::PaceGaps + 1) return std::nullopt;
-            std::chrono::steady_clock::duration longest{};
-            for (std::size_t i = 1; i < sent_.size(); ++i) longest = std::max(longest, sent_[i] - sent_[i - 1]);
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
-            if (ms >= Keyboard::StillMs) return std::nullopt;
-            return static_cast<int>(ms);
+            std::optional<int> longest;
+            for (std::size_t i = 1; i < sent_.size(); ++i) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sent_[i] - sent_[i - 1]).count();
+                if (ms < Keyboard::TypedOnMs) longest = std::max(longest.value_or(0), static_cast<int>(ms));
+            }
+            return longest;
         }();
         return BoxAnswer::stillnessMs(pace);
     }
@@ -149,8 +152,9 @@ private:
     // Notes `count` keys sent now.
     void sent(std::size_t count) const {
         for (std::size_t i = 0; i < count; ++i) sent_.push_back(std::chrono::steady_clock::now());
-        while (sent_.size() > Keyboard::PaceGaps + 1) sent_.pop_front();
+        while (sent_.size() > kKeysLookedAt) sent_.pop_front();
     }
+    static constexpr std::size_t kKeysLookedAt = 4 * Keyboard::PaceGaps + 1;
     std::string tmux_;
     mutable std::deque<std::chrono::steady_clock::time_point> sent_;  // when the last keys were sent
 };

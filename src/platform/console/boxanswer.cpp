@@ -21,12 +21,16 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
+    keyboard.newToRead();  // the key that answers comes after a pause to read the box
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
     const std::optional<int> pace = keyboard.typingPaceMs();  // his pace before the box, not at it
     stillMs_ = stillnessMs(pace);
-    pauseMs_ = deliberatePauseMs(pace);
+    pauseMs_ = deliberatePauseMs(pace, keyboard.paceSettled());
+    // A box his own key brought takes no key of a stream typed on, not even the slowest
+    // typist's, also once a key of it came too soon.
+    if (comes != Comes::sometimes) stillMs_ = std::max(stillMs_, pauseMs_);
     quietMs_ = stillMs_;
     quietFrom_ = keyboard.lastTypedAt();
     // A last chance asks its moment to read it from when it stands, not a stillness after the
@@ -47,18 +51,8 @@ int BoxAnswer::stillnessMs(std::optional<int> paceMs) {
     return std::clamp(2 * *paceMs, Keyboard::ReactionMs, Keyboard::StillMs);
 }
 
-// A clerk typing on keeps each gap within a quarter of his even pace. The pause asked is one and
-// a half times the longest of his last four gaps (Keyboard::typingPaceMs): a key typed on comes
-// that late only when those four were all shorter than 1.25 / 1.5 = 0.83 of his even pace and the
-// next gap comes near its longest. Gaps spread evenly over their quarter are all four that short
-// once in some 1,300 runs of four, and the next must then be longer than one and a half times the
-// longest of them, rarer still; at an even pace it never comes. A reader is not kept waiting:
-// after keys at 300 ms a key his Enter counts 0.45 s after his last key (ReactionMs at the least),
-// after keys 0.8 s apart, 1.2 s after it, and StillMs, longer than any gap of a clerk typing on,
-// is the most it asks.
-int BoxAnswer::deliberatePauseMs(std::optional<int> paceMs) {
-    if (!paceMs) return Keyboard::StillMs;
-    return std::clamp(*paceMs * 3 / 2, Keyboard::ReactionMs, Keyboard::StillMs);
+int BoxAnswer::deliberatePauseMs(std::optional<int> paceMs, bool settled) {
+    return Keyboard::pauseAfterMs(paceMs, settled);
 }
 
 bool BoxAnswer::afterAPause(std::int64_t at) const {

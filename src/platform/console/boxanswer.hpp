@@ -10,8 +10,10 @@
 // it comes at least Keyboard::ReactionMs after the box was drawn and the keyboard was still
 // before it for as long as the clerk's own pace asks: twice the longest of the gaps between
 // his last keys before the box (Keyboard::typingPaceMs), at least ReactionMs, at most
-// Keyboard::StillMs, and StillMs when his pace is not known (he typed fewer keys since he was
-// last still). The stillness counts from the last key before the box, or from a key the box
+// Keyboard::StillMs, and StillMs when his pace is not known (he typed too few keys since his last
+// pause). His pace is that of his typing: a pause to read what came new (a screen, a box) and a
+// gap longer than any clerk typing on leaves are not counted in it, and after one his pace is
+// told by the keys he types then (Keyboard::typingPaceMs). The stillness counts from the last key before the box, or from a key the box
 // refused: a clerk typing on at an even pace (give or take a quarter) answers nothing, as
 // every key of his comes sooner than twice his pace after the one before; he looks up at the
 // beep, reads the box and answers it. A key that comes too soon goes with a beep, and when it
@@ -26,8 +28,8 @@
 // it (Keys::atOnce). Enter at a question takes the answer it proposes, and it is also the key
 // that skips a field: as the first key it answers only after a pause that no clerk typing on
 // makes (Keys::afterAPause), one and a half times his pace after his last key before the box, at
-// least ReactionMs after the box and after that key, at most StillMs, and StillMs when his pace
-// is not known (deliberatePauseMs). Any other first key (the next record typed on: a digit, an
+// least ReactionMs after the box and after that key, at most Keyboard::TypedOnMs, and TypedOnMs
+// when his pace is not known (deliberatePauseMs). Any other first key (the next record typed on: a digit, an
 // Enter typed on) goes with what was typed with it, and the box is then answered as one that
 // came only sometimes. The keys the clerk types after his answer are for the screen after the
 // box.
@@ -39,7 +41,8 @@
 // at his own pace, a key every second or so, must not answer it with the next key of his
 // stream, so his first key counts only once it cannot be a key typed on (deliberatePauseMs
 // after his last key, as a reader's Enter; for a clerk at up to 0.66 s a key that is within
-// the second). A key too soon goes with a beep, and from then on the box is answered as one
+// the second; a clerk whose pace is not known, as after a pause to read, has only the second
+// to wait). A key too soon goes with a beep, and from then on the box is answered as one
 // that came only sometimes (after the stillness his pace asks, counted from that key), and not
 // before the second is over.
 //
@@ -94,8 +97,9 @@ public:
     // unasked, for a clerk typing at `paceMs` (nothing: not known).
     static int stillnessMs(std::optional<int> paceMs);
     // How long after his last key before a box that came every time a question's Enter, the
-    // first key at it, is a reader's and no key typed on, for a clerk typing at `paceMs`.
-    static int deliberatePauseMs(std::optional<int> paceMs);
+    // first key at it, is a reader's and no key typed on, for a clerk typing at `paceMs`, told by
+    // Keyboard::PaceGaps gaps (`settled`) or by fewer (Keyboard::pauseAfterMs).
+    static int deliberatePauseMs(std::optional<int> paceMs, bool settled = true);
     // The status line's words for a key refused as too soon: the first time, and again with
     // how long to wait (milliseconds) before a key counts.
     static std::string tooSoonText(const Keys& keys);

@@ -1,6 +1,7 @@
 #pragma once
 // The character console: a 25 x 80 screen, the keyboard, and the back end that shows the one
 // and reads the other (the terminal, or a script in tests).
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,8 @@ public:
     Keyboard& keyboard() { return keyboard_; }
     Backend& backend() { return *backend_; }
 
-    // Shows the screen now (reads do this by themselves before they wait).
+    // Shows the screen now (reads do this by themselves before they wait). A new frame or a
+    // cleared window on it is something new to read (Keyboard::newToRead).
     void refresh();
     // Sounds the bell (a key went unused).
     void beep() { backend_->beep(); }
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;
+    std::uint64_t framingsShown_ = 0;  // Screen::framings when it was last shown
 };
 
 }  // namespace zandor

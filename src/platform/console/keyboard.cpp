@@ -1,6 +1,8 @@
 #include "platform/console/keyboard.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "platform/console/backend.hpp"
 #include "platform/console/boxwatch.hpp"
@@ -31,8 +33,10 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
         if (key != 0) {
-            lastTypedAt_ = lastKeyAt_ = backend_.clockMs();
-            if (lastTypedAt_) noteTyped(*lastTypedAt_);
+            lastKeyAt_ = backend_.clockMs();
+            const bool afterReading = std::exchange(toRead_, false);
+            if (lastKeyAt_) noteTyped(*lastKeyAt_, afterReading);
+            else lastTypedAt_.reset();
             noteAsking(key, spot, caller);
         }
     }
@@ -81,27 +85,54 @@ void Keyboard::clearTypeAhead() {
 bool Keyboard::dropTypedAhead() {
     const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
     if (!backend_.flushInput() && !putBack) return false;
-    if (const std::optional<std::int64_t> now = backend_.clockMs()) {
-        lastTypedAt_ = now;  // typed by now at the latest
-        noteTyped(*now);
-    }
+    // Typed by now at the latest: no pause to read, he typed them before anything new stood.
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) noteTyped(*now, false);
     return true;
 }
 
-void Keyboard::noteTyped(std::int64_t at) {
-    if (typedCount_ == typedAt_.size()) {
-        std::copy(typedAt_.begin() + 1, typedAt_.end(), typedAt_.begin());  // the oldest goes
-        --typedCount_;
+// The user typed at `at`: the gap since the key before is one of his typing, or a pause, after
+// which his pace is told anew.
+void Keyboard::noteTyped(std::int64_t at, bool afterReading) {
+    if (lastTypedAt_) {
+        const std::int64_t gap = at - *lastTypedAt_;
+        const bool pause = gap >= TypedOnMs || (afterReading && gap > pauseAfterMs(longestGapMs(), paceSettled()));
+        if (pause) {
+            gapCount_ = 0;
+        } else {
+            if (gapCount_ == gaps_.size()) {
+                std::copy(gaps_.begin() + 1, gaps_.end(), gaps_.begin());  // the oldest goes
+                --gapCount_;
+            }
+            gaps_[gapCount_++] = gap;
+        }
     }
-    typedAt_[typedCount_++] = at;
+    lastTypedAt_ = at;
+}
+
+std::optional<int> Keyboard::longestGapMs() const {
+    if (gapCount_ == 0) return std::nullopt;
+    return static_cast<int>(*std::max_element(gaps_.begin(), gaps_.begin() + static_cast<std::ptrdiff_t>(gapCount_)));
 }
 
 std::optional<int> Keyboard::typingPaceMs() const {
-    if (typedCount_ < typedAt_.size()) return std::nullopt;
-    std::int64_t longest = 0;
-    for (std::size_t i = 1; i < typedCount_; ++i) longest = std::max(longest, typedAt_[i] - typedAt_[i - 1]);
-    if (longest >= StillMs) return std::nullopt;
-    return static_cast<int>(longest);
+    if (gapCount_ < PaceKnownGaps) return std::nullopt;
+    return longestGapMs();
+}
+
+// A clerk typing on keeps each gap within a quarter of his even pace. The pause asked is one and
+// a half times the longest of his last four gaps: a key typed on comes that late only when those
+// four were all shorter than 1.25 / 1.5 = 0.83 of his even pace and the next gap comes near its
+// longest. Gaps spread evenly over their quarter are all four that short once in some 1,300 runs
+// of four, and the next must then be longer than one and a half times the longest of them, rarer
+// still; at an even pace it never comes. While fewer gaps are known (after a pause) it is five
+// thirds of the longest, which no key typed on reaches: every gap is at least three quarters of
+// his pace and the next at most five quarters. A reader is not kept waiting: after keys at 300 ms
+// a key his key counts 0.45 s after his last (ReactionMs at the least), after keys 0.8 s apart,
+// 1.2 s after it; TypedOnMs, longer than any gap of a clerk typing on, is the most it asks.
+int Keyboard::pauseAfterMs(std::optional<int> paceMs, bool settled) {
+    if (!paceMs) return TypedOnMs;
+    const int pause = settled ? *paceMs * 3 / 2 : *paceMs * 5 / 3;
+    return std::clamp(pause, ReactionMs, TypedOnMs);
 }
 
 void Keyboard::sleep(double seconds) {

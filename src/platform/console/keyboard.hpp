@@ -52,14 +52,21 @@ public:
     static constexpr int ReactionMs = 400;
     // The longest the keyboard is to be still before a key that answers a box which came
     // unasked: longer than the pause between two keys of the slowest clerk who types from a
-    // form without looking (a second a key, give or take a quarter). A clerk whose own pace
-    // is known waits less: twice the longest of his last gaps (BoxAnswer).
+    // form without looking at such a box (a second a key, give or take a quarter). A clerk whose
+    // own pace is known waits less: twice the longest of his last gaps (BoxAnswer).
     static constexpr int StillMs = 1500;
+    // The longest gap a clerk typing on leaves between two keys, and a little more: the slowest
+    // who types from a form without looking, 1.4 s a key give or take a quarter, leaves 1.75 s at
+    // most. A longer gap is a pause, no gap of his typing; a question's Enter, or the answer to a
+    // last chance, that comes this long after his last key is no key typed on (BoxAnswer).
+    static constexpr int TypedOnMs = 1800;
     // The moment a question before a step that cannot be undone ("Zeker weten") stands before
     // its answer counts: time to read it, however fast the clerk types (BoxAnswer).
     static constexpr int ThinkMs = 1000;
-    // How many gaps between his last keys tell a clerk's pace.
+    // How many gaps between his last keys tell a clerk's pace: at least PaceKnownGaps (one alone
+    // may be two keys struck together), and the last PaceGaps settle it.
     static constexpr int PaceGaps = 4;
+    static constexpr int PaceKnownGaps = 2;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
@@ -67,10 +74,24 @@ public:
     // When the user last typed a key: the last key from the back end, also when keys the
     // program stuffed came after it, or the moment keys he typed ahead were dropped.
     std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
-    // The pace at which the user typed his last keys: the longest gap between the last
-    // PaceGaps + 1 keys he typed (milliseconds), when they came one after another without a
-    // still moment (StillMs) between; nothing when he typed fewer since he was last still.
+
+    // Something new stands for the user to read: a new screen, window or box (Console::refresh,
+    // BoxAnswer). The gap before the next key he types may be a pause to read it.
+    void newToRead() { toRead_ = true; }
+    // The pace at which the user types: the longest of his last PaceGaps gaps of typing
+    // (milliseconds); nothing while fewer than PaceKnownGaps are known since his last pause. A
+    // pause is no gap of his typing, and what he types after it may go at another pace: a gap of
+    // TypedOnMs or longer, or one before his first key after something new stood that is longer
+    // than a key typed on at the pace of the gaps known comes (pauseAfterMs): a pause to read it.
+    // So a clerk who has read is judged by how he types after it, and a slow typist by his own
+    // slow pace.
     std::optional<int> typingPaceMs() const;
+    // Whether his pace is told by PaceGaps gaps, not fewer.
+    bool paceSettled() const { return gapCount_ == gaps_.size(); }
+    // How long after his last key a key of a clerk typing on at `paceMs` (told by PaceGaps gaps:
+    // `settled`) comes at the latest, near enough: a later key is no key typed on. At least
+    // ReactionMs, at most TypedOnMs, and TypedOnMs when his pace is not known.
+    static int pauseAfterMs(std::optional<int> paceMs, bool settled);
 
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
     // key), put back for the next read as the typed key it is: a box that appears drops it as
@@ -128,7 +149,8 @@ public:
 
 private:
     int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
-    void noteTyped(std::int64_t at);
+    void noteTyped(std::int64_t at, bool afterReading);
+    std::optional<int> longestGapMs() const;  // of the gaps known, however few
     void noteAsking(int key, std::uint64_t spot, const void* caller);
     void runAfterShown();
 
@@ -141,9 +163,10 @@ private:
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
     std::optional<std::int64_t> lastTypedAt_;
-    // When the user typed his last keys, oldest first: the first `typedCount_` of them.
-    std::array<std::int64_t, PaceGaps + 1> typedAt_{};
-    std::size_t typedCount_ = 0;
+    // The user's last gaps of typing, oldest first: the first `gapCount_` of them.
+    std::array<std::int64_t, PaceGaps> gaps_{};
+    std::size_t gapCount_ = 0;
+    bool toRead_ = false;  // something new stands since his last key (newToRead)
     std::uint64_t askingKey_ = 0;
     bool insert_ = false;
     bool confirm_ = true;

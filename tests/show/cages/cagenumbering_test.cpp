@@ -3,6 +3,7 @@
 // follow, and the runs refused because a number is taken or too high.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -433,7 +434,7 @@ TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThe
         con().typeBlind(1500, {"J"});  // the last chance, read
         con().typeBlind(testsupport::kBriskPaceMs, {"geheim\r"});
     }
-    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
+    const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
     const testsupport::BoxFate fate = testsupport::fateOfBox(con(), b.box, [&] {
         if (b.oneBreed) ttbcd(app());

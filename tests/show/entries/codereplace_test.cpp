@@ -1,6 +1,7 @@
 // Replacing breed and colour codes in the entries: which entries are rewritten, the count and
 // the stamp, the deleted-records switch, a table held by another workstation, the screen, and
 // the runs against a disk that dies or fails.
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -176,7 +177,7 @@ TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemE
     app().user.m_DefaultDierGroep = "1 ";
     con().keys({'1'});
     for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
-    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
+    const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     if (b.pastTheLastChance) {
         con().typeBlind(1500, {"J"});
         con().typeBlind(testsupport::kBriskPaceMs, {"geheim\r"});

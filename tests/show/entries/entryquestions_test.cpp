@@ -124,6 +124,20 @@ void typedThenEnter(EntryQuestions& t, int pace, std::initializer_list<std::stri
     if (!deliberate) t.one().keys({'J'});
 }
 
+// The panel read 1.2 s after it came, exhibitor 1's code and its Enter typed at 60 ms a key, PgDn
+// and his Enter `enterMs` after it; typed on, it comes together with the PgDn.
+std::function<void(EntryQuestions&, bool)> panelReadThenEnter(int enterMs) {
+    return [enterMs](EntryQuestions& t, bool deliberate) {
+        t.con().typeBlind(1200, {"1"});
+        t.con().typeBlind(60, {"\r", "\x1b[6~"});
+        t.con().typeBlind(deliberate ? enterMs : 0, {"\r"});
+        if (!deliberate) t.one().keys({'J'});
+        t.one().keys({Key::Esc});
+    };
+}
+// The exhibitor the entries form went on with once the panel was confirmed.
+std::string panelLeft(EntryQuestions& t) { return t.con().showed("(1) P. Jansen") ? "P. Jansen" : ""; }
+
 const ReadersEnterQuestion kReadersEnter[] = {
     {"ExhibitorPanelAfterPgDn",
      [](EntryQuestions& t, bool deliberate) {
@@ -138,6 +152,10 @@ const ReadersEnterQuestion kReadersEnter[] = {
          t.one().keys({Key::Esc});
      },
      [](EntryQuestions& t) { return std::to_string(t.rows(kCatArea, {"MERK"}).size()); }, "1"},
+    // The panel read 1.2 s after it came, then a short code and its Enter at 60 ms a key, PgDn,
+    // and the question read 0.7 or 1.2 s: his pace is that of the short code, not of his reading.
+    {"ExhibitorPanelReadThenEnter700msAfterPgDn", panelReadThenEnter(700), panelLeft, "P. Jansen"},
+    {"ExhibitorPanelReadThenEnter1200msAfterPgDn", panelReadThenEnter(1200), panelLeft, "P. Jansen"},
 };
 
 class ReadersEnter : public EntryQuestions {};

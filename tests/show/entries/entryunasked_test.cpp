@@ -5,6 +5,7 @@
 // after it came: a key typed with the one that brought the box answers nothing (a J meant for
 // the save once answered the save's question after the warning, unread), one typed 1.2 s
 // after it does.
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,7 +57,7 @@ TEST_P(EntryUnaskedBoxes, TakeNoKeyTypedWithTheOneThatBroughtThemButTheOneOfARea
         for (const char* typed : {"10", "3", "12", "", "12", "5"}) enter(typed);
     }
     for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
-    const int pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
+    const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     con().typeBlind(delay, {b.answer});
     EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { TTba(app()); }),
               testsupport::fateOfAnswer(Comes::sometimes, delay, pace))

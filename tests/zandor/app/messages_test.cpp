@@ -384,7 +384,7 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
 // The Enter of a clerk who reads the question his key asked takes its proposal at the first
 // press, without a beep, once it comes after a pause no clerk typing on makes: one and a half
 // times his pace after his last key (0.7 s after keys at 300 ms a key, 1.2 s after keys 0.8 s
-// apart), at least 0.4 s, and 1.5 s when his pace is not known. Sooner, it is an Enter typed on:
+// apart), at least 0.4 s, and 1.8 s when his pace is not known. Sooner, it is an Enter typed on:
 // it goes with a beep, and the question waits as one that came unasked for his deliberate key.
 TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
     struct Case {
@@ -393,7 +393,7 @@ TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
         bool taken;
     } cases[] = {
         {300, 700, true}, {300, 440, false}, {800, 1200, true}, {800, 1150, false}, {120, 400, true},
-        {120, 350, false}, {1000, 1500, true}, {0, 1500, true},  {0, 1200, false},
+        {120, 350, false}, {1000, 1500, true}, {0, 1800, true},  {0, 1500, false},
     };
     for (const Case& c : cases) {
         for (int proposal : {1, 2}) {
@@ -539,6 +539,86 @@ TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
         EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
         EXPECT_EQ(w.con.pendingKeys(), 0u);
         EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.beeps);
+    }
+}
+
+// A pause to read what came new is no gap of the clerk's typing: after it he is judged by how he
+// types. He typed at 250 ms a key; a new window comes (the exhibitor panel), he reads it, types a
+// short code and Enter at 60 ms a key and PgDn, reads the question and takes its proposal with
+// Enter 0.7 or 1.2 s later: at the first press, however long he read the window. An Enter typed
+// together with the PgDn answers nothing. A last chance after deliberate keys 0.6 s apart, typed
+// after he read the window, takes his J 1.1 s after it stands.
+TEST_F(Messages, APauseToReadIsNoGapOfHisTyping) {
+    const auto readsANewWindow = [&](int readMs) {
+        typedInTheForm(250);
+        app.con.screen().box(5, 10, 15, 60);  // the window, shown as the next key is waited for
+        w.con.typeBlind(readMs, {"1"});
+        ASSERT_EQ(app.con.keyboard().waitKey(), '1');
+    };
+    for (int readMs : {800, 1200, 3000}) {
+        for (int enterAfter : {0, 700, 1200}) {
+            SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, Enter " + std::to_string(enterAfter) +
+                         " ms after PgDn");
+            readsANewWindow(readMs);
+            w.con.typeBlind(60, {"2", "\r", "\x1b[6~"});
+            for (int k = 0; k < 3; ++k) app.con.keyboard().waitKey();
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(enterAfter, {"\r"});
+            const bool read = enterAfter > 0;
+            if (!read) w.con.keys({'N'});
+            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+        }
+        SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, a last chance after keys 0.6 s apart");
+        readsANewWindow(readMs);
+        w.con.typeBlind(600, {"2", "\r", "\x1b[6~"});
+        for (int k = 0; k < 3; ++k) app.con.keyboard().waitKey();
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(1100, {"J"});
+        EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
+    }
+}
+
+// Streams typed on blind, each gap of its own within a quarter of the pace (200 streams a pace),
+// with the box coming after the eighth key: none answers a last chance or a question's Enter at
+// 20 ms to 1.4 s a key, the slowest typist's gaps up to 1.75 s among them, nor a box that came
+// unasked at 20 ms to a second a key; none is left for a field, and the key the clerk presses
+// once he has read the box answers it.
+TEST_F(Messages, NoStreamTypedOnAnswersABoxWhateverItsGaps) {
+    const struct {
+        BoxOfAKind box;
+        int slowestPace;
+        std::vector<const char*> typedOn;  // after the box
+    } boxes[] = {
+        {{"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }}, 1400,
+         {"J", "1", "\r", "J", "j", "2", "\r", "J"}},
+        {{"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }},
+         1400, {"\r", "1", "0", "\r", "\r", "2", "\r", "\r"}},
+        {{"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }}, 1000,
+         {"\r", "J", "0", "\r", "j", " ", "J", "\r"}},
+        {{"message that comes sometimes", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
+         1000, {"\r", " ", "0", "\r", "j", " ", "J", "\r"}},
+    };
+    std::mt19937 random(130);
+    for (const auto& [box, slowestPace, typedOn] : boxes) {
+        for (int pace : {20, 60, 120, 250, 400, 600, 800, 1000, 1200, 1300, 1400}) {
+            if (pace > slowestPace) continue;
+            std::uniform_int_distribution<int> near(pace - pace / 4, pace + pace / 4);
+            int answered = 0;
+            for (int stream = 0; stream < 200; ++stream) {
+                std::vector<int> gaps;
+                for (int k = 0; k < 17; ++k) gaps.push_back(near(random));
+                typedInTheForm({gaps.begin(), gaps.begin() + 8});
+                w.con.typeBlind(gaps[8], {"\x1b[6~"});  // the key that brings the box
+                app.con.keyboard().waitKey();
+                for (std::size_t k = 0; k < typedOn.size(); ++k) w.con.typeBlind(gaps[9 + k], {typedOn[k]});
+                w.con.keys({Key::Esc});  // read
+                if (box.show() != 0 || w.con.pendingKeys() != 0) ++answered;
+            }
+            EXPECT_EQ(answered, 0) << box.name << ": streams about " << pace << " ms a key that answered it, of 200";
+        }
     }
 }
 
