@@ -92,7 +92,7 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
     });
     const std::string file = SHOWSETTINGSFILE(folder);
     if (!mended) {
-        reportFault(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld." + lf + mended.failure, file);
+        tellNotSaved(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld.", mended, "Fout");
         return;
     }
     std::string text = "Het instellingenbestand " + fileNameOf(file) + " is opnieuw geschreven. Loop de "
