@@ -455,7 +455,7 @@ void SYSzc(App& app) {
     VULSHOWGEBONDENINSTELLINGEN(app);
     app.show.mm_cShowNaam = before.mm_cShowNaam;
     app.show.mm_cShowJaar = before.mm_cShowJaar;
-    const bool saved = INSTELLINGENSHOWBEWAREN(app);
+    const bool saved = INSTELLINGENSHOWBEWAREN(app).ok();
     hold.release();
     if (saved) {
         if (const Status kept = snapshot.keep(); !kept.ok()) logFault(app, kept, Situation::doing({}));

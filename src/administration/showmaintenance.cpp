@@ -218,7 +218,7 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         s.mm_cShowPlaatsSecretaris = AllTrim(show.plaatsSecretaris);
         s.mm_cShowTelefoon = AllTrim(show.telefoon);
         s.mm_cShowBank = AllTrim(show.bank);
-        saved = INSTELLINGENSHOWBEWAREN(app, folder);
+        saved = INSTELLINGENSHOWBEWAREN(app, folder).ok();
         app.show = active;
         if (!saved) failed = "de instellingen (" + fileNameOf(SHOWSETTINGSFILE(folder)) + ")";
     }

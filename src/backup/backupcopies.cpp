@@ -22,7 +22,7 @@ const TextLines kCopyWarning = {{3, "Alle andere gebruikers moeten eerst het pro
 bool askCopyTarget(App& app, InputScreen& screen) {
     screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
     Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(),
-                                backupFolderCheck(true));
+                                backupFolderCheck(app, true));
     screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
     for (;;) {
         if (!screen.read()) return false;
@@ -49,7 +49,7 @@ void tellNotCopied(App& app, const std::vector<std::string>& failed, const std::
 void Backupc(App& app) {
     InputScreen screen(app, "Identificeren diskette", "");
     screen.prompt(5, 5, "De backup staat op stick (map)", 55);
-    Field& drive = screen.field(5, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(false));
+    Field& drive = screen.field(5, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(app, false));
     screen.status(Session::cTekstPagedown);
     if (!screen.read()) return;
     if (!confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) return;

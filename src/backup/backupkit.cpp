@@ -22,14 +22,9 @@ void chooseBackupFolder(App& app, const std::string& folder) {
     // the administrator, who always exists.
     const int user = app.session.nUserNummer;
     if ((user != 9 && !userCreated(app, user)) || loadPersonalSettings(app, user).m_BackupDrive == folder) return;
-    if (const SettingsSaved saved =
-            savePersonalSettings(app, [&folder](PersonalSettings& s) { s.m_BackupDrive = folder; });
-        !saved) {
-        // The backup itself goes on; only the folder is not proposed next time.
-        logError(app, "De map voor de backup (" + folder + ") is niet bewaard in de persoonlijke instellingen: " +
-                                saved.failure);
-        tellNotSaved(app, "De map voor de backup is niet onthouden voor de volgende keer.", saved);
-    }
+    // The backup itself goes on; only the folder is not proposed next time.
+    tellNotSaved(app, "De map voor de backup is niet onthouden voor de volgende keer.",
+                 savePersonalSettings(app, [&folder](PersonalSettings& s) { s.m_BackupDrive = folder; }));
 }
 
 std::string backupFolder(const std::string& drive) {
@@ -81,17 +76,19 @@ void showEarlierUse(App& app, const std::string& drive) {
     sayInColour(app, 4, 6, 5, INLEZENFILE(file, false));
 }
 
-Check backupFolderCheck(bool writable) {
+Check backupFolderCheck(App& app, bool writable) {
     return Check(
-        [writable](Field& f) {
+        [&app, writable](Field& f) {
             const std::string folder = f.trimmed();
             if (Left(folder, 1) != "/")
                 return f.refuse("Geef de map van de stick op, beginnend met / (bijvoorbeeld /media/stick)");
             if (!writable) return true;
             std::error_code ec;
             if (!fs::is_directory(folder, ec)) return f.refuse("De map " + folder + " bestaat niet; is de stick aangesloten?");
-            if (::access(folder.c_str(), W_OK) != 0)
-                return f.refuse("In de map " + folder + " kan niet worden geschreven; kies een andere map");
+            if (const DocStatus refused = folderTakesFiles(app.db.io(), backupFolder(folder)); !refused) {
+                tellFault(app, refused, Situation::doing("In die map kan geen backup worden gezet."));
+                return f.refuse("In die map kan geen backup worden gezet; kies een andere map");
+            }
             return true;
         },
         "een map, beginnend met /");

@@ -51,8 +51,9 @@ std::string backupInfoTime(const std::string& info);
 void showEarlierUse(App& app, const std::string& drive);
 
 // The check of a backup folder field: a folder name beginning with "/"; with `writable` also
-// one that exists and can be written to. The refusal names the folder and what is accepted.
-Check backupFolderCheck(bool writable);
+// one that exists and takes files: a folder that refuses them is told with the cause and what
+// to do, and logged with its path and the system's words. The refusal names what is accepted.
+Check backupFolderCheck(App& app, bool writable);
 // The picture of a backup folder field: 15 columns wide, scrolling over kBackupFolderWidth.
 inline constexpr int kBackupFolderWidth = 250;
 std::string backupFolderPicture();

@@ -120,7 +120,7 @@ void Backupa(App& app) {
                        {19, "Kopieer daarom ook regelmatig de essentiële bestanden in de hoofdmap."_cp}});
     screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
     screen.prompt(9, 5, "(H)uidige show of (A)lle shows)", 55);
-    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(true));
+    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(app, true));
     Field& scope = screen.field(9, 65, std::string("A"), "@! A", oneOf("HA"));
     screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
     for (;;) {

@@ -217,7 +217,7 @@ void Backupb(App& app) {
                        {18, "verlaten omdat anders het terugzetten niet correct zal verlopen."}},
                    4);
     screen.prompt(8, 5, "Restore van stick", 55);
-    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(false));
+    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(app, false));
     screen.status(PADRIGHT(Session::cTekstZoek, 160));
     for (;;) {
         if (!screen.read()) return;

@@ -25,10 +25,9 @@ const std::vector<Delivered>& checkedFiles() {
 
 // Every file the check asks for: the missing ones all named in one message.
 bool checkPresence(App& app) {
-    const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.testedByCheck; });
+    const std::vector<std::string> missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.testedByCheck; });
     if (missing.empty()) return true;
-    MEDEDELING(app, Comes::sometimes,
-               "Er ontbreken vereiste bestanden, controle wordt afgebroken" + missing);  // a refusal
+    tellMissingFiles(app, missing, Situation::doing("Er ontbreken vereiste bestanden, controle wordt afgebroken"));
     return false;
 }
 
@@ -128,7 +127,7 @@ bool DeliveryCheck::fail(const std::string& what, const Status& cause) {
     app_.db.closeAllQuietly();  // the failure is told below
     report_.abandon();
     lines_.end();
-    tellFault(app_, cause, Situation::doing("Controleren van " + what + " is mislukt. Controleren wordt afgebroken."));
+    tellFault(app_, cause, Situation::doing("Controleren van " + what + " is mislukt. Controleren wordt afgebroken"));
     return false;
 }
 

@@ -71,19 +71,13 @@ std::string deliveredPath(const App& app, Delivered which) {
     return folder + f.fileName;
 }
 
-std::string missingDeliveredFiles(const App& app, const std::function<bool(const DeliveredFile&)>& wanted) {
-    std::string text;
-    for (const DeliveryFolder folder : {DeliveryFolder::animalOffice, DeliveryFolder::codeFiles}) {
-        std::string names;
-        for (const DeliveredFile& f : deliveredFiles()) {
-            if (f.folder != folder || !wanted(f) || std::filesystem::exists(deliveredPath(app, f.which))) continue;
-            names += (names.empty() ? "" : ", ") + f.fileName;
-        }
-        if (names.empty()) continue;
-        const std::string& path = folder == DeliveryFolder::animalOffice ? app.folders.cMapImportAO : app.folders.cMapImportData;
-        text += Session::cLineFeed + "Niet aanwezig in de map " + path + ":" + Session::cLineFeed + names;
-    }
-    return text;
+std::vector<std::string> missingDeliveredFiles(const App& app, const std::function<bool(const DeliveredFile&)>& wanted) {
+    std::vector<std::string> missing;
+    for (const DeliveryFolder folder : {DeliveryFolder::animalOffice, DeliveryFolder::codeFiles})
+        for (const DeliveredFile& f : deliveredFiles())
+            if (f.folder == folder && wanted(f) && !std::filesystem::exists(deliveredPath(app, f.which)))
+                missing.push_back(deliveredPath(app, f.which));
+    return missing;
 }
 
 std::string deliveredAlias(Delivered which) {

@@ -66,9 +66,9 @@ const std::vector<DeliveredFile>& deliveredFiles();
 const DeliveredFile& deliveredFile(Delivered which);
 // The full name: the folder of the file followed by its name.
 std::string deliveredPath(const App& app, Delivered which);
-// The files among those `wanted` that are not there, for one message: per folder the folder
-// and the names of the files it lacks. Empty when every one is there.
-std::string missingDeliveredFiles(const App& app, const std::function<bool(const DeliveredFile&)>& wanted);
+// The paths of the files among those `wanted` that are not there, folder by folder, for one
+// message (tellMissingFiles). Empty when every one is there.
+std::vector<std::string> missingDeliveredFiles(const App& app, const std::function<bool(const DeliveredFile&)>& wanted);
 // The show table's alias for a delivered file ("INZ" for "inz.dat").
 std::string deliveredAlias(Delivered which);
 

@@ -23,10 +23,9 @@ constexpr const char* kImportRunTitle = "Import uit Animal Office";
 // Every file the import reads is there; otherwise the missing ones are all named in one
 // message.
 bool deliveryPresent(App& app) {
-    const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.requiredByImport; });
+    const std::vector<std::string> missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.requiredByImport; });
     if (missing.empty()) return true;
-    MEDEDELING(app, Comes::sometimes,
-               "Er ontbreken vereiste bestanden, import wordt afgebroken" + missing);  // a refusal
+    tellMissingFiles(app, missing, Situation::doing("Er ontbreken vereiste bestanden, import wordt afgebroken"));
     return false;
 }
 
@@ -55,7 +54,7 @@ bool showTablesFree(App& app) {
 void FoutImpAO(App& app, int failed, const Status& why) {
     DBCLOSEALL(app);
     tellFault(app, why, Situation::doing("Importeren van uit Animal Office " + tableCaption(failed) +
-                                         "is mislukt wordt afgebroken."));
+                                         "is mislukt wordt afgebroken"));
 }
 
 // A run whose tables could not be put back while it held them (a write to a table it has to

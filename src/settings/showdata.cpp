@@ -185,14 +185,13 @@ void SYSc_bga(App& app) {
                               SYSTEMFILE(app, 3)});
                 continue;
         }
-        if (!INSTELLINGENSHOWBEWAREN(app)) {
+        if (const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app); !saved) {
             // The list of shows goes back to the name and year that the settings still hold; should
             // that fail too, the list shows the new name until the next save (no data is lost).
             updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
             app.show = before;
             lock.release();
-            const std::string store = SHOWSETTINGSFILE(app.folders.cMapDataShow);
-            tellNotSaved(app, kNotSaved, {"Het bestand " + fileNameOf(store) + " kan niet worden gelezen of geschreven.", store});
+            tellNotSaved(app, kNotSaved, saved);
             continue;
         }
         return;

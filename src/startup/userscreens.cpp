@@ -95,17 +95,14 @@ void SYSc_ae(App& app) {
     const int ownUser = session.nUserNummer;
     session.cUserNummer = digit(n);
     session.nUserNummer = n;
-    const bool written = INSTELLINGENUSERBEWAREN(app);
+    const SettingsSaved written = INSTELLINGENUSERBEWAREN(app);
     if (!written || !switchTo) {
         session.cUserNummer = ownNumber;
         session.nUserNummer = ownUser;
     }
     lock.release();
     if (!written) {
-        MEDEDELING(app, Comes::sometimes,
-                   "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard in " +
-                       fileNameOf(SYSTEMFILE(app, 10 + n)) + ".",
-                   "Attentie");  // a fault
+        tellNotSaved(app, "Gebruiker " + digit(n) + " is niet aangemaakt: zijn instellingen zijn niet bewaard.", written);
         return;
     }
     if (switchTo) switchUser(app, n);

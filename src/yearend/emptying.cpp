@@ -226,10 +226,10 @@ private:
     Status saveAndReindex() {
         app_.show.mm_KooiNummerToegekend = Session::nee;
         app_.show.cKooiNummerVolgende = "1    ";
-        if (!INSTELLINGENSHOWBEWAREN(app_)) {
-            const std::string store = SHOWSETTINGSFILE(app_.folders.cMapDataShow);
-            return saidFailure(TableErrc::ioFailed,
-                               "De instellingen van de show (" + fileNameOf(store) + ") konden niet worden bewaard.", store);
+        if (const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app_); !saved) {
+            const std::string line = "De instellingen van de show zijn niet bewaard.";
+            if (!saved.written.ok()) return saidFailure(app_, saved.written, Situation::storing(line));
+            return saidFailure(TableErrc::ioFailed, line + Session::cLineFeed + saved.failure, saved.file);
         }
         return herindexeren(app_, kAllShowTables);
     }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "backup_fixture.hpp"
@@ -10,6 +11,7 @@
 #include "platform/docs/zip.hpp"
 #include "startup/startup.hpp"
 #include "support/boxdelays.hpp"
+#include "support/failing_call.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -159,6 +161,32 @@ TEST_F(BackupShows, AStickFolderThatIsMissingOrAFileIsRefusedInTheField) {
         Backupa(app());
         EXPECT_TRUE(con().showed("De map ") || con().showed("beginnend met /")) << typed;
     }
+    EXPECT_TRUE(fs::is_empty(stick));
+}
+
+// Regression: a stick folder that refused files was refused with "In de map <its path> kan niet
+// worden geschreven; kies een andere map", without the cause, and nothing was logged. The folder
+// is named by its name, with the cause and what to do; its path and the system's words go to the
+// error log.
+TEST_F(BackupShows, AStickFolderThatRefusesFilesIsToldWithTheCauseAndLogged) {
+    testsupport::DoorStation<RecordingConsole> door(folder);
+    activateShow(door.app, 'A');
+    door.io.failOpensWith(EROFS);
+    const auto refused = testsupport::failNthCall(door.io, "open", testsupport::pathHolds(stick));
+    door.con.type(stick);
+    door.con.keys({Key::Enter});
+    door.con.keys({Key::Enter});  // the box of the refusal
+    door.con.keys({Key::Esc});
+    Backupa(door.app);
+    ASSERT_TRUE(*refused);
+    for (const char* words : {"In die map kan geen backup worden gezet.", "De map stick is alleen te lezen",
+                              "Haal de schrijfbeveiliging eraf", "of kies een andere map"})
+        EXPECT_TRUE(door.con.showed(words)) << words;
+    EXPECT_FALSE(door.con.showed("Read-only"));
+    EXPECT_FALSE(door.con.showed("In de map /"));
+    const std::string log = readFile(SYSTEMFILE(door.app, 7));
+    EXPECT_NE(log.find(stick), std::string::npos) << log;
+    EXPECT_NE(log.find("Read-only file system"), std::string::npos) << log;
     EXPECT_TRUE(fs::is_empty(stick));
 }
 

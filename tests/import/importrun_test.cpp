@@ -81,6 +81,8 @@ TEST_F(ImportRun, ADeliveredFileThatIsNoTableIsRefused) {
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
 }
 
+// Regression: the message named the folders by their whole paths. It names the files by their
+// names, each folder by its name, and says to put them there; the paths go to the error log.
 TEST_F(ImportRun, MissingFilesAreEachNamedAndNothingChanges) {
     fillOldShow();
     importtest::Delivery d = checked(importtest::smallDelivery());
@@ -92,6 +94,13 @@ TEST_F(ImportRun, MissingFilesAreEachNamedAndNothingChanges) {
         EXPECT_TRUE(con().showedTogether("Er ontbreken vereiste bestanden, import wordt afgebroken",
                                          deliveredFile(which).fileName))
             << path(which);
+    EXPECT_TRUE(con().showed("Niet aanwezig in de map animaloffice:"));
+    EXPECT_TRUE(con().showed("Niet aanwezig in de map DATA:"));
+    EXPECT_TRUE(con().showed("Zet de bestanden in die mappen en probeer het opnieuw."));
+    for (const char* folder : {"animaloffice/", "DATA/"}) EXPECT_FALSE(con().showed(folder)) << folder;
+    const std::string log = testsupport::fileText(SYSTEMFILE(app(), 7));
+    for (const std::string& folder : {app().folders.cMapImportAO, app().folders.cMapImportData})
+        EXPECT_NE(log.find(folder), std::string::npos) << log;
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
 }
 

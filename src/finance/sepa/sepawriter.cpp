@@ -242,8 +242,8 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
                    "Verwerkingsdatum");  // a refusal
         return false;
     }
-    const std::optional<SepaFileNumbers> numbers =
-        nextSepaFileNumbers(app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); });
+    const std::optional<SepaFileNumbers> numbers = nextSepaFileNumbers(
+        app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); }, &fileFailure);
     if (!numbers) return false;
     file.path = app.folders.cMapIncasso + collectionFileName(app.show, file.runDate, numbers->ofDay);
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);

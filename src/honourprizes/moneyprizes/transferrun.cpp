@@ -247,9 +247,16 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
                    "Verwerkingsdatum");  // a refusal
         return false;
     }
-    const std::optional<SepaFileNumbers> numbers =
-        nextSepaFileNumbers(app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); });
-    if (!numbers) return false;
+    Status numbersNotStored;
+    const std::optional<SepaFileNumbers> numbers = nextSepaFileNumbers(
+        app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); }, &numbersNotStored);
+    if (!numbers) {
+        if (!numbersNotStored.ok()) {
+            finished = true;
+            tellMarksNotStored(app, journal.finish(numbersNotStored));
+        }
+        return false;
+    }
     file.path = app.user.m_map_tekst + transferFileName(app.show, file.runDate, numbers->ofDay);
     file.pmtInfId = sepaPaymentInfoId(app.show.mm_cShowBank, file.runDate, file.startSeconds);
     file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, numbers->message);

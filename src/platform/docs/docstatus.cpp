@@ -6,6 +6,13 @@
 
 namespace zandor {
 
+namespace {
+
+// How the log line starts: a path ending in "/" is a folder.
+std::string whatIsAt(const std::string& path) { return path.ends_with('/') ? "De map " : "Het bestand "; }
+
+}  // namespace
+
 DocStatus::DocStatus(DocErrc code, std::string words, const std::string& detail)
     : code_(code), message_(detail.empty() ? words : words + " (" + utf8ToCp850(detail) + ")") {
     parts_.context = std::move(words);
@@ -18,7 +25,7 @@ DocStatus DocStatus::ofStep(DocErrc code, const std::string& path, const std::st
     DocStatus failure;
     failure.code_ = code;
     failure.parts_ = {.file = path, .where = step, .systemError = systemError};
-    std::string line = "Het bestand " + utf8ToCp850(path) + ": " + step + " mislukt";
+    std::string line = whatIsAt(path) + utf8ToCp850(path) + ": " + step + " mislukt";
     if (systemError != 0) line += " (" + utf8ToCp850(std::strerror(systemError)) + ")";
     else if (!detail.empty()) line += " (" + utf8ToCp850(detail) + ")";
     failure.message_ = LogLine(line + ".");
@@ -27,7 +34,7 @@ DocStatus DocStatus::ofStep(DocErrc code, const std::string& path, const std::st
 
 DocStatus DocStatus::ofStep(DocErrc code, const std::string& path, const std::string& step, const Status& cause) {
     DocStatus failure = ofStep(code, path, step, cause.systemError());
-    failure.message_ = LogLine("Het bestand " + utf8ToCp850(path) + ": " + step + " mislukt (" +
+    failure.message_ = LogLine(whatIsAt(path) + utf8ToCp850(path) + ": " + step + " mislukt (" +
                                utf8ToCp850(cause.message().logText()) + ").");
     return failure;
 }

@@ -39,7 +39,8 @@ public:
     // path, no words of the system); `detail` (a path, what the system said) goes to the log
     // after them.
     DocStatus(DocErrc code, std::string words, const std::string& detail = {});
-    // The step `step` ("aanmaken tijdelijk bestand") on the file at `path` failed, the system
+    // The step `step` ("aanmaken tijdelijk bestand") on the file at `path` (a folder when it ends
+    // in "/") failed, the system
     // saying `systemError` (0: it said nothing), a library `detail` for the log.
     static DocStatus ofStep(DocErrc code, const std::string& path, const std::string& step, int systemError,
                             const std::string& detail = {});

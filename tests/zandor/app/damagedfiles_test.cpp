@@ -61,12 +61,16 @@ void expectMessage(const std::function<void()>& step, const std::string& text, c
 class DamagedShowList : public coretest::ShowFolder, public ::testing::WithParamInterface<Damage> {};
 
 // Regression: an empty or damaged list of shows ended the program right after the password,
-// with no message.
+// with no message. And the log of a damaged list advised the show's backup, where the box
+// rightly names the program folder's: the list lies there.
 TEST_P(DamagedShowList, LoadingAShowSaysWhatIsWrongAndLogsIt) {
     App& app = one.app;
     GetParam().apply(app, SYSTEMFILE(app, 3));
     expectMessage([&] { (void)LOADSHOW(app); }, "De lijst met shows");
-    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("shows.dat"));
+    const std::string log = INLEZENFILE(SYSTEMFILE(app, 7));
+    EXPECT_THAT(log, HasSubstr("shows.dat"));
+    EXPECT_THAT(log, HasSubstr("backup van de programmamap"));
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("backup van de show")));
     one.con.keys({Key::Enter});
     EXPECT_FALSE(LOADSHOW(app));
 }

@@ -19,7 +19,9 @@
 #include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "support/failing_call.hpp"
 #include "support/scratch.hpp"
 #include "zandor/workstation.hpp"
 
@@ -342,6 +344,105 @@ TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
     expectWords(rows);
     // The user declined the file name: nothing to tell.
     EXPECT_EQ(faultText(app, DocStatus(DocErrc::cancelled, "Geen bestand aangemaakt."), Situation::doing({})).box, "");
+}
+
+// A store of the program's own (a settings file) that could not be written, and a folder that
+// refuses files, as the system refused them: the door's call fails with the system's error
+// number. The store is named by its file name and no other folder is advised for it (it lies
+// where the program keeps it); a chosen folder by its name, another folder advised. The path
+// and the system's words go to the log only.
+TEST_F(FaultWords, EachStoreOrFolderThatRefusesAWriteGivesItsBoxAndItsLogLine) {
+    const std::string store = show + "Showinstellingen.sys";
+    const std::string personal = SYSTEMFILE(app, 11);
+    const std::string stick = app.folders.cMapMain + "stick/";
+    std::filesystem::create_directories(stick);
+    const Situation showSaved = Situation::storing("Instellingen zijn niet bewaard.");
+    const std::string readOnly =
+        "is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die alleen lezen toestaat.\n";
+    struct Row {
+        const char* name;
+        const char* call;  // the door's call that fails
+        int error;         // the system's error number it fails with (0: as a full disk)
+        std::string path;  // the store, or the folder (ending in "/")
+        Situation situation;
+        std::optional<std::uint64_t> free;
+        std::string box;
+        std::string systemWords;
+    };
+    const Row rows[] = {
+        {"the show's store on a read-only share", "open", EROFS, store, showSaved, {},
+         "Instellingen zijn niet bewaard.\nDe map van het bestand Showinstellingen.sys " + readOnly +
+             "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.",
+         "Read-only file system"},
+        {"the SEPA run's numbers on a full disk", "write", 0, store,
+         Situation::storing("Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt."),
+         600u << 10,
+         "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt.\n"
+         "De schijf voor het bestand Showinstellingen.sys is vol.\n"
+         "Maak ruimte vrij op die schijf (vrij is minder dan 1 MB) en probeer het opnieuw.",
+         "geen ruimte meer op de schijf"},
+        {"a new user's store in a program folder without the right to make files", "open", EACCES, personal,
+         Situation::storing("Gebruiker 1 is niet aangemaakt: zijn instellingen zijn niet bewaard."), {},
+         "Gebruiker 1 is niet aangemaakt: zijn instellingen zijn niet bewaard.\n"
+         "Het programma mag in de map van het bestand " + fileNameOf(personal) +
+             " niet schrijven: de rechten van de map staan dat niet toe.\n"
+             "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, en "
+             "probeer het opnieuw.",
+         "Permission denied"},
+        {"the store the mend after a cut writes, on a read-only share", "open", EROFS, store,
+         Situation::storing("Het instellingenbestand Showinstellingen.sys is niet hersteld."), {},
+         "Het instellingenbestand Showinstellingen.sys is niet hersteld.\nDe map van het bestand "
+         "Showinstellingen.sys " + readOnly +
+             "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.",
+         "Read-only file system"},
+        {"a backup folder on a write-protected stick: the folder by its name, another one advised", "open", EROFS,
+         stick, Situation::doing("In die map kan geen backup worden gezet."), {},
+         "In die map kan geen backup worden gezet.\nDe map stick " + readOnly +
+             "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, en "
+             "probeer het opnieuw.",
+         "Read-only file system"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FaultyIo disk;
+        if (row.error != 0) disk.failOpensWith(row.error);
+        else disk.failAsFullDisk();
+        const auto failed = testsupport::failNthCall(disk, row.call, [&row](const std::string& path) {
+            return path.starts_with(row.path.ends_with('/') ? row.path : row.path.substr(0, row.path.rfind('/') + 1));
+        });
+        const DocStatus refused =
+            row.path.ends_with('/') ? folderTakesFiles(disk, row.path) : writeWholeFile(disk, row.path, "naam = \"x\"\n");
+        ASSERT_TRUE(*failed);
+        const std::optional<std::uint64_t> free = row.free;
+        DiskFreeOverride room([free](const std::string&) { return free; });
+        const FaultText text = faultText(app, refused, row.situation);
+        EXPECT_EQ(text.box, row.box);
+        EXPECT_EQ(text.box.find(app.folders.cMapMain), std::string::npos) << "a machine's path in the box";
+        EXPECT_EQ(text.box.find(row.systemWords), std::string::npos) << "the system's words in the box";
+        EXPECT_TRUE(text.log.starts_with(row.box + "\n")) << text.log;
+        EXPECT_NE(text.log.find(row.path), std::string::npos) << text.log;
+        EXPECT_NE(text.log.find(row.systemWords), std::string::npos) << text.log;
+        EXPECT_FALSE(std::filesystem::exists(row.path.ends_with('/') ? row.path + ".zandor-schrijfproef" : row.path))
+            << "a file left";
+    }
+}
+
+// The files a run reads that are not there: by their names, folder by folder, each folder by
+// its name; the folders' paths go to the log.
+TEST_F(FaultWords, TheFilesARunMissesAreNamedByTheirNamesFolderByFolder) {
+    const std::string ao = app.folders.cMapImportAO;
+    const std::string data = app.folders.cMapImportData;
+    const std::string line = "Er ontbreken vereiste bestanden, import wordt afgebroken";
+    const FaultText text = missingFilesText(Situation::doing(line), {ao + "inz.dat", ao + "ras.dat", data + "groep.dat"});
+    const std::string box = line +
+                            "\nNiet aanwezig in de map animaloffice:\ninz.dat, ras.dat"
+                            "\nNiet aanwezig in de map DATA:\ngroep.dat"
+                            "\nZet de bestanden in die mappen en probeer het opnieuw.";
+    EXPECT_EQ(text.box, box);
+    EXPECT_EQ(text.log, box + "\nDe map animaloffice: " + ao + "\nDe map DATA: " + data);
+    EXPECT_EQ(missingFilesText(Situation::doing(line), {data + "groep.dat"}).box,
+              line + "\nNiet aanwezig in de map DATA:\ngroep.dat\nZet het bestand in die map en probeer het opnieuw.");
+    EXPECT_EQ(missingFilesText(Situation::doing(line), {}).box, "");
 }
 
 // Another workstation holding a table is no fault: the usual message, and nothing logged.

@@ -1,17 +1,25 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
+#include "support/boxdelays.hpp"
+#include "support/failing_call.hpp"
 #include "zandor/workstation.hpp"
 
 namespace zandor {
 namespace {
 
 using coretest::ShowFolder;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(SettingsFormat, TextsSurviveTheFileExactly) {
     const std::string texts[] = {"", " padded to twenty   ", "with \"quotes\" and \\ back",
@@ -208,6 +216,68 @@ TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
     std::filesystem::remove(file);  // missing: the defaults, and the save goes ahead
     EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; }));
     EXPECT_EQ(loadShowSettings(one.app.folders.cMapDataShow).mm_cShowNaam, "Nieuw");
+}
+
+// Regression: a settings store that could not be written (a read-only share, a full disk, no
+// rights to make a file in its folder) refused the save with "Het bestand Showinstellingen.sys kan
+// niet worden geschreven." and the SEPA numbers with the path of the show's folder, without the
+// cause or what to do, and the error log got nothing of a read-only store. The store is named
+// by its name, with the cause and what to do; the path and the system's words go to the log.
+TEST(RefusedStore, EverySaveTellsTheStoreByItsNameWithTheCauseAndLogsIt) {
+    testsupport::DoorStation<> ws(coretest::scratchFolder("refusedstore"));
+    App& app = ws.app;
+    ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
+    activateShow(app, 'A');
+    const std::string personal = SYSTEMFILE(app, 10 + app.session.nUserNummer);
+    const std::string show = SHOWSETTINGSFILE(app.folders.cMapDataShow);
+    struct Case {
+        const char* name;
+        int error;  // the system's error number the door's call fails with (0: a full disk)
+        std::string store;
+        std::function<void()> save;
+        const char* line;     // the start of the box
+        const char* cause;    // the start of its line of the cause
+        const char* advice;   // the start of its line of what to do
+        const char* system;   // the system's words, in the log only
+    };
+    const Case cases[] = {
+        {"a show setting saved on a read-only share", EROFS, show,
+         [&] { (void)storeShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }); },
+         "Instellingen zijn niet bewaard.", "De map van het bestand Showinstellingen.sys is alleen te lezen",
+         "Haal de schrijfbeveiliging eraf", "Read-only file system"},
+        {"a personal setting saved where the folder's rights refuse a file", EACCES, personal,
+         [&] { (void)storePersonalSettings(app, [](PersonalSettings& s) { s.m_Cc = "a@b.nl"; }); },
+         "Instellingen zijn niet bewaard.", "Het programma mag in de map van het bestand ",
+         "Laat wie de computer beheert de map schrijfrechten geven", "Permission denied"},
+        {"the SEPA numbers on a full disk", 0, show,
+         [&] { (void)nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }); },
+         "Het volgnummer van de SEPA-bestanden is niet bewaard", "De schijf voor het bestand Showinstellingen.sys is vol.",
+         "Maak ruimte vrij op die schijf", "geen ruimte meer op de schijf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SYSTEMFILE(app, 7));
+        const std::string before = INLEZENFILE(c.store);
+        const ShowSettings shown = app.show;
+        if (c.error != 0) ws.io.failOpensWith(c.error);
+        else ws.io.failAsFullDisk();
+        const auto refused = testsupport::failNthCall(ws.io, c.error != 0 ? "open" : "write",
+                                                      testsupport::pathHolds("." + fileNameOf(c.store) + ".zd"));
+        const std::string screen = testsupport::screenWhereItWaits(c.save);
+        ws.io.onCall({});
+        ASSERT_TRUE(*refused);
+        for (const char* words : {c.line, c.cause, c.advice}) EXPECT_THAT(screen, HasSubstr(words));
+        EXPECT_THAT(screen, HasSubstr(fileNameOf(c.store)));
+        EXPECT_THAT(screen, Not(HasSubstr(app.folders.cMapMain.substr(0, 20))));
+        EXPECT_THAT(screen, Not(HasSubstr(c.system)));
+        const std::string log = INLEZENFILE(SYSTEMFILE(app, 7));
+        EXPECT_THAT(log, HasSubstr(c.store));
+        EXPECT_THAT(log, HasSubstr(c.system));
+        EXPECT_EQ(INLEZENFILE(c.store), before);
+        EXPECT_EQ(app.show.mm_cShowPlaats, shown.mm_cShowPlaats);
+        EXPECT_EQ(app.show.mm_nSepaBestanden, shown.mm_nSepaBestanden);
+        EXPECT_EQ(app.user.m_Cc, "");
+    }
 }
 
 TEST_F(ShowFolder, SaveWithoutTheLockChangesNothing) {

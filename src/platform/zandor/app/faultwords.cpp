@@ -1,12 +1,14 @@
 // The user's words of a failure and the error log's line of it (faultwords.hpp).
 #include "platform/zandor/app/faultwords.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/docs/file_names.hpp"
 #include "platform/tables/journal.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -251,6 +253,12 @@ Situation Situation::mending(std::string line, Remedy remedy) {
     return s;
 }
 
+Situation Situation::storing(std::string line) {
+    Situation s(Kind::doing, std::move(line), {});
+    s.folderChosen_ = false;
+    return s;
+}
+
 std::string Situation::line(const std::string& table) const {
     switch (kind_) {
         case Kind::opening: return capitalised(theFile(table)) + " kan niet worden geopend.";
@@ -342,11 +350,30 @@ bool madeFile(const DocStatus& failure) {
 const std::string kTryAgainAdvice =
     "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap.";
 
-// The cause of the system's error number and what to do about it.
-std::string fileCauseWords(const DocStatus& failure) {
-    const std::string file = "het bestand " + shownFileName(failure.file());
+// How a file or folder is named: "het bestand A_Lijst.rtf" and its folder "de map van het
+// bestand A_Lijst.rtf"; a folder (a path ending in "/") as "de map stick", itself.
+struct FileWords {
+    std::string file;
+    std::string folder;
+    bool isFolder;
+};
+FileWords fileWords(const std::string& path) {
+    if (path.ends_with('/')) {
+        const std::string folder = "de map " + shownFileName(path.substr(0, path.size() - 1));
+        return {folder, folder, true};
+    }
+    const std::string file = "het bestand " + shownFileName(path);
+    return {file, "de map van " + file, false};
+}
+
+// The cause of the system's error number and what to do about it; another folder is advised
+// only where the user chose it (`folderChosen`).
+std::string fileCauseWords(const DocStatus& failure, bool folderChosen) {
+    const FileWords words = fileWords(failure.file());
+    const std::string& file = words.file;
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
+    const std::string elsewhere = folderChosen ? ", of kies een andere map, en" : ", en";
     if (failure.code() == DocErrc::diskFull || error == ENOSPC || error == EDQUOT) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
@@ -360,26 +387,32 @@ std::string fileCauseWords(const DocStatus& failure) {
         case EACCES:
         case EPERM:
             if (made)
-                return "Het programma mag in de map van " + file + " niet schrijven: de rechten van de map staan dat "
+                return "Het programma mag in " + words.folder + " niet schrijven: de rechten van de map staan dat "
                        "niet toe." + kLineBreak +
-                       "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, "
-                       "of kies een andere map, en probeer het opnieuw.";
+                       "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma" +
+                       elsewhere + " probeer het opnieuw.";
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
                    "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma, en "
                    "probeer het opnieuw.";
         case EROFS:
-            return "De map van " + file + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
+            return capitalised(words.folder) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
                    "alleen lezen toestaat." + kLineBreak +
-                   "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, "
-                   "en probeer het opnieuw.";
+                   (folderChosen ? "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een "
+                                   "andere map, en probeer het opnieuw."
+                                 : "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en "
+                                   "probeer het opnieuw.");
         case ENOENT:
         case ENOTDIR:
             if (made)
-                return "De map van " + file + " bestaat niet meer." + kLineBreak +
-                       "Maak de map opnieuw of kies een andere map, en probeer het opnieuw.";
+                return capitalised(words.folder) + " bestaat niet meer." + kLineBreak +
+                       (folderChosen ? "Maak de map opnieuw of kies een andere map, en probeer het opnieuw."
+                                     : "Maak de map opnieuw en probeer het opnieuw.");
             return capitalised(file) + " bestaat niet.";
         default: break;
     }
+    if (words.isFolder)
+        return "In " + words.folder + " kon niet worden geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
+               kTryAgainAdvice;
     return capitalised(file) + (made ? " kon niet worden geschreven" : " kon niet worden gelezen") +
            ": de schijf of het netwerk gaf een fout." + kLineBreak + kTryAgainAdvice;
 }
@@ -392,7 +425,7 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
     const FaultParts& parts = failure.parts();
     std::string line = situation.line({});
     if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
-    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure)), parts.outcome);
+    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure, situation.folderChosen())), parts.outcome);
     // The log: what the user was told, and the failure with the path and the system's words.
     std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());
     return {std::move(box), std::move(log)};
@@ -406,16 +439,46 @@ void tellFault(App& app, const DocStatus& failure, const Situation& situation, s
     MEDEDELING(app, Comes::sometimes, text.box, title);  // a fault
 }
 
-Status saidFailure(const App& app, const DocStatus& failure) {
+Status saidFailure(const App& app, const DocStatus& failure, const Situation& situation) {
     if (failure.ok()) return {};
     if (!failure.cause().ok()) return failure.cause();
-    const std::string words = faultText(app, failure, Situation::doing({})).box;
+    const std::string words = faultText(app, failure, situation).box;
     return saidFailure(TableErrc::ioFailed, words, failure.message().logText());
 }
 
 void logFault(const App& app, const DocStatus& failure, const Situation& situation) {
     const FaultText text = faultText(app, failure, situation);
     if (!text.log.empty()) logError(app, text.log);
+}
+
+FaultText missingFilesText(const Situation& situation, const std::vector<std::string>& paths) {
+    if (paths.empty()) return {};
+    // Folder by folder, in the order of the paths: the folder's path and the names it lacks.
+    std::vector<std::pair<std::string, std::string>> folders;
+    for (const std::string& path : paths) {
+        const std::string folder = folderOfFile(path);
+        auto it = std::find_if(folders.begin(), folders.end(), [&folder](const auto& f) { return f.first == folder; });
+        if (it == folders.end()) it = folders.insert(folders.end(), {folder, std::string()});
+        it->second += (it->second.empty() ? "" : ", ") + shownFileName(path);
+    }
+    std::string box = situation.line({});
+    std::string where;
+    for (const auto& [folder, names] : folders) {
+        const std::string name = fileWords(folder).folder;
+        box = joinedLines(box, "Niet aanwezig in " + name + ":" + kLineBreak + names);
+        where = joinedLines(where, capitalised(name) + ": " + utf8ToCp850(folder));
+    }
+    box = joinedLines(box, std::string(paths.size() == 1 ? "Zet het bestand" : "Zet de bestanden") + " in " +
+                               (folders.size() == 1 ? "die map" : "die mappen") + " en probeer het opnieuw.");
+    std::string log = joinedLines(box, where);
+    return {std::move(box), std::move(log)};
+}
+
+void tellMissingFiles(App& app, const std::vector<std::string>& paths, const Situation& situation) {
+    const FaultText text = missingFilesText(situation, paths);
+    if (text.box.empty()) return;
+    logError(app, text.log);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, Comes::sometimes, text.box);  // a refusal
 }
 
 // ---- the indexes the engine mended --------------------------------------------------------

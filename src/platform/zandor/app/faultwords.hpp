@@ -38,10 +38,13 @@
 // is told the same way, named by its file name (the file the user looks for), with the cause
 // of the system's error number (the folder's rights, a read-only stick, a full disk, a folder
 // that is not there, the disk or the network) and what to do about it; the system's words go
-// to the log.
+// to the log. A store of the program's own (a settings file: Situation::storing) lies where the
+// program keeps it: no other folder is advised for it. A folder itself (its path ends in "/": a
+// backup folder that refuses a write) is named by its name ("de map stick").
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/docs/docstatus.hpp"
 #include "platform/tables/status.hpp"
@@ -77,6 +80,9 @@ public:
     // `line` of a step that mends tables (`remedy`: "Herindexeren is mislukt."): the advice
     // does not lead back to it.
     static Situation mending(std::string line, Remedy remedy);
+    // `line` of a write of a store that lies where the program keeps it ("Instellingen zijn niet
+    // bewaard."): the advice chooses no other folder.
+    static Situation storing(std::string line);
 
     // The first line, the table named as `table` (the situation's own name when it has one).
     std::string line(const std::string& table) const;
@@ -85,6 +91,8 @@ public:
     bool opens() const { return kind_ == Kind::opening; }
     // The step being done, when it is one the advice may name.
     Remedy remedy() const { return remedy_; }
+    // Whether the user may write the file elsewhere (not so for a store: storing).
+    bool folderChosen() const { return folderChosen_; }
 
 private:
     enum class Kind { opening, reading, saving, checkingKey, doing };
@@ -95,6 +103,7 @@ private:
     std::string table_;
     LeftUndone undone_ = LeftUndone::stored;
     Remedy remedy_ = Remedy::none;
+    bool folderChosen_ = true;
 };
 
 // The box's text and the log's line of a failure.
@@ -121,8 +130,14 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
 void tellFault(App& app, const DocStatus& failure, const Situation& situation, std::string_view title = "Fout");
 // The same failure as a failure of a table said in full in those words (its log line kept), for
 // a run that gives its changes back with it (ShowRun::finish) and tells it as its own.
-Status saidFailure(const App& app, const DocStatus& failure);
+Status saidFailure(const App& app, const DocStatus& failure, const Situation& situation = Situation::doing({}));
 void logFault(const App& app, const DocStatus& failure, const Situation& situation);
+
+// Files a run reads that are not there (`paths`): the box names them by their names, folder by
+// folder ("Niet aanwezig in de map animaloffice:" and the names), and says to put them there;
+// the log adds each folder's path. Empty for none.
+FaultText missingFilesText(const Situation& situation, const std::vector<std::string>& paths);
+void tellMissingFiles(App& app, const std::vector<std::string>& paths, const Situation& situation);
 
 // A failure that the program itself found above the engine and says in the user's words
 // (`words`: "Het bestand Inzenders is veranderd sinds de controle."), with no cause of the

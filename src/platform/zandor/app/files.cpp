@@ -1,5 +1,6 @@
 #include "platform/docs/atomic_output.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/tables/fileio.hpp"
 
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -28,50 +29,51 @@ std::string INLEZENFILE(const std::string& file, bool) {
 
 namespace {
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+// The text into the temporary file `temp` of `file`, synced, then renamed over the file (which
+// syncs the folder).
+DocStatus fillAndPlace(FileIo& io, const std::string& temp, const std::string& file, const std::string& text) {
+    const Result<FileHandle> opened = io.open(temp, true, false);
+    if (!opened.ok()) return DocStatus::ofStep(DocErrc::cannotCreate, file, "aanmaken tijdelijk bestand", opened.status());
+    Status written = io.write(opened.value(), 0, text.data(), text.size());
+    if (!written.ok()) {
+        io.close(opened.value());
+        return DocStatus::ofStep(written.code() == TableErrc::diskFull ? DocErrc::diskFull : DocErrc::writeFailed, file,
+                                 "schrijven", written);
     }
-    return true;
-}
-
-// Syncs the folder so that a rename survives a crash.
-void syncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    const Status synced = io.sync(opened.value());
+    io.close(opened.value());
+    if (!synced.ok()) return DocStatus::ofStep(DocErrc::syncFailed, file, "vastleggen op schijf", synced);
+    if (const Status renamed = io.rename(temp, file); !renamed.ok())
+        return DocStatus::ofStep(DocErrc::renameFailed, file, "hernoemen", renamed);
+    return {};
 }
 
 }  // namespace
 
-bool SCHRIJFFILE(const std::string& file, const std::string& text) {
-    fs::path target(file);
-    std::string pattern = ownedTemporaryPattern(file);  // a kill leaves it for the next clean-up
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
+bool SCHRIJFFILE(const std::string& file, const std::string& text) { return writeWholeFile(systemFileIo(), file, text).ok(); }
+
+DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string& text) {
+    std::string temp = ownedTemporaryPattern(file);  // a kill leaves it for the next clean-up
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return DocStatus::ofStep(DocErrc::cannotCreate, file, "aanmaken tijdelijk bestand", errno);
     // mkstemp makes 0600; the file gets the permissions the tables get (the user's umask), so
     // that the program's users share it and the users file is no wider open than the tables.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(pattern.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    syncFolder(target.parent_path());
-    return true;
+    ::close(fd);
+    const DocStatus placed = fillAndPlace(io, temp, file, text);
+    if (!placed) io.removeLeftOver(temp);  // the old file is untouched
+    return placed;
+}
+
+DocStatus folderTakesFiles(FileIo& io, const std::string& folder) {
+    const std::string probe = folder + ".zandor-schrijfproef";
+    const Result<FileHandle> made = io.open(probe, true, true);
+    if (!made.ok()) return DocStatus::ofStep(DocErrc::cannotCreate, folder, "bestand maken", made.status());
+    io.close(made.value());
+    io.removeLeftOver(probe);
+    return {};
 }
 
 bool ISTERMINALSESSION() {

@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
+
 namespace zandor {
+
+class FileIo;
 
 // The whole content of a file; a missing or unreadable file reads as an empty text. The
 // flag is accepted for the callers' sake and changes nothing.
@@ -18,6 +22,13 @@ std::string INLEZENFILE(const std::string& file, bool flag = false);
 // a crash leaves either the old or the new content. False when any step fails; the temporary
 // file is then removed and the old file is untouched.
 bool SCHRIJFFILE(const std::string& file, const std::string& text);
+// The same through the door `io` (the App's, app.db.io(), so that a test can make a step fail),
+// saying what failed: the file, the step and the system's error number, for the user's words
+// (faultwords.hpp) and the error log.
+DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string& text);
+// Whether files can be made in `folder` (ending in "/"): one is made there for a moment through
+// the door `io`. What the system said when it refused, about the folder.
+DocStatus folderTakesFiles(FileIo& io, const std::string& folder);
 
 // True when the program runs in a remote terminal session (over SSH).
 bool ISTERMINALSESSION();

@@ -11,6 +11,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
 #include "platform/zandor/app/settingslock.hpp"
@@ -36,8 +38,9 @@ std::optional<SettingsText> readStoreText(const std::string& file, const std::ve
     return readSettingsText(content.str(), keysOfUncounted);
 }
 
-bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
-    return SCHRIJFFILE(file, formatSettings(map, heading));
+// Through the App's door, so that a test can make a step of the write fail.
+DocStatus writeStore(App& app, const std::string& file, const SettingsMap& map, const char* heading) {
+    return writeWholeFile(app.db.io(), file, formatSettings(map, heading));
 }
 
 std::optional<SettingsText> readShowStore(const std::string& file) { return readStoreText(file, keysOfEveryShowStore()); }
@@ -90,10 +93,10 @@ std::optional<SettingsText> readPersonalStore(const App& app, const std::string&
     return read;
 }
 
-bool writePersonalStore(const App& app, const std::string& file, const SettingsMap& map) {
+DocStatus writePersonalStore(App& app, const std::string& file, const SettingsMap& map) {
     const SettingsMap stored =
         withFolders(map, [&app](const std::string& folder) { return folderAsStored(app.folders, folder); });
-    return writeStore(file, stored, kUserHeading);
+    return writeStore(app, file, stored, kUserHeading);
 }
 
 // What a save starts from: nullopt when the store cannot be read, and for the show's store
@@ -120,9 +123,6 @@ std::string storeName(const std::string& file) { return fileNameOf(file); }
 
 SettingsSaved unreadable(const std::string& file) {
     return {"Het bestand " + storeName(file) + " kan niet worden gelezen. Zet de backup ervan terug.", file};
-}
-SettingsSaved unwritable(const std::string& file) {
-    return {"Het bestand " + storeName(file) + " kan niet worden geschreven.", file};
 }
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
@@ -186,8 +186,7 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     ShowSettings taken = showSettingsFromMap(read->settings);
     complete(taken, read->settings);
     taken.rebuildDerived();
-    if (!writeStore(file, toSettingsMap(taken), kShowHeading)) return unwritable(file);
-    return {};
+    return {.written = writeStore(app, file, toSettingsMap(taken), kShowHeading)};
 }
 
 void loadUserSettings(App& app, int user) {
@@ -213,7 +212,7 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
     change(stored);
     stored.rebuildDerived();
     SettingsMap map = toSettingsMap(stored);
-    if (!writeStore(file, map, kShowHeading)) return unwritable(file);
+    if (DocStatus written = writeStore(app, file, map, kShowHeading); !written) return {.written = std::move(written)};
     app.show = stored;
     app.showStored = std::move(map);
     app.showStoredFolder = folder;
@@ -231,21 +230,21 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
     SettingsMap map = toSettingsMap(stored);
-    if (!writePersonalStore(app, file, map)) return unwritable(file);
+    if (DocStatus written = writePersonalStore(app, file, map); !written) return {.written = std::move(written)};
     app.user = stored;
     app.userStored = std::move(map);
     app.userStoredFor = user;
     return {};
 }
 
-bool INSTELLINGENSHOWBEWAREN(App& app) {
+SettingsSaved INSTELLINGENSHOWBEWAREN(App& app) {
     const std::string folder = activeShowFolder(app);
-    if (folder.empty()) return false;  // no show chosen yet
+    if (folder.empty()) return {"Er is nog geen show gekozen."};
     const std::string file = SHOWSETTINGSFILE(folder);
     app.show.rebuildDerived();
     SettingsMap current = toSettingsMap(app.show);
     const std::optional<SettingsMap> onDisk = showStoreToSaveOnto(file);
-    if (!onDisk) return false;
+    if (!onDisk) return {showSettingsNotStored(folder), file};
     SettingsMap merged = app.showStoredFolder == folder && FILEEXISTS(file)
                              ? applyChanges(app.showStored, current, *onDisk)
                              : current;
@@ -253,37 +252,47 @@ bool INSTELLINGENSHOWBEWAREN(App& app) {
     // app.show holds exactly what is stored.
     ShowSettings result = showSettingsFromMap(merged);
     SettingsMap resultMap = toSettingsMap(result);
-    if (!writeStore(file, resultMap, kShowHeading)) return false;
+    if (DocStatus written = writeStore(app, file, resultMap, kShowHeading); !written) return {.written = std::move(written)};
     app.show = result;
     app.showStored = std::move(resultMap);
     app.showStoredFolder = folder;
-    return true;
+    return {};
 }
 
-bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
+SettingsSaved INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
     if (showFolder == activeShowFolder(app)) return INSTELLINGENSHOWBEWAREN(app);
     app.show.rebuildDerived();
-    if (DIRMAKE(showFolder) != 0) return false;
-    return writeStore(SHOWSETTINGSFILE(showFolder), toSettingsMap(app.show), kShowHeading);
+    const std::string file = SHOWSETTINGSFILE(showFolder);
+    if (const int error = DIRMAKE(showFolder); error != 0)
+        return {.written = DocStatus::ofStep(DocErrc::cannotCreate, file, "aanmaken map", error)};
+    return {.written = writeStore(app, file, toSettingsMap(app.show), kShowHeading)};
 }
 
-bool INSTELLINGENUSERBEWAREN(App& app) {
+SettingsSaved INSTELLINGENUSERBEWAREN(App& app) {
     const int user = app.session.nUserNummer;
-    if (!validUserSlot(user)) return false;
+    if (!validUserSlot(user)) return {"Er is geen gebruiker gekozen."};
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
     const std::optional<SettingsMap> onDisk = personalStoreToSaveOnto(app, file);
-    if (!onDisk) return false;
+    if (!onDisk) return unreadable(file);
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
     SettingsMap merged = sameStore ? applyChanges(app.userStored, current, *onDisk) : current;
     PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
     SettingsMap resultMap = toSettingsMap(result);
-    if (!writePersonalStore(app, file, resultMap)) return false;
+    if (DocStatus written = writePersonalStore(app, file, resultMap); !written) return {.written = std::move(written)};
     if (app.userStoredFor == user) {  // the baseline follows the store it came from
         app.user = result;
         app.userStored = std::move(resultMap);
     }
-    return true;
+    return {};
+}
+
+void tellNotSaved(App& app, const std::string& line, const SettingsSaved& saved, std::string_view title) {
+    if (saved.ok()) return;
+    if (!saved.written.ok()) return tellFault(app, saved.written, Situation::storing(line), title.empty() ? "Fout" : title);
+    const std::string text = saved.failure.empty() ? line : line + Session::cLineFeed + saved.failure;
+    if (!saved.file.empty()) logError(app, text + " (" + saved.file + ")");  // a fault of the store, not a clash
+    MEDEDELING(app, Comes::sometimes, text, title);  // a fault, or the lock taken elsewhere
 }
 
 void VULSHOWGEBONDENINSTELLINGEN(App& app) {

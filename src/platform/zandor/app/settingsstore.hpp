@@ -29,6 +29,9 @@
 // last loaded or written by this App (rule 2 by difference).
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "platform/docs/docstatus.hpp"
 
 #include "platform/zandor/app/personalsettings.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
@@ -42,14 +45,23 @@ class App;
 inline const std::string kSettingsLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
 
 // The outcome of a save: `failure` says why nothing was stored, naming the store by its file
-// name ("Showinstellingen.sys") or the lock (empty when saved); `file` is the store's path, for
-// the error log (empty when the failure is about no file).
+// name ("Showinstellingen.sys") or the lock, and `file` is the store's path, for the error log
+// (empty when the failure is about no file); or `written` is the store's write that failed, with
+// its step and the system's error number. Both empty when saved.
 struct [[nodiscard]] SettingsSaved {
     std::string failure;
     std::string file;
-    bool ok() const { return failure.empty(); }
+    DocStatus written;
+    bool ok() const { return failure.empty() && written.ok(); }
     explicit operator bool() const { return ok(); }
 };
+
+// The message of a save that failed: `line` ("Instellingen zijn niet bewaard."), then why. A
+// store that could not be written is told by its name with the cause and what to do, its path
+// and the system's words go to the error log (faultwords.hpp); a store that cannot be read or
+// is not whole is logged with its path; the lock taken elsewhere is no fault and is not logged.
+// Nothing for a save that went.
+void tellNotSaved(App& app, const std::string& line, const SettingsSaved& saved, std::string_view title = {});
 
 // The settings of the show in `showFolder`; defaults for a show that never saved any.
 ShowSettings loadShowSettings(const std::string& showFolder);
@@ -64,16 +76,16 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
 SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
 
 // The caller holds the settings lock. Writes the show settings that app.show changed since
-// they were loaded into the active show's store; false when it cannot be read or written.
-bool INSTELLINGENSHOWBEWAREN(App& app);
+// they were loaded into the active show's store; not ok when it cannot be read or written.
+SettingsSaved INSTELLINGENSHOWBEWAREN(App& app);
 // The caller holds the settings lock. Writes all of app.show as the settings of the show in
 // `showFolder` (copying the current show's settings to a new show); the folder is made when
 // missing.
-bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder);
+SettingsSaved INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder);
 // The caller holds the settings lock. Writes app.user as the settings of user
 // app.session.nUserNummer (creating system file 10 + n: that user then counts as created).
 // Into the file it was loaded from only the changed settings go; a new file gets them all.
-bool INSTELLINGENUSERBEWAREN(App& app);
+SettingsSaved INSTELLINGENUSERBEWAREN(App& app);
 // Every show setting back to its default; a following INSTELLINGENSHOWBEWAREN writes them all.
 void VULSHOWGEBONDENINSTELLINGEN(App& app);
 

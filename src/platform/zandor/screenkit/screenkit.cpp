@@ -109,13 +109,6 @@ bool financeGate(App& app, const std::string& wrongPassword) {
     return administratorGate(app, Gate::Financial, {"U bent niet bevoegd!", wrongPassword, "Waarschuwing"});
 }
 
-void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved) {
-    if (failure.empty()) return;
-    const std::string text = saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure;
-    if (!saved.file.empty()) logError(app, text + " (" + saved.file + ")");  // a fault of the store, not a clash
-    MEDEDELING(app, Comes::sometimes, text);  // a fault
-}
-
 bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change, const std::string& failure) {
     const SettingsSaved saved = saveShowSettings(app, change);
     if (!saved) tellNotSaved(app, failure, saved);

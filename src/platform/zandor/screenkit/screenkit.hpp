@@ -120,16 +120,13 @@ bool financeGate(App& app, const std::string& wrongPassword = kWrongPasswordB);
 // The failure message of a save of settings.
 inline const std::string kNotSaved = "Instellingen zijn niet bewaard.";
 // Saves show settings (saveShowSettings: under the settings lock, reloaded, only what
-// `change` sets). When that fails the user is told `failure` and why (the lock, the file);
+// `change` sets). When that fails the user is told `failure` and why (tellNotSaved);
 // nothing changes. True when saved; a screen shows its form again after false.
 [[nodiscard]] bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change,
                        const std::string& failure = kNotSaved);
 // The same for the current user's personal settings.
 [[nodiscard]] bool storePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change,
                            const std::string& failure = kNotSaved);
-// The message of a failed save: `failure`, then the reason on the next line; a fault of the
-// store (not the lock taken) goes to the error log as well, with the store's path.
-void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved);
 
 // The close request came (Ctrl+Q, a lost terminal, SIGHUP, SIGTERM): every loop ends.
 bool closeRequested(const App& app);

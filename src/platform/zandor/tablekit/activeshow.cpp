@@ -92,7 +92,7 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
     });
     const std::string file = SHOWSETTINGSFILE(folder);
     if (!mended) {
-        reportFault(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld." + lf + mended.failure, file);
+        tellNotSaved(app, "Het instellingenbestand " + fileNameOf(file) + " is niet hersteld.", mended, "Fout");
         return;
     }
     std::string text = "Het instellingenbestand " + fileNameOf(file) + " is opnieuw geschreven. Loop de "
@@ -184,8 +184,11 @@ ShowChoice chooseShow(App& app) {
             // nothing to put back from a backup.
             tellFault(app, why, reading);
         } else {
-            logFault(app, why, reading);
-            reportFault(app, showListFault(app, "is beschadigd of niet leesbaar."), SYSTEMFILE(app, 3));
+            // Logged with the box's advice (the program folder's backup holds the list, not the
+            // show's) and the engine's words of what it found.
+            const std::string text = showListFault(app, "is beschadigd of niet leesbaar.");
+            logError(app, text + Session::cLineFeed + why.message());
+            MEDEDELING(app, Comes::sometimes, text, "Fout");  // a fault
         }
         return ShowChoice::unusable;
     }

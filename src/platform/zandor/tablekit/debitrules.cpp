@@ -11,6 +11,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -162,18 +163,19 @@ int sepaNumberOfDaySeen(App& app, const Date& day) {
     return highest;
 }
 
-std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken) {
+std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken,
+                                                   Status* notStored) {
     // Looked at before the lock is taken: a file made meanwhile is counted in the store.
     const int seen = sepaNumberOfDaySeen(app, day);
-    std::string failure;
+    SettingsSaved failure;
     bool allTaken = false;
     {
         SettingsLock lock(app);
         if (!lock) {
-            failure = kSettingsLockedElsewhere;
+            failure = {kSettingsLockedElsewhere};
         } else if (!showSettingsFault(app.folders.cMapDataShow).empty()) {
             // Counted on from a store cut short, the numbers would go back.
-            failure = showSettingsNotStored(app.folders.cMapDataShow);
+            failure = {showSettingsNotStored(app.folders.cMapDataShow), SHOWSETTINGSFILE(app.folders.cMapDataShow)};
         } else {
             // Counted on from the store: another workstation may have made a file since.
             const ShowSettings stored = loadShowSettings(app.folders.cMapDataShow);
@@ -188,9 +190,9 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
                 show.mm_nSepaBestanden = static_cast<int>(next.message);
                 show.mm_cSepaDag = DTOS(day);
                 show.mm_nSepaDagBestanden = next.ofDay;
-                if (INSTELLINGENSHOWBEWAREN(app)) return next;
+                failure = INSTELLINGENSHOWBEWAREN(app);
+                if (failure) return next;
                 std::tie(show.mm_nSepaBestanden, show.mm_cSepaDag, show.mm_nSepaDagBestanden) = before;
-                failure = "De instellingen van de show in " + app.folders.cMapDataShow + " konden niet worden bewaard.";
             }
         }
     }
@@ -202,10 +204,9 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
                    "Fout");  // a refusal
         return std::nullopt;
     }
-    MEDEDELING(app, Comes::sometimes,
-               "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt." +
-                   Session::cLineFeed + failure,
-               "Fout");  // a fault
+    const std::string line = "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt.";
+    if (notStored != nullptr && !failure.written.ok()) *notStored = saidFailure(app, failure.written, Situation::storing(line));
+    else tellNotSaved(app, line, failure, "Fout");
     return std::nullopt;
 }
 

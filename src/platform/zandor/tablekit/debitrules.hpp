@@ -136,8 +136,11 @@ inline constexpr int kSepaLastNumberOfDay = 999;
 // temporary file in the folders shows (sepaNumberOfDaySeen), for which `taken` (a file of that
 // name, or its batch report, that is there) says no. Nothing, and the user told that no file is
 // made, when they cannot be stored (two files would get the same number) or no number of the
-// day is left.
-std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken);
+// day is left. A store whose write failed is told by its name with the cause and what to do;
+// with `notStored` given, nothing is told and it holds that failure said in full, for a run to
+// tell with what became of its records.
+std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken,
+                                                   Status* notStored = nullptr);
 
 // The highest number of `day` that a SEPA file, a batch report or a SEPA file's temporary file
 // takes in the folder of the direct-debit files or in the document folder of any user; 0 when
