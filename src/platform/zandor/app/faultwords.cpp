@@ -250,6 +250,11 @@ Situation Situation::mending(std::string line, Remedy remedy) {
     s.remedy_ = remedy;
     return s;
 }
+Situation Situation::notRepeatable(std::string line) {
+    Situation s(Kind::doing, std::move(line), {});
+    s.repeatable_ = false;
+    return s;
+}
 
 std::string Situation::line(const std::string& table) const {
     switch (kind_) {
@@ -339,14 +344,16 @@ bool madeFile(const DocStatus& failure) {
     }
 }
 
-const std::string kTryAgainAdvice =
-    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap.";
-
-// The cause of the system's error number and what to do about it.
-std::string fileCauseWords(const DocStatus& failure) {
+// The cause of the system's error number and what to do about it; `again`: the advice ends in
+// trying the step again.
+std::string fileCauseWords(const DocStatus& failure, bool again) {
     const std::string file = "het bestand " + shownFileName(failure.file());
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
+    // The end of an advice: "... en probeer het opnieuw." or "...".
+    const auto thenAgain = [again](const char* before) {
+        return again ? std::string(before) + "en probeer het opnieuw." : std::string(".");
+    };
     if (failure.code() == DocErrc::diskFull || error == ENOSPC || error == EDQUOT) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
@@ -354,7 +361,7 @@ std::string fileCauseWords(const DocStatus& failure) {
         if (failure.parts().room > 0) room = "nodig is ten minste " + megabytes(failure.parts().room);
         if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
         return "De schijf voor " + file + " is vol." + kLineBreak + "Maak ruimte vrij op die schijf" +
-               (room.empty() ? std::string() : " (" + room + ")") + " en probeer het opnieuw.";
+               (room.empty() ? std::string() : " (" + room + ")") + thenAgain(" ");
     }
     switch (error) {
         case EACCES:
@@ -363,25 +370,27 @@ std::string fileCauseWords(const DocStatus& failure) {
                 return "Het programma mag in de map van " + file + " niet schrijven: de rechten van de map staan dat "
                        "niet toe." + kLineBreak +
                        "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, "
-                       "of kies een andere map, en probeer het opnieuw.";
+                       "of kies een andere map" + thenAgain(", ");
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
-                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma, en "
-                   "probeer het opnieuw.";
+                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma" +
+                   thenAgain(", ");
         case EROFS:
             return "De map van " + file + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
                    "alleen lezen toestaat." + kLineBreak +
-                   "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, "
-                   "en probeer het opnieuw.";
+                   "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map" +
+                   thenAgain(", ");
         case ENOENT:
         case ENOTDIR:
             if (made)
                 return "De map van " + file + " bestaat niet meer." + kLineBreak +
-                       "Maak de map opnieuw of kies een andere map, en probeer het opnieuw.";
+                       "Maak de map opnieuw of kies een andere map" + thenAgain(", ");
             return capitalised(file) + " bestaat niet.";
         default: break;
     }
     return capitalised(file) + (made ? " kon niet worden geschreven" : " kon niet worden gelezen") +
-           ": de schijf of het netwerk gaf een fout." + kLineBreak + kTryAgainAdvice;
+           ": de schijf of het netwerk gaf een fout." + kLineBreak +
+           (again ? "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap."
+                  : "Controleer de schijf of de verbinding met de netwerkmap.");
 }
 
 }  // namespace
@@ -392,7 +401,7 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
     const FaultParts& parts = failure.parts();
     std::string line = situation.line({});
     if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
-    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure)), parts.outcome);
+    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure, situation.repeatable())), parts.outcome);
     // The log: what the user was told, and the failure with the path and the system's words.
     std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());
     return {std::move(box), std::move(log)};

@@ -77,6 +77,10 @@ public:
     // `line` of a step that mends tables (`remedy`: "Herindexeren is mislukt."): the advice
     // does not lead back to it.
     static Situation mending(std::string line, Remedy remedy);
+    // `line` of a step that cannot be done again on its own (the batch report of a SEPA file
+    // already made): the advice for the cause of a file's failure mends the cause and does not
+    // say to try again.
+    static Situation notRepeatable(std::string line);
 
     // The first line, the table named as `table` (the situation's own name when it has one).
     std::string line(const std::string& table) const;
@@ -85,6 +89,8 @@ public:
     bool opens() const { return kind_ == Kind::opening; }
     // The step being done, when it is one the advice may name.
     Remedy remedy() const { return remedy_; }
+    // Whether the advice may say to try the step again.
+    bool repeatable() const { return repeatable_; }
 
 private:
     enum class Kind { opening, reading, saving, checkingKey, doing };
@@ -95,6 +101,7 @@ private:
     std::string table_;
     LeftUndone undone_ = LeftUndone::stored;
     Remedy remedy_ = Remedy::none;
+    bool repeatable_ = true;
 };
 
 // The box's text and the log's line of a failure.
