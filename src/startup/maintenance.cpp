@@ -106,6 +106,19 @@ void repairCatCodeTable(App& app) {
     app.db.closeQuietly(kCatCodeTable);  // every record added was committed above
 }
 
+// Records another program appended past the header's count: no index holds them, and the
+// re-index left them as they are.
+void tellRecordsPastCount(App& app, const RecordsPastCount& past) {
+    const std::string records = past.records == 1 ? "staat 1 heel record" : "staan " + std::to_string(past.records) + " hele records";
+    MEDEDELING(app, Comes::sometimes,
+               "In het bestand " + DBFBESTANDNAAM(app, true, true, past.table) + " " + records +
+                   " na de telling in de kop, door een ander programma toegevoegd. De indexen bevatten ze niet, "
+                   "en ze zijn niet gewijzigd." + Session::cLineFeed +
+                   "Telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's) neemt ze op in de "
+                   "telling.",
+               "Attentie");  // only for a table another program appended to
+}
+
 }  // namespace
 
 void SYSaa(App& app) {
@@ -124,12 +137,14 @@ void SYSaa(App& app) {
     pickTablesUntilDone(app, kReindexTables, layout, "herindexeren", [&app](int chosen, bool yes) {
         if (!yes) return;
         const bool all = chosen > kReindexTables;
-        const Status done = herindexeren(app, all ? kAllShowTables : chosen);
+        std::vector<RecordsPastCount> pastCount;
+        const Status done = herindexeren(app, all ? kAllShowTables : chosen, &pastCount);
         if (!done.ok()) return reportFailure(app, "Herindexeren is mislukt.", done);
         MEDEDELING(app, Comes::everyTime,
                    all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
                        : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
                    "Klaar!");  // ends the run he started
+        for (const RecordsPastCount& past : pastCount) tellRecordsPastCount(app, past);
     });
 }
 

@@ -308,5 +308,50 @@ TEST_F(CountRepair, ATableWhoseCountHoldsIsToldSoAndLeftAlone) {
     EXPECT_EQ(folderBytes(), before);
 }
 
+// Another tool appended exhibitors and died before their count and before its index pages:
+// no index knows them, so the table opens, and a re-index said only that it was done. It tells
+// how many whole records stand past the count (the bytes of a record not written whole are
+// none) and that the count repair takes them in; the re-index leaves every byte past the count
+// as the other tool wrote it.
+TEST_F(CountRepair, AReindexTellsTheWholeRecordsPastTheCountAndLeavesThemAsTheyAre) {
+    const struct {
+        const char* what;
+        std::vector<int> pick;  // the keys in the list of tables
+        std::size_t records;
+        std::size_t partBytes;
+        const char* told;
+    } cases[] = {
+        {"the exhibitors alone", {Key::Enter}, 2, 40, "In het bestand Inzenders staan 2 hele records na de telling"},
+        {"every table", {Key::End, Key::Up, Key::Enter}, 1, 0, "In het bestand Inzenders staat 1 heel record na de telling"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBCLOSEALL(app());
+        putBack(clean);
+        ws.backend.seen.clear();
+        std::vector<OtherRecord> appended;
+        for (std::size_t i = 0; i < c.records; ++i)
+            appended.push_back(otherExhibitor(PadL(std::to_string(104 + i), 5).c_str(), "Maes"));
+        ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), appended, c.partBytes, OtherKeys::notWritten));
+        const std::string table = DBFBESTAND(app(), kInzArea);
+        const std::string left = INLEZENFILE(table);
+        const std::size_t counted = clean.at(fs::path(table).filename().string()).size() - 1;  // up to the end mark
+
+        for (int key : c.pick) ws.keys({key});
+        ws.type("J");
+        ws.keys({Key::Enter, Key::Enter});  // "Klaar!", what the re-index found
+        if (c.pick.size() == 1) ws.keys({Key::Esc});
+        SYSaa(app());
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw("opnieuw ge\xC3\xAFndexeerd."));
+        EXPECT_TRUE(ws.saw(c.told)) << ws.lastSeen();
+        EXPECT_TRUE(ws.saw("Telling in de kop herstellen (Beheer en instellingen, Overig,"));
+        EXPECT_TRUE(ws.saw("neemt ze op in de"));
+        const std::string after = INLEZENFILE(table);
+        ASSERT_EQ(after.size(), left.size());
+        EXPECT_EQ(after.substr(counted), left.substr(counted)) << "written over what the other tool left";
+    }
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
@@ -57,7 +58,8 @@ void settleLeftCollectionFiles(App& app);
 std::string batchReportTitle(const std::string& fileName);
 
 // The batch report of the file just written: the summary and a line per FIN item of the file's
-// kind. Told and false when it could not be made; the file stays as written either way.
-bool printBatchReport(App& app, const CollectionFile& file);
+// kind, shown when made. Otherwise why not (cancelled when the user declined its name or stopped
+// it), not told: the file stays as written either way, and is told as made before the report.
+DocStatus printBatchReport(App& app, const CollectionFile& file);
 
 }  // namespace zandor

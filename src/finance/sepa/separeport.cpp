@@ -51,7 +51,7 @@ std::string itemLine(App& app, const WorkArea& fin, const WorkArea& inz) {
 
 std::string batchReportTitle(const std::string& fileName) { return "INC Specificatie incasso bij " + fileName; }
 
-bool printBatchReport(App& app, const CollectionFile& file) {
+DocStatus printBatchReport(App& app, const CollectionFile& file) {
     RtfRun run;
     run.cBestand = batchReportTitle(sepaBaseName(file.path));
     SepaBatchReport report{.title = "Specificatie incasso-opdrachten",
@@ -66,7 +66,7 @@ bool printBatchReport(App& app, const CollectionFile& file) {
                            .pmtInfId = file.pmtInfId,
                            .path = file.path,
                            .linesTitle = "Incassoregels:"};
-    if (!startSepaBatchReport(app, run, report)) return false;
+    if (DocStatus begun = startSepaBatchReport(app, run, report); !begun) return begun;
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     const std::string kind = kindCode(file.kind);
@@ -75,10 +75,7 @@ bool printBatchReport(App& app, const CollectionFile& file) {
     long count = 0;
     Status st;
     for (st = fin.goTop(); st.ok() && !fin.eof(); st = fin.skip()) {
-        if (progress.stopRequested()) {
-            FCLOSE(app, run);
-            return false;
-        }
+        if (progress.stopRequested()) return stopSepaBatchReport(run);
         progress.line([&] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
         if (!(st = inz.lastError()).ok()) break;
         if (AllTrim(fin.text("INCSTATUS")) != kind) continue;
@@ -89,22 +86,15 @@ bool printBatchReport(App& app, const CollectionFile& file) {
             app.con.screen().say(20, 5, std::string(15, ' ') + "Aantal opdrachten : " +
                                             ESTR(static_cast<double>(count), 13, 0));
         });
-        if (!run.RTFWRITE(itemLine(app, fin, inz))) {
-            FCLOSE(app, run);
-            return false;
-        }
+        if (!run.RTFWRITE(itemLine(app, fin, inz))) return closeDocument(run);
     }
     if (!st.ok()) {
         run.abandon();
-        reportReadFailure(app, st);
-        return false;
+        return DocStatus::ofTable(st);
     }
     const std::string totalLine = sepaBatchTotal(app, count, total) + app.rtf.rtf_enddoc;
-    if (!run.RTFWRITE(totalLine)) {
-        FCLOSE(app, run);
-        return false;
-    }
-    return finishDocument(app, run);
+    if (!run.RTFWRITE(totalLine)) return closeDocument(run);
+    return finishSepaBatchReport(app, run);
 }
 
 }  // namespace zandor

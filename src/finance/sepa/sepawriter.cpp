@@ -309,13 +309,20 @@ void GRBacia(App& app, DebitStatus kind) {
         const Status st = journal.finish(fileFailure);
         if (!fileFailure.ok()) tellNotStored(app, st);
     }
-    if (made && printBatchReport(app, file)) {
-        fin.release();  // the run committed its writes, or told their failure
+    if (!made) return fin.release();
+    const DocStatus reported = printBatchReport(app, file);
+    fin.release();  // the run committed its writes, or told their failure
+    if (reported) {
         MEDEDELING(app, Comes::everyTime,
                    "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
         return;
     }
-    fin.release();
+    tellSepaFileWithoutReport(app, file.path, batchReportTitle(sepaBaseName(file.path)), reported,
+                              "Het incassobestand is wel gemaakt, met " + limitText(static_cast<long>(file.items.size())) +
+                                  " posten van samen " + countedAmount(file.total) +
+                                  ", en die posten staan als verwerkt: maak het niet opnieuw. Een lijst van de posten "
+                                  "van dit bestand met hun totaal maakt u met Extra specificatie incasso-posten "
+                                  "(Incasso aanmaken, Overzichten van het incassobestand).");
 }
 
 }  // namespace zandor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
 
@@ -62,7 +63,9 @@ void settleLeftTransferFiles(App& app);
 std::string transferReportTitle(const std::string& fileName);
 
 // The batch report of the file just written: the summary, a line per payment and a line per
-// prize left out with its reason. Told and false when it could not be made; the file stays.
-bool printTransferReport(App& app, const TransferFile& file);
+// prize left out with its reason, shown when made. Otherwise why not (cancelled when the user
+// declined its name or stopped it), not told: the file stays, and is told as made before the
+// report.
+DocStatus printTransferReport(App& app, const TransferFile& file);
 
 }  // namespace zandor

@@ -35,7 +35,7 @@ std::string transferLine(App& app, const WorkArea& epi, const WorkArea& inz, con
 
 std::string transferReportTitle(const std::string& fileName) { return "EXC Specificatie uitbetaling EP bij " + fileName; }
 
-bool printTransferReport(App& app, const TransferFile& file) {
+DocStatus printTransferReport(App& app, const TransferFile& file) {
     RtfRun run;
     run.cBestand = transferReportTitle(sepaBaseName(file.path));
     SepaBatchReport report{.title = "Specificatie betalingsopdrachten",
@@ -52,28 +52,23 @@ bool printTransferReport(App& app, const TransferFile& file) {
     if (file.alreadyPaid > 0)
         report.last.push_back(
             {"Eerder betaald", std::to_string(file.alreadyPaid) + " geldprijs(en), niet opnieuw betaald"});
-    if (!startSepaBatchReport(app, run, report)) return false;
+    if (DocStatus begun = startSepaBatchReport(app, run, report); !begun) return begun;
     const RtfPieces& p = app.rtf;
     WorkArea& epi = app.db.area(kEpiArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RunProgress progress(app, "afdrukken uitbetalingslijst");
     Money total;
     long count = 0;
+    // The prize of `recno` with its winner; why not, the report dropped.
     const auto at = [&](std::uint32_t recno) {
         Status st = epi.goTo(recno);
         if (st.ok()) st = inz.lastError();
-        if (!st.ok()) {
-            run.abandon();
-            reportReadFailure(app, st);
-        }
-        return st.ok();
+        if (!st.ok()) run.abandon();
+        return DocStatus::ofTable(st);
     };
     for (const TransferPayment& payment : file.payments) {
-        if (progress.stopRequested()) {
-            FCLOSE(app, run);
-            return false;
-        }
-        if (!at(payment.recno)) return false;
+        if (progress.stopRequested()) return stopSepaBatchReport(run);
+        if (DocStatus read = at(payment.recno); !read) return read;
         progress.line([&] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
         total += payment.amount;
         ++count;
@@ -82,30 +77,19 @@ bool printTransferReport(App& app, const TransferFile& file) {
             app.con.screen().say(19, 5, "Bedrag            : " + ESTR(total, 13, 2));
             app.con.screen().say(20, 5, "Aantal opdrachten : " + ESTR(static_cast<double>(count), 13, 0));
         });
-        if (!run.RTFWRITE(transferLine(app, epi, inz, paymentDescription(app, epi)))) {
-            FCLOSE(app, run);
-            return false;
-        }
+        if (!run.RTFWRITE(transferLine(app, epi, inz, paymentDescription(app, epi)))) return closeDocument(run);
     }
     std::string closing = sepaBatchTotal(app, count, total);
     if (!file.leftOut.empty())
         closing += p.rtf_regel + paragraphOf(p, "20JJNN", "Niet per bank betaald (zie de controlelijst):") + p.rtf_regel;
-    if (!run.RTFWRITE(closing)) {
-        FCLOSE(app, run);
-        return false;
-    }
+    if (!run.RTFWRITE(closing)) return closeDocument(run);
     for (const TransferLeftOut& left : file.leftOut) {
-        if (!at(left.recno)) return false;
-        if (!run.RTFWRITE(transferLine(app, epi, inz, AllTrim(epi.text("EPCD")) + ": " + left.reason))) {
-            FCLOSE(app, run);
-            return false;
-        }
+        if (DocStatus read = at(left.recno); !read) return read;
+        if (!run.RTFWRITE(transferLine(app, epi, inz, AllTrim(epi.text("EPCD")) + ": " + left.reason)))
+            return closeDocument(run);
     }
-    if (!run.RTFWRITE(p.rtf_enddoc)) {
-        FCLOSE(app, run);
-        return false;
-    }
-    return finishDocument(app, run);
+    if (!run.RTFWRITE(p.rtf_enddoc)) return closeDocument(run);
+    return finishSepaBatchReport(app, run);
 }
 
 }  // namespace zandor

@@ -287,6 +287,21 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     return true;
 }
 
+// The end of a run that made the file: where it is, and what became of its batch report.
+void tellTransferFileMade(App& app, const TransferFile& file, const DocStatus& reported) {
+    if (reported) {
+        MEDEDELING(app, Comes::everyTime,
+                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
+        return;
+    }
+    tellSepaFileWithoutReport(app, file.path, transferReportTitle(sepaBaseName(file.path)), reported,
+                              "Het uitbetalingsbestand is wel gemaakt, met " + std::to_string(file.payments.size()) +
+                                  " betalingen van samen " + AllTrim(ESTR(file.total, 15, 2)) +
+                                  ", en die geldprijzen staan als betaald gemarkeerd: maak het niet opnieuw. De "
+                                  "geldprijzen met de bankgegevens van de winnaars toont de Controlelijst uitbetaling "
+                                  "geldprijzen (Uitbetaling geldprijzen per bank).");
+}
+
 }  // namespace
 
 void EPecd(App& app) {
@@ -313,9 +328,7 @@ void EPecd(App& app) {
     bool finished = false;
     const bool made = makeTransferFile(app, journal, file, finished);
     if (!finished) (void)journal.finish(Status());  // nothing was changed
-    if (made && printTransferReport(app, file))
-        MEDEDELING(app, Comes::everyTime,
-                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
+    if (made) tellTransferFileMade(app, file, printTransferReport(app, file));
     DBUNLOCKALL(app);
     reportReadFailure(app, epi.goTop());
 }

@@ -2,7 +2,9 @@
 // the bank's limits, and the runs that end without a file leaving every item as it was.
 #include "sepafile_fixture.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/failing_call.hpp"
 #include "support/screen_picture.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -432,6 +434,66 @@ TEST_F(SepaWriter, AFilePlacedBeforehandIsNeverReplacedUnasked) {
     EXPECT_TRUE(con().showedTogether("Het bestand verslag.rtf bestaat al.", "Vervangen?"));
     EXPECT_NE(testsupport::readFile(tekst + "verslag.rtf").find("Lid13"), std::string::npos);
     EXPECT_EQ(files().back(), "Incasso ABNA 2026-12-16 004.xml");
+}
+
+// A document folder that took no batch report: the collection file was made and its items
+// processed, but the treasurer saw only that the report was not made, never "Klaar!" nor where
+// the file is, and took it that there was no file. The file is told as made, with its folder,
+// then the report that is not made, what mends its cause (not to make the file again) and
+// where the items of the file are listed now.
+TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
+    struct Case {
+        const char* name;
+        bool folderUnderAFile;  // otherwise the folder refuses the program (EACCES; root is refused by no chmod)
+        const char* cause;      // the report's, in the user's words
+        const char* mends;
+    };
+    const Case cases[] = {
+        {"a document folder under a file", true, "bestaat niet.", "Geef de map voor Wordbestanden op"},
+        {"a document folder that refuses the program", false,
+         "Het programma mag in de map van het bestand A_INC Specificatie incasso bij",
+         "Laat wie de computer beheert de map schrijfrechten geven"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = std::to_string(10 * ++number);
+        const std::vector<std::uint32_t> items = {selected(first + "1", "E", 0, "100.00"),
+                                                  selected(first + "2", "E", 0, "20.99"),
+                                                  selected(first + "3", "E", 0, "0.50")};
+        testsupport::DoorStation<testsupport::RecordingConsole> door(folder);
+        activateShow(door.app, 'A');
+        door.app.show = app().show;
+        ASSERT_TRUE(GRBaOpenDbf(door.app));
+        if (c.folderUnderAFile) {
+            testsupport::writeFile(folder + "/geen-map", "een bestand, geen map");
+            door.app.user.m_map_tekst = folder + "/geen-map/tekst/";
+        } else {
+            door.app.user.m_map_tekst = app().user.m_map_tekst;
+            door.io.failOpensWith(EACCES);
+            (void)testsupport::failNthCall(door.io, "open", testsupport::pathHolds("INC Specificatie"));
+        }
+        door.con.keysOnlyForWaits();
+        door.con.keys({Key::PgDn});
+        door.con.type("JJ");
+        if (!c.folderUnderAFile) door.con.keys({Key::Enter});  // the report's name, offered in the folder
+        door.con.keys({Key::Enter, Key::Enter});                // the file, the report
+        GRBacia(door.app, DebitStatus::OneOff);
+        EXPECT_EQ(door.con.pendingKeys(), 0u) << door.con.snapshot();
+        const std::string name = "Incasso ABNA 2026-12-16 00" + std::to_string(number) + ".xml";
+        ASSERT_EQ(files().back(), name);
+        EXPECT_EQ(schemaProblems(app().folders.cMapIncasso + name), "");
+        for (std::uint32_t r : items) EXPECT_EQ(status(r), "Ve") << r;
+        // First the file, as a run that made it ends.
+        EXPECT_TRUE(door.con.showedTogether("Klaar!", "onder de naam " + name));
+        EXPECT_TRUE(door.con.showedTogether("Klaar!", "Het bestand staat in de map"));
+        // Then the report, its cause and what mends it, and what the file holds.
+        EXPECT_TRUE(door.con.showedTogether("Het document INC Specificatie incasso bij", "is niet gemaakt."));
+        for (const char* told : {c.cause, c.mends, "met 3 posten van samen 121.49", "Extra specificatie"})
+            EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;
+        for (const char* never : {"probeer het opnieuw", "Probeer het opnieuw", "Er is geen bestand aangemaakt"})
+            EXPECT_FALSE(door.con.showed(never)) << never;
+    }
 }
 
 TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {

@@ -2,7 +2,9 @@
 // it, the marks of the prizes it paid, its batch report, and the runs that end without a file
 // leaving every mark as it was.
 #include "moneyprizes_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -295,6 +297,61 @@ TEST_F(TransferFileRun, RefusedWithoutTheFinanceRightsOrTheShowsAccount) {
     }
     EXPECT_TRUE(transferFiles().empty());
     EXPECT_EQ(marks(prize), " 0.00");
+}
+
+// The file was made and its prizes marked paid, but a batch report that could not be made
+// was all the treasurer was told of. The file is told as made, with its folder, then the report
+// that is not made, what mends its cause (not to make the file again), and what the file holds.
+TEST_F(TransferFileRun, AFileWhoseReportIsNotMadeIsToldAsMadeBeforeTheReport) {
+    struct Case {
+        const char* name;
+        bool refused;      // the document folder refuses the program (EACCES; root is refused by no chmod)
+        const char* told;  // of the report
+    };
+    const Case cases[] = {
+        {"a document folder that refuses the report", true,
+         "Laat wie de computer beheert de map schrijfrechten geven"},
+        {"the report's name declined with Esc", false, nullptr},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string cage = "   2" + std::to_string(++number);
+        const std::vector<std::uint32_t> prizes = {moneyPrize(cage + "1 ", "    1", "12.50", cage + "1"),
+                                                   moneyPrize(cage + "2 ", "    2", "7.00", cage + "2")};
+        testsupport::DoorStation<testsupport::RecordingConsole> door(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
+        testsupport::workOnShowT(door.app);
+        door.app.show = app().show;
+        door.app.user = app().user;
+        ASSERT_TRUE(EpOpenDbf(door.app));
+        EPRelatie(door.app, 2);
+        if (c.refused) {
+            door.io.failOpensWith(EACCES);
+            (void)testsupport::failNthCall(door.io, "open", testsupport::pathHolds("EXC Specificatie"));
+        }
+        door.con.keysOnlyForWaits();
+        door.con.type("geheim");
+        door.con.keys({Key::Enter, Key::PgDn});
+        door.con.type("JJ");
+        door.con.keys({c.refused ? Key::Enter : Key::Esc, Key::Enter, Key::Enter});  // the name, the file, the report
+        EPecd(door.app);
+        EXPECT_EQ(door.con.pendingKeys(), 0u) << door.con.snapshot();
+        const std::string name = "Betalingen ABNA 16-12-2026 00" + std::to_string(number) + ".xml";
+        ASSERT_EQ(transferFiles().back(), name);
+        EXPECT_EQ(transferSchemaProblems(tekst + name), "");
+        EXPECT_EQ(marks(prizes[0]), "J 12.50");
+        EXPECT_EQ(marks(prizes[1]), "J 7.00");
+        EXPECT_TRUE(door.con.showedTogether("Klaar!", "onder de naam " + name));
+        EXPECT_TRUE(door.con.showedTogether("Klaar!", "Het bestand staat in de map"));
+        EXPECT_TRUE(door.con.showedTogether("Het document EXC Specificatie uitbetaling EP bij", "is niet gemaakt."));
+        for (const char* told : {c.told, "met 2 betalingen van samen 19.50", "Controlelijst"}) {
+            if (told) {
+                EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;
+            }
+        }
+        EXPECT_FALSE(door.con.showed("probeer het opnieuw"));
+        EXPECT_FALSE(documentMade(transferReportTitle(name)));
+    }
 }
 
 // Esc in the form, Nee to a question, or a break-off while the prizes are taken: no file, every

@@ -252,6 +252,11 @@ Situation Situation::mending(std::string line, Remedy remedy) {
     s.remedy_ = remedy;
     return s;
 }
+Situation Situation::notRepeatable(std::string line) {
+    Situation s(Kind::doing, std::move(line), {});
+    s.repeatable_ = false;
+    return s;
+}
 
 Situation Situation::storing(std::string line) {
     Situation s(Kind::doing, std::move(line), {});
@@ -347,9 +352,6 @@ bool madeFile(const DocStatus& failure) {
     }
 }
 
-const std::string kTryAgainAdvice =
-    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap.";
-
 // How a file or folder is named: "het bestand A_Lijst.rtf" and its folder "de map van het
 // bestand A_Lijst.rtf"; a folder (a path ending in "/") as "de map stick", itself.
 struct FileWords {
@@ -366,14 +368,19 @@ FileWords fileWords(const std::string& path) {
     return {file, "de map van " + file, false};
 }
 
-// The cause of the system's error number and what to do about it; another folder is advised
-// only where the user chose it (`folderChosen`).
-std::string fileCauseWords(const DocStatus& failure, bool folderChosen) {
+// The cause of the system's error number and what to do about it: another folder is advised
+// only where the user chose it (`folderChosen`), trying the step again only where it can be done
+// again on its own (`again`).
+std::string fileCauseWords(const DocStatus& failure, bool folderChosen, bool again) {
     const FileWords words = fileWords(failure.file());
     const std::string& file = words.file;
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
-    const std::string elsewhere = folderChosen ? ", of kies een andere map, en" : ", en";
+    // The end of an advice: "... en probeer het opnieuw." or "...".
+    const auto thenAgain = [again](const char* before) {
+        return again ? std::string(before) + "en probeer het opnieuw." : std::string(".");
+    };
+    const std::string elsewhere = folderChosen ? ", of kies een andere map" : "";
     if (failure.code() == DocErrc::diskFull || error == ENOSPC || error == EDQUOT) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
@@ -381,7 +388,7 @@ std::string fileCauseWords(const DocStatus& failure, bool folderChosen) {
         if (failure.parts().room > 0) room = "nodig is ten minste " + megabytes(failure.parts().room);
         if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
         return "De schijf voor " + file + " is vol." + kLineBreak + "Maak ruimte vrij op die schijf" +
-               (room.empty() ? std::string() : " (" + room + ")") + " en probeer het opnieuw.";
+               (room.empty() ? std::string() : " (" + room + ")") + thenAgain(" ");
     }
     switch (error) {
         case EACCES:
@@ -390,31 +397,34 @@ std::string fileCauseWords(const DocStatus& failure, bool folderChosen) {
                 return "Het programma mag in " + words.folder + " niet schrijven: de rechten van de map staan dat "
                        "niet toe." + kLineBreak +
                        "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma" +
-                       elsewhere + " probeer het opnieuw.";
+                       elsewhere + thenAgain(", ");
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
-                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma, en "
-                   "probeer het opnieuw.";
+                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma" +
+                   thenAgain(", ");
         case EROFS:
             return capitalised(words.folder) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
                    "alleen lezen toestaat." + kLineBreak +
                    (folderChosen ? "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een "
-                                   "andere map, en probeer het opnieuw."
-                                 : "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en "
-                                   "probeer het opnieuw.");
+                                   "andere map" + thenAgain(", ")
+                                 : "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan" +
+                                       thenAgain(", "));
         case ENOENT:
         case ENOTDIR:
             if (made)
                 return capitalised(words.folder) + " bestaat niet meer." + kLineBreak +
-                       (folderChosen ? "Maak de map opnieuw of kies een andere map, en probeer het opnieuw."
-                                     : "Maak de map opnieuw en probeer het opnieuw.");
+                       (folderChosen ? "Maak de map opnieuw of kies een andere map" + thenAgain(", ")
+                                     : "Maak de map opnieuw" + thenAgain(" "));
             return capitalised(file) + " bestaat niet.";
         default: break;
     }
+    const std::string advice =
+        again ? "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap."
+              : "Controleer de schijf of de verbinding met de netwerkmap.";
     if (words.isFolder)
         return "In " + words.folder + " kon niet worden geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
-               kTryAgainAdvice;
+               advice;
     return capitalised(file) + (made ? " kon niet worden geschreven" : " kon niet worden gelezen") +
-           ": de schijf of het netwerk gaf een fout." + kLineBreak + kTryAgainAdvice;
+           ": de schijf of het netwerk gaf een fout." + kLineBreak + advice;
 }
 
 }  // namespace
@@ -425,7 +435,10 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
     const FaultParts& parts = failure.parts();
     std::string line = situation.line({});
     if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
-    std::string box = joinedLines(joinedLines(line, parts.said ? parts.context : fileCauseWords(failure, situation.folderChosen())), parts.outcome);
+    std::string box = joinedLines(
+        joinedLines(line, parts.said ? parts.context
+                                     : fileCauseWords(failure, situation.folderChosen(), situation.repeatable())),
+        parts.outcome);
     // The log: what the user was told, and the failure with the path and the system's words.
     std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());
     return {std::move(box), std::move(log)};

@@ -83,6 +83,10 @@ public:
     // `line` of a write of a store that lies where the program keeps it ("Instellingen zijn niet
     // bewaard."): the advice chooses no other folder.
     static Situation storing(std::string line);
+    // `line` of a step that cannot be done again on its own (the batch report of a SEPA file
+    // already made): the advice for the cause of a file's failure mends the cause and does not
+    // say to try again.
+    static Situation notRepeatable(std::string line);
 
     // The first line, the table named as `table` (the situation's own name when it has one).
     std::string line(const std::string& table) const;
@@ -93,6 +97,8 @@ public:
     Remedy remedy() const { return remedy_; }
     // Whether the user may write the file elsewhere (not so for a store: storing).
     bool folderChosen() const { return folderChosen_; }
+    // Whether the advice may say to try the step again.
+    bool repeatable() const { return repeatable_; }
 
 private:
     enum class Kind { opening, reading, saving, checkingKey, doing };
@@ -104,6 +110,7 @@ private:
     LeftUndone undone_ = LeftUndone::stored;
     Remedy remedy_ = Remedy::none;
     bool folderChosen_ = true;
+    bool repeatable_ = true;
 };
 
 // The box's text and the log's line of a failure.

@@ -37,18 +37,34 @@ bool isFolder(const std::string& folder) {
     return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// True when `folder` exists; otherwise the user is told that nothing was made.
-bool folderReady(App& app, const std::string& folder) {
-    if (isFolder(folder)) return true;
+// Why no document can be made in `folder`, which is not there: the folder, then `made` (what
+// became of the document), then where to give another; empty when the folder is there.
+std::string missingFolderWords(const App& app, const std::string& folder, const std::string& made) {
+    if (isFolder(folder)) return {};
     const std::string& lf = Session::cLineFeed;
     std::string text = folder.empty() ? "Er is geen map voor de documenten opgegeven."
                                       : "De map " + shownPath(folder, 60) + " bestaat niet.";
-    text += lf + "Er is geen bestand aangemaakt.";
+    if (!made.empty()) text += lf + made;
     if (folder.empty() || folder == app.user.m_map_tekst) {
         text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen.";
     }
-    MEDEDELING(app, Comes::sometimes, text, kAttentie);  // a refusal
+    return text;
+}
+
+// True when `folder` exists; otherwise the user is told that nothing was made.
+bool folderReady(App& app, const std::string& folder) {
+    const std::string missing = missingFolderWords(app, folder, "Er is geen bestand aangemaakt.");
+    if (missing.empty()) return true;
+    MEDEDELING(app, Comes::sometimes, missing, kAttentie);  // a refusal
     return false;
+}
+
+// Why the document of `run` was not made (after a failed write or close): on a full disk with
+// the room to free (`room`, at least 1 MB), and whether an earlier document of its name stays.
+DocStatus notMadeFailure(const RtfRun& run, std::uint64_t room) {
+    DocStatus failure = run.lastError().needing(std::max<std::uint64_t>(room, 1u << 20));
+    if (FILEEXISTS(run.path())) failure = failure.withOutcome("Het eerdere bestand met die naam is niet veranderd.");
+    return failure;
 }
 
 // The result of an opening call: a cancelled name ends the run quietly, any other failure is
@@ -111,10 +127,11 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
                                                    offerFileNameWindow(app, folder, extension), extension));
 }
 
-bool prepareDocumentReplacingAsked(App& app, RtfRun& run) {
+DocStatus prepareDocumentReplacingAsked(App& app, RtfRun& run) {
     const std::string folder = app.user.m_map_tekst;
     const std::string extension = ".rtf";
-    if (!folderReady(app, folder)) return false;
+    if (const std::string missing = missingFolderWords(app, folder, {}); !missing.empty())
+        return DocStatus(DocErrc::notFound, missing, folder);
     if (!run.ioChosen()) run.useIo(app.db.io());
     const OfferFileName window = offerFileNameWindow(app, folder, extension);
     const OfferFileName offer = [&](const std::string& proposed) -> std::optional<std::string> {
@@ -129,7 +146,8 @@ bool prepareDocumentReplacingAsked(App& app, RtfRun& run) {
             offered = *answer;
         }
     };
-    return opened(app, run, run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter, offer, extension));
+    if (run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter, offer, extension)) return {};
+    return run.lastError();
 }
 
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath) {
@@ -157,10 +175,14 @@ bool FCLOSE(App& app, RtfRun& run) {
     return false;
 }
 
+DocStatus closeDocument(RtfRun& run) {
+    if (run.FCLOSE()) return {};
+    return notMadeFailure(run, 0);
+}
+
 void tellNotMade(App& app, const RtfRun& run, std::uint64_t room) {
     closeRun(app);
-    DocStatus failure = run.lastError().needing(std::max<std::uint64_t>(room, 1u << 20));
-    if (FILEEXISTS(run.path())) failure = failure.withOutcome("Het eerdere bestand met die naam is niet veranderd.");
+    const DocStatus failure = notMadeFailure(run, room);
     tellFault(app, failure, Situation::doing({}), failure.code() == DocErrc::diskFull ? "Fout" : kAttentie);
 }
 

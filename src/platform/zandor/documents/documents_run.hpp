@@ -45,8 +45,10 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
 // As PREPAIRPRINTTOFILE(app, run), for a document that must not replace another unasked (the
 // batch report of a SEPA file, the record of what the bank received): a name under which a
 // document is in the folder is taken only when the user answers that it may be replaced;
-// otherwise the window offers it again to change.
-bool prepareDocumentReplacingAsked(App& app, RtfRun& run);
+// otherwise the window offers it again to change. Nothing is told here: ok when the document is
+// open, cancelled when the user declined the name, otherwise why it cannot be made (a folder
+// that is not there said in full), for the caller to tell in the words of what went before.
+DocStatus prepareDocumentReplacingAsked(App& app, RtfRun& run);
 // Opens the file at `fullPath` without offering the name; false with a message.
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath);
 // Opens run.cBestand (a full path) anew: a mail attachment; false with a message.
@@ -62,6 +64,9 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
 // The boxes of these calls that tell how a document ended (made, broken off, not made) close
 // the run that made it: its banner and hint go first (closeRun, progress.hpp).
 bool FCLOSE(App& app, RtfRun& run);
+// The same, telling nothing: ok, or why the document was not made (as tellNotMade words it),
+// for the caller to tell.
+DocStatus closeDocument(RtfRun& run);
 // Tells that the run's document was not made (after a failed write or close), and that an
 // earlier document of that name is unchanged: the document by its name, the cause in the
 // user's words (faultwords.hpp: the folder's rights, a read-only stick, a disk or network

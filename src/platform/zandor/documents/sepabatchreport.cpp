@@ -6,7 +6,10 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/faultwords.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 
@@ -82,15 +85,38 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
 
 }  // namespace
 
-bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) {
-    if (!prepareDocumentReplacingAsked(app, run)) return false;
+DocStatus startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) {
+    if (DocStatus opened = prepareDocumentReplacingAsked(app, run); !opened) return opened;
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) ||
-        !run.RTFWRITE(batchReportPageHeader(app, report)) || !run.RTFWRITE(batchReportSummary(app, report))) {
-        FCLOSE(app, run);
-        return false;
-    }
-    return true;
+        !run.RTFWRITE(batchReportPageHeader(app, report)) || !run.RTFWRITE(batchReportSummary(app, report)))
+        return closeDocument(run);
+    return {};
+}
+
+DocStatus finishSepaBatchReport(App& app, RtfRun& run) {
+    if (DocStatus closed = closeDocument(run); !closed) return closed;
+    showFinishedFile(app, run.path());
+    return {};
+}
+
+DocStatus stopSepaBatchReport(RtfRun& run) {
+    run.abandon();
+    return DocStatus(DocErrc::cancelled, "Afgebroken.");
+}
+
+void tellSepaFileWithoutReport(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
+                               const std::string& instead) {
+    const std::string& lf = Session::cLineFeed;
+    closeRun(app);
+    MEDEDELING(app, Comes::sometimes, "Klaar!" + lf + whereFileIs(path));  // the file is made, its report not
+    const std::string notMade = "Het document " + title + " is niet gemaakt.";
+    if (failure.code() == DocErrc::cancelled)
+        return MEDEDELING(app, Comes::sometimes, notMade + lf + instead, "Attentie");  // after his Esc
+    if (!failure.cause().ok())  // a table the report read
+        return tellFault(app, failure.cause().withOutcome(instead), Situation::doing(notMade));
+    const std::string& before = failure.parts().outcome;  // what became of an earlier document of its name
+    tellFault(app, failure.withOutcome(before.empty() ? instead : before + lf + instead), Situation::notRepeatable(notMade));
 }
 
 bool sepaFileNameTaken(App& app, const std::string& folder, const std::string& fileName, const std::string& reportTitle) {

@@ -5,15 +5,22 @@
 // above the lines (on later pages in their header); the lines per item and what follows them
 // are each report's own, and the total closes the lines.
 //
+// The SEPA file is made before its report: a report that is not made is told after the file,
+// as made, so its steps tell nothing themselves and hand back why.
+//
 //   RtfRun run;
 //   run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);
-//   if (!startSepaBatchReport(app, run, report)) return false;  // told; the run is closed
-//   ... run.RTFWRITE(line) for each item ...
+//   if (DocStatus begun = startSepaBatchReport(app, run, report); !begun) return begun;  // the run is closed
+//   ... if (!run.RTFWRITE(line)) return closeDocument(run); for each item ...
 //   run.RTFWRITE(sepaBatchTotal(app, count, total) + app.rtf.rtf_enddoc);
+//   return finishSepaBatchReport(app, run);
+//   ...
+//   if (!reported) tellSepaFileWithoutReport(app, file.path, run title, reported, instead);
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
@@ -48,8 +55,24 @@ struct SepaBatchReport {
 // Prepares the document of `run` (its cBestand set) and writes its header (landscape), the page
 // header and the summary, which ends in the tabs of the lines per item. The report is the record
 // of what the bank received: a document of the name taken is replaced only when the user says
-// so. False when the user cancelled or a write failed (told; the run is closed then).
-bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report);
+// so. Nothing is told: ok, cancelled when the user declined the name, otherwise why the report
+// cannot be made (the run is closed then).
+DocStatus startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report);
+
+// Closes the finished report and shows it (opened, or where it is); why it was not made
+// otherwise, not told.
+DocStatus finishSepaBatchReport(App& app, RtfRun& run);
+
+// The report stopped by the user: dropped, none of it left; cancelled.
+DocStatus stopSepaBatchReport(RtfRun& run);
+
+// The SEPA file at `path` is made, its batch report titled `title` is not (`failure`; cancelled
+// when the user declined its name or stopped it). Told in this order: the file as made, where
+// it is, in the words of the end of a run that made it ("Klaar!"); then the report that is not
+// made, the cause and what mends it (not to try again: only a new file would bring a report),
+// and `instead`: what the file holds and where what the report says is found now.
+void tellSepaFileWithoutReport(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
+                               const std::string& instead);
 
 // Whether the SEPA file `fileName` is in `folder`, or the batch report titled `reportTitle` in the
 // document folder: then a new file does not take that name.

@@ -89,8 +89,21 @@ Result<int> openExclusiveSomewhere(App& app, int n, const std::string& path) {
     return free;
 }
 
-// Rebuilds the index files of table n in `folder` from the table taken exclusively.
-Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
+// The whole records the file of `table` (taken exclusively) holds past its header's count, as
+// another program left them; none where what lies there holds no record (blanks, an end mark).
+Result<std::size_t> wholeRecordsPastCount(WorkArea& table) {
+    if (const Status nothing = table.nothingPastCount(); nothing.code() != TableErrc::countBehind) {
+        if (!nothing.ok()) return nothing;
+        return std::size_t{0};
+    }
+    auto past = table.pastCount();
+    if (!past.ok()) return past.status();
+    return past.value().records.size();
+}
+
+// Rebuilds the index files of table n in `folder` from the table taken exclusively; the whole
+// records its file holds past the count are added to `pastCount` when it is given.
+Status rebuildIndexFiles(App& app, int n, const std::string& folder, std::vector<RecordsPastCount>* pastCount = nullptr) {
     const auto defs = schemaIndexDefs(app, n, folder);
     if (defs.empty()) return {};
     auto area = openExclusiveSomewhere(app, n, folder + schemaFileName(n));
@@ -109,6 +122,11 @@ Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     if (s.ok()) {
         for (const auto& def : defs) app.db.io().removeLeftOver(def.fileName);
         s = table.setOrderList(defs);
+    }
+    if (s.ok() && pastCount != nullptr) {
+        auto past = wholeRecordsPastCount(table);
+        if (!past.ok()) s = past.status();
+        else if (past.value() > 0) pastCount->push_back({n, past.value()});
     }
     Status closed = app.db.closeArea(area.value());
     return s.ok() ? closed : s;
@@ -324,11 +342,11 @@ Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) 
 
 // ---- re-indexing and reorganising ---------------------------------------------------------
 
-Status herindexeren(App& app, int n) {
+Status herindexeren(App& app, int n, std::vector<RecordsPastCount>* pastCount) {
     if (n == kAllShowTables) {
         Status first;
         for (const auto& table : showTables()) {
-            Status s = herindexeren(app, table.number);
+            Status s = herindexeren(app, table.number, pastCount);
             if (!s.ok() && first.ok()) first = s;
         }
         return first;
@@ -339,7 +357,7 @@ Status herindexeren(App& app, int n) {
     const std::string path = DBFBESTAND(app, n);
     Status s;
     const auto own = closeOwnOpen(app, n, path, s);
-    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path));
+    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path), pastCount);
     if (own) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tables/tables.hpp"
 
@@ -110,7 +111,14 @@ Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder);
 // HERINDEXEREN(n): rebuilds every index file of table n of the active show (99: of every
 // table) from the table taken exclusively (rule 2). The Status names the table that failed;
 // HERINDEXEREN also tells the user (title "Fout"), as most callers ignore its result.
-Status herindexeren(App& app, int n);
+// With `pastCount`, every table rebuilt whose file holds whole records past its header's count
+// is added to it: records another xBase program appended without counting them, which no index
+// holds and the re-index leaves as they are (the count repair takes them in).
+struct RecordsPastCount {
+    int table = 0;
+    std::size_t records = 0;  // whole records past the count
+};
+Status herindexeren(App& app, int n, std::vector<RecordsPastCount>* pastCount = nullptr);
 bool HERINDEXEREN(App& app, int n);
 
 // REORGANISEREN(n): rewrites table n of the active show in its order 1 (record order when it
