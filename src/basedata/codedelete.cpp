@@ -83,8 +83,13 @@ bool holdsCode(WorkArea& other, const std::vector<std::string>& fields, const st
 }
 
 void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
-    // Del brings this or "Verwijdering ongedaan maken" by the record's state.
-    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
+    // Del brings this every time where the browse hides deleted codes (a deleted one leaves the
+    // rows at once); where it shows them, this or "Verwijdering ongedaan maken" by the record's
+    // state.
+    const bool showsDeleted = browseShowsDeleted(app);
+    if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U deze echt verwijderen", 2))
+        return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const std::string what = "Het verwijderen van code " + AllTrim(code);

@@ -11,6 +11,7 @@
 // table as it was and says which table and which step. The old table is first copied whole,
 // deleted records included, to the temporary folder (the reserve copy).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,15 @@ struct AlmanacChoices {
 };
 // The honour-prize base file: prizes 400 to 9900 replaced by the almanac's, then converted.
 CodeImportOutcome importAlmanacTable(App& app, const AlmanacChoices& choices);
+
+// The codes of the live records of show table n that its code file does not hold (the field
+// `codeField`): the show's own, which an import of the whole table removes. None without a code
+// file (the import then reads nothing); nothing when a table could not be read (told).
+std::optional<std::vector<std::string>> ownCodes(App& app, int n, const std::string& codeField);
+
+// The last chance before an import replaces records of the show that only a backup brings
+// back: "Zeker weten?", Nee proposed; true for Ja.
+bool sureToReplace(App& app);
 
 // The text telling what an import did not take over ("" when all was taken).
 std::string notTakenText(const CodeImportOutcome& outcome);

@@ -246,6 +246,37 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     return outcome;
 }
 
+std::optional<std::vector<std::string>> ownCodes(App& app, int n, const std::string& codeField) {
+    const std::string codeFile = codeFilePath(app, n);
+    if (!FILEEXISTS(codeFile)) return std::vector<std::string>{};  // the import reads nothing, takes nothing
+    std::set<std::string> standard;
+    {
+        Status s;
+        CodeImportArea file{app, codeImportOpen(app, codeFile, "CODEBESTAND", {.readOnly = true}, s)};
+        if (file.number != 0) {
+            WorkArea& codes = app.db.area(file.number);
+            for (s = codes.goTop(); s.ok() && !codes.eof(); s = codes.skip(1))
+                if (!codes.deleted()) standard.insert(codes.text(codeField));
+        }
+        if (!s) {
+            tellFault(app, s, Situation::doing("Het codebestand " + DBFBESTAND(app, n, 0, false) + " kan niet worden gelezen."));
+            return std::nullopt;
+        }
+    }
+    if (!useShowTable(app, n, false, 5, 0)) return std::nullopt;
+    WorkArea& table = app.db.area(n);
+    std::vector<std::string> own;
+    Status s = table.goTop();
+    for (; s.ok() && !table.eof(); s = table.skip(1))
+        if (!table.deleted() && !standard.contains(table.text(codeField))) own.push_back(AllTrim(table.text(codeField)));
+    app.db.closeQuietly(n);  // only read: closing it writes nothing
+    if (!s) {
+        reportReadFailure(app, s);
+        return std::nullopt;
+    }
+    return own;
+}
+
 std::string notTakenText(const CodeImportOutcome& outcome) {
     if (outcome.notTaken.empty()) return {};
     std::string codes;

@@ -125,28 +125,34 @@ void OHupdateSub(App& app) {
     };
     for (;;) {
         if (!screen.read()) return;
-        // The show's own groups go for good: only when the field "Inlezen nieuwe showgroepen" is J.
-        const bool ownGroupsAsked = fields[0]->text() == "J";
-        if (ownGroupsAsked && !ANTWOORDJANEE(app, Comes::lastChance, "Wilt u uw eigen showgroepen verwijderen", 2)) {
-            fields[0]->value() = std::string("N");
-            MEDEDELING(app, Comes::everyTime,
-                       "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");  // follows his N
-            continue;
+        // The show's own groups, those the code file does not hold, go for good: asked only when
+        // the field "Inlezen nieuwe showgroepen" is J and the show has groups of its own.
+        if (fields[0]->text() == "J") {
+            const std::optional<std::vector<std::string>> ownGroups = ownCodes(app, kSubshowArea, "SUBSHOWCD");
+            if (!ownGroups) continue;  // told; the form again
+            if (!ownGroups->empty() &&
+                !ANTWOORDJANEE(app, Comes::lastChance, "Wilt u uw eigen showgroepen verwijderen", 2)) {
+                fields[0]->value() = std::string("N");
+                MEDEDELING(app, Comes::everyTime,
+                           "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");  // follows his N
+                continue;
+            }
         }
         if (pointGroupsDelivered && breeds.text() != groups.text()) {
             MEDEDELING(app, Comes::sometimes, "Rassen en groepen moeten beide of op ja of op nee staan!");  // a refusal
             continue;
         }
-        const bool classesWarned = fields[4]->text() == "J";
-        if (classesWarned)
+        if (fields[4]->text() == "J")
             MEDEDELING(app, Comes::sometimes,
                        "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
                        "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
                        "Let op");  // a warning
-        // Follows his PgDn, unless a box that depends on the fields came between.
-        const QuestionComes correctComes =
-            ownGroupsAsked || classesWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
-        if (!ANTWOORDJANEE(app, correctComes, "Zijn deze gegevens juist", 2)) continue;
+        // Follows the key that closed the warning, or the PgDn, every time.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;
+        // The countries and the groups of the points card are replaced whole: a code the show
+        // added to them is gone.
+        const bool replacedWhole = fields[6]->text() == "J" || fields[7]->text() == "J";
+        if (replacedWhole && !sureToReplace(app)) continue;
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Heeft u al een back-up gemaakt", 2)) continue;  // follows his J
         break;
     }

@@ -40,12 +40,12 @@ void codeScreenInfo(App& app, const std::string& about, int n) {
     sayInColour(app, 4, 5, 5, lines[1]);
 }
 
-// The questions every import asks before it replaces: false after a Nee. The first follows his
-// PgDn, or (`firstComes`) a box the fields brought.
-bool codeScreenQuestions(App& app, QuestionComes firstComes, const std::string& removeQuestion) {
-    return ANTWOORDJANEE(app, firstComes, "Zijn de ingevoerde gegevens juist", 2) &&
+// The questions every import asks before it replaces: false after a Nee.
+bool codeScreenQuestions(App& app, const std::string& removeQuestion) {
+    // The first follows the key that closed the warning the fields brought, or the PgDn, every time.
+    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2) &&
            ANTWOORDJANEE(app, Comes::everyTime, removeQuestion, 2) &&                       // follows his J
-           ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten?", 2) &&                      // cannot be undone
+           sureToReplace(app) &&
            ANTWOORDJANEE(app, Comes::everyTime, "Hebt u al een backup gemaakt?", 2);        // follows his J
 }
 
@@ -65,6 +65,10 @@ void codeScreenDone(App& app, RunLines& lines, const CodeImportOutcome& outcome,
 }
 
 }  // namespace
+
+bool sureToReplace(App& app) {
+    return ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten?", 2);  // cannot be undone
+}
 
 void OHUpdateKeurmeester(App& app) {
     BEELDSCHERM(app, "Keurmeesters", "Import");
@@ -92,8 +96,7 @@ void OHUpdateKeurmeester(App& app) {
     for (;;) {
         if (!screen.read()) return;
         if (answer.text() != Session::ja) return;
-        // Follows his PgDn.
-        if (codeScreenQuestions(app, Comes::everyTime, "Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?")) break;
+        if (codeScreenQuestions(app, "Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?")) break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
     RunLines lines(app);
@@ -151,14 +154,10 @@ void OHUpdateAlmanak(App& app) {
     screen.status(Session::cTekstZoekPgdn);
     for (;;) {
         if (!screen.read()) return;
-        const bool groupsWarned = clearGroups.text() == Session::ja;
-        if (groupsWarned &&  // only when the field "Diergroepcode ... verwijderen" is J
+        if (clearGroups.text() == Session::ja &&  // only when the field "Diergroepcode ... verwijderen" is J
             !MEDEDELINGMETESC(app, Comes::sometimes, "U wilt de diergroepcodes bij alle EP verwijderen?"))
             continue;
-        // Follows his PgDn, or the warning the field brought.
-        if (codeScreenQuestions(app, groupsWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                                "Huidige prijzen 400 - 9.900 verwijderen?"))
-            break;
+        if (codeScreenQuestions(app, "Huidige prijzen 400 - 9.900 verwijderen?")) break;
     }
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
     RunLines lines(app);

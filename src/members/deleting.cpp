@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -78,8 +79,12 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
 }
 
 void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
-    // Del brings this or "Verwijdering ongedaan maken" by the exhibitor's state.
-    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
+    // Del brings this every time where the browse hides deleted exhibitors; where it shows
+    // them, this or "Verwijdering ongedaan maken" by the exhibitor's state.
+    const bool showsDeleted = browseShowsDeleted(app);
+    if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U deze echt verwijderen", 2))
+        return;
     if (const std::string why = takesPart(app, inz); !why.empty()) {
         MEDEDELING(app, Comes::sometimes, why + ". Verwijderen is niet toegestaan.", "Attentie");  // a refusal
         return;

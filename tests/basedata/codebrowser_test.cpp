@@ -1,5 +1,6 @@
 // The code browser in both orders, deleting with the use checks, and undeleting.
 #include <functional>
+#include <tuple>
 
 #include "basedata_fixture.hpp"
 #include "platform/forms/browser.hpp"
@@ -169,42 +170,55 @@ TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {
     EXPECT_TRUE(liveCode(app(), kKeurmArea, " 160"));
 }
 
-// Del asks "Wilt U deze echt verwijderen" of a live code and "Verwijdering ongedaan maken" of a
-// deleted one: the record decides which, so a J typed with the Del, meant for the one, must not
-// answer the other. The clerk, who moved through the browse at his pace, reads the question
-// first: a J 1.2 s after it counts, one typed with the Del goes, one 0.45 s after it goes with
-// a beep, and the question still stands.
-TEST_F(BaseDataTest, TheDeleteAndTheUndoQuestionTakeOnlyTheJOfAClerkWhoReadThem) {
+// Del in the code browser (6 2 2 1 and the like): where the browse hides deleted codes, as it
+// does but in "Systeemfuncties", every row is a live code and Del brings "Wilt U deze echt
+// verwijderen" every time: the J typed with it, or at any delay after it, deletes the code
+// (it was refused, and the clerk had to type it again after reading). Where the browse shows
+// deleted codes, Del asks that or "Verwijdering ongedaan maken" by the record's state, so a J
+// typed with the Del, meant for the one, must not answer the other: a J 1.2 s after it counts,
+// one typed with the Del goes, one 0.45 s after it goes with a beep, and the question stands.
+struct CodeDel {
+    const char* name;
+    bool deletedBefore;  // the code is a deleted one
+    bool deletedShown;   // the browse shows deleted codes
+    Comes comes;
+};
+
+const CodeDel kCodeDels[] = {
+    {"DeleteWhereDeletedCodesAreHidden", false, false, Comes::everyTime},
+    {"DeleteWhereDeletedCodesAreShown", false, true, Comes::sometimes},
+    {"UndoWhereDeletedCodesAreShown", true, true, Comes::sometimes},
+};
+
+class CodeDelAtADelay : public BaseDataTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(CodeDelAtADelay, TakesTheJAsTheQuestionCame) {
+    const auto [which, delay] = GetParam();
+    const CodeDel& c = kCodeDels[which];
     WorkArea& area = one().open(kKeurmArea);
-    int code = 100;
-    for (bool deletedBefore : {false, true}) {
-        for (int delay : {0, 450, 1200}) {
-            SCOPED_TRACE(std::string(deletedBefore ? "undo" : "delete") + ", J " + std::to_string(delay) +
-                         " ms after Del");
-            const std::string judge = PADLEFT(std::to_string(++code), 4);
-            const auto recno = one().append(kKeurmArea, {{"KEURMCD", judge}, {"NAAM", "Jansen"}});
-            if (deletedBefore) {
-                ASSERT_TRUE(area.goTo(recno).ok());
-                ASSERT_TRUE(area.lockRecord(recno).ok() && area.deleteRecord().ok() && area.unlock().ok());
-            }
-            app().db.setDeletedHidden(false);
-            ASSERT_TRUE(area.goTo(recno).ok());
-            // Down and up the rows, then Del, a key every 300 ms; the J after it.
-            constexpr int pace = 300;
-            one().con.typeBlind(pace, {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[3~"});
-            for (int k = 0; k < 5; ++k) app().con.keyboard().waitKey();
-            one().con.typeBlind(delay, {"J"});
-            const int beepsBefore = one().con.script().beeps();
-            Browser browser(one().con, area);
-            const bool taken = testsupport::answerCounts(Comes::sometimes, delay, pace);
-            const bool waited = !testsupport::screenWhereItWaits([&] { OHbDelete(app(), browser); }).empty();
-            EXPECT_NE(waited, taken) << (taken ? "the question still stood" : "the J answered the question");
-            EXPECT_EQ(one().con.script().beeps() - beepsBefore, delay == 450 ? 1 : 0);
-            app().db.setDeletedHidden(true);
-            EXPECT_EQ(liveCode(app(), kKeurmArea, judge), deletedBefore == taken);
-        }
+    const auto recno = one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
+    if (c.deletedBefore) {
+        ASSERT_TRUE(area.goTo(recno).ok());
+        ASSERT_TRUE(area.lockRecord(recno).ok() && area.deleteRecord().ok() && area.unlock().ok());
     }
+    app().db.setDeletedHidden(!c.deletedShown);
+    ASSERT_TRUE(area.goTo(recno).ok());
+    // Down and up the rows, then Del, a key every 300 ms; the J after it.
+    constexpr int pace = 300;
+    one().con.typeBlind(pace, {"\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[3~"});
+    for (int k = 0; k < 5; ++k) app().con.keyboard().waitKey();
+    one().con.typeBlind(delay, {"J"});
+    Browser browser(one().con, area);
+    const bool taken = testsupport::answerCounts(c.comes, delay, pace);
+    const bool waited = !testsupport::screenWhereItWaits([&] { OHbDelete(app(), browser); }).empty();
+    EXPECT_NE(waited, taken) << (taken ? "the question still stood" : "the J answered the question");
+    EXPECT_EQ(one().con.script().beeps(), taken || delay == 0 ? 0 : 1);
+    app().db.setDeletedHidden(true);
+    EXPECT_EQ(liveCode(app(), kKeurmArea, " 150"), c.deletedBefore == taken);
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, CodeDelAtADelay, testsupport::everyRowAtEachDelay(kCodeDels),
+                         testsupport::namedByRowAndDelay(kCodeDels, "J", "msAfterDel"));
 
 // A code whose record another workstation holds is not deleted, in any code table: the user
 // is told what was not stored and in which table.

@@ -87,16 +87,63 @@ TEST_F(CodeScreensTest, BreedsAndGroupsMustBeReadTogetherWhenBothAreDelivered) {
 }
 
 TEST_F(CodeScreensTest, NeeToRemovingTheOwnShowGroupsIsToldAndLeavesThemOut) {
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Oud"}}}, {{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen"}}}});
+    codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}});
     password();
     enter({"J", "", "", "", "", "", "", "", ""});
     ws->con.type("N");               // "Wilt u uw eigen showgroepen verwijderen"
     ws->con.keys({Key::Enter});      // the message
     const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
     EXPECT_THAT(screen, HasSubstr("Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen."));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD", "NAAM"}), ElementsAre("10|Oud", "55|Eigen"));
 }
 
-// "Wilt u uw eigen showgroepen verwijderen" comes only when the field of the show groups is J,
-// and its Ja removes the show's own groups for good: the J the clerk types with his PgDn, meant
+// The show's own groups are those the code file does not hold: the show added them. A show
+// whose groups are all in the code file (a deleted one of its own does not count) is not asked
+// whether they may go: it loses none of its codes and gets the code file's groups.
+TEST_F(CodeScreensTest, AShowWithoutGroupsOfItsOwnIsNotAskedAboutThem) {
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Oud"}}}, {{{"SUBSHOWCD", "56"}, {"NAAM", "Weg"}}, true}});
+    codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}, {{{"SUBSHOWCD", "20"}, {"NAAM", "Jeugd"}}}});
+    password();
+    enter({"J", "N", "N", "N", "", "", "", ""});  // the show groups only
+    ws->con.type("JJ");                            // correct, backed up
+    ws->con.keys({Key::Enter});                    // "Klaar"
+    runToEnd([&] { OHupdateSub(app()); });
+    EXPECT_FALSE(ws->con.showed("Wilt u uw eigen showgroepen verwijderen"));
+    EXPECT_THAT(showRecords(kSubshowArea, {"SUBSHOWCD", "NAAM"}), ElementsAre("10|Nieuw", "20|Jeugd"));
+}
+
+// The countries and the groups of the points card are replaced whole, a code the show added
+// included, as the judges' import replaces its ranges: the import of all codes asks the same
+// "Zeker weten?" first, a last chance. "PgDn J J" typed at once answers "Zijn deze gegevens
+// juist" and no more, and leaves the show's countries as they were; a J read 1.2 s after
+// "Zeker weten?" replaces them.
+TEST_F(CodeScreensTest, TheCountriesAreReplacedOnlyAfterAJReadAtZekerWeten) {
+    showTable(kLandArea, {{{{"LANDCD", "NL "}, {"LAND", "Nederland"}}}, {{{"LANDCD", "XX "}, {"LAND", "Eigen land"}}}});
+    codeFile(kLandArea, {{{{"LANDCD", "NL "}, {"LAND", "Nederland"}}}, {{{"LANDCD", "B  "}, {"LAND", "Belgie"}}}});
+    const auto typeTheForm = [this] {
+        ws->con.forget();
+        ws->con.typeBlind(300, {"geheim", "\r"});  // the password
+        // The countries only: breeds, varieties and colours N, the countries J.
+        ws->con.typeBlind(300, {"\r", "N", "\r", "N", "\r", "N", "\r", "\r", "\r", "J", "\r"});
+    };
+    typeTheForm();
+    ws->con.typeBlind(0, {"\x1b[6~", "J", "J"});
+    screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(ws->con.shown().back(), HasSubstr("Zeker weten?"));
+    EXPECT_THAT(showRecords(kLandArea, {"LANDCD"}), ElementsAre("NL", "XX"));
+
+    typeTheForm();
+    ws->con.typeBlind(0, {"\x1b[6~", "J"});
+    ws->con.typeBlind(testsupport::kLookMs, {"J"});  // "Zeker weten?", read
+    ws->con.type("J");                               // backed up
+    ws->con.keys({Key::Enter});                      // "Klaar"
+    runToEnd([&] { OHupdateSub(app()); });
+    EXPECT_THAT(showRecords(kLandArea, {"LANDCD"}), ElementsAre("NL", "B"));
+}
+
+// "Wilt u uw eigen showgroepen verwijderen" comes only when the field of the show groups is J
+// (and the show has groups of its own), and its Ja removes the show's own groups for good: the J the clerk types with his PgDn, meant
 // for "Zijn deze gegevens juist", and the two after it for the questions he expects next answer
 // nothing; his J a second after the question came, read, is the one that counts.
 TEST_F(CodeScreensTest, TheJsTypedWithThePgDnLeaveTheShowsOwnGroups) {
@@ -122,7 +169,8 @@ TEST_F(CodeScreensTest, TheJsTypedWithThePgDnLeaveTheShowsOwnGroups) {
 }
 
 // PgDn brings "Zijn deze gegevens juist?" every time, but "Wilt u uw eigen showgroepen
-// verwijderen?" before it only when the show groups are to be read: the J the clerk types with
+// verwijderen?" before it only when the show groups are to be read and the show has groups of
+// its own: the J the clerk types with
 // his PgDn, meant for the one, answers it where it comes first, and goes where the show groups'
 // question comes in its place, which still stands, unanswered.
 TEST_F(CodeScreensTest, TheJTypedWithThePgDnAnswersOnlyTheQuestionEveryPgDnBrings) {
@@ -130,6 +178,8 @@ TEST_F(CodeScreensTest, TheJTypedWithThePgDnAnswersOnlyTheQuestionEveryPgDnBring
         const char* showGroups;
         const char* standing;  // the question the screen shows when the keys run out
     } cases[] = {{"N", "Heeft u al een back-up gemaakt?"}, {"J", "Wilt u uw eigen showgroepen verwijderen?"}};
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen"}}}});  // a group of its own
+    codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("show groups ") + c.showGroups);
         ws->con.forget();
@@ -139,6 +189,39 @@ TEST_F(CodeScreensTest, TheJTypedWithThePgDnAnswersOnlyTheQuestionEveryPgDnBring
         screenWhenKeysRunOut([&] { OHupdateSub(app()); });
         EXPECT_THAT(ws->con.shown().back(), HasSubstr(c.standing));
         EXPECT_EQ(ws->con.beeps(), 0);
+    }
+}
+
+// A warning the fields bring takes only a key after the stillness the clerk's pace asks, so
+// the key that closes it is his answer to what he read, and the question after it follows that
+// key every time: his J typed with it answers "Zijn ... gegevens juist" (it went, and he had to
+// read the question too), and the question after that stands.
+TEST_F(CodeScreensTest, TheQuestionAfterAWarningTakesTheJTypedWithTheKeyThatClosedIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> form;  // typed up to the PgDn that brings the warning
+        std::function<void()> routine;
+        const char* next;  // the question after "Zijn ... gegevens juist"
+    };
+    const Case cases[] = {
+        {"the classes' warning of the selection form",
+         [this] {
+             ws->con.typeBlind(300, {"geheim", "\r"});  // the password
+             ws->con.typeBlind(300, {"\r", "N", "\r", "N", "\r", "N", "\r", "J", "\r", "\x1b[6~"});  // classes J
+         },
+         [this] { OHupdateSub(app()); }, "Heeft u al een back-up gemaakt?"},
+        {"the almanac's warning of the animal groups removed",
+         [this] { ws->con.typeBlind(300, {"J", "\x1b[6~"}); }, [this] { OHUpdateAlmanak(app()); },
+         "Huidige prijzen 400 - 9.900 verwijderen?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ws->con.forget();
+        c.form();
+        ws->con.typeBlind(1600, {"\r"});  // the warning, read: longer than any stillness it asks
+        ws->con.typeBlind(0, {"J"});
+        screenWhenKeysRunOut(c.routine);
+        EXPECT_THAT(ws->con.shown().back(), HasSubstr(c.next));
     }
 }
 
@@ -156,7 +239,7 @@ TEST_F(CodeScreensTest, SelectionRunReadsTheChosenTablesAndNamesTheOneNotRead) {
     // no code file of the colours
     password();
     enter({"", "", "", "", "", "", "", "", ""});
-    ws->con.type("JJ");               // correct, backed up
+    ws->con.type("JJJ");              // correct, sure (the groups of the points card), backed up
     ws->con.keys({Key::Enter});       // "kleur.dat niet gevonden"
     const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
 

@@ -1,11 +1,14 @@
-// The questions of the finance screens that a J typed on must not answer, tried as clerks type:
+// The questions of the finance screens that a J typed on must answer or must not, tried as clerks type:
 // the keys up to the one that brings the question typed on at a brisk even pace, then the J 0,
 // 450 and 1200 ms after that key.
 //
-// - Del in a browse (of the fees, the account groups, the accounts, a daybook's lines) brings
-//   "Wilt U deze echt verwijderen" or "Verwijdering ongedaan maken" by the record's state: a J
-//   typed with Del answered whichever came, deleting a record the clerk meant to bring back.
-//   Each comes only sometimes: the J counts only after a look at it.
+// - Del in a browse (of the fees, the accounts, a daybook's lines) that shows deleted records,
+//   and in the browse of the account groups, which always shows them, brings "Wilt U deze echt verwijderen" or "Verwijdering ongedaan maken"
+//   by the record's state: a J typed with Del answered whichever came, deleting a record the
+//   clerk meant to bring back. Each comes only sometimes there: the J counts only after a look
+//   at it. Where the browse hides deleted records, as it does but in the system functions, every
+//   row is a live one and Del brings "Wilt U deze echt verwijderen" every time: a J typed with
+//   it, or at any delay, deletes the record.
 // - The steps nothing puts back (the contributions written over every member chosen, a debit run
 //   undone, the processed items booked, the bank numbers of a file written over the members',
 //   a daybook posted): the J typed with the key that asks answered before he could read what he
@@ -102,6 +105,20 @@ public:
         ASSERT_TRUE(area.goTo(1).ok() && area.lockRecord(1).ok() && area.deleteRecord().ok() && area.unlock().ok());
         ASSERT_TRUE(app().db.closeArea(n).ok());
     }
+    // Daybook 2 holds one line, on an account of the chart; the booking menu opens its tables
+    // itself.
+    void bookedLine() {
+        DBCLOSEALL(app());
+        accounts({{"1020", "Bank", "B"}, {"0800", "Kapitaal", "B"}});
+        booking::BookingLine line;
+        line.datum = Date::fromYmd(2026, 3, 10);
+        line.reknr = "0800";
+        line.omschr = "Inleg";
+        line.bedrag = Money::cents(-500);
+        line.journaal = booking::daybookText(2);
+        line.stuknr = "001";
+        appendDaybookLines(app(), 2, {line});
+    }
     std::size_t daybookSize(int d) {
         const int n = booking::daybookArea(d);
         EXPECT_TRUE(openShowTable(app(), n, false, 0).ok());
@@ -112,8 +129,16 @@ public:
 };
 
 const DelayedQuestion kQuestions[] = {
-    {"FeeDeleted", Comes::sometimes, [](QuestionsAtDelays& t) { t.browsedFee(false); },
+    {"FeeDeletedWhereDeletedAreHidden", Comes::everyTime, [](QuestionsAtDelays& t) { t.browsedFee(false); },
      // Code order, the search as proposed, down and up on the one record, Del.
+     {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0'}); }, GRBaab,
+     [](QuestionsAtDelays& t) { return t.feeDeleted(1); }},
+    {"FeeDeletedWhereDeletedAreShown", Comes::sometimes,
+     [](QuestionsAtDelays& t) {
+         t.browsedFee(false);
+         t.app().db.setDeletedHidden(false);  // as the system functions show deleted records
+     },
      {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"}, "J", "N",
      [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0'}); }, GRBaab,
      [](QuestionsAtDelays& t) { return t.feeDeleted(1); }},
@@ -121,12 +146,19 @@ const DelayedQuestion kQuestions[] = {
      {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"}, "J", "N",
      [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0'}); }, GRBaab,
      [](QuestionsAtDelays& t) { return !t.feeDeleted(1); }},
+    // The browse of the account groups shows the deleted groups.
     {"GroupDeleted", Comes::sometimes,
      [](QuestionsAtDelays& t) { t.fill(kRubArea, {{{"RUBRIEK", "010"}, {"NAAM", "Eigen vermogen"}}}); },
      // "Rubrieken", "Bladeren en wijzigen rubrieken", down and up on the one group, Del.
      {"2", "2", "\x1b[B", "\x1b[A", "\x1b[3~"}, "J", "N",
      [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, '0', '0'}); }, GRBf,
      [](QuestionsAtDelays& t) { return t.deletedInTable(kRubArea); }},
+    {"AccountDeletedWhereDeletedAreHidden", Comes::everyTime,
+     [](QuestionsAtDelays& t) { t.accounts({{"4100", "Drukwerk", "R"}}); },
+     // "Grootboekrekeningen", "Bladeren en wijzigen", number order, the number searched, Del.
+     {"1", "2", "1", "4100\r", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, Key::Esc, '0', '0'}); }, GRBf,
+     [](QuestionsAtDelays& t) { return t.deletedInTable(kRekArea); }},
     {"AccountBroughtBack", Comes::sometimes,
      [](QuestionsAtDelays& t) {
          t.accounts({{"4100", "Drukwerk", "R"}});
@@ -137,21 +169,18 @@ const DelayedQuestion kQuestions[] = {
      {"1", "2", "1", "4100\r", "\x1b[3~"}, "J", "N",
      [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, Key::Esc, '0', '0'}); }, GRBf,
      [](QuestionsAtDelays& t) { return !t.deletedInTable(kRekArea); }},
-    {"BookingLineDeleted", Comes::sometimes,
-     [](QuestionsAtDelays& t) {
-         DBCLOSEALL(t.app());  // the booking menu opens its tables itself
-         t.accounts({{"1020", "Bank", "B"}, {"0800", "Kapitaal", "B"}});
-         booking::BookingLine line;
-         line.datum = Date::fromYmd(2026, 3, 10);
-         line.reknr = "0800";
-         line.omschr = "Inleg";
-         line.bedrag = Money::cents(-500);
-         line.journaal = booking::daybookText(2);
-         line.stuknr = "001";
-         appendDaybookLines(t.app(), 2, {line});
-     },
+    {"BookingLineDeletedWhereDeletedAreHidden", Comes::everyTime,
+     [](QuestionsAtDelays& t) { t.bookedLine(); },
      // "Bladeren en wijzigen boekingen", daybook 2 without a search, date order, the search
      // window as proposed, Del.
+     {"2", "2", "3", "1", "\r", "\x1b[3~"}, "J", "N",
+     [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0', 'E', Key::Esc}); },
+     [](App& app) { GRBb(app, {}); }, [](QuestionsAtDelays& t) { return t.deletedInTable(booking::daybookArea(2)); }},
+    {"BookingLineDeletedWhereDeletedAreShown", Comes::sometimes,
+     [](QuestionsAtDelays& t) {
+         t.bookedLine();
+         t.app().db.setDeletedHidden(false);  // as the system functions show deleted records
+     },
      {"2", "2", "3", "1", "\r", "\x1b[3~"}, "J", "N",
      [](QuestionsAtDelays& t, bool) { t.con().keys({Key::Esc, Key::Esc, '0', 'E', Key::Esc}); },
      [](App& app) { GRBb(app, {}); }, [](QuestionsAtDelays& t) { return t.deletedInTable(booking::daybookArea(2)); }},
@@ -238,6 +267,7 @@ TEST_P(QuestionsAtDelays, AJTypedOnCountsOnlyWhenTheQuestionComesEveryTimeOrAfte
                              testsupport::kSteadyPaceMs);
     q.rest(*this, counts);
     EXPECT_NO_THROW(q.run(app()));
+    app().db.setDeletedHidden(true);
     EXPECT_EQ(q.typedOnTaken(*this), counts) << (counts ? "the J typed on did not count" : "the J typed on counted");
     // Refused after the question stood a moment: a beep, and the status line says why.
     EXPECT_EQ(con().beeps(), !counts && delay > 0 ? 1 : 0);

@@ -1,7 +1,7 @@
 // How the boxes of the honour prizes take a key typed on: answered blind at once, half a second
 // after the key that asks, and as a clerk who read the box. The box his own key brings every
 // time takes the answer at once; a box that comes only for some fields, data or outcomes (the
-// consultation judges' rows, a prize the window saved, Del on a live or a deleted prize), after a
+// consultation judges' rows, a prize the window saved, Del where the browse shows deleted prizes), after a
 // warning only some lines bring, or that carries a warning only sometimes, takes none typed on;
 // the question before raising the codes, which nothing undoes, takes its answer only once read.
 #include <optional>
@@ -125,10 +125,18 @@ const BoxCase kBoxes[] = {
          t.after(kLookMs, "\r");
      },
      EPca, "N", 1600, kLookMs},
-    // Del asks either, by the prize's state.
-    {"DeleteAPrize", "Wilt U deze echt verwijderen", Comes::sometimes,
+    // Where the browse hides deleted prizes Del asks the deletion every time; where it shows
+    // them, either, by the prize's state.
+    {"DeleteAPrizeWhereDeletedAreHidden", "Wilt U deze echt verwijderen", Comes::everyTime,
      [](BoxKinds& t) {
          t.prize("    5 ", "Beste ram");
+         t.brisk({"15\r\r", "\x1b[3~"});
+     },
+     EPab},
+    {"DeleteAPrizeWhereDeletedAreShown", "Wilt U deze echt verwijderen", Comes::sometimes,
+     [](BoxKinds& t) {
+         t.prize("    5 ", "Beste ram");
+         t.app().db.setDeletedHidden(false);  // the browse shows the deleted prizes
          t.brisk({"15\r\r", "\x1b[3~"});
      },
      EPab},
@@ -139,9 +147,16 @@ const BoxCase kBoxes[] = {
          t.brisk({"15\r\r", "\x1b[3~"});
      },
      EPab},
-    {"DeleteAnAssignedPrize", "Wilt U deze echt verwijderen", Comes::sometimes,
+    {"DeleteAnAssignedPrizeWhereDeletedAreHidden", "Wilt U deze echt verwijderen", Comes::everyTime,
      [](BoxKinds& t) {
          t.showPrize("    5 ", "   1", "J");
+         t.brisk({"1\r\r", "\x1b[3~"});
+     },
+     EPbb, "N", 1600, std::nullopt},
+    {"DeleteAnAssignedPrizeWhereDeletedAreShown", "Wilt U deze echt verwijderen", Comes::sometimes,
+     [](BoxKinds& t) {
+         t.showPrize("    5 ", "   1", "J");
+         t.app().db.setDeletedHidden(false);  // the browse shows the deleted prizes
          t.brisk({"1\r\r", "\x1b[3~"});
      },
      EPbb, "N", 1600, std::nullopt},

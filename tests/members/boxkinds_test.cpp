@@ -25,6 +25,7 @@ using BoxCase = testsupport::BoxCase<BoxKinds>;
 
 class BoxKinds : public ExchangeFixture, public ::testing::WithParamInterface<std::tuple<int, testsupport::Answered>> {
 public:
+    using ExchangeFixture::app;
     using ExchangeFixture::st;
     void brisk(std::initializer_list<std::string_view> keys) { con().typeBlind(kBriskPaceMs, keys); }
     void after(int ms, std::string_view key) { con().typeBlind(ms, {key}); }
@@ -147,9 +148,18 @@ const BoxCase kBoxes[] = {
          t.after(kLookMs, "\r");
      },
      VPa, "N", 1600, kLookMs},
-    {"DeleteAnExhibitor", "Wilt U deze echt verwijderen", Comes::sometimes,
+    // Where the browse hides deleted exhibitors Del asks the deletion every time; where it
+    // shows them, either, by the exhibitor's state.
+    {"DeleteAnExhibitorWhereDeletedAreHidden", "Wilt U deze echt verwijderen", Comes::everyTime,
      [](BoxKinds& t) {
          t.st->exhibitor("1", "Vrij, V.");
+         t.brisk({"1N\r", "\x1b[3~"});
+     },
+     VPb, "N", 1600, std::nullopt},
+    {"DeleteAnExhibitorWhereDeletedAreShown", "Wilt U deze echt verwijderen", Comes::sometimes,
+     [](BoxKinds& t) {
+         t.st->exhibitor("1", "Vrij, V.");
+         t.app().db.setDeletedHidden(false);  // the browse shows the deleted exhibitors
          t.brisk({"1N\r", "\x1b[3~"});
      },
      VPb, "N", 1600, std::nullopt},

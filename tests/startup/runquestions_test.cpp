@@ -105,6 +105,15 @@ const RunQuestion kQuestions[] = {
     {"Reindex", "herindexeren?", menu("8 4 1").key(Key::Enter)},
     {"DemoFiles", "U wilt demonstratiebestanden aanmaken?", menu("8 7 1").text("J").key(Key::Enter)},
     {"BackupBeforeTheCodeImport", "Heeft u al een back-up gemaakt?", menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J')},
+    // After the key that closed a warning the fields brought, or the J to the question they
+    // brought: those take only a key the clerk typed after reading them, which brings this one.
+    {"CodesAfterTheWarningOfTheClasses", "Zijn deze gegevens juist?",
+     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::Enter).key(Key::Enter).key(Key::Enter).key(Key::Enter)
+         .text("J").key(Key::PgDn).key(Key::Enter)},
+    {"CodesAfterRemovingOwnShowGroups", "Zijn deze gegevens juist?",
+     menu("6 9 1").text("geheim").key(Key::Enter).text("J").key(Key::PgDn).key('J')},
+    {"AlmanacAfterTheWarningOfTheGroups", "Zijn de ingevoerde gegevens juist?",
+     menu("6 9 4").text("J").key(Key::PgDn).key(Key::Enter)},
     {"CatalogueOrder", "Is deze volgorde juist?", menu("8 1 2 1").text("geheim").key(Key::Enter).key(Key::PgDn)},
     {"MarksOnTheLists", "Juiste diergroepen op Ja of Nee gezet?", menu("8 1 2 2").text("geheim").key(Key::Enter).key(Key::Enter).key(Key::PgDn)},
     {"PointGroups", "Juiste groepen op Ja of Nee gezet?", menu("8 1 3 1").key(Key::Enter).key(Key::PgDn).text("geheim").key(Key::Enter)},
@@ -155,7 +164,7 @@ struct GuardedQuestion {
 };
 
 const GuardedQuestion kGuardedQuestions[] = {
-    // The show's own groups go for good.
+    // The show's own groups, which the code file does not hold, go for good.
     {"RemoveOwnShowGroups", "Wilt u uw eigen showgroepen verwijderen?",
      paced({"6", "9", "1", "geheim", "\r", "J", kPgDn})},
     // The names and addresses go for good.
@@ -175,12 +184,6 @@ const GuardedQuestion kGuardedQuestions[] = {
     // After a box the fields or the show brought.
     {"CommissionOfTheSeller", "Is deze keuze juist?",
      paced({"8", "1", "7", "2", "geheim", "\r", "V", kPgDn}).read("\r"), true},
-    {"CodesAfterTheWarningOfTheClasses", "Zijn deze gegevens juist?",
-     paced({"6", "9", "1", "geheim", "\r", "\r", "\r", "\r", "\r", "J", kPgDn}).read("\r"), true},
-    {"CodesAfterRemovingOwnShowGroups", "Zijn deze gegevens juist?",
-     paced({"6", "9", "1", "geheim", "\r", "J", kPgDn}).read("J"), true},
-    {"AlmanacAfterTheWarningOfTheGroups", "Zijn de ingevoerde gegevens juist?",
-     paced({"6", "9", "4", "J", kPgDn}).read("\r"), true},
     {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
      paced({"8", "8", "1", "2", "\r", "2"}).read("\r"), true},
     {"BackupOfTheCurrentShowOnly", "Zijn deze instellingen juist?",
@@ -264,6 +267,10 @@ protected:
         testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
         testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
         testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
+        // A show group of its own: the code file of the show groups holds none.
+        testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen groep"}}});
+        std::filesystem::create_directories(app.folders.cMapImportData);
+        ASSERT_TRUE(SHOWCREATEDBF(app, kSubshowArea, false, app.folders.cMapImportData).ok());
         DBCLOSEALL(app);
     }
     static void TearDownTestSuite() {

@@ -85,9 +85,12 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
 
 bool GRBbbDelete(App& app, WorkArea& line, booking::DaybookCounters& counters) {
     if (line.eof() || line.bof()) return false;
-    // Del brings one question or the other, by the line's state: a J typed with it answers neither.
+    // Del brings the deletion's question every time where the browse hides deleted lines; where
+    // it shows them, the one or the other by the line's state: a J typed with it answers neither.
     if (!line.deleted()) {
-        return ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2) &&
+        const bool showsDeleted = browseShowsDeleted(app);
+        return ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                             "Wilt U deze echt verwijderen", 2) &&
                booking::deleteBookingLine(app, line, counters);
     }
     return ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1) &&

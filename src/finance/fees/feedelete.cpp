@@ -98,8 +98,12 @@ bool undeleteFee(App& app, WorkArea& fin) {
 
 // Deletes the current fee record after the question and the rules; true when deleted.
 bool deleteFee(App& app, WorkArea& fin) {
-    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
-    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return false;
+    // Del brings this every time where the browse hides deleted fee records; where it shows
+    // them, this or "Verwijdering ongedaan maken", by the record's state.
+    const bool showsDeleted = browseShowsDeleted(app);
+    if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U deze echt verwijderen", 2))
+        return false;
     const std::string code = fin.text("INZCD");
     const DeleteOutcome outcome = deleteUnderLock(app, fin, {
         .keyField = "INZCD",

@@ -123,8 +123,12 @@ bool undeleteAccount(App& app, WorkArea& rek) {
 
 // Deletes the current account after the question and the guards; true when deleted.
 bool deleteAccount(App& app, WorkArea& rek) {
-    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
-    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return false;
+    // Del brings this every time where the browse hides deleted accounts; where it shows them,
+    // this or "Verwijdering ongedaan maken", by the record's state.
+    const bool showsDeleted = browseShowsDeleted(app);
+    if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U deze echt verwijderen", 2))
+        return false;
     const std::string number = rek.text("REKNR");
     const DeleteOutcome outcome = deleteUnderLock(app, rek, {
         .keyField = "REKNR",

@@ -75,7 +75,8 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
 }
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
-    // Del brings this or "Verwijdering ongedaan maken", by the record's state.
+    // The browse shows the deleted groups: Del brings this or "Verwijdering ongedaan maken", by
+    // the record's state.
     if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
     const std::string number = rub.text("RUBRIEK");
     const std::string what = "Het verwijderen van rubriek " + number;

@@ -70,8 +70,12 @@ void EPabDelete(App& app, Browser& browser) {
         if (undeletePrize(app, epv)) browser.nRet = 2;
         return;
     }
-    // Del brings this or "Verwijdering ongedaan maken" by the prize's state.
-    if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
+    // Del brings this every time where the browse hides deleted prizes; where it shows them,
+    // this or "Verwijdering ongedaan maken" by the prize's state.
+    const bool showsDeleted = browseShowsDeleted(app);
+    if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                       "Wilt U deze echt verwijderen", 2))
+        return;
     const std::string epcd = epv.text("EPCD");
     const KeyTaken used = usedInShow(app, epcd);
     if (used.unknown())

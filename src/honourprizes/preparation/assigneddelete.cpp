@@ -38,8 +38,12 @@ void EPbbDelete(App& app, Browser& browser) {
     highlightBrowsedRow(app, browser, epi);
     const bool deleting = !epi.deleted();
     if (deleting) {
-        // Del brings this or "Verwijdering ongedaan maken" by the row's state.
-        if (!ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2)) return;
+        // Del brings this every time where the browse hides deleted prizes; where it shows them,
+        // this or "Verwijdering ongedaan maken" by the row's state.
+        const bool showsDeleted = browseShowsDeleted(app);
+        if (!ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                           "Wilt U deze echt verwijderen", 2))
+            return;
         if (!awardedMayChange(app, epi, "Wilt u deze toch verwijderen")) return;
     } else {
         // Del brings this or "Wilt U deze echt verwijderen" by the row's state.

@@ -248,10 +248,14 @@ void TTbbDelete(App& app, Browser& browser) {
     // The row under the cursor stays marked while the question is asked.
     highlightBrowsedRow(app, browser, cat);
 
-    // Del asks the one or the other by the state of the entry: a J typed with it may meet either.
+    // Del asks the deletion every time where the browse hides deleted entries; where it shows
+    // them, the one or the other by the state of the entry: a J typed with it may meet either.
     const bool restore = cat.deleted();
-    const bool yes = restore ? ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)
-                             : ANTWOORDJANEE(app, Comes::sometimes, "Wilt U deze echt verwijderen", 2);
+    const bool showsDeleted = browseShowsDeleted(app);
+    const bool yes =
+        restore ? ANTWOORDJANEE(app, Comes::sometimes, "Verwijdering ongedaan maken", 1)
+                : ANTWOORDJANEE(app, showsDeleted ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
+                                "Wilt U deze echt verwijderen", 2);
     if (yes) {
         // Read again whatever came of it: a write that failed halfway may have changed rows.
         browser.nRet = 2;

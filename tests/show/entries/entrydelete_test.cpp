@@ -244,24 +244,29 @@ TEST_F(EntryDeletion, UndoDeletionsShowsOnlyDeletedEntriesAndRestores) {
     EXPECT_TRUE(cat().filterText().empty());
 }
 
-// Del asks "Wilt U deze echt verwijderen" of a live entry and "Verwijdering ongedaan maken" of
-// a deleted one: a J typed with Del may meet either, and must answer neither (it did, and an
-// entry was deleted or brought back unread). A clerk who has read the question, 1.2 s after it,
-// is heard.
+// Del in the entry browser: where the browse hides deleted entries, as it does but in
+// "Ongedaan maken van verwijderingen", every row is a live entry and Del brings "Wilt U deze echt
+// verwijderen" every time: the J typed with it, or at any delay after it, deletes the entry.
+// Where it shows deleted entries, Del asks that or "Verwijdering ongedaan maken" by the entry's
+// state: a J typed with Del may meet either, and must answer neither (it did, and an entry was
+// deleted or brought back unread). A clerk who has read the question, 1.2 s after it, is heard.
 struct DelQuestion {
-    const char* name;  // of the test
-    bool deleted;      // the entry is a deleted one, shown by "Ongedaan maken van verwijderingen"
+    const char* name;    // of the test
+    bool deleted;        // the entry is a deleted one, shown by "Ongedaan maken van verwijderingen"
+    bool deletedShown;   // the entry browser shows deleted entries
     const char* question;
+    Comes comes;
 };
 
 const DelQuestion kDelQuestions[] = {
-    {"Delete", false, "Wilt U deze echt verwijderen"},
-    {"Restore", true, "Verwijdering ongedaan maken"},
+    {"DeleteWhereDeletedEntriesAreHidden", false, false, "Wilt U deze echt verwijderen", Comes::everyTime},
+    {"DeleteWhereDeletedEntriesAreShown", false, true, "Wilt U deze echt verwijderen", Comes::sometimes},
+    {"Restore", true, true, "Verwijdering ongedaan maken", Comes::sometimes},
 };
 
 class DelInTheBrowser : public EntryDeletion, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-TEST_P(DelInTheBrowser, TakesTheJOnlyFromAClerkWhoReadTheQuestion) {
+TEST_P(DelInTheBrowser, TakesTheJAsTheQuestionCame) {
     const auto [which, delay] = GetParam();
     const DelQuestion& q = kDelQuestions[which];
     SCOPED_TRACE(std::string(q.question) + ", J " + std::to_string(delay) + " ms after Del");
@@ -273,11 +278,16 @@ TEST_P(DelInTheBrowser, TakesTheJOnlyFromAClerkWhoReadTheQuestion) {
     // The order, the search as proposed, down and up again to the first entry, Del.
     con().typeBlind(testsupport::kBriskPaceMs, {"1", "\r", "\x1b[B", "\x1b[A", "\x1b[3~"});
     con().typeBlind(delay, {"J"});
-    const bool taken = testsupport::answerCounts(Comes::sometimes, delay, testsupport::kBriskPaceMs);
+    const bool taken = testsupport::answerCounts(q.comes, delay, testsupport::kBriskPaceMs);
     const testsupport::BoxFate fate = testsupport::fateOfBox(con(), q.question, [&] {
-        if (q.deleted) TTbf(app());
-        else TTbb(app());
+        if (q.deleted) {
+            TTbf(app());
+        } else {
+            app().db.setDeletedHidden(!q.deletedShown);
+            TTbb(app());
+        }
     });
+    app().db.setDeletedHidden(true);
     EXPECT_EQ(fate, taken ? testsupport::BoxFate::went : testsupport::BoxFate::stood) << con().shown().back();
     EXPECT_EQ(deletedAt(cat(), recno), q.deleted != taken);
 }

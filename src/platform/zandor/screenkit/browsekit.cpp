@@ -60,6 +60,8 @@ void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::stri
     reportReadFailure(app, area.skip(-1));
 }
 
+bool browseShowsDeleted(const App& app) { return !app.db.deletedHidden(); }
+
 void highlightBrowsedRow(App& app, const Browser& browser, const WorkArea& area) {
     if (browser.aVeld.empty()) return;
     // Type 2 shows its one column; type 1 the column set in view.

@@ -48,6 +48,14 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form);
 // has, with `notFound` when it is given (a search for an exact number, not for the nearest).
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound = {});
 
+// Whether a browse may show records marked deleted, so that Del on a row brings the deletion's
+// question or its undoing's by the record's state. The program hides them (SET DELETED) but
+// where a screen shows them for a while: the screens that undo deletions (whose filter keeps
+// only them) and the routines that look for one. Where they are hidden every row is a live
+// record and Del asks the deletion, but on the row just deleted, which stays under the cursor
+// until it moves off and asks its undoing.
+bool browseShowsDeleted(const App& app);
+
 // The row under the cursor in the highlight colour (colour 4) as the browse shows it (record
 // `area`), while Del asks its question; colour 1 afterwards.
 void highlightBrowsedRow(App& app, const Browser& browser, const WorkArea& area);
