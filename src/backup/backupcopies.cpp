@@ -110,7 +110,8 @@ void Backupe(App& app) {
         tellNotCopied(app, failed, target);
         return;
     }
-    stampBackupInfo(app, folder);  // tells its own failure
+    stampBackupInfo(app, folder, "De essentiële bestanden zijn gekopieerd naar de map ZD-Systeem in de map "_cp +
+                                     backupFolderName(folder) + ".");  // tells its own failure
 }
 
 void Backupd(App& app) {
@@ -139,7 +140,8 @@ void Backupd(App& app) {
         tellNotCopied(app, named, target);
         return;
     }
-    stampBackupInfo(app, folder);  // tells its own failure
+    stampBackupInfo(app, folder, "De tekstmap is gekopieerd naar de map Tekst in de map " + backupFolderName(folder) +
+                                     ".");  // tells its own failure
 }
 
 }  // namespace zandor

@@ -52,11 +52,21 @@ Date lastShowBackupDay(const App& app) {
 
 std::string backupInfoLine(const App& app) { return DTOC(app.clock.today()) + " " + app.clock.time(); }
 
-bool stampBackupInfo(App& app, const std::string& drive) {
+std::string backupFolderName(const std::string& drive) {
+    std::string folder = backupFolder(drive);
+    folder.pop_back();
+    return fileNameOf(folder);
+}
+
+bool stampBackupInfo(App& app, const std::string& drive, const std::string& made) {
     const std::string file = backupInfoFile(drive);
-    if (SCHRIJFFILE(file, backupInfoLine(app))) return true;
-    reportFault(app, "Het controlebestand " + fileNameOf(file) + " kon niet worden geschreven; het vermeldt deze backup niet.",
-                file);
+    const DocStatus written = writeWholeFile(app.db.io(), file, backupInfoLine(app));
+    if (written) return true;
+    // What was made is there, whatever became of the information file: told first.
+    tellFault(app, written,
+              Situation::doing(made + Session::cLineFeed + "Het controlebestand " + fileNameOf(file) +
+                               " is niet bijgewerkt; het vermeldt deze backup niet."),
+              "Attentie");
     return false;
 }
 

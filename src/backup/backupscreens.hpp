@@ -40,8 +40,11 @@ std::string backupZipFile(const std::string& drive, char showLetter);
 
 // The information line of now: the date as "dd-mm-yy", a blank, the time "hh:mm:ss".
 std::string backupInfoLine(const App& app);
-// Writes the information line on the stick; false after telling the user it was not written.
-bool stampBackupInfo(App& app, const std::string& drive);
+// The name of the backup folder itself ("stick" of "/media/stick"), for a box.
+std::string backupFolderName(const std::string& drive);
+// Writes the information line on the stick; false after telling the user it was not written,
+// after `made`, what the backup made ("De backup is gemaakt: ...").
+bool stampBackupInfo(App& app, const std::string& drive, const std::string& made);
 // The date and the time an information text holds: the 8 characters that begin 17 before its
 // end, and its last 8 (fewer for a shorter text).
 std::string backupInfoDate(const std::string& info);

@@ -149,9 +149,13 @@ void Backupa(App& app) {
     if (!roomOnStick(app, folder, shows)) return;
     statusLine(app, "");
     showEarlierUse(app, folder);
-    for (const SavedShow& show : shows)
+    std::string zips;
+    for (const SavedShow& show : shows) {
         if (!saveShow(app, folder, show)) return;
-    if (!stampBackupInfo(app, folder)) return;
+        zips += (zips.empty() ? "" : ", ") + fileNameOf(backupZipFile(folder, show.letter));
+    }
+    if (!stampBackupInfo(app, folder, "De backup is gemaakt: " + zips + " in de map " + backupFolderName(folder) + "."))
+        return;
     MEDEDELING(app, Comes::everyTime, "Vergeet niet om ook de essentiële bestanden te kopiëren."_cp,
                "Attentie");  // ends the backup he started
 }

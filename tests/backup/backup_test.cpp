@@ -190,6 +190,33 @@ TEST_F(BackupShows, AStickFolderThatRefusesFilesIsToldWithTheCauseAndLogged) {
     EXPECT_TRUE(fs::is_empty(stick));
 }
 
+// Regression: when the stick's information file could not be written after the zips were made,
+// the box said only that the file does not mention this backup: the clerk took the backup for
+// not made. It is told as made, by its name and its folder, then what of the information file
+// went wrong and why; the path and the system's words go to the error log.
+TEST_F(BackupShows, ABackupWhoseInformationFileIsNotWrittenIsToldAsMade) {
+    testsupport::DoorStation<RecordingConsole> door(folder);
+    activateShow(door.app, 'A');
+    door.io.failOpensWith(ENOSPC);
+    const auto refused = testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
+    door.con.type(stick);
+    door.con.keys({Key::Enter});
+    door.con.type("H");
+    door.con.keys({Key::Enter});
+    door.con.keys({Key::Enter});  // the advice to back up every show
+    door.con.type("J");           // "Zijn deze instellingen juist"
+    door.con.keys({Key::Enter});  // the box of the information file
+    Backupa(door.app);
+    ASSERT_TRUE(*refused);
+    EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+    for (const char* words : {"De backup is gemaakt: Backup_Zandor_A.zip in de map stick.",
+                              "Het controlebestand Backup_Zandor_info.txt is niet bijgewerkt", "is vol"})
+        EXPECT_TRUE(door.con.showed(words)) << words;
+    EXPECT_FALSE(door.con.showed("In de map /"));
+    const std::string log = readFile(SYSTEMFILE(door.app, 7));
+    EXPECT_NE(log.find(stick), std::string::npos) << log;
+}
+
 TEST_F(BackupShows, AllShowsIsForTheAdministratorAndMakesAZipPerShowFolder) {
     fs::create_directories(app().folders.showFolder('B'));
     ASSERT_TRUE(SHOWCREATEDBF(app(), kInzArea, false, app().folders.showFolder('B')).ok());
