@@ -208,8 +208,8 @@ Status sortSaleSlots(WorkArea& vrk) {
 
 void syszabb(App& app) {
     BEELDSCHERM(app, "Optimaliseren verkoop", "Inschrijvingen");
-    const bool cagesWarned = app.show.mm_KooiNummerToegekend != Session::ja;
-    if (cagesWarned) MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
+    if (app.show.mm_KooiNummerToegekend != Session::ja)
+        MEDEDELING(app, Comes::sometimes, "LET OP! Eerst kooinummers toekennen.", "Let op!");  // a warning
     const char* lines[] = {"Enkele nummers kunnen gekoppeld worden voor verkoop bij het invoeren /",
                            "wijzigen van inschrijvingen. De kooinummers worden later toegekend",
                            "en zullen daarom niet op logische wijze oplopen. Dit is lastig",
@@ -221,10 +221,8 @@ void syszabb(App& app) {
     sayAt(app, 13, 5, "Deze bewerking mag niet worden afgebroken.");
     sayInColour(app, 4, 15, 5, "Altijd eerst een backup maken!");
     KLEUR(app, 1);
-    // Follows the menu choice, or the warning the show's settings brought.
-    if (!ANTWOORDJANEE(app, cagesWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                       "Wilt U de nummering voor verkoop optimaliseren", 2))
-        return;
+    // Follows the menu choice, or the key that closed the warning, every time.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de nummering voor verkoop optimaliseren", 2)) return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
     const bool done = runRepair(app, "Het opbouwen van het verkoopbestand",

@@ -125,15 +125,12 @@ void Backupa(App& app) {
     screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
     for (;;) {
         if (!screen.read()) return;
-        const bool oneShowWarned = scope.trimmed() == "H";
-        if (oneShowWarned)
+        if (scope.trimmed() == "H")
             MEDEDELING(app, Comes::sometimes,
                        "Aanbevolen wordt om bij stoppen altijd een backup te maken van alle shows.",
                        "Attentie");  // a warning
-        // Follows his PgDn, or the warning the field brought.
-        if (confirmed(app, oneShowWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                      "Zijn deze instellingen juist", 1))
-            break;
+        // Follows his PgDn, or the key that closed the warning, every time.
+        if (confirmed(app, Comes::everyTime, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return;
     }
     const std::string folder = drive.trimmed();

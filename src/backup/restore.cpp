@@ -317,19 +317,16 @@ void Backupb(App& app) {
     Field& prizes = groups.field(15, 70, yes, "!", oneOf("JN"));
     Field& notepad = groups.field(17, 70, yes, "!", oneOf("JN"));
     groups.status(Session::cTekstAfbreken + "  PgDn=Klaar");
-    bool warnedLast = false;  // the field left last brought the warning
-    groups.form().fieldLeft = [&app, &finance, &warnedLast](Field& f) {
-        warnedLast = &f == &finance && f.trimmed() == "J";
-        if (warnedLast)
+    groups.form().fieldLeft = [&app, &finance](Field& f) {
+        if (&f == &finance && f.trimmed() == "J")
             MEDEDELING(app, Comes::sometimes, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?"_cp,
                        "Attentie");  // a warning
     };
     for (;;) {
         if (!groups.read()) return;
-        // Follows his PgDn, or the warning his PgDn from the field of the finances brought.
-        if (!confirmed(app, warnedLast ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                       "Zijn deze gegevens juist", 1))
-            continue;
+        // Follows his PgDn, or the key that closed the warning his PgDn from the field of the
+        // finances brought, every time.
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         // The current data goes for good.
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met het terugzetten", 2)) return;  // follows his J

@@ -143,10 +143,8 @@ std::optional<ExportChoice> askExport(App& app) {
             start = form.numberOf(withoutName);
             continue;
         }
-        // Follows PgDn, or the answer to the rodents' question when that came first.
-        if (!confirmed(app, rodentsAsked ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                       "Zijn deze gegevens juist", 1))
-            continue;
+        // Follows PgDn, or the answer to the rodents' question when that came first, every time.
+        if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         break;
     }
     ExportChoice c;

@@ -201,16 +201,14 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     // "Nee" reads screen 2 again.
     form.checkScreen = [&app, &documentName](int page) {
         if (page != kScreen2) return true;
-        const bool warned = documentName.trimmed() == "Kaart";
-        if (warned) {
+        if (documentName.trimmed() == "Kaart") {
             MEDEDELING(app, Comes::sometimes,
                        "De naam van het Wordbestand \"Kaart\" is niet gewijzigd en eventuele bestaande bestanden "
                        "worden overschreven.",
                        "Attentie");  // a warning
         }
-        // Follows the form's PgDn, or the warning when that came first.
-        return ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                             "Zijn de ingevoerde gegevens juist", 1);
+        // Follows the form's PgDn, or the key that closed the warning, every time.
+        return ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1);
     };
     if (!form.run() || closeRequested(app)) return false;
 

@@ -76,11 +76,9 @@ void ExhibitorForm::bankWindow() {
     };
     bank.confirm = [&] {
         DebitData typed{kind.trimmed(), signedOn.date(), account.trimmed(), mandate.trimmed(), 0};
-        const bool warned = mandateNeedsNewIdentifier(typed, stored);
-        if (warned) MEDEDELING(app_, Comes::sometimes, kMandateWarning);  // a warning
-        // Follows the window's PgDn; after the warning of the mandate it came unasked too.
-        return ANTWOORDJANEE(app_, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                             "Zijn deze gegevens juist", 1);
+        if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, Comes::sometimes, kMandateWarning);  // a warning
+        // Follows the window's PgDn, or the key that closed the warning, every time.
+        return ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);
     };
     KLEUR(app_, 4);
     bank.paintValues();

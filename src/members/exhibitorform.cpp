@@ -386,10 +386,9 @@ void ExhibitorForm::normalise() {
 }
 
 void ExhibitorForm::warnings() {
-    // Each comes only for some values; the confirmation after one comes unasked too.
+    // Each comes only for some values; the confirmation follows the key that closed it.
     const auto warn = [this](const std::string& text, const std::string& title) {
         MEDEDELING(app_, Comes::sometimes, text, title);  // a warning
-        boxBeforeQuestion();
     };
     const std::string name = str(kNaam);
     if (At(",", name) == 0)

@@ -108,15 +108,12 @@ void SYSc_bcb_sub(App& app, int group) {
             continue;
         }
         if (!adminGate(app, kWrongPasswordA)) return;
-        const bool lowestWarned = form.field(2 * rows - 1).number() > 0;
-        if (lowestWarned) {
+        if (form.field(2 * rows - 1).number() > 0) {
             MEDEDELING(app, Comes::sometimes,
                        "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");  // a warning
         }
-        // Follows his PgDn (or the password), or the warning the fields brought.
-        if (!ANTWOORDJANEE(app, lowestWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                           "Zijn deze nieuwe instellingen juist", 2))
-            continue;
+        // Follows his PgDn (or the password), or the key that closed the warning, every time.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze nieuwe instellingen juist", 2)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int r = 1; r <= rows; ++r) {
                 const auto i = static_cast<std::size_t>(r - 1);

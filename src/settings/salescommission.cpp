@@ -50,19 +50,15 @@ void SYSc_bgb(App& app) {
     Field& cardCost = form.add(12, 72, s.mm_VerkoopKosten, "99.99", notNegative());
 
     while (form.read()) {
-        const bool sellerWarned = payer.trimmed() == "V";
-        if (sellerWarned) {
+        if (payer.trimmed() == "V") {
             MEDEDELING(app, Comes::sometimes,
                        "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");  // a warning
         }
-        const bool rateWarned = percentage.rate() != Rate::whole(10);
-        if (rateWarned) {
+        if (percentage.rate() != Rate::whole(10)) {
             MEDEDELING(app, Comes::sometimes, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");  // a warning
         }
-        // Follows his PgDn, or a warning the fields brought.
-        const QuestionComes choiceComes =
-            sellerWarned || rateWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
-        if (!ANTWOORDJANEE(app, choiceComes, "Is deze keuze juist", 2)) continue;
+        // Follows his PgDn, or the key that closed a warning, every time.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Is deze keuze juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordA)) return;
         if (storeShowSettings(app, [&](ShowSettings& stored) {
             stored.mm_VrkPrijsSysteem = payer.trimmed();

@@ -147,12 +147,10 @@ void SYSc_bga(App& app) {
     };
 
     while (form.read()) {
-        const bool yearWarned = year.trimmed() != AllTrim(oldYear);
-        if (yearWarned) MEDEDELING(app, Comes::sometimes, yearChangedMessage(), "Let op!");  // a warning
-        // Follows his PgDn, or the warning the year brought.
-        if (!confirmed(app, yearWarned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                       "Zijn de gewijzigde gegevens juist", 1))
-            continue;
+        if (year.trimmed() != AllTrim(oldYear))
+            MEDEDELING(app, Comes::sometimes, yearChangedMessage(), "Let op!");  // a warning
+        // Follows his PgDn, or the key that closed the warning, every time.
+        if (!confirmed(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
         // A failure below is told with its cause; then the form again, with the values as typed.
         SettingsLock lock(app);

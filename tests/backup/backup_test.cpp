@@ -64,24 +64,24 @@ TEST_F(BackupShows, TheFolderChosenIsRememberedForTheNextStartAndTheClosing) {
 }
 
 // "Zijn deze gegevens juist" follows the PgDn of the groups form every time, and takes the J typed
-// with it; but a PgDn from the field of the finances, J, brings the warning that they go first,
-// and the J typed with the Enter that closed it is then no answer: the clerk reads the question.
-TEST_F(BackupShows, TheGroupsQuestionAfterTheWarningOnTheFinancesWaitsForAReader) {
+// with it; a PgDn from the field of the finances, J, brings the warning that they go first,
+// which takes only the Enter of a clerk who read it, and the question then follows that Enter
+// every time and takes the J typed with it. The last chance after it stands.
+TEST_F(BackupShows, TheGroupsQuestionTakesTheJTypedWithThePgDnOrWithTheEnterThatClosedTheWarning) {
     backUpCurrentShow();
     struct Case {
         const char* from;
-        int downs;             // to the field the PgDn is pressed in
-        const char* waitingOn; // the box that still stood when the keys ran out
+        int downs;  // to the field the PgDn is pressed in
     };
-    for (const Case& c : {Case{"the first field", 0, "Uw huidige gegevens OVERSCHRIJVEN?"},
-                          Case{"the finances", 2, "Zijn deze gegevens juist?"}}) {
+    for (const Case& c : {Case{"the first field", 0}, Case{"the finances", 2}}) {
         SCOPED_TRACE(c.from);
         restoreUpToGroups();
         for (int i = 0; i < c.downs; ++i) con().keys({Key::Down});
         con().keys({Key::PgDn});
         if (c.downs == 2) con().keys({Key::Enter});  // the warning
         con().typeBlind(0, {"J"});
-        EXPECT_EQ(testsupport::fateOfBox(con(), c.waitingOn, [&] { Backupb(app()); }), testsupport::BoxFate::stood)
+        EXPECT_EQ(testsupport::fateOfBox(con(), "Uw huidige gegevens OVERSCHRIJVEN?", [&] { Backupb(app()); }),
+                  testsupport::BoxFate::stood)
             << con().shown().back();
     }
 }

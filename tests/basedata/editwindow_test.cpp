@@ -446,22 +446,20 @@ TEST_F(EditWindowTest, ExhibitorNameWithoutCommaIsWarnedAndSavedAsTyped) {
     EXPECT_EQ(inz.text("CHECKIN"), "AB");  // the day first entered stays
 }
 
-// The save's question follows the PgDn every time, unless a warning about the name came
-// between: then the J typed with the Enter that closed the warning answers nothing, and the
-// clerk reads the question first. Without a warning his J counts as he types it.
-TEST_F(EditWindowTest, TheSaveQuestionAfterAWarningOfTheNameTakesOnlyTheJOfAClerkWhoReadIt) {
+// The save's question follows the PgDn every time, or the Enter that closed a warning about the
+// name that came between: the warning takes only the key of a clerk who read it, so his J
+// counts as he types it, with that Enter or at any delay after it.
+TEST_F(EditWindowTest, TheSaveQuestionAfterAWarningOfTheNameTakesTheJAfterTheKeyThatClosedIt) {
     struct Case {
         const char* name;
         int delay;  // of the J, after the key before it
-        bool saved;
     };
     WorkArea& inz = one().open(kInzArea);
     one().open(kMeewArea);
     one().append(kInzArea, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
                              {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
                              {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
-    for (const Case& c : {Case{"Pietersen, P.", 0, true}, Case{"de Vries", 0, false}, Case{"de Vries", 450, false},
-                          Case{"Bakker", 1600, true}}) {
+    for (const Case& c : {Case{"Pietersen, P.", 0}, Case{"de Vries", 0}, Case{"van Dam", 450}, Case{"Bakker", 1600}}) {
         SCOPED_TRACE(std::string(c.name) + ", J " + std::to_string(c.delay) + " ms later");
         ASSERT_TRUE(inz.goTop().ok());
         const std::string before = Trim(inz.text("NAAM"));
@@ -473,8 +471,8 @@ TEST_F(EditWindowTest, TheSaveQuestionAfterAWarningOfTheNameTakesOnlyTheJOfACler
         // The question may still wait for a key.
         (void)testsupport::screenWhereItWaits([&] { OHinVenster(app(), inz, everyLayout, false); });
         ASSERT_TRUE(inz.goTop().ok());
-        EXPECT_EQ(Trim(inz.text("NAAM")) != before, c.saved);
-        EXPECT_EQ(one().con.beeps() - beepsBefore, c.delay == 450 ? 1 : 0);
+        EXPECT_NE(Trim(inz.text("NAAM")), before);
+        EXPECT_EQ(one().con.beeps() - beepsBefore, 0);
     }
 }
 

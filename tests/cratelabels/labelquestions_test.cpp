@@ -2,9 +2,10 @@
 // types from the form. The save's "Zijn deze gegevens juist" after PgDn takes the J typed with
 // it. The question whether the rodents' exhibitors are named comes only when group 04 is not
 // among the groups whose names are left out: the J typed with PgDn, meant for the save, must not
-// answer it (it did, and the rodents' exhibitors were named on the labels), nor the save's
-// question after it, nor the refusal of a sheet both for exhibitors without mail and for the
-// joint transport; a clerk who has read the box is heard 1.2 s after it.
+// answer it (it did, and the rodents' exhibitors were named on the labels), nor the refusal of a
+// sheet both for exhibitors without mail and for the joint transport; a clerk who has read the
+// box is heard 1.2 s after it. The save's question follows his answer to the rodents' question
+// every time, and takes the J typed with it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,13 +40,13 @@ void sheetSaved(testsupport::RecordingConsole& con) { con.typeBlind(kBriskPaceMs
 const LabelFormBox kBoxes[] = {
     {"SheetSave", TTdba, kSave, Comes::everyTime, sheetSaved},
     {"SheetRodents", TTdba, "Wel inzendersnaam bij kleine knagers", Comes::sometimes, rodentsNamed},
-    {"SheetSaveAfterTheRodents", TTdba, kSave, Comes::sometimes, rodentsNamed, "J", "J"},
+    {"SheetSaveAfterTheRodents", TTdba, kSave, Comes::everyTime, rodentsNamed, "J", "J"},
     {"SheetWithoutMailAndTransport", TTdba, "mag niet allebei Ja zijn", Comes::sometimes,
      [](testsupport::RecordingConsole& con) { con.typeBlind(kBriskPaceMs, {"\r\r\r\r\r\r\r\r", "J\r", "J", kPgDn}); },
      "\r"},
     {"ExportSave", TtDbc, kSave, Comes::everyTime, sheetSaved},
     {"ExportRodents", TtDbc, "Wel inzendersnaam bij knagers", Comes::sometimes, rodentsNamed},
-    {"ExportSaveAfterTheRodents", TtDbc, kSave, Comes::sometimes, rodentsNamed, "J", "J"},
+    {"ExportSaveAfterTheRodents", TtDbc, kSave, Comes::everyTime, rodentsNamed, "J", "J"},
 };
 
 class LabelFormBoxes : public LabelShow, public ::testing::WithParamInterface<std::tuple<int, int>> {

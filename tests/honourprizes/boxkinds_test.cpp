@@ -1,8 +1,9 @@
 // How the boxes of the honour prizes take a key typed on: answered blind at once, half a second
 // after the key that asks, and as a clerk who read the box. The box his own key brings every
-// time takes the answer at once; a box that comes only for some fields, data or outcomes (the
-// consultation judges' rows, a prize the window saved, Del where the browse shows deleted prizes), after a
-// warning only some lines bring, or that carries a warning only sometimes, takes none typed on;
+// time takes the answer at once, also the question after a warning only some lines bring, which
+// follows the key that closed the warning; a box that comes only for some fields, data or
+// outcomes (the consultation judges' rows, a prize the window saved, Del where the browse shows
+// deleted prizes, a warning), or that carries a warning only sometimes, takes none typed on;
 // the question before raising the codes, which nothing undoes, takes its answer only once read.
 #include <optional>
 #include <tuple>
@@ -112,19 +113,19 @@ const BoxCase kBoxes[] = {
     {"DirectEntryLineConfirmed", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
      [](BoxKinds& t) { t.directLine("10"); }, EPcc},
     // The warning of a minimum in points for a cage without points, read, then the question.
-    {"DirectEntryLineConfirmedAfterTheWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
+    {"DirectEntryLineConfirmedAfterTheWarning", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
      [](BoxKinds& t) {
          t.directLine("20");
          t.after(kLookMs, "\r");
      },
-     EPcc, "N", 1600, kLookMs},
+     EPcc, "N"},
     {"AwardConfirmed", "Zijn deze gegevens juist", Comes::everyTime, [](BoxKinds& t) { t.awardLine("ZG"); }, EPca},
-    {"AwardConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
+    {"AwardConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::everyTime,
      [](BoxKinds& t) {
          t.awardLine("94");
          t.after(kLookMs, "\r");
      },
-     EPca, "N", 1600, kLookMs},
+     EPca, "N"},
     // Where the browse hides deleted prizes Del asks the deletion every time; where it shows
     // them, either, by the prize's state.
     {"DeleteAPrizeWhereDeletedAreHidden", "Wilt U deze echt verwijderen", Comes::everyTime,
@@ -175,12 +176,12 @@ const BoxCase kBoxes[] = {
     {"ListOfAllGroupsConfirmed", "Zijn deze gegevens juist", Comes::everyTime,
      [](BoxKinds& t) { t.brisk({"\r", "\x1b[6~"}); }, EPebc},
     // The warning of the prizes without a group, read, then the question.
-    {"ListOfSomeGroupsConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::sometimes,
+    {"ListOfSomeGroupsConfirmedAfterTheWarning", "Zijn deze gegevens juist", Comes::everyTime,
      [](BoxKinds& t) {
          t.brisk({"\rE\rL,03", "\x1b[6~"});
          t.after(kLookMs, "\r");
      },
-     EPebc, "N", 1600, kLookMs},
+     EPebc, "N"},
     // Its Ja raises the codes from 150 on, which nothing lowers again.
     {"RaiseTheCodes", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
      [](BoxKinds& t) {

@@ -53,10 +53,10 @@ TEST_F(CardsTest, TheSettingsScreensByCardKind) {
 }
 
 // The boxes at the end of the settings, answered as a clerk types from the screens, briskly:
-// the warning that the documents keep the name "Kaart" comes only while the name is that, and
-// the save's question after it then too, so the J typed with the key that brought either must
-// not answer it; a clerk who read it is heard 1.2 s after it. Under a new name the save's
-// question follows PgDn every time and takes the J typed with it.
+// the warning that the documents keep the name "Kaart" comes only while the name is that, so
+// the J typed with the key that brought it must not answer it; a clerk who read it is heard
+// 1.2 s after it. The save's question follows the key that closed the warning, or under a new
+// name PgDn, every time, and takes the J typed with it.
 struct SettingsBox {
     const char* name;  // of the test
     const char* box;
@@ -73,7 +73,7 @@ const std::vector<std::string> kNewName = {"\x1b[6~", "\r\r\r\r\r\r\r\r\r", "Keu
 
 const SettingsBox kSettingsBoxes[] = {
     {"NameKept", "is niet gewijzigd", Comes::sometimes, kNameKept, "\r"},
-    {"SaveAfterTheNameKept", "Zijn de ingevoerde gegevens juist", Comes::sometimes, kNameKept, "J", "\r"},
+    {"SaveAfterTheNameKept", "Zijn de ingevoerde gegevens juist", Comes::everyTime, kNameKept, "J", "\r"},
     {"SaveUnderANewName", "Zijn de ingevoerde gegevens juist", Comes::everyTime, kNewName},
 };
 

@@ -133,21 +133,22 @@ const BoxCase kBoxes[] = {
      syse_c, "\r", 1600, kLookMs},
     {"ExhibitorSaved", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
      [](BoxKinds& t) { t.newExhibitor("Jansen, J."); }, VPa},
-    // The warning of a name without a comma, read, then the question.
-    {"ExhibitorSavedAfterAWarning", "Zijn de ingevoerde gegevens juist", Comes::sometimes,
+    // The warning of a name without a comma, read, then the question, which the Enter that
+    // closed it brings every time.
+    {"ExhibitorSavedAfterAWarning", "Zijn de ingevoerde gegevens juist", Comes::everyTime,
      [](BoxKinds& t) {
          t.newExhibitor("Jansen");
          t.after(kLookMs, "\r");
      },
-     VPa, "J", 1600, kLookMs},
+     VPa, "J"},
     // A continuous mandate for a new exhibitor: the warning that it needs its own identifier,
-    // read, then the window's question.
-    {"BankDataAfterTheMandateWarning", "Zijn deze gegevens juist", Comes::sometimes,
+    // read, then the window's question, which the Enter that closed it brings every time.
+    {"BankDataAfterTheMandateWarning", "Zijn deze gegevens juist", Comes::everyTime,
      [](BoxKinds& t) {
          t.brisk({"\x1b[21~", "D\r01012026\rNL91ABNA0417164300\r", "\x1b[6~"});
          t.after(kLookMs, "\r");
      },
-     VPa, "N", 1600, kLookMs},
+     VPa, "N"},
     // Where the browse hides deleted exhibitors Del asks the deletion every time; where it
     // shows them, either, by the exhibitor's state.
     {"DeleteAnExhibitorWhereDeletedAreHidden", "Wilt U deze echt verwijderen", Comes::everyTime,

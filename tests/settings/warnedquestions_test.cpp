@@ -1,8 +1,10 @@
-// The question after a settings form comes after the clerk's key every time, but a warning that
+// The question after a settings form comes after the clerk's key every time, and a warning that
 // the fields bring (the year changed, a minimum above zero for the predicate O, the seller who
-// pays the commission) may come before it. Then the J he types with the Enter that closes the
-// warning, or half a second after it, answers nothing: he has not read the question. His J once
-// the keyboard was still for a moment is taken.
+// pays the commission) may come before it. The warning takes only a key of a clerk who read it,
+// so the Enter that closes it is his answer to what he read, and the question follows that key
+// every time: his J counts at the first press, typed with that Enter, half a second after it or
+// once he read the question too (it was once refused until the keyboard had been still, and
+// beeped at).
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,17 +60,16 @@ const WarnedForm kForms[] = {
      SYSc_bgb},
 };
 
-TEST_P(WarnedQuestions, TakeOnlyTheJOfAClerkWhoReadTheQuestion) {
+TEST_P(WarnedQuestions, TakeTheJAfterTheKeyThatClosedTheWarningAtTheFirstPress) {
     const auto [which, delay] = GetParam();
     const WarnedForm& form = kForms[which];
     SCOPED_TRACE(std::string(form.question) + ", J " + std::to_string(delay) + " ms after the warning");
     form.upToTheQuestion(*this);
     con().typeBlind(delay, {"J"});
-    // After the warning he closed once he read it, his pace is not known.
     EXPECT_EQ(testsupport::fateOfBox(con(), form.question, [&] { form.run(app()); }),
-              testsupport::fateOfAnswer(Comes::sometimes, delay, std::nullopt))
+              testsupport::fateOfAnswer(Comes::everyTime, delay, std::nullopt))
         << con().shown().back();
-    EXPECT_EQ(con().beeps(), delay == 450 ? 1 : 0);
+    EXPECT_EQ(con().beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, WarnedQuestions, testsupport::everyRowAtEachDelay(kForms, {0, 450, 1600}),

@@ -1,10 +1,10 @@
 // The questions a menu choice or a run form brings every time, after the clerk's own key: the
-// menu's digit, the form's PgDn and J, or the J to the question before. He knows each comes,
-// and its answer counts as he types it: typed with that key or at any delay after it, at once,
-// without a beep. Each is reached through its menu path from the main menu, as a clerk goes
-// there, and answered N (or Esc, for a question to go on) 0, 450 and 1200 ms after the key
-// that asks; the answer counts when the screen after the question comes before the close
-// request the clerk types next. So are the messages that follow his key every time ("Klaar!"
+// menu's digit, the form's PgDn and J, the J to the question before, or the Enter that closed a
+// warning he read. He knows each comes, and its answer counts as he types it: typed with that
+// key or at any delay after it, at once, without a beep. Each is reached through its menu path
+// from the main menu, as a clerk goes there, and answered N (or Esc, for a question to go on)
+// 0, 450 and 1200 ms after the key that asks; the answer counts when the screen after the
+// question comes before the close request the clerk types next. So are the messages that follow his key every time ("Klaar!"
 // at the end of the run he started, the notice a menu choice always shows), answered Enter;
 // and a message that comes only sometimes (nothing found, a refusal) takes no Enter typed
 // blind at those delays: it still stands when the close request comes.
@@ -126,6 +126,14 @@ const RunQuestion kQuestions[] = {
     {"ExtraBackupBeforeTheRestore", "Heeft U een extra backup gemaakt?",
      menu("9 2").text("/media/stick").key(Key::PgDn).key('J')},
     {"RestoreABackup", "Wilt U een backup terugzetten?", menu("9 2").text("/media/stick").key(Key::PgDn).key('J').key('J')},
+    // After the Enter that closed a warning the fields or the show brought: the warning takes
+    // only the key of a clerk who read it, and that key brings the question every time.
+    {"CommissionOfTheSeller", "Is deze keuze juist?",
+     menu("8 1 7 2").text("geheim").key(Key::Enter).text("V").key(Key::PgDn).key(Key::Enter)},
+    {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
+     menu("8 8 1 2").key(Key::Enter).text("2").key(Key::Enter)},
+    {"BackupOfTheCurrentShowOnly", "Zijn deze instellingen juist?",
+     menu("9 1").text("/tmp").key(Key::Enter).text("H").key(Key::PgDn).key(Key::Enter)},
 };
 
 // The keys of a clerk on his way to a question, typed without looking at his pace, a key
@@ -181,13 +189,6 @@ const GuardedQuestion kGuardedQuestions[] = {
     {"RemoveCountryCodeNL", "Zijn deze gegevens juist?", paced({"8", "8", "2", "J", kPgDn})},
     // The show's settings go back to their defaults.
     {"SettingsToTheirDefaults", "Is dit juist ingevoerd?", paced({"8", "8", "4", "J", kPgDn})},
-    // After a box the fields or the show brought.
-    {"CommissionOfTheSeller", "Is deze keuze juist?",
-     paced({"8", "1", "7", "2", "geheim", "\r", "V", kPgDn}).read("\r"), true},
-    {"SalesNumberingBeforeTheCages", "Wilt U de nummering voor verkoop optimaliseren?",
-     paced({"8", "8", "1", "2", "\r", "2"}).read("\r"), true},
-    {"BackupOfTheCurrentShowOnly", "Zijn deze instellingen juist?",
-     paced({"9", "1", "/tmp", "\r", "H", kPgDn}).read("\r"), true},
 };
 
 // A message as its box shows it: its text above the box's "Druk op een toets".

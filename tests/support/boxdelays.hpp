@@ -41,6 +41,10 @@ inline constexpr int kLookMs = 1200;
 inline constexpr int kGlanceMs = 550;
 // The moments of the answer after the key that brings the box.
 inline constexpr int kAnswerDelays[] = {0, 450, kLookMs};
+// A read of a warning he did not expect, before the key that closes it: 0.8 s.
+inline constexpr int kWarningReadMs = 800;
+// The moments of his answer to the question after that warning, once he has read it.
+inline constexpr int kQuestionReadDelays[] = {700, kLookMs};
 
 // Whether an answer `delay` ms after the key that brought a box of this kind counts, for a
 // clerk whose longest gap between his last keys before it was `paceMs` (nothing: his pace is
@@ -92,6 +96,14 @@ std::optional<int> closeTheBoxBefore(Console& con, const char* key, int paceMs) 
     return std::max(paceMs, kGlanceMs);
 }
 
+// The warning read (kWarningReadMs) and closed with `close`, then the question after it read and
+// answered with `answer` `delay` ms after it stands.
+template <class Console>
+void closeTheWarningThenAnswer(Console& con, std::string_view close, int delay, std::string_view answer) {
+    con.typeBlind(kWarningReadMs, {close});
+    con.typeBlind(delay, {answer});
+}
+
 // The screen where `step` waited when the keys ran out: a box that no key answered still stands
 // on it. Empty when the step ended with keys to spare.
 inline std::string screenWhereItWaits(const std::function<void()>& step) {
@@ -118,6 +130,18 @@ BoxFate fateOfBox(const Console& con, std::string_view box, const std::function<
     return waiting.find(box) != std::string::npos ? BoxFate::stood : BoxFate::went;
 }
 
+// Whether the box that holds `box` took the first answer typed for it when `step` ran on the
+// keys: it came and went, and no key went with a beep.
+template <class Console>
+::testing::AssertionResult wentAtTheFirstPress(const Console& con, std::string_view box,
+                                               const std::function<void()>& step) {
+    const int beepsBefore = con.beeps();
+    const BoxFate fate = fateOfBox(con, box, step);
+    if (fate != BoxFate::went) return ::testing::AssertionFailure() << '"' << box << "\" " << fate;
+    if (con.beeps() != beepsBefore) return ::testing::AssertionFailure() << "a key went with a beep";
+    return ::testing::AssertionSuccess();
+}
+
 // What the box does with an answer `delay` ms after the key that brought it (answerCounts).
 inline BoxFate fateOfAnswer(Comes comes, int delay, std::optional<int> paceMs) {
     return answerCounts(comes, delay, paceMs) ? BoxFate::went : BoxFate::stood;
@@ -136,6 +160,12 @@ auto namedByRowAndDelay(const Table& table, std::string before = "At", std::stri
         return std::string(table[std::get<0>(info.param)].name) + before + std::to_string(std::get<1>(info.param)) +
                after;
     };
+}
+
+// The names of the tests of one box answered at each delay: `before`, the delay and "ms"
+// ("JAt700ms").
+inline auto namedByDelay(std::string before) {
+    return [before](const ::testing::TestParamInfo<int>& info) { return before + std::to_string(info.param) + "ms"; };
 }
 
 // How a box is answered: with the key that asks, half a second after it, and once read, at a

@@ -262,14 +262,12 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         if (!read && (escapes || closeRequested(app_))) return std::nullopt;
         const auto stored = storedVoucher(number.text());
         if (!stored) continue;
-        const bool inUse = voucherInUse(*stored);
-        if (inUse)
+        if (voucherInUse(*stored))
             MEDEDELING(app_, Comes::sometimes,
                        "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
                        "Attentie");  // a warning
-        // Follows the number's Enter, or the warning that came only for a number in use.
-        const QuestionComes comes = inUse ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
-        if (ANTWOORDJANEE(app_, comes, "Is dit boekingstuknummer juist", 1)) return stored;
+        // Follows the number's Enter, or the key that closed the warning, every time.
+        if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) return stored;
     }
 }
 
@@ -495,11 +493,9 @@ bool BookingEntryForm::complete() {
     }
     if (onExhibitors() && Empty(line_.inzcd)) {
         MEDEDELING(app_, Comes::sometimes, "Er is geen inzenderscode ingevuld!", "Let op!");  // a warning
-        boxBeforeQuestion();
     }
     if (const auto warning = vatSignWarning(line_)) {
         MEDEDELING(app_, Comes::sometimes, warning->message, warning->title);  // a warning
-        boxBeforeQuestion();
     }
     return true;
 }

@@ -183,7 +183,6 @@ bool DebitItemForm::complete() {
         form_.paintValues();
         MEDEDELING(app_, Comes::sometimes, "Mandaat voor eenmalige incasso is automatisch ingevuld.",
                    "");  // only when the mandate was empty
-        boxBeforeQuestion();
     }
     return true;
 }

@@ -245,16 +245,14 @@ bool AwardForm::readLine() {
 bool AwardForm::confirmedBeforeSave() {
     kopBalk(false);
     if (!lookUpCage(nullptr)) return false;  // rule 1
-    const bool warned = warnAboutPoints();
-    // Follows the line's last key; after the warning, which comes only for some cages, it came
-    // unasked too.
-    return confirmed(app_, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                     "Zijn deze gegevens juist", 1);
+    warnAboutPoints();
+    // Follows the line's last key, or the key that closed the warning, every time.
+    return confirmed(app_, Comes::everyTime, "Zijn deze gegevens juist", 1);
 }
 
 // A prize with a minimum in points for a cage without those points: the user is warned before
-// the confirmation. True when he was.
-bool AwardForm::warnAboutPoints() {
+// the confirmation.
+void AwardForm::warnAboutPoints() {
     WorkArea& epi = app_.db.area(kEpiArea);
     std::string minpred;
     {
@@ -262,9 +260,7 @@ bool AwardForm::warnAboutPoints() {
         if (epi.goTo(nOudRecno_).ok() && !epi.eof()) minpred = epi.text("MINPRED");
     }
     const std::string warning = minimumPointsWarning(app_, cageKey(), minpred);
-    if (warning.empty()) return false;
-    MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
-    return true;
+    if (!warning.empty()) MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
 }
 
 AwardForm::Saved AwardForm::save() {

@@ -59,7 +59,7 @@ private:
     void bindKeys();
     bool readLine();
     bool confirmedBeforeSave();
-    bool warnAboutPoints();
+    void warnAboutPoints();
     // Stored; not stored (the form reads the prize again); gone (deleted meanwhile).
     enum class Saved { yes, no, gone };
     Saved save();

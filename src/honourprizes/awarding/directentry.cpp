@@ -223,14 +223,9 @@ void DirectEntry::run() {
             continue;
         }
         const std::string warning = minimumPointsWarning(app_, cageKey(), data_.minpred);
-        const bool warned = !warning.empty();
-        if (warned) MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
-        // Follows the line's last key; after the warning, which comes only for some cages, it
-        // came unasked too.
-        if (!ANTWOORDJANEE(app_, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                           "Zijn de ingevoerde gegevens juist", 1) ||
-            !save())
-            continue;
+        if (!warning.empty()) MEDEDELING(app_, Comes::sometimes, warning, "Attentie");  // a warning
+        // Follows the line's last key, or the key that closed the warning, every time.
+        if (!ANTWOORDJANEE(app_, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;
         entry_ = {};
         cage_->value() = Space(5);

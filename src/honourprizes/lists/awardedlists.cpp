@@ -68,17 +68,15 @@ Field& animalInfoField(InputScreen& screen, int row) {
     return screen.field(row, 68, std::string("G  "), "@K! AAA", check);
 }
 
-bool confirmedListChoice(App& app, bool someGroups, bool warned) {
+bool confirmedListChoice(App& app, bool someGroups) {
     if (someGroups) {
         MEDEDELING(app, Comes::sometimes,
                    "Let op! Er kunnen toegekende prijzen zijn zonder ingevulde diergroep die eigenlijk ook onder de door "
                    "u gekozen groepen vallen.",
                    "Attentie");  // a warning
-        warned = true;
     }
-    // Follows the form's PgDn; after a warning that only some choices bring, it came unasked too.
-    return confirmed(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                     "Zijn deze gegevens juist", 1);
+    // Follows the form's PgDn, or the key that closed a warning, every time.
+    return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1);
 }
 
 CatalogueStyles catalogueStyles(std::string_view paper) {

@@ -200,12 +200,11 @@ void EPeab(App& app) {
     Field& groups = animalGroupListField(screen, 15, 5);
     groups.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.form().confirm = [&app, &which, &split] {
-        const bool warned = split.text() != "A";
-        if (warned)
+        if (split.text() != "A")
             MEDEDELING(app, Comes::sometimes,
                        "Let op! Voor dit overzicht moeten alle EP aan een diergroep zijn gekoppeld.",
                        "Attentie");  // a warning
-        return confirmedListChoice(app, which.text() == "E", warned);
+        return confirmedListChoice(app, which.text() == "E");
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender",
@@ -227,13 +226,12 @@ void EPead(App& app) {
     Field& prizeInfo = prizeInfoField(screen, 14, "O");
     Field& paper = paperField(screen, 15, "Papierformaat A(4) of A(5)");
     screen.form().confirm = [&app, &split] {
-        const bool warned = split.text() != "A";
-        if (warned)
+        if (split.text() != "A")
             MEDEDELING(app, Comes::sometimes,
                        "Bij keuze bond of diergroep mogen geen EP onder diergroepcode aanwezig zijn. Dan worden lege "
                        "tussenkopjes afgedrukt.",
                        "Attentie");  // a warning
-        return confirmedListChoice(app, false, warned);
+        return confirmedListChoice(app, false);
     };
     if (!screen.form().run()) return;
     runExhibitorList(app, "EP Lijst voor catalogus op inzender met kopjes",

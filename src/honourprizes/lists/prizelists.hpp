@@ -119,9 +119,8 @@ Field& paperField(InputScreen& screen, int row, std::string_view prompt);
 Field& animalInfoField(InputScreen& screen, int row);
 // The confirmation of a list's form, "Zijn deze gegevens juist", after its PgDn. With only
 // some animal groups asked (`someGroups`) it first warns that prizes without an animal group
-// may belong to them too. After that warning, or one the form showed itself (`warned`), the
-// question comes unasked as well: only a deliberate answer counts.
-bool confirmedListChoice(App& app, bool someGroups, bool warned = false);
+// may belong to them too; the question then follows the key that closed the warning.
+bool confirmedListChoice(App& app, bool someGroups);
 
 // The text sizes of the catalogue lists: title, show-group heading, text and small text.
 struct CatalogueStyles {

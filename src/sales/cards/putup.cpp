@@ -121,9 +121,9 @@ void TThvba(App& app) {
         showPutUpEntry(app);
         const bool alreadyForSale = cat.text("KOOP") == Session::ja;
         if (alreadyForSale) MEDEDELING(app, Comes::sometimes, "Dit nummer staat al te koop!", "Attentie");  // a warning
-        // Follows his PgDn, or the warning that came only for a number for sale already.
-        const QuestionComes comes = alreadyForSale ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
-        if (!ANTWOORDJANEE(app, comes, "Zijn de ingevoerde gegevens juist", alreadyForSale ? 2 : 1)) continue;
+        // Follows his PgDn, or the key that closed the warning, every time.
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", alreadyForSale ? 2 : 1))
+            continue;
         // A number for sale since its entry keeps its sales record as it is: it was not put up
         // during the show and is charged no card fee.
         TTbaEdit(app, EntryMode::wijzigen, !alreadyForSale);

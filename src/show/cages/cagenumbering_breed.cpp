@@ -59,7 +59,7 @@ void breedNumbering(App& app, CageOrder order) {
         return;
     }
     while (screen.read()) {
-        if (!startConfirmed(app, false, "U weet zeker dat U wilt beginnen met nummeren")) continue;
+        if (!startConfirmed(app, "U weet zeker dat U wilt beginnen met nummeren")) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
         showBusy(app, lines);

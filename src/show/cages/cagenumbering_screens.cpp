@@ -42,10 +42,9 @@ Check groupListCheck(int digits) {
                             : "een of meer diergroepen, gescheiden door komma's (01,03)");
 }
 
-bool startConfirmed(App& app, bool warned, const std::string& lastQuestion) {
-    // Follows the form's PgDn, or the warning when one came first.
-    return ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                         "Zijn deze gegevens juist", 1) &&
+bool startConfirmed(App& app, const std::string& lastQuestion) {
+    // Follows the form's PgDn, or the key that closed a warning, every time.
+    return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1) &&
            ANTWOORDJANEE(app, Comes::everyTime, "Beginnen met nummeren (lees waarschuwing)", 2) &&  // his J
            ANTWOORDJANEE(app, Comes::lastChance, lastQuestion, 2);  // cannot be undone
 }

@@ -26,9 +26,7 @@ Field& showGroupField(InputScreen& screen, int row, int col, const std::string& 
 Check groupListCheck(int digits);
 
 // The three questions before a run ("Zijn deze gegevens juist", ...); false at the first Nee.
-// `warned`: a warning of the screen stood between its PgDn and the first question.
-bool startConfirmed(App& app, bool warned = false,
-                    const std::string& lastQuestion = "U weet zeker dat u wilt beginnen met nummeren");
+bool startConfirmed(App& app, const std::string& lastQuestion = "U weet zeker dat u wilt beginnen met nummeren");
 // Only the administrator numbers, after the password.
 bool numberingGate(App& app);
 // "*** Bezig met nummeren ***" while the run works, for as long as `lines` lasts.

@@ -57,7 +57,7 @@ void wholeNumbering(App& app, CageOrder order) {
             MEDEDELING(app, Comes::sometimes,
                        "U hebt NIET alle diergroepen geselecteerd. Noteer uw selectie om vergissingen te voorkomen!",
                        "Waarschuwing");  // a warning
-        if (!startConfirmed(app, fromOneAgain || someGroups)) continue;
+        if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;
         RunLines lines(app);
         showBusy(app, lines);

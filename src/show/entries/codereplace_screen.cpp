@@ -156,12 +156,9 @@ void TTbia(App& app) {
     const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), kCodeOrder);
     const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), kCodeOrder);
     // A warning, only when the two breeds are named differently.
-    const bool warned = oldName != newName;
-    if (warned && !MEDEDELINGMETESC(app, Comes::sometimes, "Rasnamen wijken af!!!", "Wat doet u?")) return;
-    // Follows the form's J, or the warning when that came first.
-    if (!ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                       "Wilt u deze rascode vervangen", 2))
-        return;
+    if (oldName != newName && !MEDEDELINGMETESC(app, Comes::sometimes, "Rasnamen wijken af!!!", "Wat doet u?")) return;
+    // Follows the form's J, or the key that closed the warning, every time.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u deze rascode vervangen", 2)) return;
     if (!ANTWOORDJANEE(app, Comes::lastChance, kQuestionLast, 2)) return;  // cannot be undone
     runReplacement(app, what, "*** Bezig met vervangen van rascode ***");
 }

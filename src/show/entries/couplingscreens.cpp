@@ -68,12 +68,10 @@ public:
                 MEDEDELING(app_, Comes::sometimes, "Geen inschrijvingen gevonden.", "Attentie");  // nothing found
                 return close(false);
             }
-            bool lastTold = false;
-            if (!chooseMembers(lastTold)) return close(false);
-            // Follows the members chosen, or the message that none is left when that came first.
-            if (ANTWOORDJANEE(app_, lastTold ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                              "Zijn deze gegevens juist", 1))
-                break;
+            if (!chooseMembers()) return close(false);
+            // Follows the members chosen, or the key that closed the message that none is left,
+            // every time.
+            if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         }
         const int n = work_.nieuw.filled();
         s_.row.coupling = n >= 2 ? s_.row.number : std::string();
@@ -120,12 +118,10 @@ public:
             // Follows the entry chosen.
             if (!ANTWOORDJANEE(app_, Comes::everyTime, "Wilt U deze koppeling vervangen", 1)) continue;
             freeSlot(i);
-            bool lastTold = false;
-            if (!replaceFromAvailable(i, availableChoice, lastTold)) return close(false);
-            // Follows the entry chosen, or the message that none is left when that came first.
-            if (!ANTWOORDJANEE(app_, lastTold ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime),
-                               "Bent U klaar met wijzigen koppelen", 2))
-                continue;
+            if (!replaceFromAvailable(i, availableChoice)) return close(false);
+            // Follows the entry chosen, or the key that closed the message that none is left,
+            // every time.
+            if (!ANTWOORDJANEE(app_, Comes::everyTime, "Bent U klaar met wijzigen koppelen", 2)) continue;
             askPrice();
             if (ANTWOORDJANEE(app_, Comes::everyTime, "Zijn deze gegevens juist", 1)) finish();  // follows the price
             return close(true);
@@ -210,16 +206,14 @@ private:
         return chosen;
     }
 
-    // Slots 2 and 3 of a new coupling; false after Esc. `lastTold`: the user was told that no
-    // entry is left.
-    bool chooseMembers(bool& lastTold) {
+    // Slots 2 and 3 of a new coupling; false after Esc.
+    bool chooseMembers() {
         std::size_t slot = 1;
         while (slot < 3) {
             app_.con.keyboard().clearTypeAhead();
             if (available_.selectableCount() == 0) {
                 MEDEDELING(app_, Comes::sometimes, "Dit was de laatste beschikbare inschrijving.",
                            "Attentie");  // only when none is left
-                lastTold = true;
                 return true;
             }
             const int chosen = pickAvailable(1);
@@ -274,15 +268,13 @@ private:
             available_.pushFront(work_.nieuw.number[i], work_.description[i]);
     }
 
-    // The replacement of slot i from the available list; false after Esc. `lastTold`: the user
-    // was told that no entry is left.
-    bool replaceFromAvailable(std::size_t i, int& previous, bool& lastTold) {
+    // The replacement of slot i from the available list; false after Esc.
+    bool replaceFromAvailable(std::size_t i, int& previous) {
         for (;;) {
             app_.con.keyboard().clearTypeAhead();
             if (available_.selectableCount() == 0) {
                 MEDEDELING(app_, Comes::sometimes, "Dit was de laatste beschikbare inschrijving.",
                            "Attentie");  // only when none is left
-                lastTold = true;
                 return true;
             }
             const int chosen = pickAvailable(previous);

@@ -94,14 +94,13 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     return found;
 }
 
-RowChecked entryPassesChecks(App& app, const EntryRow& row, int& back) {
+bool entryPassesChecks(App& app, const EntryRow& row, int& back) {
     const std::vector<EntryFinding> findings = entryFindings(app, row);
     for (const EntryFinding& f : findings)
         MEDEDELING(app, Comes::sometimes, f.message, f.title);  // a check that failed
-    if (findings.empty()) return RowChecked::passed;
-    if (!findings.back().refuses) return RowChecked::passedAfterWarning;
+    if (findings.empty() || !findings.back().refuses) return true;
     back = findings.back().field;
-    return RowChecked::refused;
+    return false;
 }
 
 }  // namespace zandor

@@ -22,13 +22,9 @@ struct EntryFinding {
 // were.
 std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row);
 
-// What the checks of a row came to: refused, passed, or passed after a warning (a box the
-// Enter that ends the row does not bring every time).
-enum class RowChecked { refused, passed, passedAfterWarning };
-
 // Shows the findings (MEDEDELING) and says whether the row may be saved; when it may not,
 // `back` becomes the field the refusal names, where the row is read again.
-RowChecked entryPassesChecks(App& app, const EntryRow& row, int& back);
+bool entryPassesChecks(App& app, const EntryRow& row, int& back);
 
 // Does the breed of the row ask for a variety (RAS `varnodig` "J")?
 bool breedNeedsVariety(App& app, const EntryRow& row);

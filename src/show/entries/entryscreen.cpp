@@ -221,13 +221,10 @@ bool EntryScreen::readRow() {
 
 bool EntryScreen::finishRow(int& nStart) {
     normaliseEntryRow(row);
-    const RowChecked checked = entryPassesChecks(app, row, nStart);
-    if (checked == RowChecked::refused) return false;
+    if (!entryPassesChecks(app, row, nStart)) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
-    // Follows the Enter that ends the row, or a warning of the checks when one came first.
-    const bool warned = checked == RowChecked::passedAfterWarning;
-    if (!ANTWOORDJANEE(app, warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime), question, 1))
-        return false;
+    // Follows the Enter that ends the row, or the key that closed a warning of the checks, every time.
+    if (!ANTWOORDJANEE(app, Comes::everyTime, question, 1)) return false;
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;
     display(91);
     paintRowValues(1);

@@ -442,10 +442,10 @@ TEST_F(BookingFormTest, F2ShowsTheDaybooksLinesOverTheForm) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
 }
 
-// A question after a warning that came only for this line follows that warning, not the key the
-// clerk typed on the line: a J typed with the Enter that closed the warning, or a moment after
-// it, answers nothing (what he then answers after reading it, N, counts). So for the voucher
-// number that is in use already, and for the save of a memorial line without exhibitor.
+// A warning that came only for this line takes only the Enter of a clerk who read it, and the
+// question after it follows that Enter every time: his J counts at the first press, typed with
+// it or at any moment after it. So for the voucher number that is in use already, and for the
+// save of a memorial line without exhibitor.
 class BookingFormAfterAWarning : public BookingFormTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
 public:
     using BookingFormTest::con;
@@ -459,8 +459,7 @@ public:
 struct AfterAWarning {
     const char* name;
     void (*upToTheWarning)(BookingFormAfterAWarning& t);  // the warning stands after these keys
-    void (*afterNo)(BookingFormAfterAWarning& t);         // on to the end of the form after the N
-    bool (*yesDone)(BookingFormAfterAWarning& t);         // what the J would have done
+    bool (*yesDone)(BookingFormAfterAWarning& t);         // what the J did
 };
 
 const AfterAWarning kAfterAWarning[] = {
@@ -471,7 +470,6 @@ const AfterAWarning kAfterAWarning[] = {
          t.keys({Key::Enter, Key::Enter, Key::F8});  // 13 proposed and taken; another voucher
          t.type("12");                               // posted already
      },
-     [](BookingFormAfterAWarning& t) { t.keys({Key::Esc, Key::Esc}); },  // the number again, the form
      [](BookingFormAfterAWarning& t) { return t.con().row(4).substr(13, 3) == "012"; }},
     {"MemorialLineWithoutExhibitor",
      [](BookingFormAfterAWarning& t) {
@@ -483,20 +481,20 @@ const AfterAWarning kAfterAWarning[] = {
          t.type("Correctie");
          t.type("-5");                      // "Er is geen inzenderscode ingevuld!"
      },
-     [](BookingFormAfterAWarning& t) { t.keys({Key::Esc}); },  // the line again
      [](BookingFormAfterAWarning& t) { return !t.lines().empty(); }},
 };
 
-TEST_P(BookingFormAfterAWarning, TheQuestionTakesNoJTypedWithTheWarningsEnter) {
+TEST_P(BookingFormAfterAWarning, TheQuestionTakesTheJAfterTheWarningsEnterAtOnce) {
     const auto [which, delay] = GetParam();
     const AfterAWarning& c = kAfterAWarning[which];
     SCOPED_TRACE(std::string(c.name) + ", J " + std::to_string(delay) + " ms after the warning's Enter");
     c.upToTheWarning(*this);
-    testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
-    c.afterNo(*this);
-    enter();
-    EXPECT_FALSE(c.yesDone(*this));
-    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+    testsupport::answerAfterABox(con(), "\r", "J", Comes::everyTime, delay, "N");
+    // The form reads on when the keys run out.
+    (void)testsupport::screenWhereItWaits([&] { GRBbaEdit(app(), daybook(), counters_, booking::SearchMode::none,
+                                                          BookingEntry::enter); });
+    EXPECT_TRUE(c.yesDone(*this));
+    EXPECT_EQ(con().beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, BookingFormAfterAWarning, testsupport::everyRowAtEachDelay(kAfterAWarning),

@@ -127,21 +127,21 @@ TEST_F(DebitItemForm, OneOffMandateGetsItsIdentifier) {
     EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")), "S");
 }
 
-// The save's question after "Mandaat ... automatisch ingevuld" follows that message, which came
-// for an empty mandate only: the J typed with the Enter that closed it, or a moment after it,
-// answers nothing; the N he gives after reading the question counts, and nothing is stored.
+// "Mandaat ... automatisch ingevuld" comes for an empty mandate only, and takes only the Enter
+// of a clerk who read it; the save's question follows that Enter every time: the J typed with
+// it, or at any moment after it, counts at the first press, and the item is stored.
 class DebitItemFormAfterTheMandate : public DebitItemForm, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DebitItemFormAfterTheMandate, TheSavesQuestionTakesNoJTypedWithTheMessagesEnter) {
+TEST_P(DebitItemFormAfterTheMandate, TheSavesQuestionTakesTheJAfterTheMessagesEnterAtOnce) {
     const int delay = GetParam();
     setMember({{"MANDAAT", std::string()}, {"BIC", std::string("ABNANL2A")}});
     for (int k : typed("J") + kEnter + kEnter + typed("E") + kPgDn) con().keys({k});
-    testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
-    con().keys({Key::Esc});  // the form again
+    testsupport::answerAfterABox(con(), "\r", "J", Comes::everyTime, delay, "N");
     runForm({});
     EXPECT_TRUE(con().showed("Mandaat voor eenmalige incasso is automatisch ingevuld."));
-    EXPECT_EQ(AllTrim(testsupport::rows(app(), kInzArea, {"MANDAAT"}).at(0)), "");
-    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+    EXPECT_EQ(testsupport::rows(app(), kInzArea, {"MANDAAT"}).at(0), PADRIGHT(app().show.mm_cShowJaar + " 12 20260101", 35));
+    EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")), "S");
+    EXPECT_EQ(con().beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, DebitItemFormAfterTheMandate, ::testing::ValuesIn(testsupport::kAnswerDelays),

@@ -93,19 +93,19 @@ TEST_F(PutUp, ANumberForSaleSinceItsEntryKeepsItsSalesRecord) {
 }
 
 // "Zijn de ingevoerde gegevens juist" follows the Enter of the letter every time for a number
-// not for sale yet: the J typed with it, or at any moment after it, counts. After the warning
-// for a number for sale already it follows that warning: the J typed with the warning's Enter,
-// or a moment after it, counts not; the N given after reading the question does.
+// not for sale yet, and the Enter that closed the warning for a number for sale already, which
+// takes only the Enter of a clerk who read it: the J typed with that Enter, or at any moment
+// after it, counts.
 class PutUpQuestion : public PutUp, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
-TEST_P(PutUpQuestion, TakesTheJTypedOnOnlyWithoutTheWarningBeforeIt) {
+TEST_P(PutUpQuestion, TakesTheJTypedWithTheKeyThatAsksOrAtAnyMomentAfterIt) {
     const auto [forSale, delay] = GetParam();
     if (forSale) {
         ASSERT_TRUE(cat().goTo(1).ok() && cat().lockRecord(1).ok() && cat().putText("SUBSHOWCD", " 1").ok() &&
                     cat().unlock().ok());
         cage("5", " ");
-        testsupport::answerAfterABox(con(), "\r", "J", Comes::sometimes, delay, "N");
-        con().keys({Key::Esc});  // the form again: leave
+        testsupport::answerAfterABox(con(), "\r", "J", Comes::everyTime, delay, "N");
+        con().keys({Key::PgDn, 'J', Key::Esc});  // the entry saved as it is
     } else {
         testsupport::answerAfter(con(), {"123\r", " \r"}, "J", Comes::everyTime, delay, "N",
                                  testsupport::kSteadyPaceMs);
@@ -115,13 +115,13 @@ TEST_P(PutUpQuestion, TakesTheJTypedOnOnlyWithoutTheWarningBeforeIt) {
     TThvba(app());
     EXPECT_EQ(con().showed("Dit nummer staat al te koop!"), forSale);
     if (forSale) {
-        EXPECT_TRUE(Empty(fieldAt(cat(), 1, "CHECK")));  // the entry screen did not come
+        EXPECT_FALSE(Empty(fieldAt(cat(), 1, "CHECK")));  // the entry screen came, and saved
     } else {
         ASSERT_TRUE(vrk().setOrder(kVrkByCoupling).ok());
         ASSERT_TRUE(vrk().seek("   9"));
         EXPECT_EQ(vrk().text("TEKOOPGEZ"), "J");  // put up
     }
-    EXPECT_EQ(con().beeps(), forSale && delay > 0 ? 1 : 0);
+    EXPECT_EQ(con().beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, PutUpQuestion,

@@ -380,11 +380,12 @@ TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
 }
 
 // The boxes of the numbering screens, answered as a clerk types from them, briskly. The
-// whole numbering's save question follows PgDn, but after the warning that not every animal
-// group was chosen only sometimes; one breed's count ("Er zijn 5 nummers vervangen") and "Klaar."
-// end the run he started, but a count of 0 warns that the breed has no entry in the show
-// group. A key typed with the one that brought a box that came only sometimes answers nothing;
-// the key of a clerk who read it, 1.2 s after it, does.
+// whole numbering's save question follows PgDn, or the key that closed the warning that not
+// every animal group was chosen, every time; that warning comes only sometimes. One breed's
+// count ("Er zijn 5 nummers vervangen") and "Klaar." end the run he started, but a count of 0
+// warns that the breed has no entry in the show group. A key typed with the one that brought a
+// box that came only sometimes answers nothing; the key of a clerk who read it, 1.2 s after
+// it, does.
 struct NumberingBox {
     const char* name;  // of the test
     const char* box;
@@ -404,31 +405,40 @@ const std::vector<std::string> kBreedSeven = {"\r\r7\r", "J", "J"};
 const NumberingBox kNumberingBoxes[] = {
     {"WholeSave", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", nullptr, true},
     {"WholeNotAllGroups", "NIET alle diergroepen", Comes::sometimes, false, kWholeForm, "\r"},
-    {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", Comes::sometimes, false, kWholeForm, "J", "\r"},
+    {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", "\r"},
     {"BreedCountOfFive", "Er zijn 5 nummers vervangen", Comes::everyTime, true, kBreedFive, "\r"},
     {"BreedCountOfNone", "Er zijn 0 nummers vervangen", Comes::sometimes, true, kBreedSeven, "\r"},
     {"BreedDoneAfterFive", "Klaar.", Comes::everyTime, true, kBreedFive, "\r", "\r"},
     {"BreedDoneAfterNone", "Klaar.", Comes::sometimes, true, kBreedSeven, "\r", "\r"},
 };
 
-class NumberingBoxes : public CageNumbers, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+class NumberingScreens : public CageNumbers {
+protected:
+    // Breeds 5 and 7 of group 01, five entries of breed 5 in show group 1, which the forms
+    // propose, with the animal groups `groups`.
+    void showOfTheBoxes(bool oneBreed, const char* groups) {
+        administratorPassword();
+        // One breed is renumbered once the show is numbered; the whole numbering of a show not
+        // numbered yet asks nothing before its form.
+        app().show.mm_KooiNummerToegekend = oneBreed ? "J" : "N";
+        one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Gewoon"}});
+        one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Barnevelder"}});
+        one().append(kRasArea, {{"RASCD", "01   7"}, {"RAS", "Wyandotte"}});
+        for (const char* kooi : {"  131 ", "  132 ", "  133 ", "  134 ", "  135 "}) add("01   5", kooi, 1);
+        app().user.m_ShowGroep = " 1";
+        app().user.m_DefaultDierGroep = "01";
+        app().user.m_DefaultGroepen = groups;
+        if (!oneBreed) con().keys({'1', Key::Enter});  // the menu item; the warning it always shows
+    }
+};
+
+class NumberingBoxes : public NumberingScreens, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemEveryTime) {
     const auto [which, delay] = GetParam();
     const NumberingBox& b = kNumberingBoxes[which];
     SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
-    administratorPassword();
-    // One breed is renumbered once the show is numbered; the whole numbering of a show not
-    // numbered yet asks nothing before its form.
-    app().show.mm_KooiNummerToegekend = b.oneBreed ? "J" : "N";
-    one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Gewoon"}});
-    one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Barnevelder"}});
-    one().append(kRasArea, {{"RASCD", "01   7"}, {"RAS", "Wyandotte"}});
-    for (const char* kooi : {"  131 ", "  132 ", "  133 ", "  134 ", "  135 "}) add("01   5", kooi, 1);
-    app().user.m_ShowGroep = " 1";
-    app().user.m_DefaultDierGroep = "01";
-    app().user.m_DefaultGroepen = b.allGroups ? kAllGroups : "01";
-    if (!b.oneBreed) con().keys({'1', Key::Enter});  // the menu item; the warning it always shows
+    showOfTheBoxes(b.oneBreed, b.allGroups ? kAllGroups : "01");
     for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
     if (b.oneBreed) {
         con().typeBlind(1500, {"J"});  // the last chance, read
@@ -445,6 +455,22 @@ TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThe
 
 INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes, testsupport::everyRowAtEachDelay(kNumberingBoxes),
                          testsupport::namedByRowAndDelay(kNumberingBoxes));
+
+// He reads the warning that not every animal group was chosen, closes it with Enter, reads the
+// save question and answers it with J: it counts at the first press.
+class NumberingAfterNotAllGroups : public NumberingScreens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NumberingAfterNotAllGroups, TheSaveQuestionTakesTheJOfAClerkWhoReadBothAtTheFirstPress) {
+    showOfTheBoxes(false, "01");
+    for (const std::string& keys : kWholeForm) con().typeBlind(testsupport::kBriskPaceMs, {keys});
+    testsupport::closeTheWarningThenAnswer(con(), "\r", GetParam(), "J");
+    EXPECT_TRUE(testsupport::wentAtTheFirstPress(con(), "Zijn deze gegevens juist", [&] { TTbc(app()); }));
+    EXPECT_TRUE(con().showed("NIET alle diergroepen"));
+    EXPECT_TRUE(con().showed("Beginnen met nummeren"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, NumberingAfterNotAllGroups, ::testing::ValuesIn(testsupport::kQuestionReadDelays),
+                         testsupport::namedByDelay("JAt"));
 
 }  // namespace
 }  // namespace zandor::showtest

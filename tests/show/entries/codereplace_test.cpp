@@ -135,11 +135,11 @@ TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
 }
 
 // The boxes of the breed's replacement, answered as a clerk types from its form, briskly.
-// The question to replace follows the J to the save's question, but after the warning that
-// the two breeds are named differently only sometimes: the J typed with the one that answered
-// the save (or closed the warning) must not answer it. The last question is a last chance, and
-// the end's count warns when nothing was changed. A box that comes only sometimes, or the
-// last chance, takes the key of a clerk who read it, 1.2 s after it.
+// The question to replace follows the J to the save's question, or the key that closed the
+// warning that the two breeds are named differently, every time; the warning comes only
+// sometimes: the J typed with the one that answered the save must not answer it. The last
+// question is a last chance, and the end's count warns when nothing was changed. A box that
+// comes only sometimes, or the last chance, takes the key of a clerk who read it, 1.2 s after it.
 struct ReplaceBox {
     const char* name;  // of the test
     const char* box;
@@ -157,7 +157,7 @@ const char* const kSevenByNine = "\r\r7\r9\r";  // breed 7, which no entry has
 const ReplaceBox kReplaceBoxes[] = {
     {"Replace", "Wilt u deze rascode vervangen", Comes::everyTime, "Barnevelder", {kFiveByNine, "J"}},
     {"NamesDiffer", "Rasnamen wijken af", Comes::sometimes, "Brahma", {kFiveByNine, "J"}, "\r"},
-    {"ReplaceAfterTheNames", "Wilt u deze rascode vervangen", Comes::sometimes, "Brahma", {kFiveByNine, "J"}, "J", "\r"},
+    {"ReplaceAfterTheNames", "Wilt u deze rascode vervangen", Comes::everyTime, "Brahma", {kFiveByNine, "J"}, "J", "\r"},
     {"ForTheLastTime", "Voor de laatste maal", Comes::lastChance, "Barnevelder", {kFiveByNine, "J", "J"}},
     {"FourChanged", "Aantal gewijzigde inschrijvingen: 4", Comes::everyTime, "Barnevelder", {kFiveByNine, "J", "J"},
      "\r", nullptr, true},
@@ -165,17 +165,25 @@ const ReplaceBox kReplaceBoxes[] = {
      "\r", nullptr, true},
 };
 
-class ReplaceBoxes : public CodeReplace, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+class ReplaceScreen : public CodeReplace {
+protected:
+    // Breeds 5 and 7 named Barnevelder, breed 9 `newName`; the menu item chosen.
+    void breedsAndTheMenuItem(const char* newName) {
+        ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+        for (const auto& [code, name] : {std::pair{"01   5", "Barnevelder"}, {"01   7", "Barnevelder"}, {"01   9", newName}})
+            one().append(kRasArea, {{"RASCD", code}, {"RAS", name}});
+        app().user.m_DefaultDierGroep = "1 ";
+        con().keys({'1'});
+    }
+};
+
+class ReplaceBoxes : public ReplaceScreen, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemEveryTime) {
     const auto [which, delay] = GetParam();
     const ReplaceBox& b = kReplaceBoxes[which];
     SCOPED_TRACE(std::string(b.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
-    ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
-    for (const auto& [code, name] : {std::pair{"01   5", "Barnevelder"}, {"01   7", "Barnevelder"}, {"01   9", b.newName}})
-        one().append(kRasArea, {{"RASCD", code}, {"RAS", name}});
-    app().user.m_DefaultDierGroep = "1 ";
-    con().keys({'1'});
+    breedsAndTheMenuItem(b.newName);
     for (const std::string& keys : b.upTo) con().typeBlind(testsupport::kBriskPaceMs, {keys});
     const std::optional<int> pace = testsupport::closeTheBoxBefore(con(), b.boxBefore, testsupport::kBriskPaceMs);
     if (b.pastTheLastChance) {
@@ -190,6 +198,22 @@ TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemE
 
 INSTANTIATE_TEST_SUITE_P(Delays, ReplaceBoxes, testsupport::everyRowAtEachDelay(kReplaceBoxes),
                          testsupport::namedByRowAndDelay(kReplaceBoxes));
+
+// He reads the warning that the breeds are named differently, closes it with Enter, reads the
+// question to replace and answers it with J: it counts at the first press.
+class ReplaceAfterTheNames : public ReplaceScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplaceAfterTheNames, TheQuestionTakesTheJOfAClerkWhoReadBothAtTheFirstPress) {
+    breedsAndTheMenuItem("Brahma");
+    con().typeBlind(testsupport::kBriskPaceMs, {kFiveByNine, "J"});
+    testsupport::closeTheWarningThenAnswer(con(), "\r", GetParam(), "J");
+    EXPECT_TRUE(testsupport::wentAtTheFirstPress(con(), "Wilt u deze rascode vervangen", [&] { TTbi(app()); }));
+    EXPECT_TRUE(con().showed("Rasnamen wijken af"));
+    EXPECT_TRUE(con().showed("Voor de laatste maal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ReplaceAfterTheNames, ::testing::ValuesIn(testsupport::kQuestionReadDelays),
+                         testsupport::namedByDelay("JAt"));
 
 // Both replacements through their screen (testsupport::RunTrial): killed at any call the
 // entries hold the old codes or the new ones, never both; a write that fails puts every code

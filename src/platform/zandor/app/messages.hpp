@@ -20,10 +20,11 @@ class Field;
 
 // How a question comes, said at every call with its reason beside it (Comes): a constant of
 // the call, never left out. `Comes()` and `{}` do not compile, and neither does a kind worked out
-// while the program runs: a call that shows a box in one case as coming every time and in another
-// as coming only sometimes says both, `warned ? QuestionComes(Comes::sometimes) :
-// QuestionComes(Comes::everyTime)`. The kind keeps where it was decided: the call that shows the
-// box, for the tests' look at the boxes that come.
+// while the program runs: a call that shows a box in one case as one kind and in another as
+// another says both, `yes ? QuestionComes(Comes::lastChance) : QuestionComes(Comes::everyTime)`.
+// A question after a warning the clerk closed follows the key that closed it, every time. The
+// kind keeps where it was decided: the call that shows the box, for the tests' look at the boxes
+// that come.
 class QuestionComes {
 public:
     consteval QuestionComes(Comes comes, std::source_location where = std::source_location::current())

@@ -112,7 +112,6 @@ bool RecordEditWindow::completeAndClean() {
 void RecordEditWindow::exhibitorWarnings() {
     const auto warn = [this](const std::string& text) {
         MEDEDELING(app_, Comes::sometimes, text, "Attentie");  // a warning
-        boxBeforeQuestion();
     };
     const std::string name = text(2);
     const std::string example = "Juist is: Achternaam, voorletters en voorvoegsels";

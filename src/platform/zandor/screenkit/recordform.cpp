@@ -33,7 +33,6 @@ bool RecordForm::run() {
         paintPass();
         const int start = next_;
         next_ = firstInput();
-        boxBeforeQuestion_ = false;
         const bool read = form_.readFields(firstInput(), lastInput(), start);
         inputsEnded();
         if (!read) break;
@@ -60,10 +59,9 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    // After the key that ended the inputs, or after a box that came in this pass only.
-    const QuestionComes comes =
-        boxBeforeQuestion_ ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime);
-    return ANTWOORDJANEE(app_, comes, confirmQuestion(), 1);
+    // Follows the key that ended the inputs, or the key that closed a warning of complete(),
+    // every time.
+    return ANTWOORDJANEE(app_, Comes::everyTime, confirmQuestion(), 1);
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {

@@ -76,8 +76,8 @@ protected:
     // After every pass over the inputs, also the one left with Esc.
     virtual void inputsEnded() {}
     // The record is complete (after cleaning its values); false after telling what is missing,
-    // and readAgainAt() the input to correct. A warning it shows on the way to the question
-    // (the save goes on) it says with boxBeforeQuestion().
+    // and readAgainAt() the input to correct. A warning it shows on the way to the question (the
+    // save goes on) comes only sometimes; the question follows the key that closed it.
     virtual bool complete() { return true; }
     // The record as loaded is shown (after a look-up that found it).
     virtual void paintLoaded() {}
@@ -136,10 +136,6 @@ protected:
     void newRecord();
     // The next pass begins at input n.
     void readAgainAt(int n) { next_ = n; }
-    // A box that comes only in some cases (a warning, a question of one case) was shown in this
-    // pass, after the last input or while the inputs were checked: the question of step 5 then
-    // follows that box, not the key that ended the inputs, and takes no key typed ahead.
-    void boxBeforeQuestion() { boxBeforeQuestion_ = true; }
     bool isNew() const { return isNew_; }
     bool changing() const { return purpose_ == Purpose::change; }
     // The record's fields as loaded (empty for a new record).
@@ -184,7 +180,6 @@ private:
     int next_ = 0;
     int window_ = 0;
     bool saveAgain_ = false;  // the user chose to store the typed values over those told
-    bool boxBeforeQuestion_ = false;  // in this pass (boxBeforeQuestion)
     std::string takenKey_;    // the code of this new record that another workstation took meanwhile
 };
 

@@ -101,10 +101,10 @@ void statusLine(App& app, std::string_view text, int col = 0);
 // The confirmation question ("Zijn deze gegevens juist") after the key that ended a screen's
 // inputs: ANTWOORDJANEE, false after the close request too. How it comes is said at the call, as
 // at every question: Comes::everyTime where that key asks it every time (a J typed with that key
-// or after it answers it at once), Comes::sometimes where a box that comes only in some cases may
-// stand before it (`warned ? QuestionComes(Comes::sometimes) : QuestionComes(Comes::everyTime)`),
-// or the question itself comes only in some cases, Comes::lastChance where its Ja starts a change
-// no one can undo (a code file emptied and read anew). `proposal` 1 proposes Ja, 2 Nee. False
+// or after it answers it at once), also where a warning came between, whose closing key asks it
+// every time; Comes::sometimes where the question itself comes only in some cases,
+// Comes::lastChance where its Ja starts a change no one can undo (a code file emptied and read
+// anew). `proposal` 1 proposes Ja, 2 Nee. False
 // after Nee, Esc or the close request. `top`: as ANTWOORDJANEE.
 bool confirmed(App& app, QuestionComes comes, std::string_view question, int proposal = 1, int top = -1);
 
