@@ -10,8 +10,8 @@
 // it comes at least Keyboard::ReactionMs after the box was drawn and the keyboard was still
 // before it for as long as the clerk's own pace asks: twice the longest of the gaps between
 // his last keys before the box (Keyboard::typingPaceMs), at least ReactionMs, at most
-// Keyboard::StillMs, and StillMs when his pace is not known (he typed too few keys since his last
-// pause). His pace is that of his typing: a pause to read what came new (a screen, a box) and a
+// Keyboard::StillMs, and StillMs when his pace is not known (he typed one key at most since his
+// last pause). His pace is that of his typing: a pause to read what came new (a screen, a box) and a
 // gap longer than any clerk typing on leaves are not counted in it, and after one his pace is
 // told by the keys he types then (Keyboard::typingPaceMs). The stillness counts from the last key before the box, or from a key the box
 // refused: a clerk typing on at an even pace (give or take a quarter) answers nothing, as

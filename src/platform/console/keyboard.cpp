@@ -95,7 +95,7 @@ bool Keyboard::dropTypedAhead() {
 void Keyboard::noteTyped(std::int64_t at, bool afterReading) {
     if (lastTypedAt_) {
         const std::int64_t gap = at - *lastTypedAt_;
-        const bool pause = gap >= TypedOnMs || (afterReading && gap > pauseAfterMs(longestGapMs(), paceSettled()));
+        const bool pause = gap >= TypedOnMs || (afterReading && gap > pauseAfterMs(typingPaceMs(), paceSettled()));
         if (pause) {
             gapCount_ = 0;
         } else {
@@ -109,14 +109,9 @@ void Keyboard::noteTyped(std::int64_t at, bool afterReading) {
     lastTypedAt_ = at;
 }
 
-std::optional<int> Keyboard::longestGapMs() const {
+std::optional<int> Keyboard::typingPaceMs() const {
     if (gapCount_ == 0) return std::nullopt;
     return static_cast<int>(*std::max_element(gaps_.begin(), gaps_.begin() + static_cast<std::ptrdiff_t>(gapCount_)));
-}
-
-std::optional<int> Keyboard::typingPaceMs() const {
-    if (gapCount_ < PaceKnownGaps) return std::nullopt;
-    return longestGapMs();
 }
 
 // A clerk typing on keeps each gap within a quarter of his even pace. The pause asked is one and

@@ -63,10 +63,8 @@ public:
     // The moment a question before a step that cannot be undone ("Zeker weten") stands before
     // its answer counts: time to read it, however fast the clerk types (BoxAnswer).
     static constexpr int ThinkMs = 1000;
-    // How many gaps between his last keys tell a clerk's pace: at least PaceKnownGaps (one alone
-    // may be two keys struck together), and the last PaceGaps settle it.
+    // How many gaps between his last keys tell a clerk's pace: the last PaceGaps settle it.
     static constexpr int PaceGaps = 4;
-    static constexpr int PaceKnownGaps = 2;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
@@ -79,12 +77,11 @@ public:
     // BoxAnswer). The gap before the next key he types may be a pause to read it.
     void newToRead() { toRead_ = true; }
     // The pace at which the user types: the longest of his last PaceGaps gaps of typing
-    // (milliseconds); nothing while fewer than PaceKnownGaps are known since his last pause. A
+    // (milliseconds); nothing before he typed a key after his last pause. A
     // pause is no gap of his typing, and what he types after it may go at another pace: a gap of
     // TypedOnMs or longer, or one before his first key after something new stood that is longer
-    // than a key typed on at the pace of the gaps known comes (pauseAfterMs): a pause to read it.
-    // So a clerk who has read is judged by how he types after it, and a slow typist by his own
-    // slow pace.
+    // than a key typed on at his pace comes (pauseAfterMs): a pause to read it. So a clerk who
+    // has read is judged by how he types after it, and a slow typist by his own slow pace.
     std::optional<int> typingPaceMs() const;
     // Whether his pace is told by PaceGaps gaps, not fewer.
     bool paceSettled() const { return gapCount_ == gaps_.size(); }
@@ -150,7 +147,6 @@ public:
 private:
     int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
     void noteTyped(std::int64_t at, bool afterReading);
-    std::optional<int> longestGapMs() const;  // of the gaps known, however few
     void noteAsking(int key, std::uint64_t spot, const void* caller);
     void runAfterShown();
 

@@ -265,7 +265,7 @@ TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
 TEST_F(Messages, TheNextRecordTypedOnAfterTheKeyThatAskedAnswersNothing) {
     for (int pace : testsupport::kBlindPaces) {
         SCOPED_TRACE("a key every " + std::to_string(pace) + " ms");
-        w.con.typeBlind(0, {"\x1b[6~"});
+        w.con.typeBlind(pace, {"\x1b[6~"});  // a key of his stream
         ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
         const int beepsBefore = w.con.script().beeps();
         w.con.typeBlind(pace, {"\rJansen, A.\rn"});
@@ -388,7 +388,7 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
 // it goes with a beep, and the question waits as one that came unasked for his deliberate key.
 TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
     struct Case {
-        int pace;  // of the keys before the asking key; 0: one deliberate key, the pace not known
+        int pace;  // of the keys before the asking key; 0: it comes after a pause, the pace not known
         int after;  // the Enter, after the asking key
         bool taken;
     } cases[] = {
@@ -400,12 +400,11 @@ TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
             SCOPED_TRACE("keys " + std::to_string(c.pace) + " ms apart, Enter " + std::to_string(c.after) +
                          " ms after the asking key, proposed " + (proposal == 1 ? "Ja" : "Nee"));
             if (c.pace == 0) {
-                w.con.keys({'1'});
-                app.con.keyboard().waitKey();
+                w.con.keys({Key::PgDn});  // the key that asks, after a pause
             } else {
                 typedInTheForm(c.pace);
+                w.con.typeBlind(c.pace, {"\x1b[6~"});  // the key that asks
             }
-            w.con.typeBlind(c.pace, {"\x1b[6~"});  // the key that asks
             ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
             const int beepsBefore = w.con.script().beeps();
             w.con.typeBlind(c.after, {"\r"});
@@ -544,7 +543,8 @@ TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
 
 // A pause to read what came new is no gap of the clerk's typing: after it he is judged by how he
 // types. He typed at 250 ms a key; a new window comes (the exhibitor panel), he reads it, types a
-// short code and Enter at 60 ms a key and PgDn, reads the question and takes its proposal with
+// short code (of one key, or two and its Enter) at 60 ms a key and PgDn, reads the question and
+// takes its proposal with
 // Enter 0.7 or 1.2 s later: at the first press, however long he read the window. An Enter typed
 // together with the PgDn answers nothing. A last chance after deliberate keys 0.6 s apart, typed
 // after he read the window, takes his J 1.1 s after it stands.
@@ -557,18 +557,21 @@ TEST_F(Messages, APauseToReadIsNoGapOfHisTyping) {
     };
     for (int readMs : {800, 1200, 3000}) {
         for (int enterAfter : {0, 700, 1200}) {
-            SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, Enter " + std::to_string(enterAfter) +
-                         " ms after PgDn");
-            readsANewWindow(readMs);
-            w.con.typeBlind(60, {"2", "\r", "\x1b[6~"});
-            for (int k = 0; k < 3; ++k) app.con.keyboard().waitKey();
-            const int beepsBefore = w.con.script().beeps();
-            w.con.typeBlind(enterAfter, {"\r"});
-            const bool read = enterAfter > 0;
-            if (!read) w.con.keys({'N'});
-            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
-            EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
-            EXPECT_EQ(w.con.pendingKeys(), 0u);
+            for (bool codeOfOne : {true, false}) {
+                SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, Enter " + std::to_string(enterAfter) +
+                             " ms after PgDn" + (codeOfOne ? ", PgDn after the code's one key" : ""));
+                readsANewWindow(readMs);
+                if (codeOfOne) w.con.typeBlind(60, {"\x1b[6~"});
+                else w.con.typeBlind(60, {"2", "\r", "\x1b[6~"});
+                for (int k = 0; k < (codeOfOne ? 1 : 3); ++k) app.con.keyboard().waitKey();
+                const int beepsBefore = w.con.script().beeps();
+                w.con.typeBlind(enterAfter, {"\r"});
+                const bool read = enterAfter > 0;
+                if (!read) w.con.keys({'N'});
+                EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
+                EXPECT_EQ(w.con.pendingKeys(), 0u);
+            }
         }
         SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, a last chance after keys 0.6 s apart");
         readsANewWindow(readMs);
