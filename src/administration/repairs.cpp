@@ -453,7 +453,7 @@ void SYSzc(App& app) {
     VULSHOWGEBONDENINSTELLINGEN(app);
     app.show.mm_cShowNaam = before.mm_cShowNaam;
     app.show.mm_cShowJaar = before.mm_cShowJaar;
-    const bool saved = INSTELLINGENSHOWBEWAREN(app).ok();
+    const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app);
     hold.release();
     if (saved) {
         if (const Status kept = snapshot.keep(); !kept.ok()) logFault(app, kept, Situation::doing({}));
@@ -461,7 +461,7 @@ void SYSzc(App& app) {
     }
     app.show = before;
     const Status back = snapshot.putBack();
-    if (back.ok()) reportFault(app, "Instellingen zijn niet bewaard!");
+    if (back.ok()) tellNotSaved(app, "Instellingen zijn niet bewaard!", saved);
     else tellFault(app, back, Situation::doing("Instellingen zijn niet bewaard!"));
 }
 

@@ -111,11 +111,11 @@ void SYSda(App& app) {
     }
     const std::string before = app.show.mm_cShowJaar;
     app.show.mm_cShowJaar = *year;
-    if (!INSTELLINGENSHOWBEWAREN(app)) {
+    if (const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app); !saved) {
         // The list keeps the show's year of the settings: both as they were.
         app.show.mm_cShowJaar = before;
         const Status back = listed.empty() ? Status() : writeShowYear(app, listed);
-        if (back.ok()) reportFault(app, kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd.");
+        if (back.ok()) tellNotSaved(app, kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd.", saved);
         else tellFault(app, back, Situation::doing(kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd."));
     }
 }
