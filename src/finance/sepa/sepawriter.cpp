@@ -309,9 +309,12 @@ void GRBacia(App& app, DebitStatus kind) {
         const Status st = journal.finish(fileFailure);
         if (!fileFailure.ok()) tellNotStored(app, st);
     }
-    if (!made) return fin.release();
+    if (!made) {
+        fin.release();  // the run committed its writes, or told their failure
+        return;
+    }
     const DocStatus reported = printBatchReport(app, file);
-    fin.release();  // the run committed its writes, or told their failure
+    fin.release();
     if (reported) {
         MEDEDELING(app, Comes::everyTime,
                    "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
