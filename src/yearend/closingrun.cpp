@@ -97,8 +97,7 @@ Status changeClosingShow(App& app, const ClosingOptions& o, ReportWindow& report
     app.show.mm_KooiNummerToegekend = Session::nee;
     app.show.cKooiNummerVolgende = "1    ";
     if (s = commitWrites(app); !s.ok()) return s;
-    if (!INSTELLINGENSHOWBEWAREN(app))
-        return tableError(TableErrc::ioFailed, SHOWSETTINGSFILE(app.folders.cMapDataShow), "de showinstellingen");
+    if (s = storeSettingsOfTheRun(app); !s.ok()) return s;
     return herindexeren(app, kAllShowTables);
 }
 

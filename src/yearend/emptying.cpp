@@ -226,11 +226,7 @@ private:
     Status saveAndReindex() {
         app_.show.mm_KooiNummerToegekend = Session::nee;
         app_.show.cKooiNummerVolgende = "1    ";
-        if (const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app_); !saved) {
-            const std::string line = "De instellingen van de show zijn niet bewaard.";
-            if (!saved.written.ok()) return saidFailure(app_, saved.written, Situation::storing(line));
-            return saidFailure(TableErrc::ioFailed, line + Session::cLineFeed + saved.failure, saved.file);
-        }
+        if (Status st = storeSettingsOfTheRun(app_); !st.ok()) return st;
         return herindexeren(app_, kAllShowTables);
     }
 

@@ -163,6 +163,14 @@ Status restartEntryNumbering(App& app) {
     return st;
 }
 
+Status storeSettingsOfTheRun(App& app) {
+    const SettingsSaved saved = INSTELLINGENSHOWBEWAREN(app);
+    if (saved) return {};
+    const std::string line = "De instellingen van de show zijn niet bewaard.";
+    if (!saved.written.ok()) return saidFailure(app, saved.written, Situation::storing(line));
+    return saidFailure(TableErrc::ioFailed, line + Session::cLineFeed + saved.failure, saved.file);
+}
+
 Status clearFeeColumnAmounts(App& app) {
     WorkArea& columns = app.db.area(kKopArea);
     ShowDeleted all(app.db);

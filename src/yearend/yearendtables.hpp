@@ -92,6 +92,10 @@ Status packCodeTables(App& app, ReportWindow& report, const std::string& prizesL
 // The entry numbering (CATCODE) brought to at least two records, the first two "!!!" and not
 // marked as deleted.
 Status restartEntryNumbering(App& app);
+// The show's settings stored at the end of a run; a store that refused them is said in full,
+// its cause and what to do (its path and the system's words for the log), for the run to give
+// its changes back with.
+Status storeSettingsOfTheRun(App& app);
 // The amounts `bedrag` of the fee columns (KOP) set to 0, those marked as deleted too.
 Status clearFeeColumnAmounts(App& app);
 // The stamp written into `check` of the current record of `n` (of `area`).
