@@ -203,7 +203,7 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         tables.assign(std::begin(kCodeTables), std::end(kCodeTables));
     }
     std::string failed = copyTables(app, tables, folder);
-    bool saved = false;
+    SettingsSaved saved;
     if (failed.empty()) {
         // The active show's settings with the typed show data, written for the new show; the
         // active show's own settings stay as they are.
@@ -218,15 +218,17 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         s.mm_cShowPlaatsSecretaris = AllTrim(show.plaatsSecretaris);
         s.mm_cShowTelefoon = AllTrim(show.telefoon);
         s.mm_cShowBank = AllTrim(show.bank);
-        saved = INSTELLINGENSHOWBEWAREN(app, folder).ok();
+        saved = INSTELLINGENSHOWBEWAREN(app, folder);
         app.show = active;
         if (!saved) failed = "de instellingen (" + fileNameOf(SHOWSETTINGSFILE(folder)) + ")";
     }
     hold.release();
     if (failed.empty()) return true;
     deleteShowFiles(folder, false);
-    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.",
-                folder);
+    const std::string line =
+        "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.";
+    if (!saved) tellNotSaved(app, line, saved);  // the store's cause and what to do
+    else reportFault(app, line, folder);
     return false;
 }
 
