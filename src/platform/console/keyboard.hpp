@@ -77,11 +77,11 @@ public:
     // BoxAnswer). The gap before the next key he types may be a pause to read it.
     void newToRead() { toRead_ = true; }
     // The pace at which the user types: the longest of his last PaceGaps gaps of typing
-    // (milliseconds); nothing before he typed a key after his last pause. A
-    // pause is no gap of his typing, and what he types after it may go at another pace: a gap of
-    // TypedOnMs or longer, or one before his first key after something new stood that is longer
-    // than a key typed on at his pace comes (pauseAfterMs): a pause to read it. So a clerk who
-    // has read is judged by how he types after it, and a slow typist by his own slow pace.
+    // (milliseconds); nothing until he typed two keys after his last pause. A pause is no gap of
+    // his typing, and what he types after it may go at another pace: a gap of TypedOnMs or
+    // longer, or one before his first key after something new stood that is longer than a key
+    // typed on at his pace comes (pauseAfterMs): a pause to read it. So a clerk who has read is
+    // judged by how he types after it, and a slow typist by his own slow pace.
     std::optional<int> typingPaceMs() const;
     // Whether his pace is told by PaceGaps gaps, not fewer.
     bool paceSettled() const { return gapCount_ == gaps_.size(); }
