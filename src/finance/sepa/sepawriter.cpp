@@ -315,17 +315,12 @@ void GRBacia(App& app, DebitStatus kind) {
     }
     const DocStatus reported = printBatchReport(app, file);
     fin.release();
-    if (reported) {
-        MEDEDELING(app, Comes::everyTime,
-                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
-        return;
-    }
-    tellSepaFileWithoutReport(app, file.path, batchReportTitle(sepaBaseName(file.path)), reported,
-                              "Het incassobestand is wel gemaakt, met " + limitText(static_cast<long>(file.items.size())) +
-                                  " posten van samen " + countedAmount(file.total) +
-                                  ", en die posten staan als verwerkt: maak het niet opnieuw. Een lijst van de posten "
-                                  "van dit bestand met hun totaal maakt u met Extra specificatie incasso-posten "
-                                  "(Incasso aanmaken, Overzichten van het incassobestand).");
+    tellSepaFileMade(app, file.path, batchReportTitle(sepaBaseName(file.path)), reported,
+                     "Het incassobestand is wel gemaakt, met " + limitText(static_cast<long>(file.items.size())) +
+                         " posten van samen " + countedAmount(file.total) +
+                         ", en die posten staan als verwerkt: maak het niet opnieuw. Een lijst van de posten van dit "
+                         "bestand met hun totaal maakt u met Extra specificatie incasso-posten (Incasso aanmaken, "
+                         "Overzichten van het incassobestand).");
 }
 
 }  // namespace zandor

@@ -287,21 +287,6 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     return true;
 }
 
-// The end of a run that made the file: where it is, and what became of its batch report.
-void tellTransferFileMade(App& app, const TransferFile& file, const DocStatus& reported) {
-    if (reported) {
-        MEDEDELING(app, Comes::everyTime,
-                   "Klaar!" + Session::cLineFeed + whereFileIs(file.path));  // ends the run he started
-        return;
-    }
-    tellSepaFileWithoutReport(app, file.path, transferReportTitle(sepaBaseName(file.path)), reported,
-                              "Het uitbetalingsbestand is wel gemaakt, met " + std::to_string(file.payments.size()) +
-                                  " betalingen van samen " + AllTrim(ESTR(file.total, 15, 2)) +
-                                  ", en die geldprijzen staan als betaald gemarkeerd: maak het niet opnieuw. De "
-                                  "geldprijzen met de bankgegevens van de winnaars toont de Controlelijst uitbetaling "
-                                  "geldprijzen (Uitbetaling geldprijzen per bank).");
-}
-
 }  // namespace
 
 void EPecd(App& app) {
@@ -328,7 +313,15 @@ void EPecd(App& app) {
     bool finished = false;
     const bool made = makeTransferFile(app, journal, file, finished);
     if (!finished) (void)journal.finish(Status());  // nothing was changed
-    if (made) tellTransferFileMade(app, file, printTransferReport(app, file));
+    if (made) {
+        const DocStatus reported = printTransferReport(app, file);
+        tellSepaFileMade(app, file.path, transferReportTitle(sepaBaseName(file.path)), reported,
+                         "Het uitbetalingsbestand is wel gemaakt, met " + std::to_string(file.payments.size()) +
+                             " betalingen van samen " + AllTrim(ESTR(file.total, 15, 2)) +
+                             ", en die geldprijzen staan als betaald gemarkeerd: maak het niet opnieuw. De "
+                             "geldprijzen met de bankgegevens van de winnaars toont de Controlelijst uitbetaling "
+                             "geldprijzen (Uitbetaling geldprijzen per bank).");
+    }
     DBUNLOCKALL(app);
     reportReadFailure(app, epi.goTop());
 }

@@ -105,9 +105,13 @@ DocStatus stopSepaBatchReport(RtfRun& run) {
     return DocStatus(DocErrc::cancelled, "Afgebroken.");
 }
 
-void tellSepaFileWithoutReport(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
-                               const std::string& instead) {
+void tellSepaFileMade(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
+                      const std::string& instead) {
     const std::string& lf = Session::cLineFeed;
+    if (failure) {
+        MEDEDELING(app, Comes::everyTime, "Klaar!" + lf + whereFileIs(path));  // ends the run he started
+        return;
+    }
     closeRun(app);
     MEDEDELING(app, Comes::sometimes, "Klaar!" + lf + whereFileIs(path));  // the file is made, its report not
     const std::string notMade = "Het document " + title + " is niet gemaakt.";

@@ -15,7 +15,7 @@
 //   run.RTFWRITE(sepaBatchTotal(app, count, total) + app.rtf.rtf_enddoc);
 //   return finishSepaBatchReport(app, run);
 //   ...
-//   if (!reported) tellSepaFileWithoutReport(app, file.path, run title, reported, instead);
+//   tellSepaFileMade(app, file.path, run title, reported, instead);
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -66,13 +66,13 @@ DocStatus finishSepaBatchReport(App& app, RtfRun& run);
 // The report stopped by the user: dropped, none of it left; cancelled.
 DocStatus stopSepaBatchReport(RtfRun& run);
 
-// The SEPA file at `path` is made, its batch report titled `title` is not (`failure`; cancelled
-// when the user declined its name or stopped it). Told in this order: the file as made, where
-// it is, in the words of the end of a run that made it ("Klaar!"); then the report that is not
+// The end of a run that made the SEPA file at `path`: "Klaar!" and where it is. When its batch
+// report titled `title` was not made (`failure`; cancelled when the user declined its name or
+// stopped it), told in this order: the file as made, where it is; then the report that is not
 // made, the cause and what mends it (not to try again: only a new file would bring a report),
 // and `instead`: what the file holds and where what the report says is found now.
-void tellSepaFileWithoutReport(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
-                               const std::string& instead);
+void tellSepaFileMade(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
+                      const std::string& instead);
 
 // Whether the SEPA file `fileName` is in `folder`, or the batch report titled `reportTitle` in the
 // document folder: then a new file does not take that name.
