@@ -36,8 +36,7 @@ inline constexpr int kBriskPaceMs = 250;
 inline constexpr int kSteadyPaceMs = 500;
 // A look at a box before he answers it: 1.2 s.
 inline constexpr int kLookMs = 1200;
-// A glance at a box he expected: the key that closes it comes 0.55 s after it, the longest gap
-// of his keys before the box that follows.
+// A glance at a box he expected: the key that closes it comes 0.55 s after it.
 inline constexpr int kGlanceMs = 550;
 // The moments of the answer after the key that brings the box.
 inline constexpr int kAnswerDelays[] = {0, 450, kLookMs};
@@ -85,15 +84,12 @@ void answerAfterABox(Console& con, std::string_view read, std::string_view answe
 }
 
 // Closes the box before this one with `key`, when there is one, a glance after it came; the
-// clerk's pace before this box then, for one who typed the keys before at `paceMs`: a glance
-// longer than a key typed on at his pace comes after is a pause to read the box, after which his
-// pace is not known (Keyboard::typingPaceMs).
+// clerk's pace before this box then, for one who typed the keys before at `paceMs`: his presses
+// at a box are no gaps of his typing, so his pace is as he typed before it.
 template <class Console>
 std::optional<int> closeTheBoxBefore(Console& con, const char* key, int paceMs) {
-    if (key == nullptr) return paceMs;
-    con.typeBlind(kGlanceMs, {key});
-    if (kGlanceMs > Keyboard::pauseAfterMs(paceMs, true)) return std::nullopt;
-    return std::max(paceMs, kGlanceMs);
+    if (key != nullptr) con.typeBlind(kGlanceMs, {key});
+    return paceMs;
 }
 
 // The warning read (kWarningReadMs) and closed with `close`, then the question after it read and

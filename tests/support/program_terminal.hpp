@@ -96,7 +96,7 @@ public:
     // came unasked, as the keys sent here show the clerk's pace (BoxAnswer::stillnessMs), at the
     // most: the program counts his last gaps of typing, leaving out his pauses to read what came
     // new, which it may find further back than his last few keys; so this takes the longest gap
-    // among many of his last keys that is no pause (Keyboard::TypedOnMs). The program reads the
+    // among many of his last keys that is no pause (Keyboard::StillMs). The program reads the
     // keys a little later than they are sent, so this is what the clerk expects, not what the
     // program measures to the millisecond.
     int stillnessExpectedMs() const {
@@ -104,7 +104,7 @@ public:
             std::optional<int> longest;
             for (std::size_t i = 1; i < sent_.size(); ++i) {
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sent_[i] - sent_[i - 1]).count();
-                if (ms < Keyboard::TypedOnMs) longest = std::max(longest.value_or(0), static_cast<int>(ms));
+                if (ms < Keyboard::StillMs) longest = std::max(longest.value_or(0), static_cast<int>(ms));
             }
             return longest;
         }();

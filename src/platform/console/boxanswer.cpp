@@ -21,21 +21,19 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
-    keyboard.newToRead();  // the key that answers comes after a pause to read the box
     // What was typed before a box that came unasked is no answer to it; after the key that
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
+    keyboard.boxShown();  // from now on his keys are presses at the box, no typing of his
     const std::optional<int> pace = keyboard.typingPaceMs();  // his pace before the box, not at it
     stillMs_ = stillnessMs(pace);
     pauseMs_ = deliberatePauseMs(pace, keyboard.paceSettled());
-    // A box his own key brought takes no key of a stream typed on, not even the slowest
-    // typist's, also once a key of it came too soon.
-    if (comes != Comes::sometimes) stillMs_ = std::max(stillMs_, pauseMs_);
     quietMs_ = stillMs_;
     quietFrom_ = keyboard.lastTypedAt();
     // A last chance asks its moment to read it from when it stands, not a stillness after the
-    // keys that brought it, which were typed before there was anything to read: only a pause
-    // that parts his answer from a stream of keys typed on at his pace, when he typed one.
+    // keys that brought it, which were typed before there was anything to read: only the pause
+    // that parts his answer from the next key of a stream typed on at his pace, when he typed
+    // one.
     if (comes == Comes::lastChance) {
         quietMs_ = pauseMs_;
         if (!pace) quietFrom_.reset();
@@ -43,6 +41,7 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
 }
 
 BoxAnswer::~BoxAnswer() {
+    con_.keyboard().boxGone();
     if (statusLine_) con_.screen().restore(*statusLine_);
 }
 
@@ -82,7 +81,7 @@ int BoxAnswer::next(int spot) {
         if (answers && (!at || waitLeft(*at) <= 0)) return key;
         con_.beep();
         // The next key counts only after a still moment, as long as his pace before the box
-        // asks: a press of his at the box does not make him wait longer.
+        // asks, StillMs at most: a press of his at the box does not make him wait longer.
         quietFrom_ = keyboard.lastTypedAt();
         quietMs_ = stillMs_;
         if (!answers) {

@@ -1,7 +1,10 @@
 #pragma once
 // The answer to a box that appeared over the screen: a message that waits for a key to go on,
 // or a question. How a key is taken depends on how the box came, which every call that shows
-// one decides (Comes), with its reason beside it.
+// one decides (Comes), with its reason beside it. Whatever the kind, a key that answers the box
+// counts when it comes Keyboard::StillMs (1.5 s) after the clerk's previous key, at the first
+// press and after any refusal (a last chance also once its second to be read has passed): no
+// clerk who reads and waits is kept waiting longer.
 //
 // A box that comes only sometimes (Comes::sometimes: a refusal, a code taken meanwhile, a
 // warning in the middle of typing): a clerk who types from a form without looking at the screen
@@ -10,16 +13,15 @@
 // it comes at least Keyboard::ReactionMs after the box was drawn and the keyboard was still
 // before it for as long as the clerk's own pace asks: twice the longest of the gaps between
 // his last keys before the box (Keyboard::typingPaceMs), at least ReactionMs, at most
-// Keyboard::StillMs, and StillMs when his pace is not known (he typed one key at most since his
-// last pause). His pace is that of his typing: a pause to read what came new (a screen, a box) and a
-// gap longer than any clerk typing on leaves are not counted in it, and after one his pace is
-// told by the keys he types then (Keyboard::typingPaceMs). The stillness counts from the last key before the box, or from a key the box
-// refused: a clerk typing on at an even pace (give or take a quarter) answers nothing, as
-// every key of his comes sooner than twice his pace after the one before; he looks up at the
-// beep, reads the box and answers it. A key that comes too soon goes with a beep, and when it
-// would have answered the box the status line says so; told a second time, it says how long
-// to wait. A key that is no answer of the box (a letter or digit at a message) goes with a beep
-// too, the status line saying what the box takes.
+// Keyboard::StillMs, and StillMs when his pace is not known. His pace is that of his typing: a
+// pause to read what came new, a gap as long as StillMs and his presses at a box are no gaps of
+// it, and leave it as he typed before them. The stillness counts from the last key before the
+// box, or from a key the box refused: a clerk typing on at an even pace (give or take a quarter)
+// answers nothing, as every key of his comes sooner than twice his pace after the one before;
+// he looks up at the beep, reads the box and answers it. A key that comes too soon goes with a
+// beep, and when it would have answered the box the status line says so; told a second time, it
+// says how long to wait. A key that is no answer of the box (a letter or digit at a message)
+// goes with a beep too, the status line saying what the box takes.
 //
 // A box that follows the clerk's own key every time (Comes::everyTime: the save's question
 // after PgDn, the question a menu choice or a run's start brings): he knows it comes. Its own
@@ -27,24 +29,26 @@
 // the first key after the key that asked, typed together with that key or at any delay after
 // it (Keys::atOnce). Enter at a question takes the answer it proposes, and it is also the key
 // that skips a field: as the first key it answers only after a pause that no clerk typing on
-// makes (Keys::afterAPause), one and a half times his pace after his last key before the box, at
-// least ReactionMs after the box and after that key, at most Keyboard::TypedOnMs, and TypedOnMs
-// when his pace is not known (deliberatePauseMs). Any other first key (the next record typed on: a digit, an
-// Enter typed on) goes with what was typed with it, and the box is then answered as one that
-// came only sometimes. The keys the clerk types after his answer are for the screen after the
-// box.
+// makes (Keys::afterAPause), one and a half times his pace after his last key before the box
+// (five thirds while fewer than Keyboard::PaceGaps gaps tell it), at least ReactionMs after the
+// box and after that key, at most Keyboard::StillMs, and StillMs when his pace is not known
+// (deliberatePauseMs). Any other first key (the next record typed on: a digit, an Enter typed
+// on) goes with what was typed with it, and the box is then answered as one that came only
+// sometimes. The keys the clerk types after his answer are for the screen after the box.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
 // deliberate pause, Keyboard::ThinkMs after it was drawn; what was typed before it goes. The keys
 // that brought it ask no stillness on top of that second, but for one: a clerk typing on blind
-// at his own pace, a key every second or so, must not answer it with the next key of his
-// stream, so his first key counts only once it cannot be a key typed on (deliberatePauseMs
-// after his last key, as a reader's Enter; for a clerk at up to 0.66 s a key that is within
-// the second; a clerk whose pace is not known, as after a pause to read, has only the second
-// to wait). A key too soon goes with a beep, and from then on the box is answered as one
-// that came only sometimes (after the stillness his pace asks, counted from that key), and not
-// before the second is over.
+// at his own pace must not answer it with the next key of his stream, so his first key counts
+// only once it cannot be a key typed on (deliberatePauseMs after his last key, as a reader's
+// Enter; for a clerk at up to 0.66 s a key that is within the second; a clerk whose pace is not
+// known, as after keys each read first, has only the second to wait). A key too soon goes with
+// a beep, and from then on the box is answered as one that came only sometimes (after the
+// stillness his pace asks, counted from that key), and not before the second is over.
+//
+// A stream typed on blind slower than a second a key is not told from a reader: a key of it
+// that comes 1.5 s after the one before may answer.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>

@@ -35,7 +35,7 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
         if (key != 0) {
             lastKeyAt_ = backend_.clockMs();
             const bool afterReading = std::exchange(toRead_, false);
-            if (lastKeyAt_) noteTyped(*lastKeyAt_, afterReading);
+            if (lastKeyAt_) noteTyped(*lastKeyAt_, afterReading, boxes_ > 0);
             else lastTypedAt_.reset();
             noteAsking(key, spot, caller);
         }
@@ -85,20 +85,18 @@ void Keyboard::clearTypeAhead() {
 bool Keyboard::dropTypedAhead() {
     const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
     if (!backend_.flushInput() && !putBack) return false;
-    // Typed by now at the latest: no pause to read, he typed them before anything new stood.
-    if (const std::optional<std::int64_t> now = backend_.clockMs()) noteTyped(*now, false);
+    // Typed by now at the latest; when, nobody knows, so they tell nothing of his pace.
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = *now;
     return true;
 }
 
-// The user typed at `at`: the gap since the key before is one of his typing, or a pause, after
-// which his pace is told anew.
-void Keyboard::noteTyped(std::int64_t at, bool afterReading) {
-    if (lastTypedAt_) {
+// The user typed at `at`: the gap since the key before is one of his typing, or a pause, or a
+// press at a box, which leave his pace as it was.
+void Keyboard::noteTyped(std::int64_t at, bool afterReading, bool atABox) {
+    if (lastTypedAt_ && !atABox) {
         const std::int64_t gap = at - *lastTypedAt_;
-        const bool pause = gap >= TypedOnMs || (afterReading && gap > pauseAfterMs(typingPaceMs(), paceSettled()));
-        if (pause) {
-            gapCount_ = 0;
-        } else {
+        const bool pause = gap >= StillMs || (afterReading && gap > pauseAfterMs(typingPaceMs(), paceSettled()));
+        if (!pause) {
             if (gapCount_ == gaps_.size()) {
                 std::copy(gaps_.begin() + 1, gaps_.end(), gaps_.begin());  // the oldest goes
                 --gapCount_;
@@ -119,15 +117,15 @@ std::optional<int> Keyboard::typingPaceMs() const {
 // four were all shorter than 1.25 / 1.5 = 0.83 of his even pace and the next gap comes near its
 // longest. Gaps spread evenly over their quarter are all four that short once in some 1,300 runs
 // of four, and the next must then be longer than one and a half times the longest of them, rarer
-// still; at an even pace it never comes. While fewer gaps are known (after a pause) it is five
-// thirds of the longest, which no key typed on reaches: every gap is at least three quarters of
-// his pace and the next at most five quarters. A reader is not kept waiting: after keys at 300 ms
-// a key his key counts 0.45 s after his last (ReactionMs at the least), after keys 0.8 s apart,
-// 1.2 s after it; TypedOnMs, longer than any gap of a clerk typing on, is the most it asks.
+// still; at an even pace it never comes. While fewer gaps are known it is five thirds of the
+// longest, which no key typed on reaches: every gap is at least three quarters of his pace and
+// the next at most five quarters. A reader is not kept waiting: after keys at 300 ms a key his
+// key counts 0.45 s after his last (ReactionMs at the least), after keys 0.8 s apart, 1.2 s after
+// it; StillMs, longer than any gap of a clerk typing on, is the most it asks.
 int Keyboard::pauseAfterMs(std::optional<int> paceMs, bool settled) {
-    if (!paceMs) return TypedOnMs;
+    if (!paceMs) return StillMs;
     const int pause = settled ? *paceMs * 3 / 2 : *paceMs * 5 / 3;
-    return std::clamp(pause, ReactionMs, TypedOnMs);
+    return std::clamp(pause, ReactionMs, StillMs);
 }
 
 void Keyboard::sleep(double seconds) {

@@ -50,16 +50,13 @@ public:
     // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
     // nobody who reads it is kept waiting.
     static constexpr int ReactionMs = 400;
-    // The longest the keyboard is to be still before a key that answers a box which came
-    // unasked: longer than the pause between two keys of the slowest clerk who types from a
-    // form without looking at such a box (a second a key, give or take a quarter). A clerk whose
-    // own pace is known waits less: twice the longest of his last gaps (BoxAnswer).
+    // The longest stillness any box asks before a key answers it, and the shortest pause: the
+    // slowest clerk who types from a form without looking at the screen, a second a key give or
+    // take a quarter, leaves 1.25 s between two keys at most. A gap this long is no gap of his
+    // typing, and a key that comes this long after the one before counts at every box (a last
+    // chance asks its second to be read too). A clerk whose own pace is known waits less
+    // (BoxAnswer).
     static constexpr int StillMs = 1500;
-    // The longest gap a clerk typing on leaves between two keys, and a little more: the slowest
-    // who types from a form without looking, 1.4 s a key give or take a quarter, leaves 1.75 s at
-    // most. A longer gap is a pause, no gap of his typing; a question's Enter, or the answer to a
-    // last chance, that comes this long after his last key is no key typed on (BoxAnswer).
-    static constexpr int TypedOnMs = 1800;
     // The moment a question before a step that cannot be undone ("Zeker weten") stands before
     // its answer counts: time to read it, however fast the clerk types (BoxAnswer).
     static constexpr int ThinkMs = 1000;
@@ -73,21 +70,26 @@ public:
     // program stuffed came after it, or the moment keys he typed ahead were dropped.
     std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
 
-    // Something new stands for the user to read: a new screen, window or box (Console::refresh,
-    // BoxAnswer). The gap before the next key he types may be a pause to read it.
+    // Something new stands for the user to read: a new screen or window (Console::refresh).
+    // The gap before the next key he types may be a pause to read it.
     void newToRead() { toRead_ = true; }
+    // A box stands over the screen from boxShown() to boxGone() (BoxAnswer): the keys he presses
+    // at it, too soon or not, are his answers to what he reads, no gaps of his typing.
+    void boxShown() { ++boxes_; }
+    void boxGone() { --boxes_; }
     // The pace at which the user types: the longest of his last PaceGaps gaps of typing
-    // (milliseconds); nothing until he typed two keys after his last pause. A pause is no gap of
-    // his typing, and what he types after it may go at another pace: a gap of TypedOnMs or
-    // longer, or one before his first key after something new stood that is longer than a key
-    // typed on at his pace comes (pauseAfterMs): a pause to read it. So a clerk who has read is
-    // judged by how he types after it, and a slow typist by his own slow pace.
+    // (milliseconds); nothing until he typed two keys in a row. A pause is no gap of his typing,
+    // and it leaves his pace as he typed before it: a gap of StillMs or longer, and the gap
+    // before his first key after something new stood when it is longer than a key typed on at
+    // his pace comes (pauseAfterMs): a pause to read it. Nor are his presses at a box gaps of
+    // his typing. So a clerk who has read is judged by how he typed, and a slow typist by his
+    // own slow pace.
     std::optional<int> typingPaceMs() const;
     // Whether his pace is told by PaceGaps gaps, not fewer.
     bool paceSettled() const { return gapCount_ == gaps_.size(); }
     // How long after his last key a key of a clerk typing on at `paceMs` (told by PaceGaps gaps:
     // `settled`) comes at the latest, near enough: a later key is no key typed on. At least
-    // ReactionMs, at most TypedOnMs, and TypedOnMs when his pace is not known.
+    // ReactionMs, at most StillMs, and StillMs when his pace is not known.
     static int pauseAfterMs(std::optional<int> paceMs, bool settled);
 
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
@@ -146,7 +148,7 @@ public:
 
 private:
     int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
-    void noteTyped(std::int64_t at, bool afterReading);
+    void noteTyped(std::int64_t at, bool afterReading, bool atABox);
     void noteAsking(int key, std::uint64_t spot, const void* caller);
     void runAfterShown();
 
@@ -163,6 +165,7 @@ private:
     std::array<std::int64_t, PaceGaps> gaps_{};
     std::size_t gapCount_ = 0;
     bool toRead_ = false;  // something new stands since his last key (newToRead)
+    int boxes_ = 0;        // the boxes standing (boxShown)
     std::uint64_t askingKey_ = 0;
     bool insert_ = false;
     bool confirm_ = true;
