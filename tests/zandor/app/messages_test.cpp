@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/blindtyping.hpp"
@@ -17,15 +19,17 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 struct Messages : ::testing::Test {
-    coretest::Workstation w{coretest::scratchFolder("messages")};
+    std::string folder = coretest::scratchFolder("messages");
+    coretest::Workstation w{folder};
     App& app = w.app;
 
     // A clerk types keys into a form blind, each so many milliseconds after the one before, and
     // the form reads them: a box that comes now comes after the last.
-    void typedInTheForm(const std::vector<int>& gaps) {
-        for (int gap : gaps) w.con.typeBlind(gap, {"1"});
-        for (std::size_t i = 0; i < gaps.size(); ++i) app.con.keyboard().waitKey();
+    static void typedInTheForm(coretest::Workstation& clerk, const std::vector<int>& gaps) {
+        for (int gap : gaps) clerk.con.typeBlind(gap, {"1"});
+        for (std::size_t i = 0; i < gaps.size(); ++i) clerk.app.con.keyboard().waitKey();
     }
+    void typedInTheForm(const std::vector<int>& gaps) { typedInTheForm(w, gaps); }
     void typedInTheForm(int paceMs) { typedInTheForm(std::vector<int>(8, paceMs)); }
 
     std::string shownWhileWaiting(const std::function<void()>& step) {
@@ -383,36 +387,41 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
 
 // The Enter of a clerk who reads the question his key asked takes its proposal at the first
 // press, without a beep, once it comes after a pause no clerk typing on makes: one and a half
-// times his pace after his last key (0.7 s after keys at 300 ms a key, 1.2 s after keys 0.8 s
-// apart), at least 0.4 s, and 1.8 s when his pace is not known. Sooner, it is an Enter typed on:
-// it goes with a beep, and the question waits as one that came unasked for his deliberate key.
+// times his pace after his last key (0.45 s after keys at 300 ms a key, 1.2 s after keys 0.8 s
+// apart), five thirds of it while fewer than four gaps tell his pace, at least 0.4 s, at most
+// 1.5 s, and 1.5 s when his pace is not known; a pause to read before the key that asks leaves
+// his pace as he typed. A moment sooner, it is an Enter typed on: it goes with a beep, and the
+// question waits as one that came unasked for his deliberate key. Each case is a clerk of his
+// own, whose pace only its keys tell.
 TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
     struct Case {
-        int pace;  // of the keys before the asking key; 0: it comes after a pause, the pace not known
-        int after;  // the Enter, after the asking key
+        int pace;    // of the keys before the asking key
+        int gaps;    // how many gaps they leave, the asking key's among them (0: his pace not known)
+        bool read;   // a pause to read before the asking key
+        int after;   // the Enter, after the asking key
         bool taken;
     } cases[] = {
-        {300, 700, true}, {300, 440, false}, {800, 1200, true}, {800, 1150, false}, {120, 400, true},
-        {120, 350, false}, {1000, 1500, true}, {0, 1800, true},  {0, 1500, false},
+        {300, 8, false, 450, true},   {300, 8, false, 449, false},   {800, 8, false, 1200, true},
+        {800, 8, false, 1199, false}, {120, 8, false, 400, true},    {120, 8, false, 399, false},
+        {1000, 8, false, 1500, true}, {1000, 8, false, 1499, false}, {300, 2, false, 500, true},
+        {300, 2, false, 499, false},  {300, 8, true, 450, true},     {300, 8, true, 449, false},
+        {0, 0, false, 1500, true},    {0, 0, false, 1499, false},
     };
     for (const Case& c : cases) {
         for (int proposal : {1, 2}) {
-            SCOPED_TRACE("keys " + std::to_string(c.pace) + " ms apart, Enter " + std::to_string(c.after) +
+            SCOPED_TRACE(std::to_string(c.gaps) + " gaps of " + std::to_string(c.pace) + " ms" +
+                         (c.read ? ", a pause to read" : "") + ", Enter " + std::to_string(c.after) +
                          " ms after the asking key, proposed " + (proposal == 1 ? "Ja" : "Nee"));
-            if (c.pace == 0) {
-                w.con.keys({Key::PgDn});  // the key that asks, after a pause
-            } else {
-                typedInTheForm(c.pace);
-                w.con.typeBlind(c.pace, {"\x1b[6~"});  // the key that asks
-            }
-            ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
-            const int beepsBefore = w.con.script().beeps();
-            w.con.typeBlind(c.after, {"\r"});
-            if (!c.taken) w.con.keys({proposal == 1 ? 'N' : 'J'});  // the other answer, read
-            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", proposal),
+            coretest::Workstation clerk{folder};
+            if (c.gaps > 0) typedInTheForm(clerk, std::vector<int>(static_cast<std::size_t>(c.gaps), c.pace));
+            clerk.con.typeBlind(c.read ? 3000 : c.pace, {"\x1b[6~"});  // the key that asks
+            ASSERT_EQ(clerk.app.con.keyboard().waitKey(), Key::PgDn);
+            clerk.con.typeBlind(c.after, {"\r"});
+            if (!c.taken) clerk.con.keys({proposal == 1 ? 'N' : 'J'});  // the other answer, read
+            EXPECT_EQ(ANTWOORDJANEE(clerk.app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", proposal),
                       c.taken == (proposal == 1));
-            EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.taken ? 0 : 1);
-            EXPECT_EQ(w.con.pendingKeys(), 0u);
+            EXPECT_EQ(clerk.con.script().beeps(), c.taken ? 0 : 1);
+            EXPECT_EQ(clerk.con.pendingKeys(), 0u);
         }
     }
 }
@@ -478,6 +487,7 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
         {"a second a key", Comes::sometimes, 1000, "wacht 1,5 seconde", 1500},
         {"last chance", Comes::lastChance, 60, "wacht 1 seconde", 800},
         {"last chance, 600 ms a key", Comes::lastChance, 600, "wacht 1,5 seconde", 1200},
+        {"last chance, a second a key", Comes::lastChance, 1000, "wacht 1,5 seconde", 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -505,6 +515,76 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
             EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after == c.wait) << after << " ms after the refusal";
         }
     }
+}
+
+// However slowly the clerk typed before a box, a key of his that answers it counts once it comes
+// 1.5 s after his previous key: at the first press and after any number of presses refused as
+// too soon (a refused press restarts that wait, no longer), at a last chance once its second has
+// passed too. The question his key asked takes his J at once, so there his first press is a key
+// it does not take (PgDn: "Toegestaan: ..."), or an Enter typed on. Each case is a clerk of his
+// own: one who typed at a second a key, the slowest whose stream no box takes, or one whose pace
+// is not known.
+TEST_F(Messages, AKeyOneAndAHalfSecondsAfterHisPreviousOneCountsAtEveryBox) {
+    const struct {
+        const char* name;
+        std::function<int(App&)> show;  // what the box answered, as a number
+        const char* first;              // his first press
+        const char* again;              // each press after it
+        int expected;
+    } boxes[] = {
+        {"message that comes sometimes",
+         [](App& a) { MEDEDELING(a, Comes::sometimes, "Deze landcode is onbekend!"); return a.con.keyboard().lastKey(); },
+         "\r", "\r", Key::Enter},
+        {"question that comes sometimes", [](App& a) { return int(ANTWOORDJANEE(a, Comes::sometimes, "Doorgaan", 2)); },
+         "J", "J", 1},
+        {"save question after a key it does not take",
+         [](App& a) { return int(ANTWOORDJANEE(a, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)); },
+         "\x1b[6~", "J", 1},
+        {"save question, its proposal taken with Enter",
+         [](App& a) { return int(ANTWOORDJANEE(a, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }, "\r",
+         "\r", 1},
+        {"last chance", [](App& a) { return int(ANTWOORDJANEE(a, Comes::lastChance, "Zeker weten", 2)); }, "J", "J", 1},
+    };
+    const std::vector<int> presses[] = {{1500}, {600, 1500}, {600, 1000, 1500}, {600, 1600}, {600, 1000, 1000, 1600}};
+    for (const auto& box : boxes) {
+        for (const bool paceKnown : {true, false}) {
+            for (const std::vector<int>& after : presses) {
+                if (after.size() == 1 && std::string_view(box.first) != box.again) continue;  // no answer
+                std::string when;
+                for (int ms : after) when += " " + std::to_string(ms);
+                SCOPED_TRACE(std::string(box.name) + (paceKnown ? ", keys a second apart" : ", his pace not known") +
+                             ", pressed after" + when + " ms");
+                coretest::Workstation clerk{folder};
+                if (paceKnown) typedInTheForm(clerk, std::vector<int>(8, 1000));
+                clerk.con.typeBlind(paceKnown ? 1000 : 0, {"1"});  // the key that brings the box
+                clerk.app.con.keyboard().waitKey();
+                for (std::size_t k = 0; k < after.size(); ++k) clerk.con.typeBlind(after[k], {k == 0 ? box.first : box.again});
+                int answered = -1;
+                EXPECT_NO_THROW(answered = box.show(clerk.app));
+                EXPECT_EQ(answered, box.expected);
+                EXPECT_EQ(clerk.con.script().beeps(), static_cast<int>(after.size()) - 1);
+                EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+            }
+        }
+    }
+}
+
+// His presses at a box, refused or not, are no gaps of his typing: a clerk who typed at 250 ms a
+// key and pressed twice at a box that came unasked (0.3 s after it, too soon, and 1.3 s after
+// that) takes the proposal of the next question his key asks with an Enter 0.45 s after it, as
+// his pace before the box allows.
+TEST_F(Messages, HisPressesAtABoxAreNoGapsOfHisTyping) {
+    typedInTheForm(250);
+    w.con.typeBlind(300, {"J"});
+    w.con.typeBlind(1300, {"J"});
+    EXPECT_TRUE(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 2));
+    EXPECT_EQ(w.con.script().beeps(), 1);
+    w.con.typeBlind(250, {"1", "\x1b[6~"});  // on in the form, and the key that asks
+    for (int k = 0; k < 2; ++k) app.con.keyboard().waitKey();
+    w.con.typeBlind(450, {"\r"});
+    EXPECT_TRUE(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1));
+    EXPECT_EQ(w.con.script().beeps(), 1);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
 // The question before a step that cannot be undone follows the clerk's key every time, but its
@@ -573,6 +653,21 @@ TEST_F(Messages, APauseToReadIsNoGapOfHisTyping) {
                 EXPECT_EQ(w.con.pendingKeys(), 0u);
             }
         }
+        for (int enterAfter : {0, 700, 1200}) {
+            SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, PgDn, Enter " + std::to_string(enterAfter) +
+                         " ms after it");
+            typedInTheForm(250);
+            app.con.screen().box(5, 10, 15, 60);
+            w.con.typeBlind(readMs, {"\x1b[6~"});  // the key that asks, once he read the window
+            ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(enterAfter, {"\r"});
+            const bool read = enterAfter > 0;
+            if (!read) w.con.keys({'N'});
+            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+        }
         SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, a last chance after keys 0.6 s apart");
         readsANewWindow(readMs);
         w.con.typeBlind(600, {"2", "\r", "\x1b[6~"});
@@ -584,30 +679,48 @@ TEST_F(Messages, APauseToReadIsNoGapOfHisTyping) {
     }
 }
 
+// A warning that came unasked, read and closed with Enter, leaves the clerk's pace as he typed
+// the row before it: the save question his Enter then brings takes its proposal with his Enter
+// 0.7 or 1.2 s after it, at the first press; an Enter typed together with the one that closed the
+// warning answers nothing.
+TEST_F(Messages, AWarningReadAndClosedLeavesHisPaceAsHeTyped) {
+    for (int enterAfter : {0, 700, 1200}) {
+        SCOPED_TRACE("Enter " + std::to_string(enterAfter) + " ms after the question");
+        typedInTheForm(std::vector<int>(15, 150));
+        w.con.typeBlind(testsupport::kWarningReadMs, {"\r"});
+        MEDEDELING(app, Comes::sometimes, "Geen oormerk ingevuld!");
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(enterAfter, {"\r"});
+        const bool read = enterAfter > 0;
+        if (!read) w.con.keys({'N'});
+        EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1), read);
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+}
+
 // Streams typed on blind, each gap of its own within a quarter of the pace (200 streams a pace),
-// with the box coming after the eighth key: none answers a last chance or a question's Enter at
-// 20 ms to 1.4 s a key, the slowest typist's gaps up to 1.75 s among them, nor a box that came
-// unasked at 20 ms to a second a key; none is left for a field, and the key the clerk presses
-// once he has read the box answers it.
+// with the box coming after the eighth key: none answers a box of any kind, nor a question's
+// Enter, at 20 ms to a second a key, the slowest typist's gaps up to 1.25 s among them; none is
+// left for a field, and the key the clerk presses once he has read the box answers it. (A stream
+// slower still is not told from a reader: a key of it 1.5 s after the one before may answer.)
 TEST_F(Messages, NoStreamTypedOnAnswersABoxWhateverItsGaps) {
     const struct {
         BoxOfAKind box;
-        int slowestPace;
         std::vector<const char*> typedOn;  // after the box
     } boxes[] = {
-        {{"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }}, 1400,
+        {{"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }},
          {"J", "1", "\r", "J", "j", "2", "\r", "J"}},
         {{"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }},
-         1400, {"\r", "1", "0", "\r", "\r", "2", "\r", "\r"}},
-        {{"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }}, 1000,
+         {"\r", "1", "0", "\r", "\r", "2", "\r", "\r"}},
+        {{"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
          {"\r", "J", "0", "\r", "j", " ", "J", "\r"}},
         {{"message that comes sometimes", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
-         1000, {"\r", " ", "0", "\r", "j", " ", "J", "\r"}},
+         {"\r", " ", "0", "\r", "j", " ", "J", "\r"}},
     };
     std::mt19937 random(130);
-    for (const auto& [box, slowestPace, typedOn] : boxes) {
-        for (int pace : {20, 60, 120, 250, 400, 600, 800, 1000, 1200, 1300, 1400}) {
-            if (pace > slowestPace) continue;
+    for (const auto& [box, typedOn] : boxes) {
+        for (int pace : {20, 60, 120, 250, 400, 600, 800, 1000}) {
             std::uniform_int_distribution<int> near(pace - pace / 4, pace + pace / 4);
             int answered = 0;
             for (int stream = 0; stream < 200; ++stream) {
