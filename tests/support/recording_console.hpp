@@ -79,8 +79,12 @@ public:
             return key;
         }
         if (waitSeconds == 0) return 0;
+        // A clerk who looks at the screen before he types (PatientClerk) may have keys for it.
+        if (whenOutOfKeys && whenOutOfKeys()) return readKey(waitSeconds);
         throw ScriptExhausted("no keys left; last screen:\n" + (shown.empty() ? std::string() : shown.back()));
     }
+    // Asked when the program waits for a key and none is queued: true once it queued keys.
+    std::function<bool()> whenOutOfKeys;
     void sleep(double seconds) override { typing.sleep(seconds); }
     std::optional<std::int64_t> clockMs() override { return typing.now(); }
     void beep() override { ++beeps; }
@@ -126,6 +130,8 @@ public:
     void typeBlind(int paceMs, std::initializer_list<std::string_view> texts) {
         backend_->keys.insert(backend_->keys.end(), backend_->typing.typeBlind(paceMs, texts), ScriptedTyping::BlindKey);
     }
+    // Asked for keys when the program waits and none are queued (RecordingBackend::whenOutOfKeys).
+    void whenOutOfKeys(std::function<bool()> clerk) { backend_->whenOutOfKeys = std::move(clerk); }
     // The beeps so far (a key that answers no box goes with one).
     int beeps() const { return backend_->beeps; }
     std::size_t pendingKeys() const {

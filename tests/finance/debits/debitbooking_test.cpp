@@ -6,6 +6,7 @@
 #include "debits_fixture.hpp"
 #include "platform/tables/fileio.hpp"
 #include "support/boxdelays.hpp"
+#include "support/patientclerk.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -94,6 +95,27 @@ TEST_F(DebitBooking, EachProcessedItemBecomesAPairOfLinesUnderOneNewDocument) {
 // 10.00 left him at -5.00 owing, though the control list calls that item faulty ("Te hoog
 // incassobedrag ingevuld."). The booking now leaves such an item out, processed, and names it by
 // member; the good items are booked.
+// A treasurer who reads every box before he answers it, 1.6 s after it came, or 0.6 s after it
+// and, where that press is refused, again 1.6 s later, books the processed items: no press of
+// his 1.6 s after his previous one is refused.
+TEST_F(DebitBooking, AReaderBooksTheItemsWithNoPressRefusedAfterHeWaited) {
+    for (const int firstMs : {1600, 600}) {
+        SCOPED_TRACE("answered " + std::to_string(firstMs) + " ms after each box");
+        member({{"INZCD", "    7"}, {"NAAM", "Bos, P."}, {"INCMACHT", "D"}});
+        feeRecord({{"INZCD", "    7"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "20.00"}});
+        testsupport::PatientClerk clerk(con(),
+                                        {{"Datum van de boeking", {"\r"}, false},
+                                         {"Zijn deze gegevens juist?", {"J"}},
+                                         {"Klaar!", {"\r"}}},
+                                        firstMs, 1600);
+        EXPECT_EQ(testsupport::screenWhereItWaits([&] { GRBacc(app()); }), "");
+        EXPECT_TRUE(clerk.done()) << clerk.lost();
+        EXPECT_EQ(clerk.refusedAfterWaiting(), 0);
+        EXPECT_EQ(daybook().size() % 2, 0u);
+        EXPECT_FALSE(daybook().empty());
+    }
+}
+
 TEST_F(DebitBooking, AnItemAboveWhatIsOpenIsNotBookedAndIsNamed) {
     member({{"INZCD", "    4"}, {"NAAM", "Smit, K."}, {"INCMACHT", "E"}});
     member({{"INZCD", "    5"}, {"NAAM", "Bos, P."}, {"INCMACHT", "E"}});

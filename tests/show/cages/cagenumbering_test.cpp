@@ -14,6 +14,7 @@
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
 #include "support/boxdelays.hpp"
+#include "support/patientclerk.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -455,6 +456,34 @@ TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThe
 
 INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes, testsupport::everyRowAtEachDelay(kNumberingBoxes),
                          testsupport::namedByRowAndDelay(kNumberingBoxes));
+
+// A clerk who reads every box before he answers it, 1.6 s after it came, or 0.6 s after it and,
+// where that press is refused, again 1.6 s later, numbers the whole show (2 1 3 1): no press of
+// his 1.6 s after his previous one is refused.
+class NumberingReader : public NumberingScreens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NumberingReader, NumbersTheWholeShow) {
+    const int firstMs = GetParam();
+    showOfTheBoxes(false, kAllGroups);
+    testsupport::PatientClerk clerk(con(),
+                                    {{"Beginnen met als eerste kooinummer", {"\x1b[6~"}, false},
+                                     {"Zijn deze gegevens juist?", {"J"}},
+                                     {"Beginnen met nummeren (lees waarschuwing)?", {"J"}},
+                                     {"U weet zeker dat u wilt beginnen met nummeren?", {"J"}},
+                                     {"Wachtwoord gebruiker", {"geheim\r"}, false},
+                                     {"Klaar. Het laatste toegekende kooinummer is: 5", {"\r"}}},
+                                    firstMs, 1600);
+    const std::string waits = testsupport::screenWhereItWaits([&] { TTbc(app()); });
+    EXPECT_TRUE(clerk.done()) << clerk.lost();
+    EXPECT_EQ(clerk.refusedAfterWaiting(), 0);
+    EXPECT_NE(waits.find("Kooinummers toekennen (standaard)"), std::string::npos) << waits;  // back in the menu
+    EXPECT_EQ(loadShowSettings(app().folders.cMapDataShow).mm_KooiNummerToegekend, Session::ja);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NumberingReader, ::testing::Values(1600, 600),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1600 ? std::string("ReadFirst") : std::string("PressedAgainAfterARefusal");
+                         });
 
 // He reads the warning that not every animal group was chosen, closes it with Enter, reads the
 // save question and answers it with J: it counts at the first press.
