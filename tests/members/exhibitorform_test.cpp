@@ -471,6 +471,32 @@ TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
     EXPECT_EQ(w.app.db.area(kInzArea).lastRec(), 1 + std::size(delays)) << "an exhibitor too many or too few";
 }
 
+// A clerk who typed the exhibitor blind, read the warning "Naam begint niet met een letter!" and
+// closed it 1.6 s after it came, presses PgDn at the save question (which it does not take), then J 0.45 s later and,
+// when that came too soon for his pace, J again 1.6 s after it: the exhibitor is stored, once.
+TEST_F(ExhibitorFormTest, AJ16SecondsAfterARefusedOneSavesAfterTheNameWarning) {
+    Workstation& w = one();
+    w.exhibitor("4", "Bestaand, B.");
+    const int paces[] = {testsupport::kBriskPaceMs, testsupport::kSteadyPaceMs, 1000};
+    int code = 5;
+    for (int pace : paces) {
+        SCOPED_TRACE("typed at " + std::to_string(pace) + " ms a key");
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(pace, {"\r1 Jansen, J.\rDorpsstraat 1\r\rEde\r", "\x1b[6~"});
+        w.con.typeBlind(1600, {"\r"});  // "Naam begint niet met een letter!", read
+        w.con.typeBlind(testsupport::kGlanceMs, {"\x1b[6~"});  // no answer of the question
+        w.con.typeBlind(450, {"J"});
+        const bool firstJCounts = testsupport::answerCounts(Comes::sometimes, 450, pace);
+        if (!firstJCounts) w.con.typeBlind(1600, {"J"});
+        w.keys({Key::Esc});
+        VPa(w.app);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, firstJCounts ? 1 : 2);
+        EXPECT_EQ(AllTrim(w.find(std::to_string(code++)).text("NAAM")), "1 Jansen, J.");
+        EXPECT_EQ(w.app.db.area(kInzArea).lastRec(), static_cast<std::uint32_t>(code - 4)) << "an exhibitor too many or too few";
+    }
+}
+
 // A clerk who forgets the J types the next exhibitor on after PgDn, blind, at any pace up to a
 // second a key: the save's question takes none of it (not the Enter of the proposed code, nor
 // the J of "Jansen"), and none of it lands in a field; he looks up at the beeps and answers.

@@ -124,12 +124,25 @@ void typedThenEnter(EntryQuestions& t, int pace, std::initializer_list<std::stri
     if (!deliberate) t.one().keys({'J'});
 }
 
-// The panel read 1.2 s after it came, exhibitor 1's code and its Enter typed at 60 ms a key, PgDn
-// and his Enter `enterMs` after it; typed on, it comes together with the PgDn.
-std::function<void(EntryQuestions&, bool)> panelReadThenEnter(int enterMs) {
-    return [enterMs](EntryQuestions& t, bool deliberate) {
+// The panel read 1.2 s after it came, exhibitor 1's code, its Enter `codeMs` after it and PgDn
+// `lookMs` after that (a look at the panel as it fills), and his Enter `enterMs` after PgDn; typed
+// on, it comes together with the PgDn.
+std::function<void(EntryQuestions&, bool)> panelReadThenEnter(int enterMs, int lookMs = 60, int codeMs = 60) {
+    return [enterMs, lookMs, codeMs](EntryQuestions& t, bool deliberate) {
         t.con().typeBlind(1200, {"1"});
-        t.con().typeBlind(60, {"\r", "\x1b[6~"});
+        t.con().typeBlind(codeMs, {"\r"});
+        t.con().typeBlind(lookMs, {"\x1b[6~"});
+        t.con().typeBlind(deliberate ? enterMs : 0, {"\r"});
+        if (!deliberate) t.one().keys({'J'});
+        t.one().keys({Key::Esc});
+    };
+}
+// The panel typed at 120 ms a key, read 3 s, then PgDn, and his Enter `enterMs` after it: the
+// pause to read leaves his pace as he typed.
+std::function<void(EntryQuestions&, bool)> panelTypedReadThenPgDn(int enterMs) {
+    return [enterMs](EntryQuestions& t, bool deliberate) {
+        t.con().typeBlind(120, {"1\rJ\rN\rN"});
+        t.con().typeBlind(3000, {"\x1b[6~"});
         t.con().typeBlind(deliberate ? enterMs : 0, {"\r"});
         if (!deliberate) t.one().keys({'J'});
         t.one().keys({Key::Esc});
@@ -156,6 +169,13 @@ const ReadersEnterQuestion kReadersEnter[] = {
     // and the question read 0.7 or 1.2 s: his pace is that of the short code, not of his reading.
     {"ExhibitorPanelReadThenEnter700msAfterPgDn", panelReadThenEnter(700), panelLeft, "P. Jansen"},
     {"ExhibitorPanelReadThenEnter1200msAfterPgDn", panelReadThenEnter(1200), panelLeft, "P. Jansen"},
+    // A look of 0.3 s at the panel as it fills before PgDn; the code, Enter and PgDn a second apart
+    // and the Enter 1.6 s after PgDn; the panel read 3 s before PgDn.
+    {"ExhibitorPanelLookedAtThenEnter700msAfterPgDn", panelReadThenEnter(700, 300), panelLeft, "P. Jansen"},
+    {"ExhibitorPanelLookedAtThenEnter1200msAfterPgDn", panelReadThenEnter(1200, 300), panelLeft, "P. Jansen"},
+    {"ExhibitorPanelASecondAKeyThenEnter1600msAfterPgDn", panelReadThenEnter(1600, 1000, 1000), panelLeft, "P. Jansen"},
+    {"ExhibitorPanelReadBeforePgDnThenEnter700ms", panelTypedReadThenPgDn(700), panelLeft, "P. Jansen"},
+    {"ExhibitorPanelReadBeforePgDnThenEnter1200ms", panelTypedReadThenPgDn(1200), panelLeft, "P. Jansen"},
 };
 
 class ReadersEnter : public EntryQuestions {};

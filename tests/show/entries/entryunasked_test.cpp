@@ -97,18 +97,36 @@ TEST_F(EntryEarMarkWarning, AJTypedWithTheRowsLastEnterAnswersNothingAndTheWarni
     EXPECT_TRUE(stored().empty());
 }
 
-class EntryAfterTheEarMarkWarning : public EntryEarMarkWarning, public ::testing::WithParamInterface<int> {};
+// An Enter typed together with the one that closed the warning takes no proposal of the question
+// after it: it goes with a beep, and the question stands.
+TEST_F(EntryEarMarkWarning, AnEnterTypedWithTheOneThatClosedTheWarningAnswersNothing) {
+    testsupport::closeTheWarningThenAnswer(con(), "\r", 0, "\r");
+    EXPECT_EQ(testsupport::fateOfBox(con(), "Zijn de ingevoerde gegevens juist", [&] { TTba(app()); }),
+              testsupport::BoxFate::stood);
+    EXPECT_EQ(con().beeps(), 1);
+    EXPECT_TRUE(stored().empty());
+}
 
-// He reads the warning, closes it with Enter, reads the question and answers it with J.
-TEST_P(EntryAfterTheEarMarkWarning, TheSaveTakesTheJOfAClerkWhoReadBothAtTheFirstPress) {
-    testsupport::closeTheWarningThenAnswer(con(), "\r", GetParam(), "J");
+class EntryAfterTheEarMarkWarning : public EntryEarMarkWarning,
+                                    public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+// He reads the warning, closes it with Enter, reads the question and answers it with J, or takes
+// its proposal with Enter: the warning he read leaves his pace as he typed the row.
+TEST_P(EntryAfterTheEarMarkWarning, TheSaveTakesTheAnswerOfAClerkWhoReadBothAtTheFirstPress) {
+    const auto [answer, delay] = GetParam();
+    testsupport::closeTheWarningThenAnswer(con(), "\r", delay, answer);
     EXPECT_TRUE(testsupport::wentAtTheFirstPress(con(), kRowSaved, [&] { TTba(app()); }));
     EXPECT_TRUE(con().showed(kNoEarMark));
     EXPECT_EQ(stored(), std::vector<std::string>{"06   1|" + std::string(15, ' ')});
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, EntryAfterTheEarMarkWarning, ::testing::ValuesIn(testsupport::kQuestionReadDelays),
-                         testsupport::namedByDelay("JAt"));
+INSTANTIATE_TEST_SUITE_P(Delays, EntryAfterTheEarMarkWarning,
+                         ::testing::Combine(::testing::Values("J", "\r"),
+                                            ::testing::ValuesIn(testsupport::kQuestionReadDelays)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                             return std::string(std::get<0>(info.param)[0] == 'J' ? "J" : "Enter") + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
 
 }  // namespace
 }  // namespace zandor::showtest
