@@ -86,6 +86,22 @@ TEST_F(BackupShows, TheGroupsQuestionTakesTheJTypedWithThePgDnOrWithTheEnterThat
     }
 }
 
+// "Uw huidige gegevens OVERSCHRIJVEN" is the last chance before the show's data go: a J half a
+// second after it, however quickly the clerk typed his PgDn and J, goes with a beep, and the
+// question stands; a J read a second and more after it counts.
+TEST_F(BackupShows, TheOverwriteQuestionTakesOnlyAJReadASecondAfterItStands) {
+    backUpCurrentShow();
+    for (const int delay : {450, testsupport::kLookMs}) {
+        SCOPED_TRACE("J " + std::to_string(delay) + " ms after the question");
+        restoreUpToGroups();
+        con().typeBlind(testsupport::kQuickPaceMs, {"\x1b[6~", "J"});
+        con().typeBlind(delay, {"J"});
+        EXPECT_EQ(testsupport::fateOfBox(con(), "Uw huidige gegevens OVERSCHRIJVEN?", [&] { Backupb(app()); }),
+                  testsupport::fateOfAnswer(Comes::lastChance, delay, testsupport::kQuickPaceMs))
+            << con().shown().back();
+    }
+}
+
 TEST_F(BackupShows, GroupsAnsweredNeeKeepTheirTablesAsTheyAre) {
     fillShow("Jansen");
     const ShowImage saved = image();

@@ -7,6 +7,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 #include "support/textfolder.hpp"
@@ -60,6 +61,17 @@ TEST_F(StillForSale, PerCageListsTheUnsoldNumbersOfTheGroupsWithTheirTotals) {
     EXPECT_TRUE(con().showed("Totaal netto       :       27.00"));
     EXPECT_TRUE(vrk().filterText().empty());
     EXPECT_TRUE(vrk().inOrder(kVrkByExhibitor));
+}
+
+// "Zijn deze gegevens juist" follows the form's last key every time: a J typed with that key
+// answers it at once, and the file name is asked.
+TEST_F(StillForSale, TheFormsQuestionTakesTheJTypedWithItsLastKey) {
+    con().keysOnlyForWaits();
+    con().typeBlind(testsupport::kQuickPaceMs, {"K\rN\r01,03\r"});
+    con().typeBlind(0, {"J"});
+    EXPECT_EQ(testsupport::fateOfBox(con(), "Zijn deze gegevens juist", [&] { TThvtb(app()); }),
+              testsupport::BoxFate::went);
+    EXPECT_EQ(con().beeps(), 0);
 }
 
 // Symptom: the group list "0103", typed without commas, also listed group 10, because the

@@ -7,6 +7,8 @@
 
 #include "documents_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/boxdelays.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor {
 namespace {
@@ -71,6 +73,24 @@ TEST_F(TextViewer, DeclinedOrUnchangedEditsLeaveTheFile) {
     w.con.type("J");
     EXPECT_TRUE(ZDEDITORMETBESTAND(app, fresh, "Bladeren/bewerken", "Foutmeldingen", true));
     EXPECT_EQ(readFile(fresh), "tekst\n");
+}
+
+// The question whether to save comes only when the text changed: a J typed with the Esc that
+// leaves answers nothing, and the question stands; the J of a quick typist half a second later
+// counts, as at any box that came unasked, though a last chance would still take none.
+TEST_F(TextViewer, TheSaveQuestionComesUnasked) {
+    for (const int delay : {0, 450}) {
+        SCOPED_TRACE("J " + std::to_string(delay) + " ms after Esc");
+        testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);  // keeps the screens shown
+        write("regel\n");
+        clerk.con.typeBlind(testsupport::kQuickPaceMs, {"abcdefgh", "\x1b"});
+        clerk.con.typeBlind(delay, {"J"});
+        const testsupport::BoxFate fate = testsupport::fateOfBox(clerk.con, "Wijzigingen bewaren", [&] {
+            ZDEDITORMETBESTAND(clerk.app, log, "Bladeren/bewerken", "Foutmeldingen", true);
+        });
+        EXPECT_EQ(fate, testsupport::fateOfAnswer(Comes::sometimes, delay, testsupport::kQuickPaceMs));
+        EXPECT_EQ(readFile(log), delay == 0 ? "regel\n" : "abcdefghregel\n");
+    }
 }
 
 }  // namespace
