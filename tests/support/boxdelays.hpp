@@ -47,8 +47,8 @@ inline constexpr int kQuestionReadDelays[] = {700, kLookMs};
 
 // Whether an answer `delay` ms after the key that brought a box of this kind counts, for a
 // clerk whose longest gap between his last keys before it was `paceMs` (nothing: his pace is
-// not known, as after a box he answered once he had read it). The answer is one of the box's
-// own keys: J, N or Esc, or a message's Enter; not a question's Enter, which takes its
+// not known, as when every key he typed came after a pause to read). The answer is one of the
+// box's own keys: J, N or Esc, or a message's Enter; not a question's Enter, which takes its
 // proposal only after a pause (BoxAnswer::deliberatePauseMs).
 inline bool answerCounts(Comes comes, int delay, std::optional<int> paceMs) {
     switch (comes) {
@@ -208,11 +208,10 @@ struct BoxCase {
     std::function<void(App&)> routine;
     const char* answer = "N";
     // When a clerk who read the box answers it: after a look at it, or later where a row says so
-    // (1.6 s, longer than the longest stillness a box asks, after a pause of his on the way).
+    // (1.6 s, longer than the longest stillness a box asks).
     int readMs = kLookMs;
-    // His longest gap between his last keys before the box: brisk; after a pause of his on the
-    // way (a box before this one that he answered after a look at it) that pause; nothing when
-    // too few keys came since he was last still.
+    // His longest gap between his last keys before the box: brisk, or as a row says; nothing when
+    // too few keys came for his pace to be known.
     std::optional<int> paceMs = kBriskPaceMs;
     // What stands on the screen with the box, for him to read.
     const char* with = nullptr;
