@@ -35,11 +35,12 @@ void CodeForm::addAddressLines(int labelWidth, int col, int countryCol) {
     addElement(14, "Mobiel", labelWidth, 14, col, "@K! " + xs(13));
 }
 
+// The group of a split code shows its name; the group kept for the next code shows it again.
 Check CodeForm::animalGroupCheck() {
     return Check([this](Field& group) {
         return !Empty(el(1)) &&
                ZOEKINARRAY(app_, "aDiergroep", groupForm(el(1)), group.row(), description_->groupNameColumn, 4);
-    }, kAnimalGroup);
+    }, kAnimalGroup).onEveryLeave();
 }
 
 Check CodeForm::splitCodeCheck() {

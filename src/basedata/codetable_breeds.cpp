@@ -19,7 +19,7 @@ void breedForm(CodeForm& form) {
         if (tableIsEmpty(app, kGroepArea))
             return f.refuse(emptyTableText("groepen voor puntenkeuring", whereCodesAreAdded(kGroepArea)));
         return ZOEKINDBF(app, kGroepArea, 2, storedCode(kGroepArea, form.el(6)), kCodeOrder, 16, 37, 4);
-    }, "een bestaande groep voor puntenkeuring of leeg" + kSearchable));
+    }, "een bestaande groep voor puntenkeuring of leeg" + kSearchable).onEveryLeave());  // shows the group's name
     form.addElement(18, "Variëteit verplicht (J/N)"_cp, 25, 18, 33, "@K !", yesNo());
     form.addElement(20, "Notitie oa voor variëteit"_cp, 25, 20, 33, "@K !" + xs(39));
 }

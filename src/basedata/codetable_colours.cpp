@@ -15,7 +15,7 @@ void colourForm(CodeForm& form) {
         return !Empty(form.el(1)) && inRange() &&
                ZOEKINARRAY(app, "aDiergroep", KleurCodeGroep(app, groupForm(form.el(1))), 8, 34, 4) &&
                ZOEKINARRAY(app, "aDiergroep", groupForm(form.el(1)), 8, 34, 4);
-    }, kAnimalGroup));
+    }, kAnimalGroup).onEveryLeave());
     form.addElement(10, "Code van de kleur", 22, 10, 30, "@K 9999", Check([&app, &form, inRange](Field&) {
         return !Empty(form.el(2)) && inRange() &&
                form.OHaGoodNr(storedSplitCode(kKleurArea, KleurCodeGroep(app, groupForm(form.el(1))), form.el(2)));

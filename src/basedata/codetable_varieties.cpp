@@ -13,7 +13,8 @@ void varietyForm(CodeForm& form) {
     // group 01; the form stores it in two digits once it is left).
     form.addElement(8, "Diergroep", 23, 8, 31, "@K 99",
                     Check([&app, &form](Field&) { return ZOEKINARRAY(app, "aDiergroep", form.el(1), 8, 34, 4); },
-                          kAnimalGroup));
+                          kAnimalGroup)
+                        .onEveryLeave());  // shows the group's name
     form.addElement(10, "Code variëteit"_cp, 23, 10, 31, "@K 99", Check([&form](Field&) {
         return !Empty(form.el(2)) && form.OHaGoodNr(form.el(1) + numberForm(form.el(2), 2));
     }, kAnyCode));

@@ -275,11 +275,11 @@ void Ohzb(App& app, WorkArea& area) {
     form.paintScreen = [&screen](int) { screen.box(2, 40, 21, 40); };
     Field& group = form.add(7, 75, app.user.m_DefaultDierGroep, "@K 99", [&app](Field& f) {
         return Len(AllTrim(f.text())) == 2 && ZOEKINARRAY(app, "aDiergroep", f.text(), 8, 53, 4);
-    });
+    }).checkOnEveryLeave();  // shows the group's name
     Field& start = form.add(10, 75, Space(4), "@K 9999", [&app, table, &group](Field& f) {
         const std::string key = groupForm(group.trimmed()) + numberForm(f.text(), 4);
         return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, kCodeOrder, 11, 53, 4);
-    });
+    }).checkOnEveryLeave();  // shows the code's name
     for (Field* f : {&group, &start}) {
         form.onSearch(form.numberOf(*f), [&app, &group, &start, f, table](SearchBy order) {
             OHzbZoek(app, group, start, f == &group, table, order);

@@ -132,9 +132,10 @@ void OHUpdateAlmanak(App& app) {
     screen.prompt(14, 5, "verwijderen (j/n)?", 61);
     Field& clearGroups = screen.field(14, 69, Session::nee, "!", yesNo());
     screen.prompt(15, 5, "Soort EP voor bondsprijzen", 47);
-    Field& federation = screen.field(15, 56, std::string("4"), "9", {kindCheck});
+    // Both kinds show their name.
+    Field& federation = screen.field(15, 56, std::string("4"), "9", Check(kindCheck).onEveryLeave());
     screen.prompt(16, 5, "Soort EP voor speciaalclubprijzen", 47);
-    Field& club = screen.field(16, 56, std::string("6"), "9", {kindCheck});
+    Field& club = screen.field(16, 56, std::string("6"), "9", Check(kindCheck).onEveryLeave());
     screen.prompt(17, 5, "Bij kippen lege diergroepcode vervangen door 07 krielen (j/n)", 61);
     Field& bantams = screen.field(17, 69, Session::nee, "!", yesNo());
     screen.prompt(18, 5, "Laagste EPnummer bij kippen (Ned Hoenderclub)", 61);

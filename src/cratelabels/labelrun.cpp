@@ -100,10 +100,10 @@ std::optional<SheetChoice> askSheet(App& app) {
     Field& margin = screen.field(17, 72, std::string(" 4"), "@K 99", {[](Field& f) {
         return (Val(f.text()) > 1 && Val(f.text()) < 21) || f.refuse("2 - 20");
     }});
-    Field& exhibitor = who.one(screen.field(20, 72, std::string(5, ' '), "@K 99999", {[&app](Field& f) {
+    Field& exhibitor = who.one(screen.field(20, 72, std::string(5, ' '), "@K 99999", Check([&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 21, 50, 4)) ||
                f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
-    }}), "De code van een inzender", 65, "Naam van de inzender", 41);
+    }).onEveryLeave()), "De code van een inzender", 65, "Naam van de inzender", 41);
     form.onSearch(form.numberOf(exhibitor), [&app, &exhibitor](SearchBy searchOrder) {
         std::string code = AllTrim(exhibitor.text());
         if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, code)) exhibitor.value() = code;

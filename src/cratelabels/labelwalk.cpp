@@ -18,10 +18,10 @@ namespace zandor {
 std::string labelShowGroupCode(const std::string& typed) { return numberForm(typed, 2); }
 
 Check showGroupCheck(App& app, int row) {
-    return {[&app, row](Field& f) {
+    return Check([&app, row](Field& f) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, labelShowGroupCode(f.text()), kCodeOrder, row, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
-    }};
+    }).onEveryLeave();  // shows the group's name
 }
 
 Check labelGroupsCheck(bool emptyAllowed) {

@@ -36,10 +36,10 @@ bool askTransport(App& app, TransportChoice& choice) {
     form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), {[](Field& f) {
         return !Empty(f.text()) && AllTrim(f.text()) != "woensdag";
     }, "de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur"});
-    Field& code = one.one(form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
+    Field& code = one.one(form.add(11, 70, &choice.transporter, "@K 9999", Check([&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
-    }}), "De code van de vervoerder", 60, "Naam van de vervoerder", 42);
+    }).onEveryLeave()), "De code van de vervoerder", 60, "Naam van de vervoerder", 42);
     form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {
         std::string picked = AllTrim(code.text());
         if (ZOEKOPINDBF(app, kMeewArea, "", order, picked)) code.value() = picked;

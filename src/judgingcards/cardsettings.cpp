@@ -106,10 +106,10 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     label(17, "Plaats", 35, kScreen1);
     label(19, "Koppels bij watervogels (klasse " + app.show.mm_KoppelInKlasse + ") 2* afdrukken", 60, kScreen1);
 
-    Field& showGroup = form.add(4, 38, std::string("  "), "@K 99", {[&app](Field& f) {
+    Field& showGroup = form.add(4, 38, std::string("  "), "@K 99", Check([&app](Field& f) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, cardCode(f.text(), 2), kCodeOrder, 4, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen, F4/F6=Zoeken)");
-    }}, kScreen1);
+    }).onEveryLeave(), kScreen1);  // shows the group's name
     const bool oneGroup = oneGroupKind(kind);
     Field& animalGroups = form.add(oneGroup ? 6 : 7, oneGroup ? kAnswerCol : kLabelCol, defaultGroups(kind),
              oneGroup ? "@K 99" : "@K " + std::string(53, 'X'), {[](Field& f) {
@@ -121,10 +121,10 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
         return Val(f.text()) >= Val(firstCage.text()) || f.refuse("niet lager dan het eerste kooinummer");
     }}, kScreen1);
     Field& judges = form.add(12, kAnswerCol, std::string("A"), "!", oneOf("AE"), kScreen1);
-    Field& judge = form.add(13, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
+    Field& judge = form.add(13, 42, std::string(4, ' '), "@K 9999", Check([&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, cardCode(f.text(), 4), kCodeOrder, 13, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
-    }}, kScreen1);
+    }).onEveryLeave(), kScreen1);  // shows the judge's name
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });
     Field& showName = form.add(15, 42, run.menu.cBeoordelingsKaartShowNaam, "@K !" + std::string(30, 'X'), notEmpty(), kScreen1);
     Field& showDate = form.add(16, 42, run.menu.cBeoordelingsKaartDatum, "@K " + std::string(25, 'X'), notEmpty(), kScreen1);

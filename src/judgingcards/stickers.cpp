@@ -125,10 +125,10 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
                                  {[](Field& f) { return !GroupList::parse(f.text()).empty(); },
                                   "een of meer diergroepen, zoals 01,03"});
     Field& judges = screen.field(10, 68, std::string("A"), "!", oneOf("AE"));
-    Field& judge = screen.field(11, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
+    Field& judge = screen.field(11, 42, std::string(4, ' '), "@K 9999", Check([&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 11, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
-    }});
+    }).onEveryLeave());  // shows the judge's name
     const std::string text22 = "@K !" + std::string(22, 'X');
     Field& showName = screen.field(12, 42, AllTrim(cardTexts.cBeoordelingsKaartShowNaam), text22, notEmpty());
     Field& date = screen.field(13, 42, AllTrim(cardTexts.cBeoordelingsKaartDatum), std::string(16, 'X'), notEmpty());

@@ -94,7 +94,7 @@ std::vector<Field*> clubInputs(App& app, InputScreen& screen) {
         screen.prompt(row, 0, "Vereniging", 24);
         Field& code = screen.field(row, 27, Space(4), "@K 9999", Check([&app, row](Field& f) {
             return f.trimmed().empty() || ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), kCodeOrder, row, 33, 4);
-        }, "leeg of een bestaande vereniging (F4/F6: zoeken)"));
+        }, "leeg of een bestaande vereniging (F4/F6: zoeken)").onEveryLeave());  // shows the club's name
         screen.form().onSearch(screen.form().numberOf(code), [&app, &code](SearchBy order) {
             std::string target = code.text();
             if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);

@@ -65,7 +65,7 @@ void VPDeleteLidvan(App& app) {
     form.hint(Session::cTekstZoekPgdn);
     Field& code = form.add(14, 68, Space(4), "@K 9999", [&app](Field& f) {
         return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), kCodeOrder, 15, 53, 4);
-    });
+    }).checkOnEveryLeave();  // shows the club's name
     form.onSearch(form.numberOf(code), [&](SearchBy order) {
         std::string target = std::get<std::string>(code.value());
         if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);

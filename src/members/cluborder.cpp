@@ -42,7 +42,8 @@ bool VPbVolgordeVereniging(App& app) {
     Form form(app.con);
     Field& club = form.add(9, 50, JUSTLEFT(inz.text("SPC1")), "@K! 9999",
                            Check([&showName](Field& f) { return !Empty(f.text()) && showName(f.text()); },
-                                 "een bestaande vereniging, F4 = zoeken"));
+                                 "een bestaande vereniging, F4 = zoeken")
+                               .onEveryLeave());
     // VPbZoek: the pick list of the clubs; the chosen club's name is shown at once.
     form.onSearch(1, [&](SearchBy order) {
         std::string target = club.text();

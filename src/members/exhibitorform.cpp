@@ -88,11 +88,12 @@ void ExhibitorForm::layout() {
     const std::string name30 = "@K !" + std::string(29, 'X');
     auto left = [&](int row, const std::string& label) { form_.label(row, 0, label, 25); };
     auto right = [&](int row, const std::string& label) { form_.label(row, 43, label, 26); };
+    // A code of another table, its name shown beside it.
     auto inTable = [this](int table, int k, const char* accepts) {
         return Check([this, table, k](Field& f) {
             return Empty(f.text()) ||
                    ZOEKINDBF(app_, table, 2, numberKey(f.text(), 4), kCodeOrder, form_.field(k).row(), kNameColumn, 4);
-        }, accepts);
+        }, accepts).onEveryLeave();
     };
 
     left(4, "Code van de inzender");

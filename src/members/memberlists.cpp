@@ -105,7 +105,7 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
                                Check([&app, nameRow](Field& f) {
                                    return !Empty(f.text()) &&
                                           ZOEKINDBF(app, kSpcArea, 2, normalClubCode(f.text()), kCodeOrder, nameRow, 50, 4);
-                               }, "een bestaande vereniging (F4/F6: zoeken)"));
+                               }, "een bestaande vereniging (F4/F6: zoeken)").onEveryLeave());
     code.readOnlyWhen([&selection] { return selection.oneClub(); });
     screen.form().onSearch(screen.form().numberOf(code), [&app, &code](SearchBy order) {
         std::string target;

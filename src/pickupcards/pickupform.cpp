@@ -50,10 +50,11 @@ void mailExplanation(App& app) {
 
 // An exhibitor code typed: found in the exhibitors table (his name shown at `nameRow`).
 Check exhibitorCheck(App& app, int nameRow) {
-    return {[&app, nameRow](Field& f) {
+    Check check{[&app, nameRow](Field& f) {
                 return !Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, 45, 4);
             },
             "een bestaande inzendercode (F4/F6=Zoeken)"};
+    return check.onEveryLeave();
 }
 
 // The three envelope offsets in their window, which PgDn (or Enter on its last field) ends:
@@ -116,6 +117,7 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     Field& showGroup = screen.field(2, 38, std::string(2, ' '), "@K 99", {[&app](Field& f) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 2, 42, 4);
     }, "leeg, of een bestaande showgroep"});
+    showGroup.checkOnEveryLeave();  // shows the group's name
     showGroup.normalise([](const std::string& t) { return numberForm(t, 2); });
     screen.prompt(3, 1, "Overzicht van de volgende diergroepen (zie F1):");
     Field& groups = screen.field(4, 1, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),

@@ -168,6 +168,7 @@ void SYSc_bge(App& app) {
         if (tableIsEmpty(app, kKlasArea)) return f.refuse(emptyTableText("klassen", whereCodesAreAdded(kKlasArea)));
         return lookUpClass(app, "02", f.text(), 9, 42);
     }, "een bestaande klasse van diergroep 02"};
+    def.valid.onEveryLeave();  // shows the class's name
     def.answerDefault = 1;
     def.open = [&app] { return openClasses(app); };
     def.showLookUp = [&app](const std::string& typed) {

@@ -130,14 +130,16 @@ void PersonalForm::build() {
     form_.heading(14, 0, "Standaard adviseren");
     form_.label(15, 5, "Standaard diergroep  (01-18)", 43);
     defaultAnimalGroup_ = &form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
-              Check([this](Field& f) { return lookUpGroup(f.text()); }, "een diergroep 01 - 18, F4 = zoeken"));
+              Check([this](Field& f) { return lookUpGroup(f.text()); }, "een diergroep 01 - 18, F4 = zoeken")
+                  .onEveryLeave());  // shows the group's name
     form_.label(16, 5, "Standaard diergroepen bij overzichten in TT (bijv. 01,02,03 etc.):");
     defaultAnimalGroups_ = &form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
               Check([](Field& f) { return Len(CHARONLY("1234567890,", f.text())) > 1; },
                     "diergroepen van twee cijfers, gescheiden door komma's"));
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
     defaultShowGroup_ = &form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
-              Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken"));
+              Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken")
+                  .onEveryLeave());  // shows the group's name
     // The group kept (or, on a new installation, proposed) is advice for the entry screen,
     // which checks it again: left as it stands it never holds up the save of the other
     // settings, also while there are no show groups yet or the group has gone since.

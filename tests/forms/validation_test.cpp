@@ -376,6 +376,66 @@ TEST(Validation, TheValueThatPassedIsLookedUpAgainAfterTheScreenChangedIt) {
     EXPECT_EQ(lookUps, 2);
 }
 
+// A line of three fields whose second, an account, sets the third, its VAT code, from a table
+// of accounts; `runs` counts the account's checks.
+struct AccountLine {
+    explicit AccountLine(ScriptedConsole& con) : form(con) {
+        form.add(3, 10, std::string("x"), "@K X");
+        account = &form.add(3, 20, std::string("    "), "@K 9999", Check([this](Field& f) {
+            ++runs;
+            code->set(f.trimmed() == "4000" ? "4" : "1");
+            return true;
+        }).onEveryLeave());
+        code = &form.add(3, 30, std::string(" "), "9");
+    }
+    Form form;
+    Field* account = nullptr;
+    Field* code = nullptr;
+    int runs = 0;
+};
+
+// The next line kept the account of the line before, and its VAT code came out blank: the
+// account's check, which sets the code, ran only on a value that differed from the one that
+// passed. A check that sets another field runs each time its field is left, whichever key
+// leaves it, and the checks before the screen is done do not run it again.
+TEST(Validation, ACheckThatSetsAnotherFieldRunsEachTimeItsFieldIsLeft) {
+    const LeavingKey leaving[] = {{"Enter", Key::Enter}, {"Tab", Key::Tab}, {"Down", Key::Down},
+                                  {"Up", Key::Up},       {"PgDn", Key::PgDn}};
+    for (const LeavingKey& key : leaving) {
+        SCOPED_TRACE(key.name);
+        ScriptedConsole con;
+        AccountLine line(con);
+        con.type("4000");
+        con.keys({Key::PgDn});
+        ASSERT_TRUE(line.form.readFields(1, 3, 2));
+        ASSERT_EQ(line.code->text(), "4");
+        line.code->set(std::string(" "));  // the next line, its account kept
+        con.keys({key.key});
+        if (key.key != Key::PgDn) con.keys({Key::PgDn});  // from the field it went to
+        EXPECT_TRUE(line.form.readFields(1, 3, 2));
+        EXPECT_EQ(line.code->text(), "4");
+        EXPECT_EQ(line.runs, 2);
+        EXPECT_EQ(con.pendingKeys(), 0u);
+    }
+}
+
+// A VAT code typed by hand after the account set it stays when the clerk ends the line with
+// PgDn from a field before the account: the account was not left again.
+TEST(Validation, ACheckThatSetsAnotherFieldDoesNotRunForAFieldPassedBy) {
+    ScriptedConsole con;
+    AccountLine line(con);
+    con.type("4000");
+    con.keys({Key::Enter});
+    con.type("2");  // the code changed by hand
+    con.keys({Key::Enter});
+    ASSERT_TRUE(line.form.readFields(1, 3, 2));
+    ASSERT_EQ(line.code->text(), "2");
+    con.keys({Key::PgDn});  // the line read again, and done from its first field
+    EXPECT_TRUE(line.form.readFields(1, 3, 1));
+    EXPECT_EQ(line.code->text(), "2");
+    EXPECT_EQ(line.runs, 1);
+}
+
 // Typing on in a full field: "ab12345" in a code of four digits used to show "1235" (the last
 // place overwritten by every further digit). With SET CONFIRM on, the field refuses the key;
 // with it off, the read moves on and the next character goes to the next field.

@@ -61,7 +61,7 @@ bool readListForm(App& app, int table, ListChoice& c) {
         Field& group = screen.field(14, col, &c.group, "@K 99", Check([&app](Field& f) {
             const std::string code = AllTrim(f.text());
             return code.size() == 2 && ZOEKINARRAY(app, "aDiergroep", code, 15, 50, 4);
-        }, "de code van een diergroep van de show (F4/F6 = kiezen)"));
+        }, "de code van een diergroep van de show (F4/F6 = kiezen)").onEveryLeave());  // shows the group's name
         group.readOnlyWhen([&c] { return c.groups == "E"; });
         screen.prompt(15, 5, "Naam van de diergroep", 40);
         screen.form().onSearch(screen.form().numberOf(group), [&app, &group](SearchBy) {

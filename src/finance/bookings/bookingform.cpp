@@ -1,8 +1,8 @@
 // The entry form of booking lines (GRBbaEdit). Lines are typed into the open daybook one after
 // another, each on its own row (the saved ones stack above it), under the current voucher
 // number; F8 starts the next voucher. The account is checked against the chart of accounts and
-// brings its VAT code along in a cash or bank daybook; the VAT amount follows from the VAT
-// code; a line on the exhibitors' account 1100 names its exhibitor and takes his name and open
+// brings its VAT code along in a cash or bank daybook, also an account kept from the line
+// before; the VAT amount follows from the VAT code and is never more than the amount; a line on the exhibitors' account 1100 names its exhibitor and takes his name and open
 // fee. Every save is one journaled change of the line, the exhibitor's fee record and the
 // daybook's counters.
 #include "finance/bookings/bookingform.hpp"
@@ -61,6 +61,7 @@ private:
     bool mayLeave();
     void layout();
     bool checkAccount(Field& f);
+    bool keepsStoredVatCode() const;
     bool checkExhibitor(Field& f);
     void exhibitorTaken();
     void vatCodeTaken();
@@ -123,7 +124,10 @@ void BookingEntryForm::layout() {
         return !f.date().empty() || f.refuse("De datum van de boeking invullen s.v.p.");
     }));
     date_->century();
-    account_ = &form_.add(row_, 11, &line_.reknr, "@K 9999", Check([this](Field& f) { return checkAccount(f); }));
+    // The account sets the line's VAT code: its check runs also on an account kept from the line
+    // before.
+    account_ = &form_.add(row_, 11, &line_.reknr, "@K 9999",
+                          Check([this](Field& f) { return checkAccount(f); }).onEveryLeave());
     account_->normalise([](const std::string& typed) { return ledger::accountKey(typed); });
     exhibitor_ = &form_.add(row_, 54, &line_.inzcd, "@K 99999", Check([this](Field& f) { return checkExhibitor(f); }));
     exhibitor_->normalise([](const std::string& typed) { return Empty(typed) ? typed : JUSTRIGHT(typed); });
@@ -137,7 +141,7 @@ void BookingEntryForm::layout() {
     vatCode_ = &form_.add(row_, 63, &line_.btwcd, "9", Check([this](Field& f) {
         return ZOEKINARRAY(app_, "aBtw", f.text(), kNamesRow, kExhibitorNameCol, kValueColour) ||
                f.refuse(ledger::vatCodeFaultText(app_));
-    }));
+    }).onEveryLeave());  // shows the code's text
     vatCode_->readOnlyWhen([this] { return !onExhibitors(); });
     vatAmount_ = &form_.add(row_, 67, &line_.btwbedrag, "9 999 999.99");
     vatAmount_->readOnlyWhen([this] { return !onExhibitors() && !Empty(line_.btwcd); });
@@ -207,11 +211,15 @@ bool BookingEntryForm::checkAccount(Field& f) {
     if (key == booking::kReceivablesAccount) {
         line_.btwcd = " ";
         line_.btwbedrag = Money();
-    } else if (!memorial_) {
+    } else if (!memorial_ && !keepsStoredVatCode()) {
         line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
     }
     return true;
 }
+
+// A stored line under change keeps the VAT code it was stored with (perhaps changed by hand)
+// while its account is the one it was stored on; another account brings its own code along.
+bool BookingEntryForm::keepsStoredVatCode() const { return stored_ && line_.reknr == stored_->reknr; }
 
 bool BookingEntryForm::checkExhibitor(Field& f) {
     if (Empty(f.text())) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/text/chartools.hpp"
+#include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
@@ -16,6 +17,10 @@ const Money kMostRefundedFee = Money::cents(-99999);  // -999.99
 LineNote bookingRefusal(LineField field, std::string message, std::string title = "Attentie") {
     return LineNote{true, field, std::move(message), std::move(title)};
 }
+
+Money magnitude(Money m) { return m < Money() ? -m : m; }
+
+std::string shownAmount(Money m) { return AllTrim(Transform(m, "9 999 999.99")); }
 
 }  // namespace
 
@@ -54,6 +59,13 @@ std::optional<LineNote> lineRefusal(const booking::BookingLine& line, bool memor
     }
     if (booking::accountWithoutVat(line.reknr) && !AllTrim(line.btwcd).empty())
         return bookingRefusal(LineField::vatCode, "Bij deze grootboekrekening mag u geen BTW-code gebruiken.");
+    // The VAT is part of the amount: a larger VAT amount is a slip (the next line's date typed
+    // into it), which would go into the VAT return.
+    if (magnitude(line.btwbedrag) > magnitude(line.bedrag))
+        return bookingRefusal(LineField::vatAmount, "Het BTW-bedrag (" + shownAmount(line.btwbedrag) +
+                                                        ") is groter dan het bedrag van de boeking (" +
+                                                        shownAmount(line.bedrag) +
+                                                        "), waar het deel van is. Het BTW-bedrag verbeteren s.v.p.");
     return std::nullopt;
 }
 

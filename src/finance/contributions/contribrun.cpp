@@ -33,7 +33,7 @@ Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int
         if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
         if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), kCodeOrder, nameRow, nameCol, 4)) return true;
         return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
-    });
+    }).checkOnEveryLeave();  // shows the club's name
     form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {
         std::string target = std::get<std::string>(code.value());
         if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);

@@ -131,6 +131,7 @@ public:
                     std::string("een klasse van diergroep ") + rule.groups[0] +
                         (*rule.groups[1] ? std::string(" of ") + rule.groups[1] : std::string()) +
                         " uit het klassenbestand (F6=Zoeken)"};
+        check.onEveryLeave();  // shows the class's name
         Field& f = screen_.field(row, 24, &target.klasse, "@K ##", std::move(check));
         f.normalise([](const std::string& typed) { return classNumberForm(typed); });
         screen_.alsoPaint([this, rule, &f, row] { showClass(rule.groups[0], f.text(), row); });

@@ -44,7 +44,7 @@ bool journalForm(App& app, JournalChoice& choice) {
     };
     Field& daybook = screen.field(8, 60, std::string("0"), "9", Check([daybookShown](Field& f) {
         return (!f.trimmed().empty() && daybookShown(f.trimmed())) || f.refuse("een dagboek van 0 tot en met 9");
-    }));
+    }).onEveryLeave());  // shows the daybook's name
     Field& from = screen.field(11, 60, 0.0, "99999", notNegative());
     Field& to = screen.field(13, 60, 99999.0, "99999", Check([&from](Field& f) {
         return (f.number() >= from.number() && f.number() != 0) ||

@@ -159,7 +159,7 @@ void GRBdb(App& app) {
         const std::string key = ledgerreports::accountSeekKey(typed);
         if (!showName(key)) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
         return true;
-    }));
+    }).onEveryLeave());
     Field& kind = screen.field(10, 67, std::string("S"), "!", oneOf("SIB"));
     screen.alsoPaint([&] {
         const std::string typed = AllTrim(number.text());

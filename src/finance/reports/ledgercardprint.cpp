@@ -60,7 +60,7 @@ bool printCardsForm(App& app, PrintChoice& choice) {
             const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, nameRow, 48, 4);
             if (!found) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
             return true;
-        });
+        }).onEveryLeave();
     };
     Field& from = screen.field(6, 70, choice.from, "@K 9999", bound("0000", 7));
     Field& to = screen.field(9, 70, choice.to, "@K 9999", bound("9999", 10));

@@ -89,10 +89,10 @@ void OtherDataWindow::layout() {
     }, "een prijs, want de TT-organisatie reikt hem uit"));
     groep_ = &form_.add(4, 38, std::string(), "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigits(f.text()), 4, 43, 4);
-    }, "leeg of een diergroep"));
+    }, "leeg of een diergroep").onEveryLeave());  // the codes here show their names
     soort_ = &form_.add(5, 38, std::string(), "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", f.text(), 5, 43, 4);
-    }, "een soort ereprijs"));
+    }, "een soort ereprijs").onEveryLeave());
     minpred_ = &form_.add(6, 38, std::string(), "@K! XXX", notEmpty());
     uitkeren_ = &form_.add(7, 38, std::string(), "!", oneOf("JN"));
     geld_ = &form_.add(8, 38, std::string(), "@K! A", oneOf("JN"));
@@ -102,7 +102,7 @@ void OtherDataWindow::layout() {
     bedrag_->readOnlyWhen([this] { return el(*geld_) == Session::ja; });
     club_ = &form_.add(10, 38, std::string(), "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), kCodeOrder, 10, 43, 4);
-    }, "leeg of een vereniging"));
+    }, "leeg of een vereniging").onEveryLeave());
     form_.onSearch(form_.numberOf(*club_), [this](SearchBy order) {
         std::string target = el(*club_);
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) club_->value() = PADRIGHT(JUSTLEFT(target), 4);

@@ -33,10 +33,14 @@ namespace {
 DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
     judge_ = PADRIGHT(app.db.area(kEpiArea).text("KEURMCD"), 4);  // the judge of the last prize
     useScreenColours(app, form_);
+    // The prize shows its data (and takes them from the base file when it is another prize than
+    // the line before's), the cage its entry: both also for the prize kept from the line before.
     const auto prizeCheck = Check([this](Field&) { return EPccGoodPrijs(); },
-                                  "de code van een ereprijs uit het basisbestand, F4/F6 = zoeken");
+                                  "de code van een ereprijs uit het basisbestand, F4/F6 = zoeken")
+                                .onEveryLeave();
     const auto cageCheck = Check([this](Field&) { return EPccGoodKooi(); },
-                                 "een kooinummer uit de catalogus of NT, F4/F6 = zoeken");
+                                 "een kooinummer uit de catalogus of NT, F4/F6 = zoeken")
+                               .onEveryLeave();
     number_ = &form_.add(kFirstLine, 8, Space(5), "@K 99999", prizeCheck);
     letter_ = &form_.add(kFirstLine, 16, Space(1), "@! A", prizeCheck);
     cage_ = &form_.add(kFirstLine, 22, Space(5), "@K! XXXXX", cageCheck);

@@ -87,10 +87,10 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     for (int i = 0; i < 7; ++i) other.label(2 + i, 0, labels[i], 34);
     Field& group = other.add(2, 37, data_.groepcd, "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigitCode(f.text()), 2, 41, 4);
-    }, "leeg of een diergroep 01 - 18"));
+    }, "leeg of een diergroep 01 - 18").onEveryLeave());  // the codes here show their names
     Field& kind = other.add(3, 37, data_.epsoort, "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", twoDigitCode(f.text()), 3, 41, 4);
-    }, "een soort ereprijs"));
+    }, "een soort ereprijs").onEveryLeave());
     Field& minPredicate = other.add(4, 37, PADRIGHT(data_.minpred, 4), "@K! XXXX");
     Field& handOut = other.add(5, 37, data_.uitkeren, "!", yesNo());
     Field& geld = other.add(6, 37, data_.geld, "@K! A", yesNo());
@@ -98,7 +98,7 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
         .readOnlyWhen([&geld] { return geld.text() != Session::nee; });
     Field& club = other.add(8, 37, data_.speccd, "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), kCodeOrder, 8, 42, 4, 26);
-    }, "leeg of de code van een vereniging, F4/F6 = zoeken"));
+    }, "leeg of de code van een vereniging, F4/F6 = zoeken").onEveryLeave());
     other.onSearch(other.numberOf(club), [&](SearchBy order) {
         std::string target = club.text();
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) club.value() = target;

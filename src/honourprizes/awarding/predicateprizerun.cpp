@@ -76,14 +76,14 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
         if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
         return !f.trimmed().empty() &&
                ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, run_.judgeRow, kPredicateNameCol, 4, 23);
-    }, "de code van een keurmeester, F4/F6 = zoeken"));
+    }, "de code van een keurmeester, F4/F6 = zoeken").onEveryLeave());  // both codes show their names
     form.onSearch(form.numberOf(*judge_), [this](SearchBy order) {
         std::string code = judge_->text();
         if (ZOEKOPINDBF(app_, kKeurmArea, "", order, code)) judge_->value() = PADRIGHT(AllTrim(code), 4);
     });
     group_ = &form.add(run.groupRow, 50, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), run_.groupRow, kPredicateNameCol, 4);
-    }, "een diergroep 01 - 18, F4/F6 = zoeken"));
+    }, "een diergroep 01 - 18, F4/F6 = zoeken").onEveryLeave());
     form.onSearch(form.numberOf(*group_), [this](SearchBy) {
         std::string group = group_->text();
         if (ZOEKOPINARRAY(app_, "aDiergroep", "", AllTrim(group), group)) group_->value() = group;

@@ -78,7 +78,7 @@ void AutoSelection::addCriterion(const Section& s, int row) {
     if (s.key == 'V') {
         check = Check([this, row](Field& f) {
             return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, row, 56, 4);
-        }, "leeg of een vereniging");
+        }, "leeg of een vereniging").onEveryLeave();  // shows the club's name
         form_.onSearch(form_.numberOf(code), [this, &code](SearchBy order) {
             std::string target = code.text();
             if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) code.value() = PADRIGHT(JUSTLEFT(target), 4);
@@ -87,7 +87,7 @@ void AutoSelection::addCriterion(const Section& s, int row) {
         const char* array = s.key == 'D' ? "aDiergroep" : "aEpSoort";
         check = Check([this, row, array](Field& f) {
             return f.trimmed().empty() || ZOEKINARRAY(app_, array, f.trimmed(), row, 56, 4);
-        }, s.key == 'D' ? "leeg of een diergroep" : "leeg of een soort ereprijs");
+        }, s.key == 'D' ? "leeg of een diergroep" : "leeg of een soort ereprijs").onEveryLeave();  // shows its name
         form_.onSearch(form_.numberOf(code), [this, &code, array](SearchBy) {
             std::string target = code.text();
             if (ZOEKOPINARRAY(app_, array, "", "", target)) code.value() = target;

@@ -55,7 +55,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
         if (tableIsEmpty(app, kKeurmArea))
             return f.refuse(emptyTableText("keurmeesters", whereCodesAreAdded(kKeurmArea)));
         return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 1, 28, 4);
-    }, texts.accepts));
+    }, texts.accepts).onEveryLeave());  // shows the judge's name
     form.onSearch(1, [&app, &code](SearchBy order) {
         std::string target = code.text();
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.value() = PADRIGHT(AllTrim(target), 4);

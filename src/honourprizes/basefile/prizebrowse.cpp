@@ -177,7 +177,8 @@ bool EPabZoekGet(App& app, Browser& browser) {
         kindOrGroup = &searchQuestion(app, form, 0, byGroup ? "Diergroep" : "Soort ereprijs",
                                       byGroup ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
                                       Check([&app, array](Field& f) { return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2); },
-                                            byGroup ? "een diergroep" : "een soort ereprijs"),
+                                            byGroup ? "een diergroep" : "een soort ereprijs")
+                                          .onEveryLeave(),  // shows its name
                                       ' ');
         form.onSearch(1, [&app, kindOrGroup, array](SearchBy) {
             std::string target = kindOrGroup->text();

@@ -119,10 +119,10 @@ void PrizeForm::layout() {
     minPredicate_ = &form_.add(10, 39, std::string(), "@K! XXXX");
     group_ = &form_.add(11, 39, std::string(), "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), 11, 45, 4);
-    }, "leeg of een diergroep"));
+    }, "leeg of een diergroep").onEveryLeave());  // the codes here show their names
     kind_ = &form_.add(12, 39, std::string(), "99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", f.trimmed(), 12, 45, 4);
-    }, "een soort ereprijs"));
+    }, "een soort ereprijs").onEveryLeave());
     handOut_ = &form_.add(14, 39, std::string(), "!", oneOf("JN"));
     moneyPrize_ = &form_.add(15, 39, std::string(), "@K! A", oneOf("JN"));
     amount_ = &form_.add(16, 39, Money(), "9 999.99", Check([this](Field& f) {
@@ -133,7 +133,7 @@ void PrizeForm::layout() {
         if (tableIsEmpty(app_, kSpcArea))
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
         return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 18, 45, 4);
-    }, "leeg of een vereniging"));
+    }, "leeg of een vereniging").onEveryLeave());
     form_.prepareField = [this](Field&) {
         Screen& screen = app_.con.screen();
         if (!changing() && !isNew()) screen.say(24, 0, PADRIGHT("F8=Nieuwe ereprijs  F10=A-nummer ereprijs", 80));

@@ -88,9 +88,9 @@ std::optional<BaseFileSelection> askSelection(App& app) {
     Field& oneClub = screen.field(11, 63, std::string("A"), "!", oneOf("AE"));
     Field& clubBlocks = screen.field(12, 63, Session::nee, "!", yesNo());
     Field& groups = animalGroupListField(screen, 15, 5);
-    Field& kind = screen.field(16, 63, std::string("  "), "@K 99", {[&app](Field& f) {
+    Field& kind = screen.field(16, 63, std::string("  "), "@K 99", Check([&app](Field& f) {
         return !Empty(f.text()) && ZOEKINARRAY(app, "aEpSoort", f.trimmed(), 17, 50, 4);
-    }, "een soort ereprijs (F4/F6=Zoeken)"});
+    }, "een soort ereprijs (F4/F6=Zoeken)").onEveryLeave());
     Field& club = screen.field(18, 63, std::string("    "), "@K 9999",
                                knownCode(app, kSpcArea, 19, 50, false, "vereniging", "verenigingen"));
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });

@@ -15,7 +15,7 @@ namespace {
 // The letter of a prize code: the code of its pair must be a prize of the base file, whose
 // name is shown beside the letter (blanked when it is not).
 Check baseFilePrize(App& app, const Field& number, int row) {
-    return {[&app, &number, row](Field& letter) {
+    Check check{[&app, &number, row](Field& letter) {
                 const std::string code = pairKey(number.text(), letter.text());
                 if (Empty(code)) return letter.refuse("Voer een EPnummer of A-nummer in");
                 const bool found = seekInOrder(app, kEpvArea, kEpvByCode, code);
@@ -23,6 +23,7 @@ Check baseFilePrize(App& app, const Field& number, int row) {
                 return found;
             },
             "een ereprijs van het basisbestand (F4/F6=Zoeken)"};
+    return check.onEveryLeave();
 }
 
 // F4/F6 on the number of a pair: a prize of the base file fills number and letter.

@@ -77,7 +77,7 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
                 const std::string& many) {
     const std::string accepts =
         std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
-    return {[&app, area, row, col, blankAllowed, many](Field& f) {
+    Check check{[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
                 if (tableIsEmpty(app, area)) {
                     const std::string where = whereCodesAreAdded(area);
@@ -87,6 +87,7 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
                 return ZOEKINDBF(app, area, 2, storedCode(f.text()), byCode, row, col, 4);
             },
             accepts};
+    return check.onEveryLeave();  // it shows the code's name
 }
 
 void searchCodeIn(InputScreen& screen, Field& field, int area) {

@@ -143,15 +143,15 @@ void AssignForm::layout() {
                                             Check([this, nameRow](Field& f) {
             if (f.trimmed().empty()) return true;
             return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, nameRow, 57, 4);
-        }, "leeg of een keurmeester")).readOnlyWhen([this] { return is(consultation_, Session::ja); });
+        }, "leeg of een keurmeester").onEveryLeave()).readOnlyWhen([this] { return is(consultation_, Session::ja); });
     }
     group_ = &form_.add(19, 20, std::string(), "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", PADLEFT(f.trimmed(), 2, '0'), 13, 57, 4);
-    }, "leeg of een diergroep"));
+    }, "leeg of een diergroep").onEveryLeave());  // the codes here show their names
     kind_ = &form_.add(20, 20, std::string(), "@K 99", Check([this](Field& f) {
         if (f.trimmed().empty()) return refuseWithMessage(app_, f, "Soort EP niet ingevuld!", "Attentie");
         return ZOEKINARRAY(app_, "aEpSoort", f.trimmed(), 14, 57, 4);
-    }, "een soort ereprijs"));
+    }, "een soort ereprijs").onEveryLeave());
     // Four characters: a minimum predicate of the base file is never cut short.
     minPredicate_ = &form_.add(21, 20, std::string(), "@K! XXXX");
     handOut_ = &form_.add(19, 45, std::string(), "!", yesOrNo());
@@ -163,7 +163,7 @@ void AssignForm::layout() {
         if (tableIsEmpty(app_, kSpcArea))
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
         return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 20, 50, 4);
-    }, "leeg of een vereniging"));
+    }, "leeg of een vereniging").onEveryLeave());
 
     // Leaving "Overleg" with N empties the consultation judges.
     form_.fieldLeft = [this](Field& left) {

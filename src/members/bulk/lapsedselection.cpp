@@ -72,7 +72,7 @@ void SYSe_av(App& app) {
     Field& answer = screen.field(13, 67, std::string("N"), "!", oneOf("NAE"));
     Field& club = screen.field(15, 67, Space(4), "@K 9999", Check([&app](Field& f) {
         return !f.trimmed().empty() && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 16, 50, 4);
-    }, "een bestaande vereniging (F4/F6: zoeken)"));
+    }, "een bestaande vereniging (F4/F6: zoeken)").onEveryLeave());  // shows the club's name
     club.readOnlyWhen([&answer] { return answer.text() == "E"; });
     screen.form().onSearch(screen.form().numberOf(club), [&app, &club](SearchBy order) {
         std::string target = club.text();

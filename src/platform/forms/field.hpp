@@ -16,6 +16,10 @@
 // The check: a field's check runs whenever the field is left with an exit key (Enter, Tab,
 // Down, Up, Shift+Tab, PgDn, PgUp, typing past its end) and its value has not passed the
 // check yet, so a look-up (a code that loads its record) runs whenever the code changed.
+// A check that does more than refuse (it sets another field, shows a code's text, a default
+// or a running total) runs each time its field is left, also on the value that passed last
+// (kept from the line before, or as loaded), so that what it sets always follows the value
+// left; see Check::onEveryLeave.
 // A refused value is never silent: the check may say why (refuse("...")), otherwise the
 // status line shows what the field accepts. Pictures: the functions @K (the first key that is not a cursor key
 // clears the field), @! (capitals), @R (template literals shown, not stored), @D (date),
@@ -55,8 +59,18 @@ struct Check {
         requires std::invocable<Test&, Field&>
     Check(Test test, std::string accepts = {})  // NOLINT: a bare test is a check
         : test(std::move(test)), accepts(std::move(accepts)) {}
+    // A check that does more than refuse runs each time its field is left, also when the value
+    // is the one that passed last: an account kept from the line before sets the line's VAT
+    // code again. The checks before the screen is done still run it only on a value that has
+    // not passed: a field the clerk did not leave again sets nothing anew, so that what he typed
+    // since into the field it sets (a VAT code changed by hand) stays.
+    Check& onEveryLeave() {
+        everyLeave = true;
+        return *this;
+    }
     Validator test;
     std::string accepts;
+    bool everyLeave = false;
 };
 
 // The always-true validation of the forms: retdummy(.t.).
@@ -129,6 +143,14 @@ public:
     bool validate();
     // The value has not passed the check as it stands (it changed since, or never passed).
     bool needsCheck() const;
+    // The check runs as the field is left: the value has not passed it, or it is a check that
+    // runs on every leave (Check::onEveryLeave).
+    bool needsCheckOnLeave() const { return check_.everyLeave || needsCheck(); }
+    // Makes the field's check one that runs on every leave.
+    Field& checkOnEveryLeave() {
+        check_.everyLeave = true;
+        return *this;
+    }
     // The value as it stands counts as checked (a record just loaded from its table).
     void markChecked();
     // The value counts as not checked, whatever it holds: its check runs when the field is

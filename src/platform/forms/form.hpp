@@ -11,7 +11,8 @@
 // list) stays, and the field is read again. The close request (Ctrl+Q, 17, a lost terminal)
 // leaves the form wherever it comes.
 //
-// The form owns validation: whatever key leaves a field its check runs (field.hpp), and
+// The form owns validation: whatever key leaves a field its check runs on a value that has
+// not passed, and on every leave for a check that does more than refuse (field.hpp), and
 // before a screen is done (PgDn, or past its last field) every field of the screen whose
 // value has not passed its check is checked in field order; the first that fails is read
 // again with its message. So nothing a field's check refuses is ever handed to the caller.

@@ -121,8 +121,9 @@ bool store(Field& field, EditBuffer& buffer, int pivotYear) {
     return true;
 }
 
-// Stores what was typed and runs the check when the value has not passed it. False (the
-// field is read on) when the buffer holds no valid value or the check refuses it.
+// Stores what was typed and runs the check when the value has not passed it, or when the
+// check runs on every leave. False (the field is read on) when the buffer holds no valid value
+// or the check refuses it.
 // After a refusal the field is read as on its first entry: the cursor at its start, and with
 // "@K" (or in a number) the first key typed replaces the whole content.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
@@ -135,7 +136,7 @@ bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int p
         buffer.restart();
         return false;
     }
-    if (!field.needsCheck() || field.validate()) return true;
+    if (!field.needsCheckOnLeave() || field.validate()) return true;
     refusal.show(refusalText(field));
     buffer.reload(field.value());
     buffer.restart();

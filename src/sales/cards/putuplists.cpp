@@ -86,10 +86,10 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
     } else {
         screen.status(Session::cTekstPagedown);
         who.emplace(screen, 10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55, 65);
-        Field& one = who->one(screen.field(12, 65, Space(5), "@K 99999", {[&app](Field& f) {
+        Field& one = who->one(screen.field(12, 65, Space(5), "@K 99999", Check([&app](Field& f) {
             return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) ||
                    f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
-        }}), "De code van \x82\x82n inzender", 55, "Naam van deze inzender", 35);
+        }).onEveryLeave()), "De code van \x82\x82n inzender", 55, "Naam van deze inzender", 35);
         form.onSearch(form.numberOf(one), [&app, oneField = &one](SearchBy searchOrder) {
             std::string picked = AllTrim(oneField->text());
             if (ZOEKOPINDBF(app, kInzArea, "", searchOrder, picked)) oneField->value() = picked;

@@ -45,6 +45,7 @@ bool askCardHead(App& app, CardHead& head) {
         return (!Empty(f.text()) && ZOEKINARRAY(app, "aDiergroep", groupForm(f.text()), 15, 38, 4)) ||
                f.refuse("geen diergroep van de show (01 - 18)");
     }});
+    group.checkOnEveryLeave();  // shows the group's name
     screen.alsoPaint([&app, &group] { ZOEKINARRAY(app, "aDiergroep", groupForm(group.text()), 15, 38, 4); });
     if (!readConfirmed(app, screen)) return false;
     head = {show.text(), date.text(), place.text(), title.text(), groupForm(group.text())};

@@ -81,6 +81,7 @@ BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, con
         return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, fromRow, 50, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
+    fields.from->checkOnEveryLeave();  // both breeds show their names
     Field* first = fields.from;
     fields.to = &screen.field(at.row + 2, at.rangeCol, std::string(4, ' '), "@K 9999",
                               {[&app, breedCode, first, fromRow](Field& f) {
@@ -88,6 +89,7 @@ BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, con
                                       return f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
                                   return Val(f.text()) >= Val(first->text()) || f.refuse("niet lager dan het eerste ras");
                               }});
+    fields.to->checkOnEveryLeave();
     fields.some->readOnlyWhen(oneGroup);
     Field* some = fields.some;
     const auto asked = [oneGroup, some] { return oneGroup() && some->text() == "E"; };
@@ -129,6 +131,7 @@ bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, showRow, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
+    showGroup.checkOnEveryLeave();  // shows the group's name
     Field* mode = l.modeRow != 0 ? &screen.field(l.modeRow, 59, std::string("R"), "!", oneOf("RD")) : nullptr;
     Field& minimum = screen.field(l.minimumRow, 59, 376.0, "999", between(1, 999));
     Field& groups = screen.field(l.groupsRow + 1, 0, PADRIGHT(app.user.m_DefaultGroepen, 53),

@@ -56,6 +56,7 @@ bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 7, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
+    showGroup.checkOnEveryLeave();  // shows the group's name
     Field& minimum = screen.field(8, 68, 376.0, "9999", between(1, 9999));
     Field& x = screen.field(9, 68, 4.0, "@K 99", between(4, 99));
     Field& groups = screen.field(11, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),

@@ -36,11 +36,11 @@ void breedNumbering(App& app, CageOrder order) {
     Field& showGroup = showGroupField(screen, 9, 47, app.user.m_ShowGroep, false, 9, 51);
     Field& group = screen.field(11, 70, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([&app](Field& f) {
         return AllTrim(f.text()).size() == 2 && ZOEKINARRAY(app, "aDiergroep", f.text(), 12, 47, 4);
-    }, "een diergroep van 01 tot en met 18"));
+    }, "een diergroep van 01 tot en met 18").onEveryLeave());  // both codes show their names
     const auto breedCode = [&group](const std::string& number) { return animalGroupCode(group.text()) + codeNumber(number); };
     Field& breed = screen.field(14, 70, std::string(4, ' '), "@K 9999", Check([&app, breedCode](Field& f) {
         return !Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f.text()), kCodeOrder, 15, 47, 4);
-    }, "een bestaand ras van deze diergroep"));
+    }, "een bestaand ras van deze diergroep").onEveryLeave());
     screen.form().onSearch(screen.form().numberOf(group), [&app, &group](SearchBy) {
         std::string code = group.trimmed();
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", code)) group.value() = code;

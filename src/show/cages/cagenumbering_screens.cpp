@@ -28,7 +28,7 @@ Field& showGroupField(InputScreen& screen, int row, int col, const std::string& 
     Field& field = screen.field(row, col, initial, "@K 99", Check([&app, blankAllowed, nameRow, nameCol](Field& f) {
         if (blankAllowed && Empty(f.text())) return true;
         return ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), kCodeOrder, nameRow, nameCol, 4, 23);
-    }, accepts));
+    }, accepts).onEveryLeave());  // shows the group's name
     screen.form().onSearch(screen.form().numberOf(field), [&app, &field](SearchBy order) {
         std::string code = field.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) field.value() = code;

@@ -139,6 +139,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, selectionShowGroupCode(f.text()), kCodeOrder, 3, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
+    showGroup.checkOnEveryLeave();  // shows the group's name
     Field& groups = form.add(5, 2, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
                              {[](Field& f) {
                                   return !GroupList::parse(f.text()).empty() ||
@@ -164,11 +165,13 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
         return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 16, 50, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
+    breed.checkOnEveryLeave();  // the breed and the club show their names
     Field& club = form.add(18, kSelectionFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
         if (clubs.text() != "E") return true;
         return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 19, 50, 4)) ||
                f.refuse("geen bestaande vereniging (F4/F6=Zoeken)");
     }});
+    club.checkOnEveryLeave();
     Field* collection = model == 7 ? &form.add(21, kSelectionFieldCol, std::string(" "), "@!") : nullptr;
 
     breeds.readOnlyWhen(oneGroup);

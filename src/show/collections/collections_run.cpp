@@ -50,6 +50,7 @@ Field& showGroupField(App& app, InputScreen& screen, int row, int col, int nameC
             return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, typedShowGroup(f.text()), kCodeOrder, row, nameCol, 4) ||
                    f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
         }})
+        .checkOnEveryLeave()  // shows the group's name
         .normalise([](const std::string& typed) { return typedShowGroup(typed); });
 }
 
@@ -58,6 +59,7 @@ Field& clubField(App& app, InputScreen& screen, int row, int col, int nameRow) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, typedClub(f.text()), kCodeOrder, nameRow, 50, 4)) ||
                f.refuse("een bestaande vereniging (F4/F6=Zoeken)");
     }});
+    club.checkOnEveryLeave();  // shows the club's name
     club.normalise([](const std::string& typed) { return typedClub(typed); });
     Form& form = screen.form();
     form.onSearch(form.numberOf(club), [&app, &club](SearchBy order) {

@@ -64,6 +64,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 14, 50, 4)) ||
                f.refuse("een ras van deze diergroep (F4/F6=Zoeken)");
     }});
+    breed.checkOnEveryLeave();  // shows the breed's name
     Field& club = clubField(app, screen, 15, 70, 16);
     Field& numbers = screen.field(20, 70, 6.0, "@K 99", between(1, kMostNumbers));
     breeds.readOnlyWhen(oneGroup);

@@ -117,7 +117,8 @@ void TTbei(App& app) {
         Check([&app](Field& f) {
                   return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 14, 50, 4);
               },
-              "een bestaande vereniging (F4/F6=Zoeken)"));
+              "een bestaande vereniging (F4/F6=Zoeken)")
+            .onEveryLeave());  // shows the club's name
     // A code typed "7" is the club the table keeps as "   7".
     clubField.normalise([](const std::string& typed) { return Empty(typed) ? typed : PADLEFT(AllTrim(typed), 4); })
         .readOnlyWhen([&clubs] { return clubs == "E"; });

@@ -77,7 +77,8 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
 }
 
 Field& addShowGroupField(App& app, Form& form) {
-    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    // The group shows its name.
+    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app)).checkOnEveryLeave();
     form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;

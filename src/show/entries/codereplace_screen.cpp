@@ -60,6 +60,7 @@ CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int
         MEDEDELING(app, Comes::sometimes, "Geef een diergroep van 01 tot en met 18.", "Attentie");  // a refusal
         return false;
     });
+    animalGroup.checkOnEveryLeave();  // shows the group's name
     form.onSearch(form.numberOf(showGroup), [&app, &showGroup](SearchBy order) {
         std::string code = showGroup.trimmed();
         if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;

@@ -42,10 +42,15 @@ EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
     // The cage (fields 1 and 2) is never read on the row: the cage number key sets it.
     form.add(nRow, 0, &row.kooi, "XXXXX");
     form.add(nRow, 0, &row.kooiLetter, "X");
-    form.add(nRow, 2, &row.showGroup, "@K 99", [this](Field& f) { return checkShowGroup(f); }).normalise(twoPlaceCode);
+    // The groups show their names in the pane, also for the groups kept from the row before. The
+    // codes after them are look-ups that open the pick list on letters: they run on a code
+    // changed.
+    form.add(nRow, 2, &row.showGroup, "@K 99", [this](Field& f) { return checkShowGroup(f); })
+        .normalise(twoPlaceCode)
+        .checkOnEveryLeave();
     form.add(nRow, 5, &row.animalGroup, "@K 99", [this](Field&) {
         return ZOEKINARRAY(app, "aDiergroep", REPLLEFT(JUSTRIGHT(row.animalGroup), '0'), 9, 57, 4);
-    }).normalise(twoDigitAnimalGroup);
+    }).normalise(twoDigitAnimalGroup).checkOnEveryLeave();
     form.add(nRow, 8, &row.breed, "@!K NNNN", [this](Field& f) { return checkCode(f, kBreedField); });
     form.add(nRow, 13, &row.variety, "@K NN", [this](Field& f) { return Empty(row.variety) || checkCode(f, kVarietyField); })
         .normalise(twoPlaceCode);

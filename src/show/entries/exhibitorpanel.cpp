@@ -100,7 +100,7 @@ private:
         a.changeData = s_.cWijzigInzender;
         a.fees = s_.cWijzigFinancieel;
         label(2, "Code van de inzender", labelWidth);
-        code_ = &form_.add(2, col, &a.code, "@K 99999", codeCheck);
+        code_ = &form_.add(2, col, &a.code, "@K 99999", Check(codeCheck).onEveryLeave());  // shows the name
         if (debit_) {
             label(3, "Toestemming AVG (j/n)", labelWidth);
             form_.add(3, col, &a.consent, "!", yesNo);

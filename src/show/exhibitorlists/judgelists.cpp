@@ -162,6 +162,7 @@ void TTgdc(App& app) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 13, 35, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
+    breed.checkOnEveryLeave();  // shows the breed's name
     breed.readOnlyWhen([&] { return which.text() == "E" && oneGroup(); });
     screen.form().onSearch(screen.form().numberOf(breed), [&](SearchBy order) {
         if (!oneGroup()) return;

@@ -118,6 +118,7 @@ void CageRangeScreen::setUpFields() {
                             return true;
                         },
                         "een kooinummer dat bestaat"});
+    from_->checkOnEveryLeave();  // both cages show their entry
     to_ = &form_.add(kFirstRow, kToCol, Space(5), "@K 99999",
                      {[this](Field& f) {
                           if (Empty(f.text() + letterTo_)) return false;
@@ -126,6 +127,7 @@ void CageRangeScreen::setUpFields() {
                           return true;
                       },
                       "een kooinummer dat bestaat"});
+    to_->checkOnEveryLeave();
     form_.prepareField = [this](Field&) {
         from_->setPosition(entryRow(), kFromCol);
         to_->setPosition(entryRow(), kToCol);

@@ -112,6 +112,7 @@ void TTec(App& app) {
         sayInColour(app, 4, 14, 45, app.db.area(kKeurmArea).text("NAAM"));
         return true;
     }, judgeKnown.accepts});
+    judge.checkOnEveryLeave();  // shows the judge's name
     judge.readOnlyWhen([&which] { return which.text() == "E"; });  // with all judges no code is asked
     screen.form().onSearch(3, [&app, &judge](SearchBy order) {
         std::string target = AllTrim(judge.text());

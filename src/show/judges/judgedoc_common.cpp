@@ -71,6 +71,7 @@ Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int c
         sayInColour(app, 4, nameRow, nameCol, PADRIGHT(app.db.area(kKeurmArea).text("NAAM"), 30));
         return true;
     }, known.accepts});
+    judge.checkOnEveryLeave();  // shows the judge's name
     judge.readOnlyWhen([&which] { return which.text() == "E"; });
     screen.form().onSearch(screen.form().numberOf(judge), [&app, &judge](SearchBy order) {
         std::string target = AllTrim(judge.text());

@@ -30,7 +30,7 @@ void showJointClubName(App& app, int row, const std::string& code) {
 // A club code: empty, or a club of the table, whose name is then shown at (row, 29); a club
 // already in an earlier slot is refused.
 Check jointClubCheck(App& app, int row, const std::vector<Field*>& clubs, int slot) {
-    return {[&app, row, &clubs, slot](Field& f) {
+    Check check{[&app, row, &clubs, slot](Field& f) {
                 if (Empty(f.text())) {
                     app.con.screen().say(row, 29, Space(50));
                     return true;
@@ -51,6 +51,7 @@ Check jointClubCheck(App& app, int row, const std::vector<Field*>& clubs, int sl
                 return true;
             },
             "leeg of de code van een vereniging"};
+    return check.onEveryLeave();
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ std::string resultsMessagePicture(int shown) {
 }
 
 Check resultsExhibitorCheck(App& app) {
-    return {[&app](Field& f) {
+    return Check([&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 11, 45, 4)) ||
                f.refuse("een bestaande inzendercode (F4/F6=Zoeken)");
-    }};
+    }).onEveryLeave();  // shows the exhibitor's name
 }
 
 std::optional<ResultsMailChoice> askResultsMail(App& app) {
@@ -64,6 +64,7 @@ std::optional<ResultsMailChoice> askResultsMail(App& app) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 3, 42, 4) ||
                f.refuse("leeg, of een bestaande showgroep");
     }});
+    showGroup.checkOnEveryLeave();  // shows the group's name
     showGroup.normalise([](const std::string& t) { return numberForm(t, 2); });
     screen.prompt(4, 1, "Overzicht van de volgende diergroepen (zie F1):");
     Field& groups = screen.field(5, 1, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),

@@ -57,6 +57,16 @@ TEST(BookingLineCheck, RefusesWhatCannotBeBookedNamingWhatIsAccepted) {
          LineField::vatCode, "Bij deze grootboekrekening mag u geen BTW-code gebruiken."},
         {"VAT code on the equity account", [](booking::BookingLine& l) { l.reknr = "0800"; }, true, LineField::vatCode,
          "Bij deze grootboekrekening mag u geen BTW-code gebruiken."},
+        {"the next line's date typed into the VAT amount",
+         [](booking::BookingLine& l) { l.bedrag = Money::euros(10); l.btwbedrag = Money::euros(281226); }, false,
+         LineField::vatAmount,
+         "Het BTW-bedrag (281 226.00) is groter dan het bedrag van de boeking (10.00), waar het deel van is. "
+         "Het BTW-bedrag verbeteren s.v.p."},
+        {"a VAT amount beyond a negative amount",
+         [](booking::BookingLine& l) { l.bedrag = Money::euros(-10); l.btwbedrag = Money::cents(-1001); }, true,
+         LineField::vatAmount,
+         "Het BTW-bedrag (-10.01) is groter dan het bedrag van de boeking (-10.00), waar het deel van is. "
+         "Het BTW-bedrag verbeteren s.v.p."},
     };
     for (const auto& c : cases) {
         booking::BookingLine line = goodLine();
@@ -86,6 +96,9 @@ TEST(BookingLineCheck, AcceptsTheLimitsAndWhatNeedsNoExhibitor) {
         {"1100 without exhibitor in a memorial daybook",
          [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.btwbedrag = Money(); }, true},
         {"a VAT-free account without a code", [](booking::BookingLine& l) { l.reknr = "1940"; l.btwcd = " "; }, false},
+        {"a VAT amount as large as the amount", [](booking::BookingLine& l) { l.btwbedrag = l.bedrag; }, false},
+        {"a VAT amount of the other sign, within the amount",
+         [](booking::BookingLine& l) { l.btwbedrag = Money::euros(-21); }, false},  // warned of, not refused
     };
     for (const auto& c : cases) {
         booking::BookingLine line = goodLine();

@@ -26,6 +26,71 @@ TEST_F(BookingFormTest, BooksALineWithItsVatDerivedToTheCent) {
     EXPECT_EQ(counters_.mutations, Money::euros(121));
 }
 
+// The next line on an account, its date and account kept with Enter, was stored with a blank
+// VAT code and VAT 0.00: the account's check, which brings the code along, did not run on the
+// account kept. In every cash and bank daybook each line takes the code and the same keys.
+TEST_F(BookingFormTest, ALineOnAKeptAccountTakesItsVatCodeInEveryCashAndBankDaybook) {
+    for (int d = 0; d < booking::kDaybooks; ++d) {
+        if (booking::isMemorial(d)) continue;  // the account brings no VAT code there
+        SCOPED_TRACE(d);
+        openDaybook(d);
+        keys({Key::Enter, Key::Enter, Key::Enter});  // voucher 1 proposed, Ja, today's date
+        type("4000");
+        type("Zaalhuur");
+        type("121");
+        keys({Key::Enter, Key::Enter, Key::Enter});  // VAT code, VAT amount, Ja
+        keys({Key::Enter, Key::Enter});              // date and account kept
+        type("Zaalhuur");
+        type("242");
+        keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+        enter();
+        const std::string daybookText = booking::daybookText(d);
+        EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|" + daybookText,
+                                                     "4000|Zaalhuur|242.00|4|42.00||001|" + daybookText}));
+        ASSERT_TRUE(app().db.closeAll().ok());
+    }
+}
+
+// A clerk typing by rote put the next line's date into the VAT amount of the line before, and
+// his J stored 281 226.00 of VAT on a line of 10.00. The line is refused, saying why, and read
+// again at its VAT amount.
+TEST_F(BookingFormTest, RefusesAVatAmountLargerThanTheAmountItIsPartOf) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("Zaalhuur");
+    type("10");
+    keys({Key::Enter});  // VAT code 4, its VAT amount 1.74 derived
+    type("281226");      // the next line's date, typed ahead into the VAT amount: refused, told
+    keys({Key::Esc});    // the message; the VAT amount read again
+    type("1.74");
+    keys({Key::Enter, Key::Esc});  // Ja, leave
+    enter();
+    EXPECT_TRUE(con().showed("Het BTW-bedrag (281 226.00) is groter dan het bedrag van de boeking"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|10.00|4|1.74||001|1"}));
+}
+
+// A stored line under change keeps the VAT code it was stored with while its account stays: the
+// account's check, which runs again as the clerk passes the account, brings the account's own
+// code along only for another account.
+TEST_F(BookingFormTest, AChangedLineKeepsItsOwnVatCodeOnItsOwnAccount) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("Zaalhuur");
+    type("109");
+    type("2");  // the VAT code changed by hand: 9.00 of VAT at 9 %
+    keys({Key::Enter, Key::Enter, Key::Esc});  // VAT amount, Ja, leave
+    enter();
+    ASSERT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|109.00|2|9.00||001|1"}));
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter});  // date, account
+    type("Zaal");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // amount, VAT code and amount, Ja
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaal|109.00|2|9.00||001|1"}));
+}
+
 // A practised user types the date and the account before the voucher question appears: the
 // question takes none of it as its answer, and none of it lands in the fields after it.
 TEST_F(BookingFormTest, KeysTypedBeforeTheVoucherQuestionAnswerNothing) {

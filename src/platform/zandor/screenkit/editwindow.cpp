@@ -239,6 +239,8 @@ void RecordEditWindow::addInputs() {
         Check check = input.check.role == editwindow::CheckRole::code
                           ? Check([this](Field&) { return lookUpCode(); }, "een code (F4/F6=Zoeken)")
                           : input.check.check;
+        // A check that shows the name of its code shows it each time its input is left.
+        if (input.check.role == editwindow::CheckRole::showsName) check.onEveryLeave();
         form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture, std::move(check))
             .century(layout_.century);
     }
