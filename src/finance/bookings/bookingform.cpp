@@ -2,9 +2,10 @@
 // another, each on its own row (the saved ones stack above it), under the current voucher
 // number; F8 starts the next voucher. The account is checked against the chart of accounts and
 // brings its VAT code along in a cash or bank daybook, also an account kept from the line
-// before; the VAT amount follows from the VAT code and is never more than the amount; a line on the exhibitors' account 1100 names its exhibitor and takes his name and open
-// fee. Every save is one journaled change of the line, the exhibitor's fee record and the
-// daybook's counters.
+// before; the VAT amount follows from the VAT code, also on a line saved with PgDn before its
+// VAT code was reached, and is never more than the amount; a line on the exhibitors' account
+// 1100 names its exhibitor and takes his name and open fee. Every save is one journaled change
+// of the line, the exhibitor's fee record and the daybook's counters.
 #include "finance/bookings/bookingform.hpp"
 
 #include "finance/bookings/bookingbrowse.hpp"
@@ -114,6 +115,9 @@ private:
     Field* exhibitor_ = nullptr;
     Field* description_ = nullptr;
     Field* amount_ = nullptr;
+    // The VAT amount was worked out from the VAT code after the account and the amount were
+    // last left: a PgDn before the VAT code leaves it to the save.
+    bool vatWorkedOut_ = false;
     Field* vatCode_ = nullptr;
     Field* vatAmount_ = nullptr;
 };
@@ -150,6 +154,7 @@ void BookingEntryForm::layout() {
     form_.fieldLeft = [this](Field& f) {
         if (&f == exhibitor_) exhibitorTaken();
         if (&f == vatCode_) vatCodeTaken();
+        if (&f == vatCode_ || &f == account_ || &f == amount_) vatWorkedOut_ = &f == vatCode_;
         if (&f == account_ && !onExhibitors()) line_.inzcd = Space(5);
         paintValuesAndNames();
     };
@@ -490,6 +495,7 @@ bool BookingEntryForm::complete() {
         line_.btwbedrag = Money();
     } else {
         line_.inzcd = Space(5);
+        if (!vatWorkedOut_) vatCodeTaken();  // PgDn came before the VAT code
     }
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";
     if (Empty(line_.btwcd)) line_.btwbedrag = Money();

@@ -70,6 +70,20 @@ TEST_F(BookingFormTest, RefusesAVatAmountLargerThanTheAmountItIsPartOf) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|10.00|4|1.74||001|1"}));
 }
 
+// A line saved with PgDn from its amount, before its VAT code was reached, was stored with a blank
+// VAT code and VAT 0.00. The save works the VAT out from the code the account brought, as the
+// VAT code's Enter does.
+TEST_F(BookingFormTest, ALineSavedWithPgDnFromItsAmountTakesItsVat) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("Zaalhuur");
+    con().type("121");
+    keys({Key::PgDn, Key::Enter, Key::Esc});  // Ja, leave
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
+}
+
 // A stored line under change keeps the VAT code it was stored with while its account stays: the
 // account's check, which runs again as the clerk passes the account, brings the account's own
 // code along only for another account.
