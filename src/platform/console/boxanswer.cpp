@@ -81,9 +81,10 @@ int BoxAnswer::next(int spot) {
         if (answers && (!at || waitLeft(*at) <= 0)) return key;
         con_.beep();
         // The next key counts only after a still moment, as long as his pace before the box
-        // asks, StillMs at most: a press of his at the box does not make him wait longer.
+        // asks, StillMs at most: a press of his at the box does not make him wait longer. After
+        // an arrow that did not move the proposal, StillMs: an Enter typed after it is no answer.
         quietFrom_ = keyboard.lastTypedAt();
-        quietMs_ = stillMs_;
+        quietMs_ = answers && keys_.moves && keys_.moves(key) ? Keyboard::StillMs : stillMs_;
         if (!answers) {
             tell("Toegestaan: " + keys_.named);
         } else {

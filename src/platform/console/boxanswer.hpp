@@ -47,6 +47,10 @@
 // a beep, and from then on the box is answered as one that came only sometimes (after the
 // stillness his pace asks, counted from that key), and not before the second is over.
 //
+// An arrow refused as too soon did not move the answer the question proposes, though the clerk
+// meant it to: the Enter he types after it to take the answer he chose would take the other.
+// So after a refused arrow the next key counts only Keyboard::StillMs later, whatever his pace.
+//
 // A stream typed on blind slower than a second a key is not told from a reader: a key of it
 // that comes 1.5 s after the one before may answer.
 //
@@ -74,13 +78,15 @@ public:
     // What a box takes: the keys that answer it, the keys that answer it at once after the key
     // that asked it, and their names for the status line ("Enter, Esc of spatie"); `what` names
     // the box ("de melding", "de vraag"); the keys that answer it first after the key that asked
-    // when they come after a pause (a question's Enter).
+    // when they come after a pause (a question's Enter); the keys that move the answer it
+    // proposes (a question's arrows).
     struct Keys {
         std::function<bool(int key)> answers;
         std::string named;
         std::string what = "de melding";
         std::function<bool(int key)> atOnce = {};
         std::function<bool(int key)> afterAPause = {};
+        std::function<bool(int key)> moves = {};
     };
     // The keys that go on past a message: a deliberate key, Enter, Esc or the space bar.
     static Keys goOn();

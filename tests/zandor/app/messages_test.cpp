@@ -569,6 +569,37 @@ TEST_F(Messages, AKeyOneAndAHalfSecondsAfterHisPreviousOneCountsAtEveryBox) {
     }
 }
 
+// An arrow refused as too soon leaves the proposal where it was, though the clerk meant to move
+// it: the Enter he types half a second after it takes nothing (it took the answer he did not
+// choose), and the arrow and Enter he presses 1.5 s later take the answer he chose. So at the
+// closing's last chance, whose proposal is Nee, and at a question proposing Ja.
+TEST_F(Messages, AnEnterAfterARefusedArrowTakesNoProposal) {
+    const struct {
+        const char* name;
+        std::function<bool()> show;
+        const char* arrow;
+        int arrowAfterMs;  // after the key that brought the box: too soon
+        bool chosen;
+    } cases[] = {
+        {"last chance", [&] { return ANTWOORDJANEE(app, Comes::lastChance, "Afsluiten is niet herstelbaar! Doorgaan", 2); },
+         "\x1b[D", 600, true},
+        {"question that comes sometimes", [&] { return ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1); }, "\x1b[C",
+         200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typedInTheForm(testsupport::kQuickPaceMs);
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(c.arrowAfterMs, {c.arrow});
+        w.con.typeBlind(500, {"\r"});
+        w.con.typeBlind(Keyboard::StillMs, {c.arrow});
+        w.con.typeBlind(100, {"\r"});
+        EXPECT_EQ(c.show(), c.chosen);
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+}
+
 // His presses at a box, refused or not, are no gaps of his typing: a clerk who typed at 250 ms a
 // key and pressed twice at a box that came unasked (0.3 s after it, too soon, and 1.3 s after
 // that) takes the proposal of the next question his key asks with an Enter 0.45 s after it, as
