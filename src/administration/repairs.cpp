@@ -431,21 +431,27 @@ void SYSzc(App& app) {
         return;
     if (!administratorGate(app, Gate::Short)) return;
 
+    // What goes wrong is told once the settings lock and the tables are let go.
+    const std::string notSaved = "Instellingen zijn niet bewaard!";
     SettingsLock lock(app);
     if (!lock) {
-        MEDEDELING(app, Comes::sometimes, "Instellingen zijn niet bewaard!");  // a clash
+        tellSettingsLockedElsewhere(app, notSaved);
         return;
     }
     ShowHold hold(app, app.folders.cMapDataShow);
     if (!hold.held()) {
+        const Status refusal = hold.refusal();
+        lock.release();
         if (hold.inUse()) MELDINGINGEBRUIK(app, hold.refusedTable());
-        else tellFault(app, hold.refusal(), Situation::doing("Instellingen zijn niet bewaard!"));
+        else tellFault(app, refusal, Situation::doing(notSaved));
         return;
     }
     ShowSnapshot snapshot(app);
     if (const Status taken = snapshot.take("Instellingen terugzetten naar Default (gebruiker " + app.session.cUserNummer + ")");
         !taken.ok()) {
-        tellFault(app, taken, Situation::doing("Instellingen zijn niet bewaard!"));
+        hold.release();
+        lock.release();
+        tellFault(app, taken, Situation::doing(notSaved));
         return;
     }
     // The show's name and year stay: the list of shows holds them too.
@@ -461,8 +467,9 @@ void SYSzc(App& app) {
     }
     app.show = before;
     const Status back = snapshot.putBack();
-    if (back.ok()) tellNotSaved(app, "Instellingen zijn niet bewaard!", saved);
-    else tellFault(app, back, Situation::doing("Instellingen zijn niet bewaard!"));
+    lock.release();
+    if (back.ok()) tellNotSaved(app, notSaved, saved);
+    else tellFault(app, back, Situation::doing(notSaved));
 }
 
 }  // namespace zandor

@@ -1,9 +1,11 @@
-// The show maintenance menu, adding or copying a show and removing a show. Both work on the
-// list of shows under the settings lock, with the list held exclusively from the first
-// question to the end, and on whole files of a show's folder while every table involved is
-// held exclusively.
+// The show maintenance menu, adding or copying a show and removing a show. Both ask the
+// administrator everything first, on the list of shows as it stood when they began, while
+// nothing is held; then they take the settings lock, hold the list exclusively, look again at
+// what the answers were based on, and work on the list and on whole files of a show's folder
+// while every table involved is held exclusively. What goes wrong is told once nothing is held.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "administration/administration.hpp"
@@ -39,9 +41,11 @@ public:
             for (opened_ = list.goTop(); opened_.ok() && !list.eof(); opened_ = list.skip())
                 rows_.push_back({list.recNo(), {list.text("CODE"), list.text("NAAM"), list.text("JAAR")}});
     }
-    ~HeldShowList() { app_.db.closeQuietly(kShowListArea); }  // every change was committed
+    ~HeldShowList() { release(); }
     HeldShowList(const HeldShowList&) = delete;
     HeldShowList& operator=(const HeldShowList&) = delete;
+
+    void release() { app_.db.closeQuietly(kShowListArea); }  // every change was committed
 
     const Status& opened() const { return opened_; }
     WorkArea& table() { return app_.db.area(kShowListArea); }
@@ -63,12 +67,24 @@ void tellListRefused(App& app, const Status& why, const std::string& what) {
     tellFault(app, why.withOutcome(what), Situation::doing("De lijst met shows kan niet worden gebruikt."));
 }
 
-bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
-    if (lock) return false;
-    MEDEDELING(app, Comes::sometimes,
-               what + ": een ander werkstation heeft de instellingen in gebruik. Probeer het later opnieuw.",
-               "Attentie");  // a clash
+using ShowRows = std::vector<std::pair<std::uint32_t, ShowEntry>>;
+
+// The rows of the list of shows as it stands now, the list held only while it is read; false,
+// having told why, when it cannot be had.
+bool readShowRows(App& app, ShowRows& rows, const std::string& whatNot) {
+    HeldShowList list(app);
+    if (!list.opened().ok()) {
+        const Status why = list.opened();
+        list.release();
+        tellListRefused(app, why, whatNot);
+        return false;
+    }
+    rows = list.rows();
     return true;
+}
+
+bool letterTaken(const ShowRows& rows, const std::string& letter) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.second.code == letter; });
 }
 
 bool isDataFile(const std::filesystem::path& file) {
@@ -109,13 +125,11 @@ bool sameContents(const std::string& a, const std::string& b) {
 }
 
 // The letters a new show may take: B to Y without E, and none that the list holds.
-std::string freeLetters(const std::vector<std::pair<std::uint32_t, ShowEntry>>& rows) {
+std::string freeLetters(const ShowRows& rows) {
     std::string free;
     for (char c : Session::cLetters) {
         if (c == ' ' || c == 'A' || c == 'E' || c == 'Z') continue;
-        const bool taken = std::any_of(rows.begin(), rows.end(),
-                                       [&](const auto& row) { return row.second.code == std::string(1, c); });
-        if (!taken) free += c;
+        if (!letterTaken(rows, std::string(1, c))) free += c;
     }
     return free;
 }
@@ -183,17 +197,17 @@ std::string copyTables(App& app, const std::vector<int>& tables, const std::stri
     return {};
 }
 
-// Fills the new show's folder: its files copied and its settings saved. False when it failed
-// (the user was told; the folder is left without data files).
-bool fillShow(App& app, const NewShow& show, const std::string& folder) {
+// What is told once nothing is held any more; empty when there is nothing to tell.
+using Telling = std::function<void()>;
+
+// Under the settings lock: fills the new show's folder, its files copied and its settings saved.
+// Empty when it went; else what to tell (the folder is left without data files).
+Telling fillShow(App& app, const NewShow& show, const std::string& folder) {
     const std::string lf = Session::cLineFeed;
     ShowHold hold(app, app.folders.cMapDataShow);
     if (!hold.held()) {
-        if (hold.inUse())
-            MELDINGINGEBRUIK(app, "De huidige show (" + hold.refusedTable() + ")");
-        else
-            tellFault(app, hold.refusal(), Situation::doing("De show is niet gekopieerd."));
-        return false;
+        if (hold.inUse()) return [&app, table = hold.refusedTable()] { MELDINGINGEBRUIK(app, "De huidige show (" + table + ")"); };
+        return [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet gekopieerd.")); };
     }
     deleteShowFiles(folder, false);
     std::vector<int> tables;
@@ -223,24 +237,77 @@ bool fillShow(App& app, const NewShow& show, const std::string& folder) {
         if (!saved) failed = "de instellingen (" + fileNameOf(SHOWSETTINGSFILE(folder)) + ")";
     }
     hold.release();
-    if (failed.empty()) return true;
+    if (failed.empty()) return {};
     deleteShowFiles(folder, false);
     const std::string line =
         "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.";
-    if (!saved) tellNotSaved(app, line, saved);  // the store's cause and what to do
-    else reportFault(app, line, folder);
-    return false;
+    if (!saved) return [&app, line, saved] { tellNotSaved(app, line, saved); };  // the store's cause and what to do
+    return [&app, line, folder] { reportFault(app, line, folder); };
+}
+
+// What became of a show added under the settings lock.
+enum class Adding { added, formAgain, stopped };
+struct AddOutcome {
+    Adding outcome;
+    Telling tell;  // told by the caller, once nothing is held
+};
+
+// Under the settings lock, with the list of shows held: the row of `show` added and, with
+// option C or A, its folder made and filled; the old data files in the folder, which the
+// administrator was asked about, stay when `keepOldFiles` (the show then has its row and
+// folder only). Nothing is added while another workstation holds the settings lock, nor when
+// the letter was taken meanwhile (`rows` then the list as it stands): the form again.
+AddOutcome addUnderLock(App& app, const NewShow& show, bool keepOldFiles, ShowRows& rows) {
+    const std::string letter = AllTrim(show.letter);
+    SettingsLock lock(app);
+    if (!lock) return {Adding::formAgain, [&app] { tellSettingsLockedElsewhere(app, "De show is niet toegevoegd."); }};
+    {
+        HeldShowList list(app);
+        if (!list.opened().ok())
+            return {Adding::stopped, [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show toegevoegd."); }};
+        rows = list.rows();
+        if (letterTaken(rows, letter))
+            return {Adding::formAgain, [&app, letter] {
+                        MEDEDELING(app, Comes::sometimes,
+                                   "Lettercode " + letter + " is intussen op een andere werkplek gebruikt." +
+                                       Session::cLineFeed + "De show is niet toegevoegd.",
+                                   "Attentie");  // only when another workstation took the letter meanwhile
+                    }};
+        WorkArea& table = list.table();
+        Status added = table.appendBlank();
+        if (added.ok()) added = table.putText("CODE", letter);
+        if (added.ok()) added = table.putText("NAAM", AllTrim(show.naam));
+        if (added.ok()) added = table.putText("JAAR", app.show.mm_cShowJaar);
+        if (added.ok()) added = table.commit(true);
+        if (!added.ok())
+            return {Adding::stopped, [&app, added] {
+                        tellFault(app, added, Situation::doing("De show is niet toegevoegd aan de lijst met shows."));
+                    }};
+    }
+    if (show.option == "G") return {Adding::added, {}};
+
+    const std::string folder = app.folders.showFolder(letter[0]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
+        logError(app, "De map van show " + letter + " is niet gemaakt (" + folder + ").");
+        return {Adding::stopped, [&app, letter] {
+                    MEDEDELING(app, Comes::sometimes, "De map van show " + letter + " kan niet worden gemaakt.",
+                               "Info");  // a fault
+                }};
+    }
+    if (keepOldFiles) return {Adding::stopped, {}};
+    RunLines lines(app);
+    lines.banner("*** Bezig met aanmaken van bestanden ***", 23);
+    if (Telling failed = fillShow(app, show, folder)) return {Adding::stopped, std::move(failed)};
+    lines.end();
+    app.con.screen().clearRect(24, 0, 24, 79);
+    return {Adding::added, {}};
 }
 
 void addShow(App& app) {
-    SettingsLock lock(app);
-    if (settingsLockRefused(app, lock, "De show kan niet worden toegevoegd")) return;
-    HeldShowList list(app);
-    if (!list.opened().ok()) {
-        tellListRefused(app, list.opened(), "Er is geen show toegevoegd.");
-        return;
-    }
-    const auto& rows = list.rows();
+    // The list as it stands before the form gives the letter proposed and those refused.
+    ShowRows rows;
+    if (!readShowRows(app, rows, "Er is geen show toegevoegd.")) return;
     const std::string free = freeLetters(rows);
     const ShowSettings& s = app.show;
     NewShow show{free.empty() ? std::string("Z") : free.substr(0, 1), s.mm_cShowNaam, s.mm_cShowNaamKort,
@@ -249,9 +316,7 @@ void addShow(App& app) {
     for (;;) {
         if (!readNewShow(app, show)) return;
         const std::string letter = AllTrim(show.letter);
-        const bool taken = std::any_of(rows.begin(), rows.end(),
-                                       [&](const auto& row) { return row.second.code == letter; });
-        if (taken) {
+        if (letterTaken(rows, letter)) {
             MEDEDELING(app, Comes::sometimes, "Deze lettercode is al gebruikt!", "Attentie");  // a refusal
             continue;
         }
@@ -261,37 +326,78 @@ void addShow(App& app) {
                        "Attentie");  // a refusal
             continue;
         }
-        if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) break;  // follows his PgDn
-    }
-    const std::string letter = AllTrim(show.letter);
-    WorkArea& table = list.table();
-    Status added = table.appendBlank();
-    if (added.ok()) added = table.putText("CODE", letter);
-    if (added.ok()) added = table.putText("NAAM", AllTrim(show.naam));
-    if (added.ok()) added = table.putText("JAAR", app.show.mm_cShowJaar);
-    if (added.ok()) added = table.commit(true);
-    if (!added.ok()) {
-        tellFault(app, added, Situation::doing("De show is niet toegevoegd aan de lijst met shows."));
+        if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) continue;  // follows his PgDn
+        const bool keepOldFiles =
+            show.option != "G" && holdsDataFiles(app.folders.showFolder(letter[0])) &&
+            // Only when old files are found, and they go for good.
+            !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2);
+        const AddOutcome added = addUnderLock(app, show, keepOldFiles, rows);
+        if (added.tell) added.tell();
+        if (added.outcome == Adding::formAgain) continue;
+        if (added.outcome == Adding::stopped || show.option == "G") return;
+        MEDEDELING(app, Comes::everyTime, "De show is gekopieerd (met de instellingen) naar " + letter,
+                   "Info");  // ends the copy he started
         return;
     }
-    if (show.option == "G") return;
+}
 
-    const std::string folder = app.folders.showFolder(letter[0]);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
-        logError(app, "De map van show " + letter + " is niet gemaakt (" + folder + ").");
-        MEDEDELING(app, Comes::sometimes, "De map van show " + letter + " kan niet worden gemaakt.", "Info");  // a fault
-        return;
+// Under the settings lock, with the list of shows held: show `code` removed, its files, its
+// folder and its row. Empty when it went; else what to tell, once nothing is held. The show's
+// own tables go first when it is the active one (`active`).
+Telling removeUnderLock(App& app, const std::string& code, bool active) {
+    const std::string notRemoved = "Show " + code + " is niet verwijderd.";
+    SettingsLock lock(app);
+    if (!lock) return [&app, notRemoved] { tellSettingsLockedElsewhere(app, notRemoved); };
+    HeldShowList list(app);
+    if (!list.opened().ok())
+        return [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show verwijderd."); };
+    const auto row = std::find_if(list.rows().begin(), list.rows().end(),
+                                  [&](const auto& r) { return r.second.code == code; });
+    if (row == list.rows().end())
+        return [&app, code] {
+            MEDEDELING(app, Comes::sometimes, "Show " + code + " is intussen op een andere werkplek verwijderd.",
+                       "Attentie");  // only when another workstation removed it meanwhile
+        };
+    const std::uint32_t recno = row->first;
+
+    // Nobody may work in the show while its files go: every table held until they are gone.
+    const std::string folder = app.folders.showFolder(code[0]);
+    if (active) {  // its own tables go first; the list of shows stays held
+        for (int area = 1; area <= 99; ++area)
+            if (area != kShowListArea && app.db.area(area).used()) app.db.closeQuietly(area);  // its files go next
     }
-    if (holdsDataFiles(folder) &&  // only when old files are found, and they go for good
-        !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2))
-        return;
-    RunLines lines(app);
-    lines.banner("*** Bezig met aanmaken van bestanden ***", 23);
-    if (!fillShow(app, show, folder)) return;
-    lines.end();
-    app.con.screen().clearRect(24, 0, 24, 79);
-    MEDEDELING(app, Comes::everyTime, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");  // ends the copy he started
+    std::vector<std::string> kept;
+    {
+        ShowHold hold(app, folder);
+        if (!hold.held()) {
+            if (hold.inUse())
+                return [&app, what = "Show " + code + " (" + hold.refusedTable() + ")"] { MELDINGINGEBRUIK(app, what); };
+            return [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet verwijderd.")); };
+        }
+        hold.release();
+        kept = deleteShowFiles(folder, true);
+    }
+    std::error_code ec;
+    if (kept.empty() && std::filesystem::is_directory(folder, ec)) {
+        if (!std::filesystem::remove(folder, ec) || ec) kept.push_back(folder);
+    }
+    if (!kept.empty()) {
+        std::string names;
+        for (const std::string& k : kept) names += Session::cLineFeed + k;
+        return [&app, code, names] {
+            reportFault(app, "Show " + code + " is niet verwijderd: deze bestanden konden niet worden verwijderd:" + names);
+        };
+    }
+    WorkArea& table = list.table();
+    Status removed = table.goTo(recno);
+    if (removed.ok()) removed = table.deleteRecord();
+    if (removed.ok()) removed = table.pack();
+    if (!removed.ok())
+        return [&app, code, removed] {
+            tellFault(app, removed, Situation::doing("De bestanden van show " + code +
+                                                     " zijn verwijderd, maar de show staat nog in de lijst met shows."));
+        };
+    return {};
 }
 
 }  // namespace
@@ -319,14 +425,10 @@ void SYSla(App& app) {
 }
 
 void SYSlb(App& app) {
-    SettingsLock lock(app);
-    if (settingsLockRefused(app, lock, "De show kan niet worden verwijderd")) return;
-    HeldShowList list(app);
-    if (!list.opened().ok()) {
-        tellListRefused(app, list.opened(), "Er is geen show verwijderd.");
-        return;
-    }
-    const auto& rows = list.rows();
+    // The list as it stands before the choice; under the settings lock the show chosen is looked
+    // for again.
+    ShowRows rows;
+    if (!readShowRows(app, rows, "Er is geen show verwijderd.")) return;
     BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
     Screen& screen = app.con.screen();
     screen.say(18, 5, "Selecteer de show die u wilt verwijderen.");
@@ -351,7 +453,6 @@ void SYSlb(App& app) {
     }
     if (chosen <= 0 || chosen > n) return;
     const ShowEntry show = rows[static_cast<std::size_t>(chosen - 1)].second;
-    const std::uint32_t recno = rows[static_cast<std::size_t>(chosen - 1)].first;
     BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
     screen.say(4, 5, "Tentoonstelling:");
     const char* labels[] = {"Lettercode", "Naam van de tentoonstelling", "Jaar"};
@@ -370,48 +471,11 @@ void SYSlb(App& app) {
     // Cannot be undone.
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Laatste afbreekkans: Deze show verwijderen", 2)) return;
 
-    // Nobody may work in the show while its files go: every table held until they are gone.
-    const std::string folder = app.folders.showFolder(show.code[0]);
     const bool active = show.code == app.session.cActiveShowLetter;
-    if (active) {  // its own tables go first; the list of shows stays held
-        for (int area = 1; area <= 99; ++area)
-            if (area != kShowListArea && app.db.area(area).used()) app.db.closeQuietly(area);  // its files go next
-    }
-    std::vector<std::string> kept;
-    {
-        ShowHold hold(app, folder);
-        if (!hold.held()) {
-            if (hold.inUse())
-                MELDINGINGEBRUIK(app, "Show " + show.code + " (" + hold.refusedTable() + ")");
-            else
-                tellFault(app, hold.refusal(), Situation::doing("De show is niet verwijderd."));
-            return;
-        }
-        hold.release();
-        kept = deleteShowFiles(folder, true);
-    }
-    std::error_code ec;
-    if (kept.empty() && std::filesystem::is_directory(folder, ec)) {
-        if (!std::filesystem::remove(folder, ec) || ec) kept.push_back(folder);
-    }
-    if (!kept.empty()) {
-        std::string names;
-        for (const std::string& k : kept) names += Session::cLineFeed + k;
-        reportFault(app, "Show " + show.code + " is niet verwijderd: deze bestanden konden niet worden verwijderd:" +
-                             names);
+    if (const Telling failed = removeUnderLock(app, show.code, active)) {
+        failed();
         return;
     }
-    WorkArea& table = list.table();
-    Status removed = table.goTo(recno);
-    if (removed.ok()) removed = table.deleteRecord();
-    if (removed.ok()) removed = table.pack();
-    if (!removed.ok()) {
-        tellFault(app, removed, Situation::doing("De bestanden van show " + show.code +
-                                                 " zijn verwijderd, maar de show staat nog in de lijst met shows."));
-        return;
-    }
-    app.db.closeQuietly(kShowListArea);  // the removal was packed and stored
-    lock.release();
     MEDEDELING(app, Comes::everyTime, "Show " + show.code + " is verwijderd.");  // ends the removal he confirmed
     if (active) {
         MEDEDELING(app, Comes::sometimes,

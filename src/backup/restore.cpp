@@ -349,6 +349,7 @@ void Backupb(App& app) {
             const std::string why = hold.inUse() ? "ReStoren wordt niet uitgevoerd omdat er bestanden in gebruik zijn."
                                                   : "ReStoren wordt niet uitgevoerd omdat een bestand niet kan worden geopend.";
             lines.end();
+            lock.release();
             tellFault(app, hold.refusal(), Situation::doing(why), "Attentie");
             return;
         }
@@ -366,11 +367,11 @@ void Backupb(App& app) {
     bool decided = false;
     const Status replaced = replaceShowFiles(app, files, &decided);
     lines.end();
+    lock.release();
     if (!replaced.ok()) {
         tellFault(app, replaced, Situation::doing("Het terugzetten van de show is mislukt."));
         if (!decided) return;  // the show is as it was
     }
-    lock.release();
     DBCLOSEALL(app);
     if (replaced.ok())
         MEDEDELING(app, Comes::everyTime,

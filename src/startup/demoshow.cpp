@@ -1,6 +1,6 @@
 // The demo show (letter Z): filled with a copy of the data files of the active show, or
 // removed. Both work on whole files and need every table of the show for themselves; both
-// hold the settings lock while they work.
+// hold the settings lock while they work, and ask every question before they take it.
 #include <filesystem>
 
 #include "platform/forms/checks.hpp"
@@ -49,12 +49,14 @@ public:
     HeldTables(const HeldTables&) = delete;
     HeldTables& operator=(const HeldTables&) = delete;
 
-    // Opens `file` exclusively (waiting up to 2 seconds) and keeps it: ok when nobody else has
-    // it open. Not found counts as a failure too.
-    Status hold(const std::string& file) {
+    // Opens `file`, table n of a show, exclusively (waiting up to 2 seconds) and keeps it: ok
+    // when nobody else has it open. Not found counts as a failure too. A failure names the table
+    // by its caption.
+    Status hold(const std::string& file, int n) {
         const int area = app_.db.freeArea();
         if (area == 0) return tableError(TableErrc::inUse, file, "geen vrij werkgebied");
-        const Status s = app_.db.use(area, file, "ZNDHELD" + std::to_string(area), {.exclusive = true, .waitSeconds = 2});
+        const Status s = app_.db.use(area, file, "ZNDHELD" + std::to_string(area),
+                                     {.exclusive = true, .waitSeconds = 2, .caption = DBFBESTANDNAAM(app_, true, true, n)});
         if (s.ok()) areas_.push_back(area);
         return s;
     }
@@ -67,6 +69,22 @@ private:
     App& app_;
     std::vector<int> areas_;
 };
+
+// Whether the demo folder holds a table of the demo show (the tables tested for use).
+bool demoTablesFound(const std::string& demo) {
+    for (int n = 1; n <= kTestedTables; ++n)
+        if (FILEEXISTS(demo + schemaFileName(n))) return true;
+    return false;
+}
+
+// Tells why a table of the demo show could not be held: a workstation works in the demo show,
+// or the table's fault; `notDone` is what did not happen.
+void tellDemoTableRefused(App& app, const Status& refused, const std::string& notDone) {
+    const bool inUse = refused.code() == TableErrc::inUse || refused.code() == TableErrc::locked;
+    tellFault(app, refused.withOutcome(notDone),
+              Situation::doing(inUse ? "Op een andere werkplek wordt in het demobestand gewerkt."
+                                     : "Het demobestand kan niet worden gebruikt."));
+}
 
 }  // namespace
 
@@ -106,26 +124,51 @@ void SYSb_a(App& app) {
         if (ANTWOORDJANEE(app, Comes::everyTime, "U wilt demonstratiebestanden aanmaken", 2)) break;  // follows his J
     }
 
+    // Whether old demo files are there is looked at before any lock is taken, so that the
+    // question about them keeps no other workstation waiting; under the locks it is looked at
+    // again.
+    const std::string demo = app.folders.showFolder(kDemoLetter);
+    const bool oldFilesAsked = demoTablesFound(demo);
+    if (oldFilesAsked &&  // only when old files are found, and they go for good
+        !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
+        return;
+
+    const std::string notMade = "De demonstratiebestanden zijn niet aangemaakt.";
     SettingsLock lock(app);
     screen.say(23, 0, PadR(Session::cTekstMoment, 80));
-    if (!lock) return;
-
-    const std::string demo = app.folders.showFolder(kDemoLetter);
-    if (DIRMAKE(demo) != 0) {
+    if (!lock) {
+        tellSettingsLockedElsewhere(app, notMade);
+        return;
+    }
+    if (const int error = DIRMAKE(demo); error != 0) {
         DBCLOSEALL(app);
+        lock.release();
+        tellFault(app, DocStatus::ofStep(DocErrc::cannotCreate, demo, "aanmaken map", error), Situation::storing(notMade));
         return;
     }
     HeldTables held(app);
-    bool lTemp = false;
+    bool oldFilesFound = false;
     for (int n = 1; n <= kTestedTables; ++n) {
         const std::string file = demo + schemaFileName(n);
         if (!FILEEXISTS(file)) continue;
-        if (!held.hold(file).ok()) return;
-        lTemp = true;
+        if (const Status refused = held.hold(file, n); !refused.ok()) {
+            held.release();
+            lock.release();
+            tellDemoTableRefused(app, refused, notMade);
+            return;
+        }
+        oldFilesFound = true;
     }
-    if (lTemp &&  // only when old files are found, and they go for good
-        !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2))
+    if (oldFilesFound && !oldFilesAsked) {
+        // Made on another workstation since he was asked: not overwritten without his answer.
+        held.release();
+        lock.release();
+        MEDEDELING(app, Comes::sometimes,
+                   "Intussen zijn op een andere werkplek demonstratiebestanden aangemaakt." + Session::cLineFeed +
+                       notMade + " Kies opnieuw Aanmaken demobestand als u ze wilt vervangen.",
+                   "Attentie");  // only when another workstation made them meanwhile
         return;
+    }
 
     RunLines lines(app);
     lines.banner("*** Bezig met aanmaken van demonstratiebestanden ***", 23);
@@ -134,13 +177,13 @@ void SYSb_a(App& app) {
     std::vector<std::pair<std::string, std::string>> copies;  // from, to
     for (int n = 1; n <= Session::nMaxDbfShow; ++n) {
         const std::string file = DBFBESTAND(app, n);
-        const Status free = held.hold(file);
+        const Status free = held.hold(file, n);
         if (!free.ok()) {
             held.release();
+            lock.release();
             lines.end();
-            if (free.code() != TableErrc::inUse)
-                tellFault(app, free.withOutcome("De demonstratiebestanden zijn niet aangemaakt."),
-                          Situation::doing("Het bestand " + DBFBESTANDNAAM(app, true, true, n) + " kan niet worden gekopieerd."));
+            tellFault(app, free.withOutcome(notMade),
+                      Situation::doing("Het bestand " + DBFBESTANDNAAM(app, true, true, n) + " kan niet worden gekopieerd."));
             return;
         }
         copies.emplace_back(file, demo + schemaFileName(n));
@@ -153,6 +196,7 @@ void SYSb_a(App& app) {
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (FILECOPY(copies[i].first, copies[i].second)) continue;
         held.release();
+        lock.release();
         lines.end();
         const int n = std::min(static_cast<int>(i) + 1, Session::nMaxDbfShow);
         MEDEDELING(app, Comes::sometimes,
@@ -196,12 +240,24 @@ void SYSb_b(App& app) {
     RunLines lines(app);
     lines.banner("*** Bezig met verwijderen van demonstratiebestanden ***", 23);
 
+    const std::string notRemoved = "De demonstratiebestanden zijn niet verwijderd.";
     SettingsLock lock(app);
-    if (!lock) return;
+    if (!lock) {
+        lines.end();
+        tellSettingsLockedElsewhere(app, notRemoved);
+        return;
+    }
     const std::string demo = app.folders.showFolder(kDemoLetter);
     HeldTables held(app);
     for (int n = 1; n <= kTestedTables; ++n) {
-        if (!held.hold(demo + schemaFileName(n)).ok()) return;
+        const Status refused = held.hold(demo + schemaFileName(n), n);
+        if (refused.ok()) continue;
+        held.release();
+        lock.release();
+        lines.end();
+        // A demo show that is not there has nothing to remove.
+        if (refused.code() != TableErrc::notFound) tellDemoTableRefused(app, refused, notRemoved);
+        return;
     }
     FILEDELETE(demo + "*.i");
     FILEDELETE(demo + "*.d??");

@@ -85,10 +85,23 @@ void SYSc_ae(App& app) {
         }
     }
 
-    SettingsLock lock(app);
-    if (!lock) return;
-    // Follows the user made.
+    // Follows his J to "Gebruiker n aanmaken". Asked before the settings lock is taken: no other
+    // workstation waits for his answer to save its settings.
     const bool switchTo = ANTWOORDJANEE(app, Comes::everyTime, "Overschakelen naar gebruiker " + digit(n), 2);
+    SettingsLock lock(app);
+    if (!lock) {
+        tellSettingsLockedElsewhere(app, "Gebruiker " + digit(n) + " is niet aangemaakt.");
+        return;
+    }
+    // The number was free when he chose it; another workstation may have made that user since.
+    if (userCreated(app, n)) {
+        lock.release();
+        MEDEDELING(app, Comes::sometimes,
+                   "Gebruiker " + digit(n) + " is intussen op een andere werkplek aangemaakt." + Session::cLineFeed +
+                       "Hier is niets gewijzigd: u werkt verder als " + userName(app, app.session.nUserNummer) + ".",
+                   "Attentie");  // only when another workstation made the same user meanwhile
+        return;
+    }
     // The settings in memory, those of the user who works now, become user n's settings.
     Session& session = app.session;
     const std::string ownNumber = session.cUserNummer;
@@ -170,16 +183,18 @@ void SYSc_af(App& app) {
 
         screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
         bool hashed = true;
+        bool lockedElsewhere = false;
         const bool saved = saveUsers(app, [&](UsersFile& file) {
             for (const UserFields& f : fields) file.setName(f.user, f.name.trimmed());
             for (const auto& [user, password] : newPasswords)
                 hashed = file.setPassword(user, password, app.hashCost) && hashed;
-        });
+        }, &lockedElsewhere);
         if (saved && hashed) return;
         // The form again, with the values as typed.
-        MEDEDELING(app, Comes::sometimes,
-                   "De namen en wachtwoorden zijn NIET bewaard in het bestand " + fileNameOf(SYSTEMFILE(app, 10)) + ".",
-                   "Attentie");  // a fault
+        const std::string notSaved =
+            "De namen en wachtwoorden zijn NIET bewaard in het bestand " + fileNameOf(SYSTEMFILE(app, 10)) + ".";
+        if (lockedElsewhere) tellSettingsLockedElsewhere(app, notSaved);
+        else MEDEDELING(app, Comes::sometimes, notSaved, "Attentie");  // a fault
     }
 }
 
@@ -225,11 +240,22 @@ void SYSc_ag(App& app) {
     // Follows the password, but the user's settings go for good.
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
 
+    const std::string notRemoved = "Gebruiker " + digit(n) + " is niet verwijderd.";
     SettingsLock lock(app);
-    if (!lock) return;
-    std::error_code ec;
-    std::filesystem::remove(SYSTEMFILE(app, 10 + n), ec);
-    std::filesystem::remove(app.folders.cMapMain + "UserInstellingen" + digit(n) + ".dbt", ec);
+    if (!lock) {
+        tellSettingsLockedElsewhere(app, notRemoved);
+        return;
+    }
+    // The companion file an older version kept beside his settings goes first: while the
+    // settings file stays, the user is there as he was.
+    for (const std::string& file : {app.folders.cMapMain + "UserInstellingen" + digit(n) + ".dbt", SYSTEMFILE(app, 10 + n)}) {
+        std::error_code ec;
+        if (std::filesystem::remove(file, ec) || !ec) continue;
+        lock.release();
+        tellFault(app, DocStatus::ofStep(DocErrc::writeFailed, file, "verwijderen", ec.value()),
+                  Situation::storing(notRemoved));
+        return;
+    }
 }
 
 void SYSc_ah(App& app) {
@@ -249,10 +275,11 @@ void SYSc_ah(App& app) {
     if (!adminGate(app)) return;
     while (screen.read()) {
         if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 2)) continue;
-        if (setFinanceRights(app, onlyEightAndNine == Session::ja)) return;
-        // logged by the store
-        MEDEDELING(app, Comes::sometimes, "De toegang tot de financiële administratie is NIET bewaard."_cp,
-                   "Attentie");  // a fault
+        bool lockedElsewhere = false;
+        if (setFinanceRights(app, onlyEightAndNine == Session::ja, &lockedElsewhere)) return;
+        const std::string notSaved = "De toegang tot de financiële administratie is NIET bewaard."_cp;
+        if (lockedElsewhere) tellSettingsLockedElsewhere(app, notSaved);
+        else MEDEDELING(app, Comes::sometimes, notSaved, "Attentie");  // a fault, logged by the store
     }
 }
 

@@ -140,12 +140,10 @@ YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     }
     DBCLOSEALL(app);
     YearEndTables tables(app, [&app](int n, const Status& why) { tellClosingTableRefused(app, n, why); });
+    tables.releaseBeforeTelling(lock);
     if (!tables.open() || tables.refuseOpenBookings()) return YearEndResult::unchanged;
-    if (!app.db.area(kRekArea).seek("0800")) {
-        MEDEDELING(app, Comes::sometimes,
-                   "Grootboekrekening \"0800 Vermogen\" niet aangetroffen in de financiële administratie."_cp,
-                   "Attentie");  // a warning
-    }
+    // Told once the run is done and nothing is held any more.
+    const bool noCapitalAccount = !app.db.area(kRekArea).seek("0800");
     tables.closeBeforeTellingFailure(report);
     if (!tables.takeSnapshot("De jaarafsluiting")) return YearEndResult::unchanged;
 
@@ -162,6 +160,10 @@ YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     if (result != YearEndResult::done) return result;
     report.line("Jaartal aangepast - " + options.newYear);
     lock.release();
+    if (noCapitalAccount)
+        MEDEDELING(app, Comes::sometimes,
+                   "Grootboekrekening \"0800 Vermogen\" niet aangetroffen in de financiële administratie."_cp,
+                   "Attentie");  // a warning
     warnOldAnimalGroups(app);
     tellYearEndDone(app, report);
     return YearEndResult::done;

@@ -101,11 +101,13 @@ public:
             return YearEndResult::unchanged;
         }
         YearEndTables tables(app_);
+        tables.releaseBeforeTelling(lock);
         if (!tables.open() || tables.refuseOpenBookings() || !tables.takeSnapshot("Het leegmaken"))
             return YearEndResult::unchanged;
 
         const YearEndResult result = tables.finish(emptyTables(), [&] { return saveAndReindex(); });
         if (result != YearEndResult::done) return result;
+        lock.release();
         tellYearEndDone(app_, window);
         return result;
     }

@@ -95,18 +95,16 @@ void SYSda(App& app) {
     RunLines lines(app);
     showRunTitle(lines, "*** Bezig met aanpassen jaartal ***");
 
+    // What goes wrong is told once the settings lock is let go.
     SettingsLock lock(app);
     if (!lock) {
-        MEDEDELING(app, Comes::sometimes, kYearNotChanged);  // a clash
+        tellSettingsLockedElsewhere(app, kYearNotChanged);
         return;
     }
     std::string listed;
     if (const Status written = writeShowYear(app, *year, &listed); !written.ok()) {
-        if (written.code() == TableErrc::inUse || written.code() == TableErrc::locked) {
-            MEDEDELING(app, Comes::sometimes, kYearNotChanged);  // a clash
-        } else {
-            tellFault(app, written, Situation::doing(kYearNotChanged));
-        }
+        lock.release();
+        tellFault(app, written, Situation::doing(kYearNotChanged));  // the list of shows in use elsewhere, or its fault
         return;
     }
     const std::string before = app.show.mm_cShowJaar;
@@ -115,6 +113,7 @@ void SYSda(App& app) {
         // The list keeps the show's year of the settings: both as they were.
         app.show.mm_cShowJaar = before;
         const Status back = listed.empty() ? Status() : writeShowYear(app, listed);
+        lock.release();
         if (back.ok()) tellNotSaved(app, kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd.", saved);
         else tellFault(app, back, Situation::doing(kYearNotChanged + Session::cLineFeed + "Het jaartal is niet gewijzigd."));
     }

@@ -8,6 +8,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -31,6 +32,11 @@ YearEndTables::~YearEndTables() { closeAll(); }
 
 // Only after a failure, a refusal or a read: the success path closes and checks in finish().
 void YearEndTables::closeAll() { app_.db.closeAllQuietly(); }
+
+void YearEndTables::letGo() {
+    closeAll();
+    if (lock_ != nullptr) lock_->release();
+}
 
 bool YearEndTables::open() {
     for (int n = 1; n <= kLastShowTable; ++n) {
@@ -64,7 +70,7 @@ bool YearEndTables::refuseOpenBookings() {
             return true;
         }
         if (!daybook.eof()) {
-            closeAll();
+            letGo();
             MEDEDELING(app_, Comes::sometimes,
                        "In de financiële administratie zijn onverwerkte boekingen aangetroffen. Deze eerst verwerken!"_cp,
                        "Attentie");  // a refusal
@@ -75,7 +81,7 @@ bool YearEndTables::refuseOpenBookings() {
 }
 
 void YearEndTables::refused(int n, const Status& why, bool reading) {
-    closeAll();
+    letGo();
     if (refused_) refused_(n, why);
     else if (reading) reportReadFailure(app_, why);
     else reportShowTableFailure(app_, n, why);
@@ -86,7 +92,7 @@ bool YearEndTables::takeSnapshot(const std::string& what) {
     snapshot_ = std::make_unique<ShowSnapshot>(app_);
     const Status taken = snapshot_->take(what + " (gebruiker " + app_.session.cUserNummer + ")");
     if (taken.ok()) return true;
-    closeAll();
+    letGo();
     if (window_) window_->close();
     tellFault(app_, taken, Situation::doing(what + " is niet uitgevoerd."));
     return false;
@@ -103,8 +109,9 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
     if (st.ok()) return YearEndResult::done;
     closeAll();  // after a failure: the snapshot puts every file back
     const Status back = snapshot_->putBack();
-    loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
     if (lastDone && undoLast) undoLast();
+    letGo();
+    loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
     if (window_) window_->close();
     tellFault(app_, afterPutBack(app_, st, back), Situation::doing(what_ + " is mislukt."));
     return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;

@@ -26,6 +26,7 @@
 namespace zandor {
 
 class App;
+class SettingsLock;
 class ShowSnapshot;
 class WorkArea;
 
@@ -55,6 +56,9 @@ public:
     // The report window of the run is closed before a failure of the snapshot or of the run
     // is told.
     void closeBeforeTellingFailure(ReportWindow& window) { window_ = &window; }
+    // The settings lock the run holds is let go before a refusal or a failure is told: no box
+    // waits for the administrator while other workstations cannot save their settings.
+    void releaseBeforeTelling(SettingsLock& lock) { lock_ = &lock; }
     // The snapshot of the show's folder, before the first change. False when it could not be
     // taken (told, naming `what`, the run's subject "Het leegmaken"; every table closed).
     bool takeSnapshot(const std::string& what);
@@ -70,11 +74,14 @@ public:
 
 private:
     void closeAll();
+    // Closes every table and lets go of the settings lock, before a box.
+    void letGo();
     void refused(int n, const Status& why, bool reading);
 
     App& app_;
     Refusal refused_;
     ReportWindow* window_ = nullptr;
+    SettingsLock* lock_ = nullptr;
     std::string what_;
     std::unique_ptr<ShowSnapshot> snapshot_;
 };

@@ -5,6 +5,7 @@
 #include "administration/administration.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -138,17 +139,83 @@ TEST_F(ShowMaintenance, OnlyTheAdministratorAddsAShow) {
     EXPECT_EQ(listed().size(), 1u);
 }
 
-TEST_F(ShowMaintenance, ASettingsLockHeldElsewhereIsToldAndTheProgramGoesOn) {
+// The settings lock is taken once the administrator has answered everything. While another
+// workstation holds it, the adding says so and shows the form again as he typed it, and the
+// removal says so; nothing changes.
+TEST_F(ShowMaintenance, ASettingsLockHeldElsewhereIsToldAfterTheAnswersAndNothingChanges) {
+    addShow("B", "A");
     Station other{folder};
     SettingsLock held(other.app);
     ASSERT_TRUE(held);
+    ws.backend.seen.clear();
     ws.type("geheim");
-    ws.keys({Key::Enter, Key::Enter});
+    ws.keys({Key::Enter});
+    ws.type("D");
+    ws.keys({Key::PgDn});
+    ws.type("J");
+    ws.keys({Key::Enter, Key::Esc});  // the message; then the form again, left
     SYSla(app());
     expectAllKeysUsed();
-    EXPECT_TRUE(ws.saw("ander werkstation")) << ws.lastSeen();
+    EXPECT_TRUE(ws.saw("De show is niet toegevoegd.")) << ws.lastSeen();
+    EXPECT_TRUE(ws.saw("op een andere werkplek bewaard"));
+    EXPECT_NE(ws.lastSeen().find("Lettercode B-Y"), std::string::npos) << ws.lastSeen();
+    EXPECT_NE(ws.lastSeen().find(": D"), std::string::npos) << ws.lastSeen();
+
+    ws.keys({Key::Down, Key::Enter});
+    ws.type("JJ");
+    ws.keys({Key::Enter});
+    SYSlb(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Show B is niet verwijderd."));
     EXPECT_FALSE(app().session.quitRequested);
-    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show", "B/Voorjaarsshow"}));
+    EXPECT_FALSE(dataFiles(app().folders.showFolder('B')).empty());
+}
+
+// The form, the pick list and the questions of the adding and the removal held the settings lock
+// and the list of shows while they waited for the administrator: no other workstation could
+// save its settings or choose a show meanwhile. Now nothing is held while one stands.
+TEST_F(ShowMaintenance, NothingIsHeldWhileAFormOrAQuestionWaitsForTheAdministrator) {
+    addShow("B", "A");
+    fs::create_directories(app().folders.showFolder('D'));
+    testsupport::writeFile(app().folders.showFolder('D') + "inz.dat", "oud");  // old files in the new show's folder
+    testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    std::vector<std::string> heldAt;
+    // Done while the box that read the key before it stands: another workstation takes the
+    // settings lock and opens the list of shows.
+    const auto lookFromElsewhere = [&](const std::string& box) {
+        admin.con.then([&, box] {
+            Station other{folder};
+            if (!SettingsLock(other.app).held()) heldAt.push_back(box + ": de instellingen");
+            if (!other.app.db.use(97, SYSTEMFILE(other.app, 3), "SHOWS", {}).ok()) heldAt.push_back(box + ": de lijst met shows");
+            other.app.db.closeQuietly(97);
+        });
+    };
+    admin.con.type("geheim");
+    admin.con.keys({Key::Enter});
+    admin.con.type("D");
+    lookFromElsewhere("het formulier");
+    admin.con.keys({Key::PgDn, 'J'});
+    lookFromElsewhere("Zijn de gewijzigde gegevens juist");
+    admin.con.keys({'J'});
+    lookFromElsewhere("Er zijn oude bestanden aanwezig");
+    admin.con.keys({Key::Enter});  // "gekopieerd"
+    SYSla(admin.app);
+    EXPECT_TRUE(admin.con.showed("De show is gekopieerd (met de instellingen) naar D"));
+
+    admin.con.keys({Key::Down});
+    lookFromElsewhere("de keuze van de show");
+    admin.con.keys({Key::Enter, 'J'});
+    lookFromElsewhere("Wilt U deze show verwijderen");
+    admin.con.keys({'J'});
+    lookFromElsewhere("Laatste afbreekkans");
+    admin.con.keys({Key::Enter});  // "is verwijderd"
+    SYSlb(admin.app);
+    EXPECT_TRUE(admin.con.showed("Show B is verwijderd."));
+    EXPECT_EQ(admin.con.pendingKeys(), 0u);
+    EXPECT_TRUE(heldAt.empty()) << ::testing::PrintToString(heldAt);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show", "D/Voorjaarsshow"}));
 }
 
 TEST_F(ShowMaintenance, AShowInUseElsewhereIsNotCopiedNorRemoved) {

@@ -5,6 +5,7 @@
 
 #include "administration/otherappends.hpp"
 #include "startup_fixture.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -54,6 +55,16 @@ protected:
         ws.type("J");
         ws.keys(after);
         SYSab(app());
+    }
+    // Makes the demo show from show A, as the administrator does; its folder.
+    std::string makeDemoShow() {
+        ws.type("J");
+        ws.keys({Key::Enter});
+        ws.type("J");
+        ws.keys({Key::Enter});  // "Klaar!"
+        SYSb_a(app());
+        EXPECT_TRUE(fs::exists(app().folders.showFolder('Z') + "ras.dat"));
+        return app().folders.showFolder('Z');
     }
     int countSeen(std::string_view text) {
         int n = 0;
@@ -268,6 +279,71 @@ TEST_F(Maintenance, NoWorkstationOpensATableWhileTheDemoShowIsMade) {
     ASSERT_TRUE(tried);
     EXPECT_EQ(meanwhile.code(), TableErrc::inUse) << meanwhile.message();
     EXPECT_TRUE(openShowTable(other.app, 1, false, 0).ok()) << "a table stayed held after the copy";
+}
+
+// The question about old demo files stood while the settings lock and the old files were held:
+// no workstation could save its settings meanwhile. Now it is asked before either is taken.
+TEST_F(Maintenance, TheQuestionAboutOldDemoFilesWaitsWithNothingHeld) {
+    const std::string demo = makeDemoShow();
+
+    testsupport::BasicStation<testsupport::RecordingConsole> maker(folder);
+    activateShow(maker.app, 'A');
+    bool settingsFree = false, oldFilesFree = false;
+    maker.con.type("J");
+    maker.con.keys({Key::Enter, 'J', 'J'});
+    maker.con.then([&] {  // while "Er zijn oude demonstratiebestanden aanwezig" stands
+        Station other{folder};
+        settingsFree = SettingsLock(other.app).held();
+        oldFilesFree = other.app.db.use(3, demo + "ras.dat", "RAS", {}).ok();
+        other.app.db.closeQuietly(3);
+    });
+    maker.con.keys({Key::Enter});  // "Klaar!"
+    SYSb_a(maker.app);
+    EXPECT_TRUE(maker.con.showed("Er zijn oude demonstratiebestanden aanwezig. Verwijderen"));
+    EXPECT_TRUE(maker.con.showed("Klaar!"));
+    EXPECT_TRUE(settingsFree);
+    EXPECT_TRUE(oldFilesFree);
+}
+
+// A table in use elsewhere stopped the making or the removal of the demo show without a word:
+// a workstation working in the demo show, or in the show to copy. Now it is told, naming the
+// table, and nothing changes.
+TEST_F(Maintenance, ATableInUseElsewhereStopsTheDemoShowSayingWhich) {
+    const std::string demo = makeDemoShow();
+    const ino_t copied = inodeOf(demo + "ras.dat");  // neither removed nor copied anew
+
+    struct Case {
+        const char* name;
+        char show;  // whose table another workstation has open
+        int table;
+        void (*routine)(App&);
+        std::vector<int> keys;
+        const char* told;
+    };
+    const std::vector<int> makeKeys = {'J', Key::Enter, 'J', 'J', Key::Enter};
+    const std::vector<int> removeKeys = {'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, 'J', Key::Enter, 'J', 'J', Key::Enter};
+    const Case cases[] = {
+        {"making, a workstation in the demo show", 'Z', 3, SYSb_a, makeKeys, "De demonstratiebestanden zijn niet aangemaakt."},
+        {"making, a workstation in the show to copy", 'A', 1, SYSb_a, makeKeys, "De demonstratiebestanden zijn niet aangemaakt."},
+        {"removing, a workstation in the demo show", 'Z', 3, SYSb_b, removeKeys, "De demonstratiebestanden zijn niet verwijderd."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Station other{folder};
+        activateShow(other.app, c.show);
+        ASSERT_TRUE(openShowTable(other.app, c.table, false, 0).ok());
+        const std::string caption = DBFBESTANDNAAM(app(), true, true, c.table);
+        testsupport::DoorStation<RecordingConsole> maker(folder);  // its waits for the tables pass at once
+        activateShow(maker.app, 'A');
+        RecordingBackend& keys = static_cast<RecordingBackend&>(maker.con.backend());
+        keys.keys.assign(c.keys.begin(), c.keys.end());
+        c.routine(maker.app);
+        EXPECT_TRUE(keys.keys.empty());
+        const std::string told = keys.seen.empty() ? std::string() : keys.seen.back();
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find("Het bestand " + caption + " is in gebruik bij een andere gebruiker."), std::string::npos) << told;
+        EXPECT_EQ(inodeOf(demo + "ras.dat"), copied);
+    }
 }
 
 // Once made, the demo show is offered in the list of shows and can be chosen.

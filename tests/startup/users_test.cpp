@@ -278,6 +278,60 @@ TEST_F(Users, TheAdministratorSetsWhoMayUseTheFinances) {
     EXPECT_TRUE(financeRightsActive(app()));
 }
 
+// A save of the names and passwords, of the finance rights or of a first password that found the
+// settings lock taken said only that nothing was saved; now it says why, and what to do.
+TEST_F(Users, ASaveTheSettingsLockStopsSaysWhy) {
+    const UsersFile before = stored();
+    Station other{folder};
+    SettingsLock held(other.app);
+    ASSERT_TRUE(held);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the names and passwords",
+         [&] {
+             password();
+             ws.type("Piet");
+             ws.keys({Key::PgDn});
+             ws.type("J");
+             ws.keys({Key::Enter, Key::Esc});  // the message; then the form again, left
+             SYSc_af(app());
+         },
+         "De namen en wachtwoorden zijn NIET bewaard"},
+        {"the finance rights",
+         [&] {
+             password();
+             ws.type("N");
+             ws.keys({Key::Enter});
+             ws.type("J");
+             ws.keys({Key::Enter, Key::Esc});
+             SYSc_ah(app());
+         },
+         "De toegang tot de financiële administratie is NIET bewaard."},
+        {"a first password",
+         [&] {
+             for (int i = 0; i < 2; ++i) password("nieuw");
+             ws.keys({Key::Enter});
+             EXPECT_FALSE(PASSWORD(app(), 4));
+         },
+         "Het wachtwoord is niet bewaard."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.backend.seen.clear();
+        c.run();
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw(c.told)) << ws.lastSeen();
+        EXPECT_TRUE(ws.saw("De instellingen worden op dit moment op een andere werkplek bewaard.")) << ws.lastSeen();
+    }
+    EXPECT_EQ(stored().users[0].naam, before.users[0].naam);
+    EXPECT_FALSE(stored().users[3].heeftWachtwoord());
+    EXPECT_TRUE(financeRightsActive(app()));
+}
+
 TEST_F(Users, CreatingAndDeletingUserEightLeavesTheFinanceRightsAlone) {
     ASSERT_TRUE(setFinanceRights(app(), false));  // open to every user
     createUser(8, false);

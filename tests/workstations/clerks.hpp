@@ -93,6 +93,12 @@ public:
         if (1000 < stillness + kReadLateMs) ++allowed;
         return pressed(key, allowed, true);
     }
+    // Answers a last chance (a step no one can undo) as a clerk does who reads it first: a
+    // second and a half after it appeared, longer than such a box asks him to think.
+    bool answerLastChance(const std::string& key) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLastChanceReadMs - ProgramTerminal::AnswerMs));
+        return pressed(key, 1, true);
+    }
     // Answers a message box with Enter, noting its text.
     bool dismiss(const std::string& screen) {
         seen_.push_back(screen);
@@ -136,6 +142,7 @@ public:
 
 private:
     static constexpr int kReadLateMs = 200;
+    static constexpr int kLastChanceReadMs = 1500;
     static std::string statusLineOf(const std::string& screen) { return rowsOf(screen)[24]; }
     // The wait the status line names after a second refusal ("wacht 1,5 seconde"); a second,
     // to read it, when it names none.

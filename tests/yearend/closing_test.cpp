@@ -236,6 +236,25 @@ TEST_F(ClosingExample, ALiveLineInADaybookRefusesTheClosingBeforeAnyChange) {
     EXPECT_EQ(listedYear(), "2025");
 }
 
+// The refusal stood while the run still held the settings lock: no workstation could save its
+// settings until the administrator had read it. It is told once the lock is let go.
+TEST_F(ClosingExample, ItsRefusalIsToldWithTheSettingsLockLetGo) {
+    add(21, {{{"REKNR", "1010"}, {"BEDRAG", "5.00"}, {"JOURNAAL", "3"}}});  // daybook 3
+    testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    admin.app.user.m_BackupDrive = app().user.m_BackupDrive;
+    bool settingsFree = false;
+    admin.con.type("geheim");
+    admin.con.keys({Key::Enter, Key::Enter});
+    admin.con.then([&] {  // while the refusal stands
+        Station other{folder};
+        settingsFree = SettingsLock(other.app).held();
+    });
+    EXPECT_EQ(SYSdccSub(admin.app, options2026()), ClosingEnd::unchanged);
+    EXPECT_TRUE(admin.con.showed("onverwerkte boekingen aangetroffen."));
+    EXPECT_TRUE(settingsFree);
+}
+
 TEST_F(ClosingExample, AnotherUserIsRefusedByTheRunAndNothingChanges) {
     actAs(3);
     const auto before = folderBytes();

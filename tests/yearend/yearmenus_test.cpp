@@ -156,11 +156,13 @@ TEST_F(YearMenus, ASecondWorkstationHoldingTheSettingsOrTheListStopsTheChange) {
         ASSERT_TRUE(held);
         changeYear("2025", 1);  // "Instellingen zijn niet bewaard!"
         EXPECT_TRUE(ws.saw("Instellingen zijn niet bewaard!"));
+        EXPECT_TRUE(ws.saw("op een andere werkplek bewaard")) << ws.lastSeen();
     }
     ASSERT_TRUE(other.app.db.use(5, SYSTEMFILE(other.app, 3), "SHOWS", {.exclusive = true}).ok());
     ws.backend.seen.clear();
     changeYear("2025", 1);
     EXPECT_TRUE(ws.saw("Instellingen zijn niet bewaard!"));
+    EXPECT_TRUE(ws.saw("in gebruik bij een andere gebruiker")) << ws.lastSeen();
     ASSERT_TRUE(other.app.db.closeAll().ok());
     EXPECT_EQ(app().show.mm_cShowJaar, "2023");
     EXPECT_EQ(storedYear(), "2023");

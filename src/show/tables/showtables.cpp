@@ -31,6 +31,21 @@ Status startValueAt(WorkArea& catcode, std::uint32_t recno) {
     return catcode.putText("NUMMER", kCatCodeStart);
 }
 
+// Opens table `t` shared. A table another workstation holds for itself (a run over the whole
+// show) is waited for, the status line saying so at once: the clerk sees why nothing happens
+// yet. What stood there comes back when the wait is over.
+Status openSharedShowingAnyWait(App& app, const TableToOpen& t) {
+    const Status atOnce = openShowTable(app, t.area, false, 0, t.indexFiles, t.alias);
+    if (atOnce.code() != TableErrc::inUse && atOnce.code() != TableErrc::locked) return atOnce;
+    Screen& screen = app.con.screen();
+    const SavedRegion under = screen.saveOnScreen(23, 0, 23, Screen::Cols - 1);
+    statusLine(app, "Wachten op " + DBFBESTANDNAAM(app, true, true, t.area) + " (elders in gebruik) ...");
+    app.con.refresh();
+    const Status waited = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
+    screen.restore(under);
+    return waited;
+}
+
 }  // namespace
 
 Status repairCatCode(App& app) {
@@ -54,7 +69,7 @@ Status repairCatCode(App& app) {
 
 Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea) {
     for (const TableToOpen& t : tables) {
-        Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
+        Status s = openSharedShowingAnyWait(app, t);
         // Opening leaves the order of the first index file in control.
         if (s.ok()) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
@@ -68,8 +83,10 @@ Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* fail
 Status openEntryTables(App& app, int* failedArea) {
     if (Status opened = openTablesShared(app, kEntryTables, failedArea); !opened.ok()) return opened;
     // The exclusive open is the test, and the table is shared without letting go of it: no
-    // other workstation gets in between.
-    Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
+    // other workstation gets in between. It is tried once: a workstation in the entries, the
+    // sales or the score entry keeps the table open for as long as its clerk works there, and
+    // waiting for it would only keep this clerk from being told.
+    Status s = openShowTable(app, kCatCodeArea, true, 0, 0, "CATCODE");
     if (s.ok()) s = repairCatCode(app);
     if (s.ok()) s = app.db.area(kCatCodeArea).share();
     if (!s.ok()) {
@@ -112,6 +129,8 @@ bool TTbOpenFiles(App& app) {
     int failedArea = 0;
     const Status s = openEntryTables(app, &failedArea);
     if (s.ok()) return true;
+    // A box that comes only sometimes (tellFault): it depends on what another workstation
+    // holds, never on the clerk's key alone, so a key he typed on does not answer it.
     tellNotOpened(app, s, failedArea);
     return false;
 }

@@ -18,8 +18,9 @@
 //   30    VARIETEIT  2            1
 //   31    CATCODE    none         -
 //
-// CATCODE is first opened exclusively: while another workstation has it open (in the entries
-// menu, the sales menu or score entry) the opening fails and the menu is not entered. Under
+// CATCODE is first opened exclusively, with one try: while another workstation has it open (in
+// the entries menu, the sales menu or score entry) the opening fails at once and the menu is not
+// entered. Under
 // that exclusive use it is given the two records the entry numbering needs, and every
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!"; then it is shared without
 // being let go, so two workstations never both pass.
@@ -56,11 +57,13 @@ struct TableToOpen {
     int indexFiles;
     OrderName order;
 };
-// Opens the tables shared (5 seconds' wait) in the order given, stopping at the first that
-// fails; `failedArea` (when given) receives its area.
+// Opens the tables shared in the order given, stopping at the first that fails; `failedArea`
+// (when given) receives its area. A table another workstation holds for itself is waited for
+// up to 5 seconds, the status line saying so meanwhile.
 Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea = nullptr);
 
-// Opens the tables above shared (5 seconds' wait), stopping at the first that fails. On
+// Opens the tables above shared (as openTablesShared; CATCODE as said above), stopping at the
+// first that fails. On
 // failure `failedArea` (when given) receives the area of the table that failed; nothing is
 // said to the user.
 Status openEntryTables(App& app, int* failedArea = nullptr);

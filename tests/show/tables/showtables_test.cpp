@@ -86,6 +86,30 @@ TEST_F(ShowTest, TwoWorkstationsNeverBothPassTheEntriesGate) {
     }
 }
 
+// A table another workstation held for itself (a run over the whole show) kept the clerk who
+// chose the entries waiting without a word. The status line now says at once what he waits for;
+// once the table is free he gets in, and the line is as it was.
+TEST_F(ShowTest, AWaitForATableHeldElsewhereIsShownAtOnce) {
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kInzArea, true, 0).ok());
+    testsupport::DoorStation<RecordingConsole> clerk(folder);  // its waits pass at once
+    testsupport::workOnShowT(clerk.app);
+    clerk.app.con.screen().say(23, 0, "Invoeren en bladeren van inschrijvingen");
+    std::string seenWhileWaiting;
+    clerk.io.onCall([&](std::string_view, const std::string& path) {
+        if (!seenWhileWaiting.empty() || path != DBFBESTAND(clerk.app, kInzArea)) return;
+        const std::string screen = clerk.con.screen().snapshotUtf8();
+        if (screen.find("Wachten op") == std::string::npos) return;
+        seenWhileWaiting = screen;
+        other->app.db.closeQuietly(kInzArea);  // the run elsewhere is done
+    });
+    EXPECT_TRUE(openEntryTables(clerk.app).ok());
+    EXPECT_NE(seenWhileWaiting.find("Wachten op Inzenders (elders in gebruik) ..."), std::string::npos) << seenWhileWaiting;
+    EXPECT_TRUE(clerk.con.showed("Wachten op Inzenders"));
+    EXPECT_NE(clerk.con.screen().snapshotUtf8().find("Invoeren en bladeren van inschrijvingen"), std::string::npos);
+    ASSERT_TRUE(clerk.app.db.closeAll().ok());
+}
+
 TEST_F(ShowTest, MissingTableStopsTheOpeningThere) {
     std::filesystem::remove(DBFBESTAND(app(), kKleurArea));
     int failedArea = 0;

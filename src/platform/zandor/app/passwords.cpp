@@ -9,6 +9,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/modalbox.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/users.hpp"
 
@@ -72,9 +73,12 @@ PasswordAnswer setFirstPassword(App& app, int n) {
             continue;
         }
         bool hashed = true;
-        bool saved = saveUsers(app, [&](UsersFile& file) { hashed = file.setPassword(n, first, app.hashCost); });
+        bool lockedElsewhere = false;
+        const bool saved =
+            saveUsers(app, [&](UsersFile& file) { hashed = file.setPassword(n, first, app.hashCost); }, &lockedElsewhere);
         if (!saved || !hashed) {
-            MEDEDELING(app, Comes::sometimes, "Het wachtwoord is niet bewaard.", "Attentie");  // a fault
+            if (lockedElsewhere) tellSettingsLockedElsewhere(app, "Het wachtwoord is niet bewaard.");
+            else MEDEDELING(app, Comes::sometimes, "Het wachtwoord is niet bewaard.", "Attentie");  // a fault
             return PasswordAnswer::cancelled;  // said already; no "wrong password" after it
         }
         return PasswordAnswer::correct;

@@ -3,13 +3,18 @@
 // settings, the users file, the finance rights and the list of shows happens while it is held;
 // long runs (demo show, copying a show, year-end) hold it for their whole duration.
 //
+// No box waits for the user while it is held: a step asks everything first, then takes the
+// lock, looks again at what the answers were based on (another workstation may have changed it
+// meanwhile), writes, and lets go before it tells what happened. A step that finds it taken says
+// so and what to do (tellSettingsLockedElsewhere, settingsstore.hpp) and changes nothing.
+//
 // It is an open-file-description lock on the whole file, so two App objects in one process
 // exclude each other as two workstations do, and a crashed program releases it. Within one
 // App it nests: a save made while a long run of the same App holds the lock goes ahead, and
 // the lock is released when the outermost holder lets go.
 //
 //   SettingsLock lock(app);
-//   if (!lock) { MEDEDELING(app, Comes::sometimes, "Instellingen zijn niet bewaard."); return; }
+//   if (!lock) return tellSettingsLockedElsewhere(app, "Gebruiker 3 is niet aangemaakt.");
 //   ...   // released when `lock` goes out of scope (or by release())
 #include <string>
 

@@ -295,6 +295,12 @@ void tellNotSaved(App& app, const std::string& line, const SettingsSaved& saved,
     MEDEDELING(app, Comes::sometimes, text, title);  // a fault, or the lock taken elsewhere
 }
 
+void tellSettingsLockedElsewhere(App& app, const std::string& line) {
+    const std::string& lf = Session::cLineFeed;
+    MEDEDELING(app, Comes::sometimes, line + lf + kSettingsLockedElsewhere + lf + "Probeer het over een ogenblik opnieuw.",
+               "Attentie");  // only while another workstation holds the lock
+}
+
 void VULSHOWGEBONDENINSTELLINGEN(App& app) {
     app.show = ShowSettings::defaults();
     // Every setting now counts as changed, so that the following save writes all of them.

@@ -44,6 +44,11 @@ class App;
 // Why a save found the settings lock taken.
 inline const std::string kSettingsLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
 
+// Tells that `line` did not happen ("Gebruiker 3 is niet verwijderd.") because another
+// workstation holds the settings lock, and that the step goes once that workstation is done: a
+// step that is not a form kept on screen, whose clerk starts it again.
+void tellSettingsLockedElsewhere(App& app, const std::string& line);
+
 // The outcome of a save: `failure` says why nothing was stored, naming the store by its file
 // name ("Showinstellingen.sys") or the lock, and `file` is the store's path, for the error log
 // (empty when the failure is about no file); or `written` is the store's write that failed, with

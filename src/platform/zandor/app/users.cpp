@@ -204,8 +204,9 @@ void fillSession(App& app, const UsersFile& file) {
 
 }  // namespace
 
-bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
+bool saveUsers(App& app, const std::function<void(UsersFile&)>& change, bool* lockedElsewhere) {
     SettingsLock lock(app);
+    if (lockedElsewhere != nullptr) *lockedElsewhere = !lock;
     if (!lock) return false;
     UsersFile file = UsersFile::load(app);
     if (!file.usable()) {
@@ -290,8 +291,9 @@ bool financeRightsActive(const App& app) {
     return valueOf(parseSettings(INLEZENFILE(FINANCERIGHTSFILE(app))), kFinanceChoiceKey) != kFinanceOpenToAll;
 }
 
-bool setFinanceRights(App& app, bool on) {
+bool setFinanceRights(App& app, bool on, bool* lockedElsewhere) {
     SettingsLock lock(app);
+    if (lockedElsewhere != nullptr) *lockedElsewhere = !lock;
     if (!lock) return false;
     const SettingsMap choice{{kFinanceChoiceKey, quoteSettingText(on ? kFinanceUsers8And9 : kFinanceOpenToAll)}};
     if (SCHRIJFFILE(FINANCERIGHTSFILE(app), formatSettings(choice, "Toegang tot de financiele administratie"))) return true;

@@ -74,9 +74,10 @@ public:
 
 // Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
 // session's names and password flags up to date; the marks of the users' passwords follow
-// (see above). False, changing nothing, when the lock cannot be had, the file is not usable
-// (then the user is told, and it is logged) or it or a mark cannot be written.
-bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
+// (see above). False, changing nothing, when the lock cannot be had (`lockedElsewhere`, when
+// given, then true: the caller tells it), the file is not usable (then the user is told, and it
+// is logged) or it or a mark cannot be written.
+bool saveUsers(App& app, const std::function<void(UsersFile&)>& change, bool* lockedElsewhere = nullptr);
 
 // After user n gave `password` correctly: when the stored hash was made at another cost than
 // app.hashCost, it is made anew at that cost and stored (under the lock, only when nobody
@@ -106,7 +107,8 @@ void switchUser(App& app, int n);
 bool financeRightsActive(const App& app);
 // Stores the administrator's choice: `on` keeps finance to users 8 and 9, off opens it to
 // every user (an administrator action; the caller applies the gate). Under the settings lock,
-// written whole or not at all; false (logged) when the lock cannot be had or the file not written.
-bool setFinanceRights(App& app, bool on);
+// written whole or not at all; false when the lock cannot be had (`lockedElsewhere`, when given,
+// then true) or the file not written (logged).
+bool setFinanceRights(App& app, bool on, bool* lockedElsewhere = nullptr);
 
 }  // namespace zandor
