@@ -494,7 +494,7 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
          "Sluit het programma dat het gebruikt."},
         {"too many files open", file(made(EMFILE, DocErrc::cannotCreate), listNotMade),
          "Er zijn te veel bestanden tegelijk open: het bestand A_Lijst.rtf kon niet worden geopend.",
-         "Sluit andere programma's, of sluit dit programma af en start het opnieuw, en probeer het opnieuw."},
+         "Sluit andere programma's, of sluit dit programma af en start het weer, en probeer het opnieuw."},
         {"a file too big for the stick", file(made(EFBIG, DocErrc::writeFailed), listNotMade),
          "Het bestand A_Lijst.rtf wordt te groot voor de schijf: een stick met het bestandssysteem FAT32 neemt geen "
          "bestand van 4 GB of meer.",

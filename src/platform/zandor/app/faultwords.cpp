@@ -161,7 +161,7 @@ std::string systemCauseWords(int error, const FileWords& words, bool made, bool 
         case EMFILE:
         case ENFILE:
             return "Er zijn te veel bestanden tegelijk open: " + words.file + " kon niet worden geopend." + kLineBreak +
-                   "Sluit andere programma's, of sluit dit programma af en start het opnieuw" + advice.end(", ");
+                   "Sluit andere programma's, of sluit dit programma af en start het weer" + advice.end(", ");
         case EFBIG:
             return File + " wordt te groot voor de schijf: een stick met het bestandssysteem FAT32 neemt geen bestand "
                    "van 4 GB of meer." + kLineBreak +
