@@ -62,10 +62,12 @@ bool stampBackupInfo(App& app, const std::string& drive, const std::string& made
     const std::string file = backupInfoFile(drive);
     const DocStatus written = writeWholeFile(app.db.io(), file, backupInfoLine(app));
     if (written) return true;
-    // What was made is there, whatever became of the information file: told first.
+    // What was made is there, whatever became of the information file: told first. The file
+    // is not written on its own, so the advice mends its cause and does not send the clerk
+    // back to the backup.
     tellFault(app, written,
-              Situation::doing(made + Session::cLineFeed + "Het controlebestand " + fileNameOf(file) +
-                               " is niet bijgewerkt; het vermeldt deze backup niet."),
+              Situation::notRepeatable(made + Session::cLineFeed + "Het controlebestand " + fileNameOf(file) +
+                                       " is niet bijgewerkt; het vermeldt deze backup niet."),
               "Attentie");
     return false;
 }

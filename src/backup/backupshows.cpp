@@ -98,10 +98,17 @@ bool saveShow(App& app, const std::string& drive, const SavedShow& show) {
         return false;
     }
     const std::string zip = backupZipFile(drive, show.letter);
-    if (Tl_ZipCreate(zip, showDataFiles(show.folder), false)) return true;
-    reportFault(app, "De backup van show " + std::string(1, show.letter) + " kon niet worden geschreven naar " + zip +
-                         ". Een eerdere backup van die show onder die naam is gebleven zoals hij was." +
-                         Session::cLineFeed + "Het controlebestand van de stick is niet bijgewerkt.");
+    DocStatus failure;
+    if (Tl_ZipCreate(zip, showDataFiles(show.folder), false, {}, &failure)) return true;
+    // The zip by its name with the cause and what mends it; its path and the system's words go
+    // to the log.
+    std::error_code ec;
+    const std::string earlier =
+        fs::is_regular_file(zip, ec)
+            ? "Een eerdere backup van die show onder die naam is gebleven zoals hij was." + Session::cLineFeed
+            : std::string();
+    tellFault(app, failure.withOutcome(earlier + "Het controlebestand van de stick is niet bijgewerkt."),
+              Situation::doing("De backup van show " + std::string(1, show.letter) + " is niet gemaakt."));
     return false;
 }
 

@@ -119,6 +119,32 @@ void tellRecordsPastCount(App& app, const RecordsPastCount& past) {
                "Attentie");  // only for a table another program appended to
 }
 
+// "Rassen", "Inzenders en Rassen", "Inzenders, Rassen en Keurmeesters".
+std::string listedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " en " : ", ") + names[i];
+    return text;
+}
+
+// The tables a re-index left because another workstation has them open: the open that takes a
+// table for the rebuild is refused before anything of it is touched, so they and their indexes
+// are as they were. After all tables, the others were done.
+void tellLeftInUse(App& app, const std::vector<std::string>& names, bool othersDone) {
+    const std::string& lf = Session::cLineFeed;
+    const bool one = names.size() == 1;
+    MEDEDELING(app, Comes::sometimes,
+               std::string(one ? "Het bestand " : "De bestanden ") + listedNames(names) +
+                   (one ? " is niet opnieuw ge\x8Bndexeerd: het is" : " zijn niet opnieuw ge\x8Bndexeerd: ze zijn") +
+                   " in gebruik bij een andere gebruiker." + lf +
+                   (othersDone ? "De andere bestanden zijn opnieuw ge\x8Bndexeerd. " : "") + "Aan " +
+                   (one ? "dat bestand" : "die bestanden") + " en de indexen ervan is niets veranderd: er is niets "
+                   "beschadigd." + lf +
+                   (one ? "Herindexeer het als het op geen andere werkplek meer open is."
+                        : "Herindexeer ze als ze op geen andere werkplek meer open zijn."),
+               "Attentie");  // only while another workstation has a table open
+}
+
 }  // namespace
 
 void SYSaa(App& app) {
@@ -138,12 +164,26 @@ void SYSaa(App& app) {
         if (!yes) return;
         const bool all = chosen > kReindexTables;
         std::vector<RecordsPastCount> pastCount;
-        const Status done = herindexeren(app, all ? kAllShowTables : chosen, &pastCount);
-        if (!done.ok()) return reportFailure(app, "Herindexeren is mislukt.", done);
-        MEDEDELING(app, Comes::everyTime,
-                   all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
-                       : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
-                   "Klaar!");  // ends the run he started
+        // A table another workstation has open is left as it is and the run goes on: after
+        // all of them, it is told which were left.
+        std::vector<std::string> inUse;
+        Status failed;
+        const auto reindex = [&](int n) {
+            const Status done = herindexeren(app, n, &pastCount);
+            if (done.code() == TableErrc::inUse || done.code() == TableErrc::locked) inUse.push_back(tableNameOf(done));
+            else if (!done.ok() && failed.ok()) failed = done;
+        };
+        if (all)
+            for (const SchemaTable& table : showTables()) reindex(table.number);
+        else
+            reindex(chosen);
+        if (!failed.ok()) reportFailure(app, "Herindexeren is mislukt.", failed);
+        if (!inUse.empty()) tellLeftInUse(app, inUse, all && failed.ok());
+        if (failed.ok() && inUse.empty())
+            MEDEDELING(app, Comes::everyTime,
+                       all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
+                           : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
+                       "Klaar!");  // ends the run he started
         for (const RecordsPastCount& past : pastCount) tellRecordsPastCount(app, past);
     });
 }

@@ -51,8 +51,9 @@ protected:
     }
 
     // Whether a screen showed `text`, also when a message box broke it over its lines.
-    bool saw(const std::string& text) const {
-        for (const std::string& screen : one.con.shown()) {
+    bool saw(const std::string& text) const { return sawOn(one.con, text); }
+    static bool sawOn(const RecordingConsole& con, const std::string& text) {
+        for (const std::string& screen : con.shown()) {
             std::string flat;
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const bool frame = screen.compare(i, 3, "\u2551") == 0;

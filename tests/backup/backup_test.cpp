@@ -209,28 +209,93 @@ TEST_F(BackupShows, AStickFolderThatRefusesFilesIsToldWithTheCauseAndLogged) {
 // Regression: when the stick's information file could not be written after the zips were made,
 // the box said only that the file does not mention this backup: the clerk took the backup for
 // not made. It is told as made, by its name and its folder, then what of the information file
-// went wrong and why; the path and the system's words go to the error log.
+// went wrong and why; the path and the system's words go to the error log. A file protected
+// against change (chattr +i) and a folder of its name were then told as a fault of the disk or
+// the network, with "Probeer het opnieuw": the backup again. The cause is named with what mends
+// it, never the backup again nor another folder: the backup is on this stick.
 TEST_F(BackupShows, ABackupWhoseInformationFileIsNotWrittenIsToldAsMade) {
-    testsupport::DoorStation<RecordingConsole> door(folder);
-    activateShow(door.app, 'A');
-    door.io.failOpensWith(ENOSPC);
-    const auto refused = testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
-    door.con.type(stick);
-    door.con.keys({Key::Enter});
-    door.con.type("H");
-    door.con.keys({Key::Enter});
-    door.con.keys({Key::Enter});  // the advice to back up every show
-    door.con.type("J");           // "Zijn deze instellingen juist"
-    door.con.keys({Key::Enter});  // the box of the information file
-    Backupa(door.app);
-    ASSERT_TRUE(*refused);
-    EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
-    for (const char* words : {"De backup is gemaakt: Backup_Zandor_A.zip in de map stick.",
-                              "Het controlebestand Backup_Zandor_info.txt is niet bijgewerkt", "is vol"})
-        EXPECT_TRUE(door.con.showed(words)) << words;
-    EXPECT_FALSE(door.con.showed("In de map /"));
-    const std::string log = readFile(SYSTEMFILE(door.app, 7));
-    EXPECT_NE(log.find(stick), std::string::npos) << log;
+    using Door = testsupport::DoorStation<RecordingConsole>;
+    const std::string info = stick + "Backup_Zandor_info.txt";
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<const bool>(Door&)> refuse;  // true once the information file was refused
+        std::vector<const char*> told;
+        const char* system;  // the system's words, in the log only
+    };
+    const Case cases[] = {
+        {"a full stick",
+         [&](Door& door) {
+             door.io.failOpensWith(ENOSPC);
+             return testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
+         },
+         {"is vol.", "Maak ruimte vrij op die schijf"}, "No space left on device"},
+        {"an information file protected against change",
+         [&](Door& door) {
+             door.io.failRenamesWith(EPERM);
+             return testsupport::failNthCall(door.io, "rename", testsupport::pathEndsWith(info));
+         },
+         {"Dat bestand is beschermd tegen wijzigen: het programma mag het niet vervangen.",
+          "Laat wie de computer beheert die bescherming van het bestand afhalen."},
+         "Operation not permitted"},
+        {"a folder of the information file's name",
+         [&](Door&) {
+             fs::create_directories(info + "/oud");
+             return std::make_shared<const bool>(true);
+         },
+         {"Op de plaats van dat bestand staat een map met die naam.", "Geef die map een andere naam of zet hem elders."},
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(stick);
+        fs::create_directories(stick);
+        Door door(folder);
+        activateShow(door.app, 'A');
+        const auto refused = c.refuse(door);
+        door.con.type(stick);
+        door.con.keys({Key::Enter});
+        door.con.type("H");
+        door.con.keys({Key::Enter});
+        door.con.keys({Key::Enter});  // the advice to back up every show
+        door.con.type("J");           // "Zijn deze instellingen juist"
+        door.con.keys({Key::Enter});  // the box of the information file
+        Backupa(door.app);
+        ASSERT_TRUE(*refused);
+        EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+        for (const char* words : {"De backup is gemaakt: Backup_Zandor_A.zip in de map stick.",
+                                  "Het controlebestand Backup_Zandor_info.txt is niet bijgewerkt"})
+            EXPECT_TRUE(door.con.showed(words)) << words;
+        for (const char* words : c.told) EXPECT_TRUE(sawOn(door.con, words)) << words;
+        for (const char* never : {"opnieuw", "de schijf of het netwerk", "kies een andere map", "In de map /", c.system})
+            EXPECT_FALSE(sawOn(door.con, never)) << never;
+        const std::string log = readFile(SYSTEMFILE(door.app, 7));
+        EXPECT_NE(log.find(stick), std::string::npos) << log;
+        EXPECT_NE(log.find(c.system), std::string::npos) << log;
+        fs::remove(SYSTEMFILE(door.app, 7));
+    }
+}
+
+// Regression: a zip the stick did not take was told with its path and no cause ("De backup van
+// show A kon niet worden geschreven naar /media/..."). The zip is named by its name with the
+// cause and what mends it; its path and the system's words go to the error log.
+TEST_F(BackupShows, AZipTheStickDoesNotTakeIsToldByItsNameWithTheCause) {
+    const std::string zip = stick + "Backup_Zandor_A.zip";
+    fs::create_directories(zip + "/oud");  // a folder of the zip's name
+    backUpCurrentShow();
+    for (const char* words : {"De backup van show A is niet gemaakt.",
+                              "Op de plaats van het bestand Backup_Zandor_A.zip staat een map met die naam.",
+                              "Geef die map een andere naam, of kies een andere map voor het bestand, en probeer het "
+                              "opnieuw.",
+                              "Het controlebestand van de stick is niet bijgewerkt."})
+        EXPECT_TRUE(saw(words)) << words;
+    for (const char* never : {"Vergeet niet", "geschreven naar", "de schijf of het netwerk", "Is a directory",
+                              "Een eerdere backup"})
+        EXPECT_FALSE(saw(never)) << never;
+    EXPECT_FALSE(con().showed(stick));
+    const std::string log = readFile(SYSTEMFILE(app(), 7));
+    EXPECT_NE(log.find(zip), std::string::npos) << log;
+    EXPECT_NE(log.find("Is a directory"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_directory(zip + "/oud"));
 }
 
 TEST_F(BackupShows, AllShowsIsForTheAdministratorAndMakesAZipPerShowFolder) {

@@ -111,23 +111,53 @@ TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen
     EXPECT_FALSE(ws.saw("W\xE2\x94\x82"));  // table 31 is not offered alone
 }
 
-// Refused because another workstation had the table open, the re-index told "Rassen: bestand in
-// gebruik: " and the table's full path in a box "Fout"; it is told as every table in use is.
-TEST_F(Maintenance, ReindexFailureNamesTheTable) {
-    Station other{folder};
-    activateShow(other.app, 'A');
-    ASSERT_TRUE(openShowTable(other.app, 3, false, 0).ok());
-    ws.keys({Key::Down, Key::Down, Key::Enter});
-    ws.type("J");
-    ws.keys({Key::Enter, Key::Esc});
-    SYSaa(app());
-    expectAllKeysUsed();
-    EXPECT_TRUE(ws.saw("Herindexeren is mislukt."));
-    EXPECT_TRUE(ws.saw("Het bestand Rassen is in gebruik bij een andere gebruiker."));
-    EXPECT_TRUE(ws.saw("Probeer het later opnieuw."));
-    EXPECT_TRUE(ws.saw("Attentie"));
-    EXPECT_FALSE(ws.saw("ras.dat"));
-    EXPECT_FALSE(ws.saw("bestand in gebruik"));
+// Regression: refused because another workstation had the table open, the re-index told
+// "Rassen: bestand in gebruik: " and the table's full path in a box "Fout"; later only
+// "Herindexeren is mislukt." and that the table is in use, though after all tables every other
+// one was done and nothing was touched. It says which tables it left, that nothing of them
+// changed, what was done and when to re-index them; never that it failed.
+TEST_F(Maintenance, AReindexLeavesATableOpenElsewhereAndSaysWhatItDidAndThatNothingIsDamaged) {
+    struct Case {
+        const char* name;
+        int open;  // the table the other workstation has open (1: Inzenders)
+        std::initializer_list<int> choose;
+        std::initializer_list<int> after;  // the box, and what leaves the list
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"one table, then back in the list", 3, {Key::Down, Key::Down, Key::Enter}, {Key::Enter, Key::Esc},
+         {"Het bestand Rassen is niet opnieuw ge\xC3\xAFndexeerd:", "in gebruik bij een",
+          "Aan dat bestand en de indexen ervan is niets veranderd:", "beschadigd.",
+          "Herindexeer het als het op geen"}},
+        {"all tables", 1, {Key::End, Key::Up, Key::Enter}, {Key::Enter},
+         {"Het bestand Inzenders is niet opnieuw ge\xC3\xAFndexeerd:", "De andere bestanden zijn opnieuw",
+          "niets beschadigd."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.backend.seen.clear();
+        const bool all = c.open != 3;
+        if (all) {
+            ASSERT_TRUE(fs::remove(file(3, 1)));  // the run over all tables builds it again
+        }
+        Station other{folder};
+        activateShow(other.app, 'A');
+        ASSERT_TRUE(openShowTable(other.app, c.open, false, 0).ok());
+        const std::string held = testsupport::readFile(file(c.open, 1));
+        ws.keys(c.choose);
+        ws.type("J");
+        ws.keys(c.after);
+        SYSaa(app());
+        expectAllKeysUsed();
+        for (const std::string& told : c.told) EXPECT_TRUE(ws.saw(told)) << told;
+        EXPECT_TRUE(ws.saw("Attentie"));
+        for (const char* never : {"mislukt", "Klaar!", "ras.dat", "inz.dat", "bestand in gebruik"})
+            EXPECT_FALSE(ws.saw(never)) << never;
+        EXPECT_EQ(testsupport::readFile(file(c.open, 1)), held);
+        if (all) {
+            EXPECT_TRUE(fs::exists(file(3, 1)));
+        }
+    }
 }
 
 TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFillsCatcode) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,14 @@ public:
             if (s.find(text) != std::string::npos && s.find(with) != std::string::npos) return true;
         }
         return false;
+    }
+    // Where the first screen since the last forget() that held the text stands among the screens
+    // shown (0 the first); nothing when none held it. Two texts' places tell which box came first.
+    std::optional<std::size_t> firstShownAt(std::string_view text) const {
+        const auto& shown = backend_->shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].find(text) != std::string::npos) return i;
+        return std::nullopt;
     }
     // How often the text came on the screen since the last forget(): screens in a row that
     // hold it count once (a box that came twice, or stood once).

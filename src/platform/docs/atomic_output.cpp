@@ -154,11 +154,12 @@ DocStatus AtomicOutput::begin() {
     // Only a regular file (or a link) is ever replaced: a rename over a device or a pipe
     // would put a plain file in its place.
     struct stat existing {};
-    if (::lstat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-        !S_ISLNK(existing.st_mode)) {
+    const bool there = ::lstat(target_.c_str(), &existing) == 0;
+    if (there && S_ISDIR(existing.st_mode)) return DocStatus::ofStep(DocErrc::cannotCreate, target_, "aanmaken", EISDIR);
+    if (there && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
         return {DocErrc::cannotCreate,
                 "Het bestand " + shownFileName(target_) +
-                    " is niet gemaakt: er staat iets anders dan een bestand onder die naam, bijvoorbeeld een map.",
+                    " is niet gemaakt: er staat iets anders dan een bestand onder die naam.",
                 target_};
     }
     const std::string base = baseOf(target_);

@@ -38,7 +38,7 @@ public:
     // Makes the (empty) temporary file beside the target, named by ownedTemporaryPattern. The
     // temporary files of the target that a killed run left are removed first (as
     // removeDeadTemporaries does). Errors: cannotCreate (also when the target exists and is
-    // no regular file: a folder, device or pipe is never replaced).
+    // no regular file: a folder, EISDIR, a device or a pipe is never replaced).
     DocStatus begin();
     // Syncs the temporary file to the disk. Errors: notFound (it vanished), syncFailed. On an
     // error the temporary file is removed.

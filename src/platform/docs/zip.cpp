@@ -110,15 +110,22 @@ TLtZip& TLtZip::init(const std::string& cZipFile) {
     if (cZipFile.empty()) throw ZipMisuse(kZipInvalidParam);
     if (hZip != nullptr) throw ZipMisuse(kZipAlreadyInitialized);
     Allok = false;
+    failure_ = {};
     output_ = std::make_unique<AtomicOutput>(cZipFile);
-    if (!output_->begin()) {
+    if (DocStatus begun = output_->begin(); !begun) {
         nLastError = ZIP_ER_OPEN;
+        failure_ = std::move(begun);
         return *this;
     }
     int error = 0;
     hZip = zip_open(output_->tempPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (hZip == nullptr) {
         nLastError = static_cast<std::uint32_t>(error);
+        zip_error_t words;
+        zip_error_init_with_code(&words, error);
+        failure_ = DocStatus::ofStep(DocErrc::cannotCreate, cZipFile, "openen", zip_error_code_system(&words),
+                                     zip_error_strerror(&words));
+        zip_error_fini(&words);
         output_->abandon();
         return *this;
     }
@@ -132,8 +139,14 @@ void TLtZip::requireOpen() const {
 }
 
 bool TLtZip::recordFailure() {
-    int code = zip_error_code_zip(zip_get_error(hZip));
+    zip_error_t* error = zip_get_error(hZip);
+    int code = zip_error_code_zip(error);
     nLastError = static_cast<std::uint32_t>(code != 0 ? code : ZIP_ER_INTERNAL);
+    // A write of the archive's file says the system's error number (a full disk); the library's
+    // own refusals say only its words.
+    const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+    failure_ = DocStatus::ofStep(system == ENOSPC || system == EDQUOT ? DocErrc::diskFull : DocErrc::writeFailed,
+                                 output_->target(), "schrijven", system, zip_error_strerror(error));
     zip_error_clear(hZip);
     return false;
 }
@@ -160,11 +173,17 @@ TLtZip& TLtZip::Release() {
             static constexpr char kEmptyZip[22] = {'P', 'K', 5, 6};
             int fd = ::open(output_->tempPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             bool written = fd >= 0 && writeAll(fd, kEmptyZip, sizeof kEmptyZip);
+            const int error = written ? 0 : errno;
             if (fd >= 0) ::close(fd);
-            if (!written) nLastError = ZIP_ER_WRITE;
+            if (!written) {
+                nLastError = ZIP_ER_WRITE;
+                failure_ = DocStatus::ofStep(error == ENOSPC || error == EDQUOT ? DocErrc::diskFull : DocErrc::writeFailed,
+                                             output_->target(), "schrijven", error);
+            }
         }
         if (nLastError == 0) {
-            nLastError = output_->commit() ? 0 : ZIP_ER_RENAME;
+            failure_ = output_->commit();
+            nLastError = failure_ ? 0 : ZIP_ER_RENAME;
         } else {
             output_->abandon();
         }
@@ -179,9 +198,11 @@ bool TLtZip::AddFile(const std::string& cDstName, const std::string& cSrc) {
     struct stat st {};
     int fd = ::open(cSrc.c_str(), O_RDONLY | O_CLOEXEC);
     bool readable = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const int error = fd < 0 ? errno : readable ? 0 : EISDIR;
     if (fd >= 0) ::close(fd);
     if (!readable) {
         nLastError = ZIP_ER_READ;
+        failure_ = DocStatus::ofStep(DocErrc::readFailed, cSrc, "lezen", error);
         return false;
     }
     zip_source_t* source = zip_source_file(hZip, cSrc.c_str(), 0, -1);
@@ -522,18 +543,23 @@ std::optional<bool> TLtUnZip::UnzipAll(const std::string& cDestDir) {
 // ---------------------------------------------------------------- front functions
 
 bool Tl_ZipCreate(const std::string& cZipFile, const std::vector<std::string>& aFiles,
-                  bool lDirs, const std::function<void(const std::string&)>& mededeling) {
+                  bool lDirs, const std::function<void(const std::string&)>& mededeling, DocStatus* failure) {
     auto tell = [&] {
         if (mededeling) mededeling("Er is iets misgegaan");
     };
     if (cZipFile.empty()) {
         tell();
+        if (failure != nullptr) *failure = DocStatus::ofStep(DocErrc::cannotCreate, cZipFile, "aanmaken", EINVAL);
         return false;
     }
     TLtZip zip(cZipFile);
+    const auto failed = [&] {
+        if (failure != nullptr) *failure = zip.failure();
+        return false;
+    };
     if (!zip.Allok) {
         tell();
-        return false;
+        return failed();
     }
     bool result = true;
     for (const auto& file : aFiles) {
@@ -547,9 +573,9 @@ bool Tl_ZipCreate(const std::string& cZipFile, const std::vector<std::string>& a
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (!zip.AddFile(stored, file)) result = false;
     }
-    if (!result) return false;  // the writer drops the unfinished archive
+    if (!result) return failed();  // the writer drops the unfinished archive
     zip.Release();
-    return zip.nLastError == 0;
+    return zip.nLastError == 0 || failed();
 }
 
 bool Sy_Fcopy(const std::string& cSource, const std::string& cTarget) {

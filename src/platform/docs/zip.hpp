@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/docs/docstatus.hpp"
 #include "platform/text/date.hpp"
 
 namespace zandor {
@@ -103,6 +104,10 @@ public:
     // Finishes the archive and puts it in place. Throws "Object not properly initialized".
     TLtZip& Release();
     std::uint32_t GetLastError() const { return nLastError; }
+    // Why the archive is not in its place: its file could not be made, written or put in place
+    // (the step and the system's error number), a file to add could not be read, or the library
+    // refused it; ok while nothing failed.
+    const DocStatus& failure() const { return failure_; }
     // Accepted for the callers' sake; libzip writes zip archives only.
     void SetGZipMode() {}
     // The file `cSrc` under the name `cDstName`, with its modification time. False when it
@@ -121,6 +126,7 @@ private:
     bool recordFailure();
 
     std::unique_ptr<AtomicOutput> output_;
+    DocStatus failure_;
 };
 
 class TLtUnZip {
@@ -176,10 +182,11 @@ private:
 // "/" left off) or under the bare file name. Files that do not exist are skipped. True when
 // the archive was made and every existing file was added; otherwise no archive is put in
 // place (an older file under the name stays). When the archive cannot be made at all,
-// `mededeling` is told "Er is iets misgegaan".
+// `mededeling` is told "Er is iets misgegaan". `failure`, when given, gets why it was not made
+// (TLtZip::failure).
 bool Tl_ZipCreate(const std::string& cZipFile, const std::vector<std::string>& aFiles,
                   bool lDirs = true,
-                  const std::function<void(const std::string&)>& mededeling = {});
+                  const std::function<void(const std::string&)>& mededeling = {}, DocStatus* failure = nullptr);
 // Unpacks every file item under its bare name into the target folder (made when missing),
 // through the temporary file cMapTemp + "Unzip.tmp"; each file keeps the item's time. A file
 // that cannot be put in place makes the result false; the unpacking goes on. An archive with

@@ -79,7 +79,7 @@ Status FaultyIo::remove(const std::string& path) {
 }
 
 Status FaultyIo::rename(const std::string& from, const std::string& to) {
-    if (nextCallFails("rename", to)) return injected();
+    if (nextCallFails("rename", to)) return renameError_ != 0 ? refusedCall(renameError_, to) : injected();
     return PosixIo::rename(from, to);
 }
 

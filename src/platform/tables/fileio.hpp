@@ -136,6 +136,11 @@ public:
     // What open says of `path` when the system refuses it with errno `error`: notFound,
     // readOnly (EACCES, EPERM: no right to it; EROFS: a read-only file system), ...
     static Status refusedOpen(int error, const std::string& path);
+    // What any other call on `path` (a rename, a removal, a folder's list) says when the system
+    // refuses it with errno `error`: diskFull, readOnly or ioFailed, with the error number, so
+    // that the user is told its cause (a folder where the file should be, a file protected
+    // against change).
+    static Status refusedCall(int error, const std::string& path);
 
 private:
     bool syncs_ = true;
@@ -159,6 +164,10 @@ public:
     // The opens that fail say what the system says when it refuses with errno `error`
     // (EACCES: a file without the right to read it, as chmod 000 makes it for anyone but root).
     void failOpensWith(int error) { openError_ = error; }
+    // The renames that fail say what the system says when it refuses them with errno `error`
+    // (EPERM: a target protected against change, as chattr +i makes it; EISDIR: a folder under
+    // the target's name).
+    void failRenamesWith(int error) { renameError_ = error; }
     std::uint64_t calls() const { return calls_; }
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
 
@@ -190,6 +199,7 @@ private:
     std::uint64_t failAt_ = 0;
     bool fullDisk_ = false;
     int openError_ = 0;
+    int renameError_ = 0;
     std::chrono::steady_clock::duration pretendTime_{};
 };
 

@@ -45,6 +45,10 @@ Status PosixIo::fullDisk() {
 
 Status PosixIo::refusedOpen(int error, const std::string& path) {
     if (error == ENOENT) return tableError(TableErrc::notFound, path);
+    return refusedCall(error, path);
+}
+
+Status PosixIo::refusedCall(int error, const std::string& path) {
     return tableFault(codeOf(error), {.file = path, .where = std::strerror(error), .systemError = error});
 }
 
@@ -399,15 +403,14 @@ Result<LockCensus> PosixIo::lockCensus(FileHandle h, std::uint64_t byte) {
 }
 
 Status PosixIo::remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return tableError(TableErrc::ioFailed, path, std::strerror(errno));
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return refusedCall(errno, path);
     return {};
 }
 
 Status PosixIo::rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         if (errno == ENOENT) return tableError(TableErrc::notFound, from);
-        return tableError(TableErrc::ioFailed, to, std::strerror(errno));
+        return refusedCall(errno, to);
     }
     if (!syncs_) return {};
     const auto slash = to.rfind('/');
@@ -426,7 +429,7 @@ Result<std::vector<std::string>> PosixIo::list(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         if (errno == ENOENT) return tableError(TableErrc::notFound, folder);
-        return tableError(TableErrc::ioFailed, folder, std::strerror(errno));
+        return refusedCall(errno, folder);
     }
     std::vector<std::string> names;
     errno = 0;
@@ -437,7 +440,7 @@ Result<std::vector<std::string>> PosixIo::list(const std::string& folder) {
     }
     const int failure = errno;
     ::closedir(dir);
-    if (failure != 0) return tableError(TableErrc::ioFailed, folder, std::strerror(failure));
+    if (failure != 0) return refusedCall(failure, folder);
     return names;
 }
 

@@ -345,9 +345,9 @@ TEST_F(DebitLists, AMailListWhoseWriteFailsIsToldAndLeavesNoDocument) {
     full.con.type("5J");
     full.con.keys({Key::Enter, 'J', Key::Enter, Key::Enter, Key::Esc});  // the form, the name, the message
     GRBaca(full.app);
-    // Named by its name, with the cause; the box breaks the sentence before "gemaakt".
+    // Named once by its name, with the cause; the box breaks the sentence before "gemaakt".
     EXPECT_TRUE(full.con.showed("Het bestand A_INC E-mailadressen voor aankondiging incasso.rtf is niet")) << full.con.snapshot();
-    EXPECT_TRUE(full.con.showed("de schijf of het netwerk gaf een fout")) << full.con.snapshot();
+    EXPECT_TRUE(full.con.showed("Dat bestand kon niet worden geschreven: de schijf of het netwerk")) << full.con.snapshot();
     EXPECT_EQ(full.con.pendingKeys(), 0u);
     EXPECT_FALSE(made(kMailListTitle));
     EXPECT_TRUE(std::filesystem::is_empty(tekst));

@@ -439,8 +439,9 @@ TEST_F(SepaWriter, AFilePlacedBeforehandIsNeverReplacedUnasked) {
 // A document folder that took no batch report: the collection file was made and its items
 // processed, but the treasurer saw only that the report was not made, never "Klaar!" nor where
 // the file is, and took it that there was no file. The file is told as made, with its folder,
-// then the report that is not made, what mends its cause (not to make the file again) and
-// where the items of the file are listed now.
+// then the report that is not made, named once, by its file name as the folder shows it (not
+// by its title and then by its file name), what mends its cause (not to make the file again)
+// and where the items of the file are listed now.
 TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
     struct Case {
         const char* name;
@@ -449,9 +450,9 @@ TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
         const char* mends;
     };
     const Case cases[] = {
-        {"a document folder under a file", true, "bestaat niet.", "Geef de map voor Wordbestanden op"},
-        {"a document folder that refuses the program", false,
-         "Het programma mag in de map van het bestand A_INC Specificatie incasso bij",
+        {"a document folder under a file", true, "op de plaats van een map erboven",
+         "Geef de map voor Wordbestanden op"},
+        {"a document folder that refuses the program", false, "Het programma mag in de map van dat bestand",
          "Laat wie de computer beheert de map schrijfrechten geven"},
     };
     int number = 0;
@@ -487,8 +488,15 @@ TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
         // First the file, as a run that made it ends.
         EXPECT_TRUE(door.con.showedTogether("Klaar!", "onder de naam " + name));
         EXPECT_TRUE(door.con.showedTogether("Klaar!", "Het bestand staat in de map"));
-        // Then the report, its cause and what mends it, and what the file holds.
-        EXPECT_TRUE(door.con.showedTogether("Het document INC Specificatie incasso bij", "is niet gemaakt."));
+        // Then the report, by its file name only, its cause and what mends it, and what the file
+        // holds.
+        const std::optional<std::size_t> made = door.con.firstShownAt("Klaar!");
+        const std::optional<std::size_t> notMade = door.con.firstShownAt("is niet gemaakt.");
+        ASSERT_TRUE(made && notMade);
+        EXPECT_LT(*made, *notMade) << "the report told before the file";
+        const std::string& box = door.con.shown()[*notMade];
+        EXPECT_NE(box.find("Het document A_INC Specificatie incasso bij"), std::string::npos) << box;
+        EXPECT_EQ(box.find("Specificatie incasso bij"), box.rfind("Specificatie incasso bij")) << box;
         for (const char* told : {c.cause, c.mends, "met 3 posten van samen 121.49", "Extra specificatie"})
             EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;
         for (const char* never : {"probeer het opnieuw", "Probeer het opnieuw", "Er is geen bestand aangemaakt"})

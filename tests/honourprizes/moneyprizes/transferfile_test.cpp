@@ -343,7 +343,8 @@ TEST_F(TransferFileRun, AFileWhoseReportIsNotMadeIsToldAsMadeBeforeTheReport) {
         EXPECT_EQ(marks(prizes[1]), "J 7.00");
         EXPECT_TRUE(door.con.showedTogether("Klaar!", "onder de naam " + name));
         EXPECT_TRUE(door.con.showedTogether("Klaar!", "Het bestand staat in de map"));
-        EXPECT_TRUE(door.con.showedTogether("Het document EXC Specificatie uitbetaling EP bij", "is niet gemaakt."));
+        EXPECT_TRUE(door.con.showedTogether("Het document T_EXC Specificatie uitbetaling EP bij", "is niet gemaakt."));
+        EXPECT_FALSE(door.con.showed("Het document EXC Specificatie"));
         for (const char* told : {c.told, "met 2 betalingen van samen 19.50", "Controlelijst"}) {
             if (told) {
                 EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;

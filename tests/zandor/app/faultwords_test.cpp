@@ -3,6 +3,7 @@
 // name and says what to do about the cause; the paths go to the log only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -288,8 +289,7 @@ TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
     const std::vector<Row> rows = {
         {"a folder whose rights refuse the temporary file",
          DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", EACCES), Situation::doing({}), {},
-         made + "Het programma mag in de map van het bestand A_Lijst.rtf niet schrijven: de rechten van de map staan dat "
-                "niet toe.\n"
+         made + "Het programma mag in de map van dat bestand niet schrijven: de rechten van de map staan dat niet toe.\n"
                 "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma, of kies "
                 "een andere map, en probeer het opnieuw.",
          "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (Permission denied)."},
@@ -297,20 +297,20 @@ TEST_F(FaultWords, EachFileThatCouldNotBeMadeOrReadGivesItsBoxAndItsLogLine) {
          DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", EROFS)
              .withOutcome("Het eerdere bestand met die naam is niet veranderd."),
          Situation::doing({}), {},
-         made + "De map van het bestand A_Lijst.rtf is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap "
-                "die alleen lezen toestaat.\n"
+         made + "De map van dat bestand is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die alleen "
+                "lezen toestaat.\n"
                 "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een andere map, en "
                 "probeer het opnieuw.\nHet eerdere bestand met die naam is niet veranderd.",
          "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (Read-only file system)."},
         {"a full disk, the room the document needs and what is free",
          DocStatus::ofStep(DocErrc::diskFull, lijst, "schrijven", ENOSPC).needing(3u << 20), Situation::doing({}),
          1u << 20,
-         made + "De schijf voor het bestand A_Lijst.rtf is vol.\n"
+         made + "De schijf voor dat bestand is vol.\n"
                 "Maak ruimte vrij op die schijf (nodig is ten minste 3 MB, vrij is 1 MB) en probeer het opnieuw.",
          "Het bestand " + lijst + ": schrijven mislukt (No space left on device)."},
         {"a folder that is gone",
          DocStatus::ofStep(DocErrc::cannotCreate, lijst, "aanmaken tijdelijk bestand", ENOENT), Situation::doing({}), {},
-         made + "De map van het bestand A_Lijst.rtf bestaat niet meer.\n"
+         made + "De map van dat bestand bestaat niet meer.\n"
                 "Maak de map opnieuw of kies een andere map, en probeer het opnieuw.",
          "Het bestand " + lijst + ": aanmaken tijdelijk bestand mislukt (No such file or directory)."},
         {"a rename the share refused, in the caller's situation",
@@ -391,8 +391,7 @@ TEST_F(FaultWords, EachStoreOrFolderThatRefusesAWriteGivesItsBoxAndItsLogLine) {
          "Permission denied"},
         {"the store the mend after a cut writes, on a read-only share", "open", EROFS, store,
          Situation::storing("Het instellingenbestand Showinstellingen.sys is niet hersteld."), {},
-         "Het instellingenbestand Showinstellingen.sys is niet hersteld.\nDe map van het bestand "
-         "Showinstellingen.sys " + readOnly +
+         "Het instellingenbestand Showinstellingen.sys is niet hersteld.\nDe map van dat bestand " + readOnly +
              "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan, en probeer het opnieuw.",
          "Read-only file system"},
         {"a backup folder on a write-protected stick: the folder by its name, another one advised", "open", EROFS,
@@ -424,6 +423,115 @@ TEST_F(FaultWords, EachStoreOrFolderThatRefusesAWriteGivesItsBoxAndItsLogLine) {
         EXPECT_NE(text.log.find(row.systemWords), std::string::npos) << text.log;
         EXPECT_FALSE(std::filesystem::exists(row.path.ends_with('/') ? row.path + ".zandor-schrijfproef" : row.path))
             << "a file left";
+    }
+}
+
+// Regression: a file protected against change (EPERM) was told as the folder's rights, a folder
+// under the file's name (EISDIR) and the other numbers below as "de schijf of het netwerk gaf
+// een fout. Probeer het opnieuw", which sends the user back to the step that failed. Each
+// system's error number names its cause and what mends it; where the step cannot be done again
+// on its own, the advice says neither to try again nor to choose another folder.
+TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
+    const std::string lijst = show + "tekst/A_Lijst.rtf";
+    const Situation listNotMade = Situation::doing("De lijst is niet gemaakt.");
+    const Situation reportNotMade = Situation::notRepeatable("Het verslag is niet gemaakt.");
+    const Situation notSaved = Situation::storing("Instellingen zijn niet bewaard.");
+    const auto made = [&](int error, DocErrc code = DocErrc::renameFailed) {
+        return DocStatus::ofStep(code, lijst, "hernoemen", error);
+    };
+    struct Row {
+        const char* name;
+        std::function<FaultText()> told;
+        std::string cause;  // the box's line after the situation's
+        std::string mend;   // the line after it
+    };
+    const auto file = [&](DocStatus failure, const Situation& situation) {
+        return [this, failure, situation] { return faultText(app, failure, situation); };
+    };
+    const auto table = [&](int error, TableErrc code) {
+        return [this, error, code] {
+            return faultText(app, tableFault(code, {.file = inz, .systemError = error}).ofTable(inz, "Inzenders"),
+                             Situation::doing("De inzender is niet opgeslagen."));
+        };
+    };
+    const std::string protectedFile = "Het bestand A_Lijst.rtf is beschermd tegen wijzigen: het programma mag het niet "
+                                      "vervangen.";
+    const std::string aFolderThere = "Op de plaats van het bestand A_Lijst.rtf staat een map met die naam.";
+    const std::string notAFolder =
+        "De map van het bestand A_Lijst.rtf is geen map: op die plaats, of op de plaats van een map erboven, staat een "
+        "bestand.";
+    const std::string inUse =
+        "Het bestand A_Lijst.rtf is in gebruik bij een ander programma of bij het systeem en kan nu niet worden "
+        "geschreven.";
+    const Row rows[] = {
+        {"an output protected against change", file(made(EPERM), listNotMade), protectedFile,
+         "Laat wie de computer beheert die bescherming van het bestand afhalen, of kies een andere map, en probeer het "
+         "opnieuw."},
+        {"the same, of a step not done again", file(made(EPERM), reportNotMade), protectedFile,
+         "Laat wie de computer beheert die bescherming van het bestand afhalen."},
+        {"a folder protected against change", file(made(EPERM, DocErrc::cannotCreate), notSaved),
+         "De map van het bestand A_Lijst.rtf is beschermd tegen wijzigen: het programma mag er geen bestanden in maken.",
+         "Laat wie de computer beheert die bescherming van de map afhalen, en probeer het opnieuw."},
+        {"a folder under the output's name", file(made(EISDIR), listNotMade), aFolderThere,
+         "Geef die map een andere naam, of kies een andere map voor het bestand, en probeer het opnieuw."},
+        {"the same, of a store", file(made(EISDIR), notSaved), aFolderThere,
+         "Geef die map een andere naam of zet hem elders, en probeer het opnieuw."},
+        {"the same, of a step not done again", file(made(EISDIR), reportNotMade), aFolderThere,
+         "Geef die map een andere naam of zet hem elders."},
+        {"a folder where an input should be",
+         file(DocStatus::ofStep(DocErrc::readFailed, lijst, "lezen", EISDIR), listNotMade),
+         "Het bestand A_Lijst.rtf is een map, geen bestand.", "Geef het bestand zelf op, niet de map."},
+        {"a file where the folder should be", file(made(ENOTDIR, DocErrc::cannotCreate), listNotMade), notAFolder,
+         "Kies een andere map, of geef dat bestand een andere naam en maak de map, en probeer het opnieuw."},
+        {"a file where a store's folder is to be made", file(made(EEXIST, DocErrc::cannotCreate), notSaved), notAFolder,
+         "Geef dat bestand een andere naam en maak de map, en probeer het opnieuw."},
+        {"a path too long", file(made(ENAMETOOLONG, DocErrc::cannotCreate), listNotMade),
+         "De naam van het bestand A_Lijst.rtf is, met de mappen erboven, te lang voor de schijf.",
+         "Kies een map die minder diep ligt, en probeer het opnieuw."},
+        {"a file another program uses", file(made(EBUSY), listNotMade), inUse,
+         "Sluit het programma dat het gebruikt, en probeer het opnieuw."},
+        {"a program that runs, of a step not done again", file(made(ETXTBSY), reportNotMade), inUse,
+         "Sluit het programma dat het gebruikt."},
+        {"too many files open", file(made(EMFILE, DocErrc::cannotCreate), listNotMade),
+         "Er zijn te veel bestanden tegelijk open: het bestand A_Lijst.rtf kon niet worden geopend.",
+         "Sluit andere programma's, of sluit dit programma af en start het weer, en probeer het opnieuw."},
+        {"a file too big for the stick", file(made(EFBIG, DocErrc::writeFailed), listNotMade),
+         "Het bestand A_Lijst.rtf wordt te groot voor de schijf: een stick met het bestandssysteem FAT32 neemt geen "
+         "bestand van 4 GB of meer.",
+         "Kies een map op een schijf met exFAT of NTFS, en probeer het opnieuw."},
+        {"a stick pulled out", file(made(ENXIO, DocErrc::writeFailed), notSaved),
+         "De map van het bestand A_Lijst.rtf is er niet meer: de stick of de schijf is losgekoppeld.",
+         "Sluit de stick of de schijf weer aan en probeer het opnieuw."},
+        {"a network folder gone", file(made(ESTALE), reportNotMade),
+         "De verbinding met de netwerkmap van het bestand A_Lijst.rtf is verbroken.",
+         "Herstel de verbinding met de netwerkmap."},
+        {"the user's share of the disk spent", file(made(EDQUOT, DocErrc::diskFull), listNotMade),
+         "Uw deel van de schijf voor het bestand A_Lijst.rtf is vol: wie de computer beheert heeft ingesteld hoeveel u "
+         "er mag gebruiken.",
+         "Maak ruimte vrij in uw bestanden op die schijf of laat die grens verhogen, en probeer het opnieuw."},
+        {"a table protected against change", table(EPERM, TableErrc::readOnly),
+         "Het bestand Inzenders is beschermd tegen wijzigen: het programma mag er niet in schrijven.",
+         "Laat wie de computer beheert die bescherming van het bestand afhalen, en probeer het opnieuw."},
+        {"a table whose show folder is a file", table(ENOTDIR, TableErrc::ioFailed),
+         "De map van het bestand Inzenders is geen map: op die plaats, of op de plaats van een map erboven, staat een "
+         "bestand.",
+         "Geef dat bestand een andere naam en maak de map, en probeer het opnieuw."},
+        {"a table on a network folder gone", table(ENOTCONN, TableErrc::ioFailed),
+         "De verbinding met de netwerkmap van het bestand Inzenders is verbroken.",
+         "Herstel de verbinding met de netwerkmap, en probeer het opnieuw."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FaultText text = row.told();
+        std::vector<std::string> lines;
+        for (std::size_t from = 0, to; from <= text.box.size(); from = to + 1) {
+            to = std::min(text.box.find('\n', from), text.box.size());
+            lines.push_back(text.box.substr(from, to - from));
+        }
+        ASSERT_GE(lines.size(), 3u) << text.box;
+        EXPECT_EQ(lines[1], row.cause);
+        EXPECT_EQ(lines[2], row.mend);
+        EXPECT_EQ(text.box.find("de schijf of het netwerk"), std::string::npos) << text.box;
     }
 }
 

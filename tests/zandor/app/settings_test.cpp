@@ -221,7 +221,9 @@ TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
 // Regression: a settings store that could not be written (a read-only share, a full disk, no
 // rights to make a file in its folder) refused the save with "Het bestand Showinstellingen.sys kan
 // niet worden geschreven." and the SEPA numbers with the path of the show's folder, without the
-// cause or what to do, and the error log got nothing of a read-only store. The store is named
+// cause or what to do, and the error log got nothing of a read-only store; a store protected
+// against change (chattr +i) refused the rename over it, and a new show's store found a folder of
+// its name, with "de schijf of het netwerk gaf een fout. Probeer het opnieuw". The store is named
 // by its name, with the cause and what to do; the path and the system's words go to the log.
 TEST(RefusedStore, EverySaveTellsTheStoreByItsNameWithTheCauseAndLogsIt) {
     testsupport::DoorStation<> ws(coretest::scratchFolder("refusedstore"));
@@ -230,9 +232,12 @@ TEST(RefusedStore, EverySaveTellsTheStoreByItsNameWithTheCauseAndLogsIt) {
     activateShow(app, 'A');
     const std::string personal = SYSTEMFILE(app, 10 + app.session.nUserNummer);
     const std::string show = SHOWSETTINGSFILE(app.folders.cMapDataShow);
+    const std::string newShow = app.folders.showFolder('B');
+    std::filesystem::create_directories(SHOWSETTINGSFILE(newShow) + "/eerder");  // a folder of the store's name
     struct Case {
         const char* name;
-        int error;  // the system's error number the door's call fails with (0: a full disk)
+        const char* call;  // the door's call that fails (nullptr: the disk itself refuses)
+        int error;         // the system's error number it fails with (0: a full disk)
         std::string store;
         std::function<void()> save;
         const char* line;     // the start of the box
@@ -241,15 +246,23 @@ TEST(RefusedStore, EverySaveTellsTheStoreByItsNameWithTheCauseAndLogsIt) {
         const char* system;   // the system's words, in the log only
     };
     const Case cases[] = {
-        {"a show setting saved on a read-only share", EROFS, show,
+        {"a show setting saved over a store protected against change", "rename", EPERM, show,
+         [&] { (void)storeShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }); },
+         "Instellingen zijn niet bewaard.", "Het bestand Showinstellingen.sys is beschermd tegen wijzigen",
+         "Laat wie de computer beheert die bescherming van het bestand afhalen", "Operation not permitted"},
+        {"a new show's store where a folder has its name", nullptr, EISDIR, SHOWSETTINGSFILE(newShow),
+         [&] { tellNotSaved(app, "De nieuwe show heeft geen bestanden gekregen.", INSTELLINGENSHOWBEWAREN(app, newShow)); },
+         "De nieuwe show heeft geen bestanden gekregen.", "Op de plaats van het bestand Showinstellingen.sys staat een map",
+         "Geef die map een andere naam of zet hem elders", "Is a directory"},
+        {"a show setting saved on a read-only share", "open", EROFS, show,
          [&] { (void)storeShowSettings(app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }); },
          "Instellingen zijn niet bewaard.", "De map van het bestand Showinstellingen.sys is alleen te lezen",
          "Haal de schrijfbeveiliging eraf", "Read-only file system"},
-        {"a personal setting saved where the folder's rights refuse a file", EACCES, personal,
+        {"a personal setting saved where the folder's rights refuse a file", "open", EACCES, personal,
          [&] { (void)storePersonalSettings(app, [](PersonalSettings& s) { s.m_Cc = "a@b.nl"; }); },
          "Instellingen zijn niet bewaard.", "Het programma mag in de map van het bestand ",
          "Laat wie de computer beheert de map schrijfrechten geven", "Permission denied"},
-        {"the SEPA numbers on a full disk", 0, show,
+        {"the SEPA numbers on a full disk", "write", 0, show,
          [&] { (void)nextSepaFileNumbers(app, app.clock.today(), [](int) { return false; }); },
          "Het volgnummer van de SEPA-bestanden is niet bewaard", "De schijf voor het bestand Showinstellingen.sys is vol.",
          "Maak ruimte vrij op die schijf", "geen ruimte meer op de schijf"},
@@ -259,10 +272,16 @@ TEST(RefusedStore, EverySaveTellsTheStoreByItsNameWithTheCauseAndLogsIt) {
         std::filesystem::remove(SYSTEMFILE(app, 7));
         const std::string before = INLEZENFILE(c.store);
         const ShowSettings shown = app.show;
-        if (c.error != 0) ws.io.failOpensWith(c.error);
-        else ws.io.failAsFullDisk();
-        const auto refused = testsupport::failNthCall(ws.io, c.error != 0 ? "open" : "write",
-                                                      testsupport::pathHolds("." + fileNameOf(c.store) + ".zd"));
+        ws.io.failOpensWith(c.error);
+        ws.io.failRenamesWith(c.error);
+        if (c.error == 0) ws.io.failAsFullDisk();
+        // The rename goes over the store itself; the other calls are on its temporary file.
+        const auto refused = c.call == nullptr ? std::make_shared<const bool>(true)
+                                               : testsupport::failNthCall(ws.io, c.call,
+                                                                          std::string(c.call) == "rename"
+                                                                              ? testsupport::pathEndsWith(c.store)
+                                                                              : testsupport::pathHolds(
+                                                                                    "." + fileNameOf(c.store) + ".zd"));
         const std::string screen = testsupport::screenWhereItWaits(c.save);
         ws.io.onCall({});
         ASSERT_TRUE(*refused);

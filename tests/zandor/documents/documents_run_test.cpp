@@ -131,6 +131,28 @@ TEST_F(DocumentRun, MissingFolderIsToldAndNothingIsOffered) {
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
+// Regression: a document folder that is a file (or lies below one) was told as "bestaat niet",
+// and the clerk looked for a folder that was there by name, and nothing was logged. It is told
+// as a file in the folder's place, with the system's words in the error log.
+TEST_F(DocumentRun, ADocumentFolderThatIsAFileIsToldAsSuchAndLogged) {
+    testsupport::writeFile(folder + "geen-map", "een bestand waar de map moet staan");
+    for (const std::string& documents : {folder + "geen-map/", folder + "geen-map/tekst/"}) {
+        SCOPED_TRACE(documents);
+        app.user.m_map_tekst = documents;
+        RtfRun run;
+        run.cBestand = "CAT Lijst";
+        const std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
+        for (const char* words : {"geen map: op die plaats, of op de plaats van een map erboven, staat een",
+                                  "Er is geen bestand aangemaakt.", "Geef de map voor Wordbestanden op"})
+            EXPECT_THAT(shown, HasSubstr(words));
+        EXPECT_THAT(shown, Not(HasSubstr("bestaat niet")));
+        EXPECT_THAT(shown, Not(HasSubstr("Not a directory")));
+        const std::string log = readFile(SYSTEMFILE(app, 7));
+        EXPECT_THAT(log, HasSubstr(documents + ": Not a directory"));
+        std::filesystem::remove(SYSTEMFILE(app, 7));
+    }
+}
+
 TEST_F(DocumentRun, OtherExtensionAndFolderForTheCollectionFile) {
     const std::string incasso = folder + "incasso/";
     fs::create_directories(incasso);
@@ -171,9 +193,9 @@ TEST_F(DocumentRun, ADocumentTheFolderRefusesIsToldByItsNameWithTheCauseAndTheAd
         const char* systemWords;
     };
     const Case cases[] = {
-        {EACCES, "Het programma mag in de map van het bestand A_Lijst.rtf niet schrijven:",
+        {EACCES, "Het programma mag in de map van dat bestand niet schrijven:",
          "Laat wie de computer beheert de map schrijfrechten geven", "Permission denied"},
-        {EROFS, "De map van het bestand A_Lijst.rtf is alleen te lezen:", "Haal de schrijfbeveiliging eraf",
+        {EROFS, "De map van dat bestand is alleen te lezen:", "Haal de schrijfbeveiliging eraf",
          "Read-only file system"},
     };
     for (const Case& c : cases) {

@@ -244,7 +244,7 @@ TEST_F(Mail, MailsTheOutboxCouldNotTakeAreToldAsNotMadeWithWhy) {
     const std::string shown = screenWhereItWaits([&] { run.report(); });
     EXPECT_THAT(shown, HasSubstr("2 mails zijn niet gemaakt en niet verzonden:"));
     EXPECT_THAT(shown, HasSubstr("Inzender <twee@club.nl>"));
-    EXPECT_THAT(shown, HasSubstr("bestaat niet meer"));
+    EXPECT_THAT(shown, HasSubstr("is geen map: op die plaats, of"));
     EXPECT_THAT(shown, Not(HasSubstr("mailprogramma geweigerd")));
     EXPECT_THAT(shown, Not(HasSubstr("Not a directory")));
     EXPECT_THAT(readFile(SYSTEMFILE(app, 7)), HasSubstr("Not a directory"));

@@ -89,6 +89,105 @@ std::string folderWords(const App& app, const std::string& file) {
 // The file whose folder a full disk or a refused write is about.
 const std::string& fileOf(const Status& failure) { return failure.file().empty() ? failure.table() : failure.file(); }
 
+// How a file or folder is named: "het bestand A_Lijst.rtf" and its folder "de map van het
+// bestand A_Lijst.rtf"; a folder (a path ending in "/") as "de map stick", itself.
+struct FileWords {
+    std::string file;
+    std::string folder;
+    bool isFolder;
+};
+FileWords fileWords(const std::string& path) {
+    if (path.ends_with('/')) {
+        const std::string folder = "de map " + shownFileName(path.substr(0, path.size() - 1));
+        return {folder, folder, true};
+    }
+    const std::string file = "het bestand " + shownFileName(path);
+    return {file, "de map van " + file, false};
+}
+
+// What the advice for a cause may add: another folder where the user chose the folder, trying
+// the step again where it can be done again on its own.
+struct AdviceRoom {
+    bool folderChosen;
+    bool again;
+    // The end of an advice: "<before>en probeer het opnieuw." or ".".
+    std::string end(const char* before) const { return again ? std::string(before) + "en probeer het opnieuw." : "."; }
+    // ", of kies een andere map" where the user chose the folder.
+    std::string elsewhere() const { return folderChosen ? ", of kies een andere map" : ""; }
+};
+
+// The cause that the system's error number `error` names of a file or folder (`words`) that
+// could not be written (`made`) or read, with what mends it; empty for a number that says no
+// more than that the disk or the network failed, and for the full disk and the rights, which
+// each caller words for what it writes. `inFolder`: the file could not be made in its folder
+// (the folder refused it), not put in the place of the one under its name.
+std::string systemCauseWords(int error, const FileWords& words, bool made, bool inFolder, const AdviceRoom& advice) {
+    const std::string File = capitalised(words.file);
+    const std::string Folder = capitalised(words.folder);
+    switch (error) {
+        case EPERM:  // the immutable attribute (chattr +i), another user's file in a shared folder
+            if (!made) return {};
+            if (inFolder || words.isFolder)
+                return Folder + " is beschermd tegen wijzigen: het programma mag er geen bestanden in maken." +
+                       kLineBreak + "Laat wie de computer beheert die bescherming van de map afhalen" +
+                       advice.elsewhere() + advice.end(", ");
+            return File + " is beschermd tegen wijzigen: het programma mag het niet vervangen." + kLineBreak +
+                   "Laat wie de computer beheert die bescherming van het bestand afhalen" + advice.elsewhere() +
+                   advice.end(", ");
+        case EISDIR:
+            if (!made) return File + " is een map, geen bestand." + kLineBreak + "Geef het bestand zelf op, niet de map.";
+            return "Op de plaats van " + words.file + " staat een map met die naam." + kLineBreak +
+                   (advice.folderChosen ? "Geef die map een andere naam, of kies een andere map voor het bestand"
+                                        : "Geef die map een andere naam of zet hem elders") +
+                   advice.end(", ");
+        case ENOTDIR:
+        case EEXIST:  // a folder that could not be made: a file has its name
+            return Folder + " is geen map: op die plaats, of op de plaats van een map erboven, staat een bestand." +
+                   kLineBreak +
+                   (advice.folderChosen ? "Kies een andere map, of geef dat bestand een andere naam en maak de map"
+                                        : "Geef dat bestand een andere naam en maak de map") +
+                   advice.end(", ");
+        case ENAMETOOLONG:
+            return "De naam van " + words.file + " is, met de mappen erboven, te lang voor de schijf." + kLineBreak +
+                   (advice.folderChosen ? "Kies een map die minder diep ligt"
+                                        : "Laat wie de computer beheert het programma in een map zetten die minder diep "
+                                          "ligt") +
+                   advice.end(", ");
+        case EBUSY:
+        case ETXTBSY:
+            return File + " is in gebruik bij een ander programma of bij het systeem en kan nu niet worden " +
+                   (made ? "geschreven." : "gelezen.") + kLineBreak + "Sluit het programma dat het gebruikt" +
+                   advice.end(", ");
+        case EMFILE:
+        case ENFILE:
+            return "Er zijn te veel bestanden tegelijk open: " + words.file + " kon niet worden geopend." + kLineBreak +
+                   "Sluit andere programma's, of sluit dit programma af en start het weer" + advice.end(", ");
+        case EFBIG:
+            return File + " wordt te groot voor de schijf: een stick met het bestandssysteem FAT32 neemt geen bestand "
+                   "van 4 GB of meer." + kLineBreak +
+                   (advice.folderChosen ? "Kies een map op een schijf met exFAT of NTFS"
+                                        : "Laat wie de computer beheert de schijf met exFAT of NTFS indelen") +
+                   advice.end(", ");
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM:
+            return Folder + " is er niet meer: de stick of de schijf is losgekoppeld." + kLineBreak +
+                   "Sluit de stick of de schijf weer aan" + advice.elsewhere() + advice.end(" ");
+        case ESTALE:
+        case ENOTCONN:
+        case ETIMEDOUT:
+        case EHOSTDOWN:
+        case EHOSTUNREACH:
+        case ENETDOWN:
+        case ENETUNREACH:
+        case ECONNRESET:
+        case ECONNABORTED:
+            return "De verbinding met de netwerkmap van " + words.file + " is verbroken." + kLineBreak +
+                   "Herstel de verbinding met de netwerkmap" + advice.elsewhere() + advice.end(", ");
+        default: return {};
+    }
+}
+
 // The full disk: where, and the room to free (what is free read now, rounded down).
 std::string fullDiskWords(const App& app, const Status& failure, const std::string& table) {
     const std::string& file = fileOf(failure);
@@ -104,6 +203,20 @@ std::string fullDiskWords(const App& app, const Status& failure, const std::stri
            " en probeer het opnieuw.";
 }
 
+// A file, or the folder of one still to be made, protected against change (EPERM: the immutable
+// attribute, or another user's file in a shared folder). A work file of the program is told by
+// its folder.
+std::string protectedWords(const App& app, const Status& failure, const std::string& table, bool exists) {
+    const bool work = isWorkFile(failure);
+    const std::string what = work ? (exists ? "Een werkbestand van het programma in " + folderWords(app, fileOf(failure))
+                                            : capitalised(folderWords(app, fileOf(failure))))
+                                  : (exists ? capitalised(theFile(table)) : "De map van " + theFile(table));
+    const std::string refused = exists ? "het programma mag er niet in schrijven." : "het programma mag er geen bestanden "
+                                                                                     "in maken.";
+    return what + " is beschermd tegen wijzigen: " + refused + kLineBreak + "Laat wie de computer beheert die bescherming " +
+           (exists ? "van het bestand" : "van de map") + " afhalen, en probeer het opnieuw.";
+}
+
 // A file or folder that may not be written: a read-only medium, or rights that refuse it. A
 // work file of the program is told by its folder.
 std::string readOnlyWords(const App& app, const Status& failure, const std::string& table) {
@@ -113,6 +226,7 @@ std::string readOnlyWords(const App& app, const Status& failure, const std::stri
     if (error == EACCES || error == EPERM) {
         std::error_code ec;
         const bool exists = file.empty() || std::filesystem::exists(file, ec);
+        if (error == EPERM) return protectedWords(app, failure, table, exists);
         if (work) {
             const std::string folder = folderWords(app, file);
             const std::string refused = exists ? " een werkbestand niet lezen of schrijven: de rechten van dat bestand"
@@ -178,6 +292,11 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
         case TableErrc::diskFull: return fullDiskWords(app, failure, table);
         case TableErrc::readOnly: return readOnlyWords(app, failure, table);
         case TableErrc::ioFailed:
+            // A table lies where the program keeps it: no other folder is advised.
+            if (std::string words = systemCauseWords(failure.systemError(), {theFile(table), "de map van " + theFile(table), false},
+                                                     true, false, {.folderChosen = false, .again = true});
+                !words.empty())
+                return words;
             return Table + " kon niet worden gelezen of geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
                    "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap "
                    "van de show.";
@@ -255,6 +374,7 @@ Situation Situation::mending(std::string line, Remedy remedy) {
 Situation Situation::notRepeatable(std::string line) {
     Situation s(Kind::doing, std::move(line), {});
     s.repeatable_ = false;
+    s.folderChosen_ = false;
     return s;
 }
 
@@ -352,79 +472,64 @@ bool madeFile(const DocStatus& failure) {
     }
 }
 
-// How a file or folder is named: "het bestand A_Lijst.rtf" and its folder "de map van het
-// bestand A_Lijst.rtf"; a folder (a path ending in "/") as "de map stick", itself.
-struct FileWords {
-    std::string file;
-    std::string folder;
-    bool isFolder;
-};
-FileWords fileWords(const std::string& path) {
-    if (path.ends_with('/')) {
-        const std::string folder = "de map " + shownFileName(path.substr(0, path.size() - 1));
-        return {folder, folder, true};
-    }
-    const std::string file = "het bestand " + shownFileName(path);
-    return {file, "de map van " + file, false};
-}
-
-// The cause of the system's error number and what to do about it: another folder is advised
-// only where the user chose it (`folderChosen`), trying the step again only where it can be done
-// again on its own (`again`).
-std::string fileCauseWords(const DocStatus& failure, bool folderChosen, bool again) {
-    const FileWords words = fileWords(failure.file());
+// The cause of the system's error number and what to do about it (AdviceRoom). A file the line
+// before it named (`named`) is "dat bestand": the box names it once.
+std::string fileCauseWords(const DocStatus& failure, const AdviceRoom& advice, bool named) {
+    const FileWords words = named ? FileWords{"dat bestand", "de map van dat bestand", false} : fileWords(failure.file());
     const std::string& file = words.file;
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
-    // The end of an advice: "... en probeer het opnieuw." or "...".
-    const auto thenAgain = [again](const char* before) {
-        return again ? std::string(before) + "en probeer het opnieuw." : std::string(".");
-    };
-    const std::string elsewhere = folderChosen ? ", of kies een andere map" : "";
-    if (failure.code() == DocErrc::diskFull || error == ENOSPC || error == EDQUOT) {
+    if (error == EDQUOT)  // the disk has room, the user's share of it is spent: what is free says nothing
+        return "Uw deel van de schijf voor " + file + " is vol: wie de computer beheert heeft ingesteld hoeveel u er "
+               "mag gebruiken." + kLineBreak +
+               "Maak ruimte vrij in uw bestanden op die schijf of laat die grens verhogen" + advice.end(", ");
+    if (failure.code() == DocErrc::diskFull || error == ENOSPC) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
         std::string room;
         if (failure.parts().room > 0) room = "nodig is ten minste " + megabytes(failure.parts().room);
         if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
         return "De schijf voor " + file + " is vol." + kLineBreak + "Maak ruimte vrij op die schijf" +
-               (room.empty() ? std::string() : " (" + room + ")") + thenAgain(" ");
+               (room.empty() ? std::string() : " (" + room + ")") + advice.end(" ");
     }
     switch (error) {
         case EACCES:
-        case EPERM:
+        case EPERM:  // an output refused so is protected against change: systemCauseWords says it
+            if (error == EPERM && made) break;
             if (made)
                 return "Het programma mag in " + words.folder + " niet schrijven: de rechten van de map staan dat "
                        "niet toe." + kLineBreak +
                        "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma" +
-                       elsewhere + thenAgain(", ");
+                       advice.elsewhere() + advice.end(", ");
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
                    "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma" +
-                   thenAgain(", ");
+                   advice.end(", ");
         case EROFS:
             return capitalised(words.folder) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
                    "alleen lezen toestaat." + kLineBreak +
-                   (folderChosen ? "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of kies een "
-                                   "andere map" + thenAgain(", ")
-                                 : "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan" +
-                                       thenAgain(", "));
+                   (advice.folderChosen ? "Haal de schrijfbeveiliging eraf, laat schrijven op de netwerkmap toestaan of "
+                                          "kies een andere map"
+                                        : "Haal de schrijfbeveiliging eraf of laat schrijven op de netwerkmap toestaan") +
+                   advice.end(", ");
         case ENOENT:
-        case ENOTDIR:
             if (made)
                 return capitalised(words.folder) + " bestaat niet meer." + kLineBreak +
-                       (folderChosen ? "Maak de map opnieuw of kies een andere map" + thenAgain(", ")
-                                     : "Maak de map opnieuw" + thenAgain(" "));
+                       (advice.folderChosen ? "Maak de map opnieuw of kies een andere map" + advice.end(", ")
+                                            : "Maak de map opnieuw" + advice.end(" "));
             return capitalised(file) + " bestaat niet.";
         default: break;
     }
-    const std::string advice =
-        again ? "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap."
-              : "Controleer de schijf of de verbinding met de netwerkmap.";
+    if (std::string cause = systemCauseWords(error, words, made, failure.code() == DocErrc::cannotCreate, advice);
+        !cause.empty())
+        return cause;
+    const std::string then =
+        advice.again ? "Probeer het opnieuw; lukt het dan nog niet, controleer de schijf of de verbinding met de netwerkmap."
+                     : "Controleer de schijf of de verbinding met de netwerkmap.";
     if (words.isFolder)
         return "In " + words.folder + " kon niet worden geschreven: de schijf of het netwerk gaf een fout." + kLineBreak +
-               advice;
+               then;
     return capitalised(file) + (made ? " kon niet worden geschreven" : " kon niet worden gelezen") +
-           ": de schijf of het netwerk gaf een fout." + kLineBreak + advice;
+           ": de schijf of het netwerk gaf een fout." + kLineBreak + then;
 }
 
 }  // namespace
@@ -435,9 +540,14 @@ FaultText faultText(const App& app, const DocStatus& failure, const Situation& s
     const FaultParts& parts = failure.parts();
     std::string line = situation.line({});
     if (line.empty() && madeFile(failure)) line = "Het bestand " + shownFileName(failure.file()) + " is niet gemaakt.";
+    const bool named = !failure.file().ends_with('/') && !failure.file().empty() &&
+                       line.find(shownFileName(failure.file())) != std::string::npos;
     std::string box = joinedLines(
         joinedLines(line, parts.said ? parts.context
-                                     : fileCauseWords(failure, situation.folderChosen(), situation.repeatable())),
+                                     : fileCauseWords(failure,
+                                                      {.folderChosen = situation.folderChosen(),
+                                                       .again = situation.repeatable()},
+                                                      named)),
         parts.outcome);
     // The log: what the user was told, and the failure with the path and the system's words.
     std::string log = joinedLines(box, parts.said ? parts.where : failure.message().logText());

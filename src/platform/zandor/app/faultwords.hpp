@@ -19,11 +19,13 @@
 //        diskFull          the disk is full: free room (what is needed, and what is free now,
 //                          rounded down), then try again
 //        readOnly          EROFS: the folder is read-only (a protected stick, a read-only share);
-//                          EACCES, EPERM: the file's rights (or, for a file still to be made, the
-//                          folder's) do not let the program read or write it; a work file of the
-//                          program (a run's journal) is no file the user knows: the folder is
-//                          named, the show's folder or the program folder
-//        ioFailed          the disk or the network failed: try again
+//                          EACCES: the file's rights (or, for a file still to be made, the
+//                          folder's) do not let the program read or write it; EPERM: the file (or
+//                          that folder) is protected against change; a work file of the program
+//                          (a run's journal) is no file the user knows: the folder is named, the
+//                          show's folder or the program folder
+//        ioFailed          what the system's error number names (below), else the disk or the
+//                          network failed: try again
 //        notFound          the table is missing: put it back from the backup
 //        inUse, locked     another workstation has it: try again later (not a fault: not logged)
 //        handleFailed      it takes no writes after an earlier one failed: leave the screen
@@ -36,9 +38,26 @@
 //
 // A document, workbook, mail or other output file that could not be made or read (DocStatus)
 // is told the same way, named by its file name (the file the user looks for), with the cause
-// of the system's error number (the folder's rights, a read-only stick, a full disk, a folder
-// that is not there, the disk or the network) and what to do about it; the system's words go
-// to the log. A store of the program's own (a settings file: Situation::storing) lies where the
+// of the system's error number and what to do about it; the system's words go to the log:
+//   ENOSPC, EDQUOT    the disk is full (the room needed, what is free), the user's share spent
+//   EACCES            the folder's rights (an output), the file's (an input)
+//   EPERM             an output protected against change (chattr +i, another user's file in
+//                     a shared folder), or a folder protected so
+//   EROFS             a write-protected stick or a read-only share
+//   ENOENT            the folder is gone (an output), the file is not there (an input)
+//   EISDIR            a folder stands under the file's name
+//   ENOTDIR, EEXIST   a file stands where the folder (or one above it) should be
+//   ENAMETOOLONG      the path is too long for the disk
+//   EBUSY, ETXTBSY    another program or the system uses the file
+//   EMFILE, ENFILE    too many files open at once
+//   EFBIG             the file is too big for the disk (FAT32)
+//   ENXIO, ENODEV,    the stick or the disk is unplugged
+//   ENOMEDIUM
+//   ESTALE, ENOTCONN, the connection with the network folder is lost
+//   ETIMEDOUT, ...
+//   others (EIO)      the disk or the network failed
+// Table failures of a system call (ioFailed) are told by the same words where the number names
+// one of these causes. A store of the program's own (a settings file: Situation::storing) lies where the
 // program keeps it: no other folder is advised for it. A folder itself (its path ends in "/": a
 // backup folder that refuses a write) is named by its name ("de map stick").
 #include <cstdint>
@@ -84,8 +103,9 @@ public:
     // bewaard."): the advice chooses no other folder.
     static Situation storing(std::string line);
     // `line` of a step that cannot be done again on its own (the batch report of a SEPA file
-    // already made): the advice for the cause of a file's failure mends the cause and does not
-    // say to try again.
+    // already made, the stick's information file of a backup made): the advice for the cause of
+    // a file's failure mends the cause, and says neither to try again nor to choose another
+    // folder.
     static Situation notRepeatable(std::string line);
 
     // The first line, the table named as `table` (the situation's own name when it has one).

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/docs/file_names.hpp"
 #include "platform/forms/read.hpp"
@@ -10,6 +12,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -32,30 +35,42 @@ std::string shownPath(const std::string& path, int width) {
     return text;
 }
 
-bool isFolder(const std::string& folder) {
+// Why no document can be made in `folder`, which is not there, or is a file (itself, or a
+// folder above it): the folder, then `made` (what became of the document), then what to do;
+// empty when the folder is there. A file in the way is a fault of the disk's contents: its
+// `log` line holds the folder's path and the system's words.
+struct MissingFolder {
+    std::string box;
+    std::string log;
+};
+MissingFolder missingFolder(const App& app, const std::string& folder, const std::string& made) {
     struct stat st {};
-    return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Why no document can be made in `folder`, which is not there: the folder, then `made` (what
-// became of the document), then where to give another; empty when the folder is there.
-std::string missingFolderWords(const App& app, const std::string& folder, const std::string& made) {
-    if (isFolder(folder)) return {};
+    const bool there = !folder.empty() && ::stat(folder.c_str(), &st) == 0;
+    if (there && S_ISDIR(st.st_mode)) return {};
+    // A file under the folder's name fails as not a folder: stat of the folder's path ending
+    // in "/" says so, as it does for a file that stands in the place of a folder above it.
+    const int error = folder.empty() ? ENOENT : there ? ENOTDIR : errno;
     const std::string& lf = Session::cLineFeed;
-    std::string text = folder.empty() ? "Er is geen map voor de documenten opgegeven."
-                                      : "De map " + shownPath(folder, 60) + " bestaat niet.";
+    const std::string shown = shownPath(folder, 60);
+    std::string text = folder.empty()       ? "Er is geen map voor de documenten opgegeven."
+                       : error == ENOTDIR ? "De map " + shown + " is geen map: op die plaats, of op de plaats van een "
+                                              "map erboven, staat een bestand."
+                                          : "De map " + shown + " bestaat niet.";
     if (!made.empty()) text += lf + made;
-    if (folder.empty() || folder == app.user.m_map_tekst) {
+    if (folder.empty() || folder == app.user.m_map_tekst)
         text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen.";
-    }
-    return text;
+    else if (error == ENOTDIR)
+        text += lf + "Geef dat bestand een andere naam en maak de map opnieuw.";
+    if (error != ENOTDIR) return {text, {}};
+    return {text, text + lf + "De map " + utf8ToCp850(folder) + ": " + utf8ToCp850(std::strerror(error))};
 }
 
 // True when `folder` exists; otherwise the user is told that nothing was made.
 bool folderReady(App& app, const std::string& folder) {
-    const std::string missing = missingFolderWords(app, folder, "Er is geen bestand aangemaakt.");
-    if (missing.empty()) return true;
-    MEDEDELING(app, Comes::sometimes, missing, kAttentie);  // a refusal
+    const MissingFolder missing = missingFolder(app, folder, "Er is geen bestand aangemaakt.");
+    if (missing.box.empty()) return true;
+    if (!missing.log.empty()) logError(app, missing.log);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, Comes::sometimes, missing.box, kAttentie);  // a refusal
     return false;
 }
 
@@ -130,8 +145,9 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
 DocStatus prepareDocumentReplacingAsked(App& app, RtfRun& run) {
     const std::string folder = app.user.m_map_tekst;
     const std::string extension = ".rtf";
-    if (const std::string missing = missingFolderWords(app, folder, {}); !missing.empty())
-        return DocStatus(DocErrc::notFound, missing, folder);
+    if (const MissingFolder missing = missingFolder(app, folder, {}); !missing.box.empty())
+        return DocStatus(DocErrc::notFound, missing.box,
+                         missing.log.empty() ? folder : folder + ": " + std::strerror(ENOTDIR));
     if (!run.ioChosen()) run.useIo(app.db.io());
     const OfferFileName window = offerFileNameWindow(app, folder, extension);
     const OfferFileName offer = [&](const std::string& proposed) -> std::optional<std::string> {

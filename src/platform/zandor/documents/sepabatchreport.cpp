@@ -114,7 +114,12 @@ void tellSepaFileMade(App& app, const std::string& path, const std::string& titl
     }
     closeRun(app);
     MEDEDELING(app, Comes::sometimes, "Klaar!" + lf + whereFileIs(path));  // the file is made, its report not
-    const std::string notMade = "Het document " + title + " is niet gemaakt.";
+    // The report by its file name, as its folder shows it: the name it was to be written under,
+    // or the one it would have had.
+    const bool ofItsFile = failure.cause().ok() && !failure.parts().said && !failure.file().empty();
+    const std::string name = ofItsFile ? shownFileName(failure.file())
+                                       : documentFileName(app.session.cActiveShowLetter, title, ".rtf");
+    const std::string notMade = "Het document " + name + " is niet gemaakt.";
     if (failure.code() == DocErrc::cancelled)
         return MEDEDELING(app, Comes::sometimes, notMade + lf + instead, "Attentie");  // after his Esc
     if (!failure.cause().ok())  // a table the report read

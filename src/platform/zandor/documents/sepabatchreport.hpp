@@ -69,7 +69,8 @@ DocStatus stopSepaBatchReport(RtfRun& run);
 // The end of a run that made the SEPA file at `path`: "Klaar!" and where it is. When its batch
 // report titled `title` was not made (`failure`; cancelled when the user declined its name or
 // stopped it), told in this order: the file as made, where it is; then the report that is not
-// made, the cause and what mends it (not to try again: only a new file would bring a report),
+// made, by its file name, the cause and what mends it (not to try again: only a new file would
+// bring a report),
 // and `instead`: what the file holds and where what the report says is found now.
 void tellSepaFileMade(App& app, const std::string& path, const std::string& title, const DocStatus& failure,
                       const std::string& instead);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tables/status.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
 
