@@ -50,6 +50,8 @@ void Keyboard::runAfterShown() {
     for (Handler& task : std::exchange(afterShown_, {})) task();
 }
 
+std::optional<std::int64_t> Keyboard::clockMs() { return backend_.clockMs(); }
+
 // Each read passes on the code that called it: the box watch tells a read of the program's
 // from one of a test's own.
 int Keyboard::inkey() { return take(0, true, 0, __builtin_return_address(0)); }

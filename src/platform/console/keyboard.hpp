@@ -64,7 +64,7 @@ public:
     static constexpr int PaceGaps = 4;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
-    std::optional<std::int64_t> clockMs() { return backend_.clockMs(); }
+    std::optional<std::int64_t> clockMs();
     std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
     // When the user last typed a key: the last key from the back end, also when keys the
     // program stuffed came after it, or the moment keys he typed ahead were dropped.
