@@ -138,11 +138,11 @@ void PersonalForm::build() {
                     "diergroepen van twee cijfers, gescheiden door komma's"));
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
     defaultShowGroup_ = &form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
-              Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken")
-                  .onEveryLeave());  // shows the group's name
+              Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken"));
     // The group kept (or, on a new installation, proposed) is advice for the entry screen,
     // which checks it again: left as it stands it never holds up the save of the other
-    // settings, also while there are no show groups yet or the group has gone since.
+    // settings, also while there are no show groups yet or the group has gone since. So its
+    // check runs only on a group typed, not on every leave.
     defaultShowGroup_->markChecked();
     form_.hint(Session::cTekstAfbreken + "   F4/F6=Zoeken  PgDn=Volgend scherm");
 

@@ -227,6 +227,17 @@ TEST_F(PersonalOnANewInstallation, TheProposedShowGroupDoesNotHoldUpTheFirstSave
     EXPECT_EQ(stored().m_ShowGroep, " 1");
 }
 
+// Passed with Enter, the proposed group holds up nothing either: its check runs on a group typed.
+TEST_F(PersonalOnANewInstallation, TheProposedShowGroupPassedWithEnterDoesNotHoldUpTheSave) {
+    for (int i = 0; i < 7; ++i) ws.keys({Key::Down});
+    ws.keys({Key::Enter, Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(ws.saw("showgroepen"));
+    EXPECT_EQ(stored().m_ShowGroep, " 1");
+}
+
 // A group typed while there are none is refused on the status line, whole, naming the menu
 // where they are filled in; the field may be left empty.
 TEST_F(PersonalOnANewInstallation, ATypedShowGroupIsRefusedWithWhereTheGroupsAreMade) {
