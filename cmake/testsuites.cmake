@@ -50,14 +50,15 @@ string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 set(all_skipped "\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [^\n]*\n(\\[  SKIPPED \\] [^\n]*\n)*$")
 string(CONCAT text "set(program [==[${PROGRAM}]==])\nset(environment [==[${environment}]==])\n"
                    "set(all_skipped [==[${all_skipped}]==])\n")
-# The suites that kill or fail a run at every disk call, the documents opened in LibreOffice and
-# the several-workstation runs take from half a minute to minutes; the rest take seconds. ctest
-# starts the costlier tests first, so on a machine of few cores the long ones do not come last
-# and leave the other cores idle while they finish.
+# The suites that kill or fail a run at every disk call, the documents opened in LibreOffice, the
+# several-workstation runs and the engine's runs beside other programs that lock (tables/Locks,
+# tables/Modes/...) take from half a minute to minutes; the rest take seconds. ctest starts the
+# costlier tests first, so on a machine of few cores the long ones do not come last and leave the
+# other cores idle while they finish.
 function(suite_cost name out)
   if(name MATCHES "Kills$|Faults$")
     set(${out} 300 PARENT_SCOPE)
-  elseif(name MATCHES "/Runs/|^layout/|^workstations/")
+  elseif(name MATCHES "/Runs/|^layout/|^workstations/|^tables/Locks$|^tables/Modes/")
     set(${out} 200 PARENT_SCOPE)
   else()
     set(${out} 0 PARENT_SCOPE)

@@ -100,6 +100,7 @@ bool saveShow(App& app, const std::string& drive, const SavedShow& show) {
     const std::string zip = backupZipFile(drive, show.letter);
     DocStatus failure;
     if (Tl_ZipCreate(zip, showDataFiles(show.folder), false, {}, &failure)) return true;
+    hold.release();  // no other workstation waits for the show while the box stands
     // The zip by its name with the cause and what mends it; its path and the system's words go
     // to the log.
     std::error_code ec;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "backup_fixture.hpp"
 #include "platform/docs/atomic_output.hpp"
@@ -296,6 +297,31 @@ TEST_F(BackupShows, AZipTheStickDoesNotTakeIsToldByItsNameWithTheCause) {
     EXPECT_NE(log.find(zip), std::string::npos) << log;
     EXPECT_NE(log.find("Is a directory"), std::string::npos) << log;
     EXPECT_TRUE(fs::is_directory(zip + "/oud"));
+}
+
+// While the box says the backup was not made, the show is no longer held: another workstation
+// opens its tables for itself at once.
+TEST_F(BackupShows, AZipNotMadeIsToldWithTheShowLetGo) {
+    fs::create_directories(stick + "Backup_Zandor_A.zip");  // a folder of the zip's name
+    testsupport::BasicStation<testsupport::RecordingConsole> other(folder);
+    activateShow(other.app, 'A');
+    std::optional<bool> opened;  // by the other workstation, while the box stood
+    con().whenOutOfKeys([&] {
+        if (opened || con().shown().back().find("is niet gemaakt") == std::string::npos) return false;
+        opened = openShowTable(other.app, kInzArea, true, 0).ok();
+        DBCLOSEALL(other.app);
+        con().keys({Key::Enter});
+        return true;
+    });
+    enter(stick);
+    enter("H");
+    con().keys({Key::Enter});  // the advice to save all shows
+    con().type("J");           // "Zijn deze instellingen juist"
+    Backupa(app());
+    EXPECT_TRUE(saw("De backup van show A is niet gemaakt."));
+    ASSERT_TRUE(opened.has_value()) << "the box did not come";
+    EXPECT_TRUE(*opened) << "the show was still held while the box stood";
+    con().whenOutOfKeys({});
 }
 
 TEST_F(BackupShows, AllShowsIsForTheAdministratorAndMakesAZipPerShowFolder) {
