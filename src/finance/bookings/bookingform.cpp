@@ -5,8 +5,9 @@
 // before; the VAT amount follows from the VAT code, also on a line saved with PgDn before its
 // VAT code was reached, and is never more than the amount; a line on the exhibitors' account
 // 1100 names its exhibitor and takes his name and open fee. What a field brings along it sets
-// when its value is new to the line: a field passed unchanged leaves what the clerk typed. Every save is one journaled change
-// of the line, the exhibitor's fee record and the daybook's counters.
+// when its value is new to the line: a field passed unchanged leaves what the clerk typed.
+// Every save is one journaled change of the line, the exhibitor's fee record and the daybook's
+// counters.
 #include "finance/bookings/bookingform.hpp"
 
 #include "finance/bookings/bookingbrowse.hpp"
@@ -248,7 +249,8 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         return !ANTWOORDJANEE(app_, Comes::sometimes, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
-    if (!ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode)) return f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
+    if (!ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode))
+        return f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
     // A stored line under change keeps its description and amount while its exhibitor stays.
     if (!stored_ || stored_->inzcd != code) exhibitorTaken();
     return true;
@@ -508,7 +510,8 @@ bool BookingEntryForm::complete() {
         line_.btwbedrag = Money();
     } else {
         line_.inzcd = Space(5);
-        if (!vatWorkedOut_) vatCodeTaken();  // PgDn came before the VAT code
+        // PgDn came before the VAT code, or the account or the amount changed after it
+        if (!vatWorkedOut_) vatCodeTaken();
     }
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";
     if (Empty(line_.btwcd)) line_.btwbedrag = Money();
