@@ -117,12 +117,14 @@ void OHupdateSub(App& app) {
     Form& form = screen.form();
     Field& breeds = *fields[1];
     Field& groups = *fields[7];
-    form.fieldLeft = [&](Field& f) {
-        if (&f == &breeds && pointGroupsDelivered) {
+    // The breeds bring the groups along as the clerk answers them (passed unchanged, they
+    // leave the groups as he typed them).
+    if (pointGroupsDelivered) {
+        breeds.bringsAlong([&](Field&) {
             groups.value() = breeds.text();
             form.paintValues();
-        }
-    };
+        });
+    }
     for (;;) {
         if (!screen.read()) return;
         // The show's own groups, those the code file does not hold, go for good: asked only when

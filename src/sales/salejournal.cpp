@@ -53,18 +53,24 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
     fields_.prepareField = [this](Field&) {
         for (int n = 1; n <= fields_.fieldCount(); ++n) fields_.field(n).setPosition(nRow_, fields_.field(n).col());
     };
-    fields_.fieldLeft = [this](Field& left) {
-        if (&left == answer_ && desk_ != nullptr && !yes()) {
+    // Not sold: no date, the first desk; the cage brings its price along as the amount paid.
+    // Each only for an answer or a cage new to the line: passed unchanged, they leave what the
+    // clerk typed.
+    if (desk_ != nullptr) {
+        answer_->bringsAlong([this](Field&) {
+            if (yes()) return;
             date_->value() = Date();
             desk_->value() = std::string("1");
             showLine();
-        }
-        if (&left == cage_ && amount_ != nullptr) {
+        });
+    }
+    if (amount_ != nullptr) {
+        cage_->bringsAlong([this](Field&) {
             amount_->value() = VERKOOPPRIJS(app_, 5, app_.db.area(kCatArea).money("PRYS"));
             showLine();
             showPanel();
-        }
-    };
+        });
+    }
     if (mode == SaleInput::invoeren) {
         // F8: the line goes on from the date.
         fields_.onKey(Key::F8, [this] { return Next::to(*date_); });
@@ -215,6 +221,7 @@ void SaleJournal::afterSave() {
     }
     cage_->value() = std::string(kCageWidth, ' ');
     letter_ = " ";
+    fields_.beginRecord();  // the next line
     if (amount_ != nullptr) {
         amount_->value() = Money();
         answer_->value() = Session::ja;
@@ -234,7 +241,9 @@ Next SaleJournal::typeLetter() {
     list.add(field);
     const int key = ZDREAD(app_.con, list, true);
     if (key == Key::Esc || key == Key::CtrlQ) return Next::stay();
-    letter_ = PADRIGHT(std::get<std::string>(letter), 1);
+    const std::string typed = PADRIGHT(std::get<std::string>(letter), 1);
+    if (typed != letter_) cage_->forgetEffect();  // another animal: its price comes along
+    letter_ = typed;
     cage_->clearChecked();
     showLine();
     return Next::stay();

@@ -376,31 +376,33 @@ TEST(Validation, TheValueThatPassedIsLookedUpAgainAfterTheScreenChangedIt) {
     EXPECT_EQ(lookUps, 2);
 }
 
-// A line of three fields whose second, an account, sets the third, its VAT code, from a table
-// of accounts; `runs` counts the account's checks.
+// A line of three fields whose second, an account, brings the third, its VAT code, along from
+// a table of accounts; `sets` counts what the account brought along.
 struct AccountLine {
     explicit AccountLine(ScriptedConsole& con) : form(con) {
         form.add(3, 10, std::string("x"), "@K X");
-        account = &form.add(3, 20, std::string("    "), "@K 9999", Check([this](Field& f) {
-            ++runs;
+        account = &form.add(3, 20, std::string("    "), "@K 9999", Check([](Field& f) {
+            return !f.trimmed().empty();
+        }).bringsAlong([this](Field& f) {
+            ++sets;
             code->set(f.trimmed() == "4000" ? "4" : "1");
-            return true;
-        }).onEveryLeave());
+        }));
         code = &form.add(3, 30, std::string(" "), "9");
     }
     Form form;
     Field* account = nullptr;
     Field* code = nullptr;
-    int runs = 0;
+    int sets = 0;
 };
 
 // The next line kept the account of the line before, and its VAT code came out blank: the
-// account's check, which sets the code, ran only on a value that differed from the one that
-// passed. A check that sets another field runs each time its field is left, whichever key
-// leaves it, and the checks before the screen is done do not run it again.
-TEST(Validation, ACheckThatSetsAnotherFieldRunsEachTimeItsFieldIsLeft) {
-    const LeavingKey leaving[] = {{"Enter", Key::Enter}, {"Tab", Key::Tab}, {"Down", Key::Down},
-                                  {"Up", Key::Up},       {"PgDn", Key::PgDn}};
+// account's check, which brings the code along, ran only on a value that differed from the one
+// that passed. A value kept from the record before takes effect as its field is first left in
+// the new record, whichever key leaves it, and when no key left it the checks before the
+// screen is done let it take effect.
+TEST(Validation, AValueKeptFromTheRecordBeforeBringsItsFieldsAlongAgain) {
+    const LeavingKey leaving[] = {{"Enter", Key::Enter}, {"Tab", Key::Tab},   {"Down", Key::Down},
+                                  {"Up", Key::Up},       {"PgDn", Key::PgDn}, {"PgDn before it", 0}};
     for (const LeavingKey& key : leaving) {
         SCOPED_TRACE(key.name);
         ScriptedConsole con;
@@ -409,17 +411,55 @@ TEST(Validation, ACheckThatSetsAnotherFieldRunsEachTimeItsFieldIsLeft) {
         con.keys({Key::PgDn});
         ASSERT_TRUE(line.form.readFields(1, 3, 2));
         ASSERT_EQ(line.code->text(), "4");
-        line.code->set(std::string(" "));  // the next line, its account kept
-        con.keys({key.key});
-        if (key.key != Key::PgDn) con.keys({Key::PgDn});  // from the field it went to
-        EXPECT_TRUE(line.form.readFields(1, 3, 2));
+        line.form.beginRecord();  // the next line, its account kept
+        line.code->set(std::string(" "));
+        con.keys({key.key == 0 ? Key::PgDn : key.key});
+        if (key.key != Key::PgDn && key.key != 0) con.keys({Key::PgDn});  // from the field it went to
+        EXPECT_TRUE(line.form.readFields(1, 3, key.key == 0 ? 1 : 2));
         EXPECT_EQ(line.code->text(), "4");
-        EXPECT_EQ(line.runs, 2);
+        EXPECT_EQ(line.sets, 2);
         EXPECT_EQ(con.pendingKeys(), 0u);
     }
 }
 
-// A VAT code typed by hand after the account set it stays when the clerk ends the line with
+// The treasurer typed the receipt's VAT code over the one the account brought, passed the
+// account again on his way back, and the account set its own code over his: a field passed
+// unchanged, with any key, brings nothing along. Another account typed brings its own code.
+TEST(Validation, AFieldPassedUnchangedBringsNothingAlongAnotherValueDoes) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;  // from the code typed by hand, up to the end of the read
+        const char* typedOver;  // typed into the account on the way, or nullptr
+        const char* code;
+        int sets;
+    };
+    const Case cases[] = {
+        {"Up to the account, Enter, PgDn", {Key::Up, Key::Enter, Key::PgDn}, nullptr, "2", 1},
+        {"Up to the first field, Enter through", {Key::Up, Key::Up, Key::Enter, Key::Enter, Key::Enter}, nullptr, "2", 1},
+        {"Up to the first field, PgDn", {Key::Up, Key::Up, Key::PgDn}, nullptr, "2", 1},
+        {"Up to the account, Tab, Down", {Key::Up, Key::Tab, Key::Down, Key::PgDn}, nullptr, "2", 1},
+        {"another account typed", {Key::Up}, "4010", "1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedConsole con;
+        AccountLine line(con);
+        con.type("4000");
+        con.keys({Key::Enter});
+        con.type("2");  // the code changed by hand
+        for (int key : c.keys) con.keys({key});
+        if (c.typedOver) {
+            con.type(c.typedOver);
+            con.keys({Key::Enter, Key::Enter});
+        }
+        EXPECT_TRUE(line.form.readFields(1, 3, 2));
+        EXPECT_EQ(line.code->text(), c.code);
+        EXPECT_EQ(line.sets, c.sets);
+        EXPECT_EQ(con.pendingKeys(), 0u);
+    }
+}
+
+// A VAT code typed by hand after the account brought it stays when the clerk ends the line with
 // PgDn from a field before the account: the account was not left again.
 TEST(Validation, ACheckThatSetsAnotherFieldDoesNotRunForAFieldPassedBy) {
     ScriptedConsole con;
@@ -433,7 +473,7 @@ TEST(Validation, ACheckThatSetsAnotherFieldDoesNotRunForAFieldPassedBy) {
     con.keys({Key::PgDn});  // the line read again, and done from its first field
     EXPECT_TRUE(line.form.readFields(1, 3, 1));
     EXPECT_EQ(line.code->text(), "2");
-    EXPECT_EQ(line.runs, 1);
+    EXPECT_EQ(line.sets, 1);
 }
 
 // Typing on in a full field: "ab12345" in a code of four digits used to show "1235" (the last

@@ -117,6 +117,20 @@ TEST_F(Registration, PayOutProposesTheNetAmountAndCanBeTakenBack) {
     EXPECT_EQ(sale(single, kSaleFields), "J|        | |N|        |    0.00");
 }
 
+// The cashier typed the amount he paid over the one the cage proposed, went back over the cage
+// with Up and Enter, and the cage proposed its amount again over his: a cage passed unchanged
+// leaves the amount typed.
+TEST_F(Registration, AnAmountTypedStaysWhenTheCageIsPassedUnchanged) {
+    store(single, {{"VERKOCHT", "J"}});
+    con().keys({Key::Enter});
+    con().type("12");
+    con().keys({Key::Enter});  // 18.00 proposed
+    con().type("15");
+    con().keys({Key::Enter, Key::Up, Key::Up, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Esc});
+    TThvcc(app());
+    EXPECT_EQ(sale(single, kSaleFields), "J|        | |J|20261216|   15.00");
+}
+
 TEST_F(Registration, SaleAndPayOutInOneGoWritesBothOnDeskV) {
     con().keys({Key::Enter});
     con().type("20");

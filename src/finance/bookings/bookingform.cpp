@@ -4,8 +4,10 @@
 // brings its VAT code along in a cash or bank daybook, also an account kept from the line
 // before; the VAT amount follows from the VAT code, also on a line saved with PgDn before its
 // VAT code was reached, and is never more than the amount; a line on the exhibitors' account
-// 1100 names its exhibitor and takes his name and open fee. Every save is one journaled change
-// of the line, the exhibitor's fee record and the daybook's counters.
+// 1100 names its exhibitor and takes his name and open fee. What a field brings along it sets
+// when its value is new to the line: a field passed unchanged leaves what the clerk typed.
+// Every save is one journaled change of the line, the exhibitor's fee record and the daybook's
+// counters.
 #include "finance/bookings/bookingform.hpp"
 
 #include "finance/bookings/bookingbrowse.hpp"
@@ -62,6 +64,7 @@ private:
     bool mayLeave();
     void layout();
     bool checkAccount(Field& f);
+    void accountTaken();
     bool keepsStoredVatCode() const;
     bool checkExhibitor(Field& f);
     void exhibitorTaken();
@@ -115,8 +118,8 @@ private:
     Field* exhibitor_ = nullptr;
     Field* description_ = nullptr;
     Field* amount_ = nullptr;
-    // The VAT amount was worked out from the VAT code after the account and the amount were
-    // last left: a PgDn before the VAT code leaves it to the save.
+    // The VAT amount was worked out from the VAT code, or typed, after the account and the
+    // amount last took effect: a PgDn before the VAT code leaves it to the save.
     bool vatWorkedOut_ = false;
     Field* vatCode_ = nullptr;
     Field* vatAmount_ = nullptr;
@@ -128,11 +131,14 @@ void BookingEntryForm::layout() {
         return !f.date().empty() || f.refuse("De datum van de boeking invullen s.v.p.");
     }));
     date_->century();
-    // The account sets the line's VAT code: its check runs also on an account kept from the line
-    // before.
-    account_ = &form_.add(row_, 11, &line_.reknr, "@K 9999",
-                          Check([this](Field& f) { return checkAccount(f); }).onEveryLeave());
+    // The account brings the line's VAT code along, also an account kept from the line before;
+    // passed unchanged, it leaves the code the clerk typed.
+    account_ = &form_.add(row_, 11, &line_.reknr, "@K 9999", Check([this](Field& f) {
+        return checkAccount(f);
+    }).bringsAlong([this](Field&) { accountTaken(); }));
     account_->normalise([](const std::string& typed) { return ledger::accountKey(typed); });
+    // The exhibitor's check runs on a code typed or changed only (each line begins without one),
+    // and a code found brings his name and open fee along.
     exhibitor_ = &form_.add(row_, 54, &line_.inzcd, "@K 99999", Check([this](Field& f) { return checkExhibitor(f); }));
     exhibitor_->normalise([](const std::string& typed) { return Empty(typed) ? typed : JUSTRIGHT(typed); });
     exhibitor_->readOnlyWhen([this] { return onExhibitors(); });
@@ -141,20 +147,18 @@ void BookingEntryForm::layout() {
     }));
     amount_ = &form_.add(row_, 41, &line_.bedrag, "9 999 999.99", Check([](Field& f) {
         return !f.money().isZero() || f.refuse("Een bedrag anders dan 0.00 invullen s.v.p.");
-    }));
+    }).bringsAlong([this](Field&) { vatWorkedOut_ = false; }));
     vatCode_ = &form_.add(row_, 63, &line_.btwcd, "9", Check([this](Field& f) {
         return ZOEKINARRAY(app_, "aBtw", f.text(), kNamesRow, kExhibitorNameCol, kValueColour) ||
                f.refuse(ledger::vatCodeFaultText(app_));
-    }).onEveryLeave());  // shows the code's text
+    }).onEveryLeave().bringsAlong([this](Field&) { vatCodeTaken(); }));  // shows the code's text
     vatCode_->readOnlyWhen([this] { return !onExhibitors(); });
-    vatAmount_ = &form_.add(row_, 67, &line_.btwbedrag, "9 999 999.99");
+    vatAmount_ = &form_.add(row_, 67, &line_.btwbedrag, "9 999 999.99",
+                            Check().bringsAlong([this](Field&) { vatWorkedOut_ = true; }));  // as typed
     vatAmount_->readOnlyWhen([this] { return !onExhibitors() && !Empty(line_.btwcd); });
 
     form_.mayLeave = [this] { return mayLeave(); };
     form_.fieldLeft = [this](Field& f) {
-        if (&f == exhibitor_) exhibitorTaken();
-        if (&f == vatCode_) vatCodeTaken();
-        if (&f == vatCode_ || &f == account_ || &f == amount_) vatWorkedOut_ = &f == vatCode_;
         if (&f == account_ && !onExhibitors()) line_.inzcd = Space(5);
         paintValuesAndNames();
     };
@@ -213,13 +217,19 @@ bool BookingEntryForm::checkAccount(Field& f) {
                    "Attentie");  // a refusal
         return f.refuse("Alleen vanuit het memoriaal kunt u boeken op " + key);
     }
-    if (key == booking::kReceivablesAccount) {
+    return true;
+}
+
+// The account found brings its VAT code along in a cash or bank daybook; the exhibitors' account
+// carries none.
+void BookingEntryForm::accountTaken() {
+    if (line_.reknr == booking::kReceivablesAccount) {
         line_.btwcd = " ";
         line_.btwbedrag = Money();
     } else if (!memorial_ && !keepsStoredVatCode()) {
         line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
     }
-    return true;
+    vatWorkedOut_ = false;
 }
 
 // A stored line under change keeps the VAT code it was stored with (perhaps changed by hand)
@@ -239,8 +249,11 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         return !ANTWOORDJANEE(app_, Comes::sometimes, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
-    const bool found = ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode);
-    return found || f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
+    if (!ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode))
+        return f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
+    // A stored line under change keeps its description and amount while its exhibitor stays.
+    if (!stored_ || stored_->inzcd != code) exhibitorTaken();
+    return true;
 }
 
 // A confirmed exhibitor brings his name and his open fee along.
@@ -256,6 +269,7 @@ void BookingEntryForm::exhibitorTaken() {
 }
 
 void BookingEntryForm::vatCodeTaken() {
+    vatWorkedOut_ = true;
     if (Empty(line_.btwcd)) {
         line_.btwbedrag = Money();
         return;
@@ -345,6 +359,7 @@ void BookingEntryForm::newVoucher() {
     line_.stuknr = *number;
     voucherStarted_ = true;
     searched_ = false;
+    form_.beginRecord();  // the account kept from the daybook's last line brings its code along
     app_.con.screen().clearRect(kFirstLineRow, 0, kLastLineRow, 79);
     row_ = kFirstLineRow;
     placeRow();
@@ -495,7 +510,8 @@ bool BookingEntryForm::complete() {
         line_.btwbedrag = Money();
     } else {
         line_.inzcd = Space(5);
-        if (!vatWorkedOut_) vatCodeTaken();  // PgDn came before the VAT code
+        // PgDn came before the VAT code, or the account or the amount changed after it
+        if (!vatWorkedOut_) vatCodeTaken();
     }
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";
     if (Empty(line_.btwcd)) line_.btwbedrag = Money();

@@ -104,16 +104,13 @@ std::optional<Settings> askSettings(App& app) {
     Field& nbsGroups = screen.field(13, 63, std::string("05"), "@K " + std::string(9, 'X'), listCheck(2));
     Field& nbsDivisor = screen.field(14, 63, 15.0, "@K 99", between(1, 99));
     Field& nbsThreshold = screen.field(15, 63, 10.0, "@K 99", between(1, 99));
-    // The NBS threshold is proposed from its divisor once per pass through the form.
-    bool propose = true;
-    screen.form().fieldLeft = [&](Field& left) {
-        if (&left != &nbsDivisor || !propose) return;
+    // The NBS threshold is proposed from its divisor as the divisor is first left and whenever
+    // another divisor is typed; passed unchanged, the divisor leaves the threshold he typed.
+    nbsDivisor.bringsAlong([&](Field&) {
         nbsThreshold.value() = Round(nbsDivisor.number() * 0.6667, 0);
         screen.form().paintValues();
-        propose = false;
-    };
+    });
     while (screen.read()) {
-        propose = true;
         if (!confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) continue;
         const auto whole = [](const Field& f) { return static_cast<int>(f.number()); };
         return Settings{{GroupList::parse(klnGroups.text()), {whole(klnDivisor), whole(klnThreshold)}},

@@ -40,8 +40,10 @@ void Field::leave() {
     const std::string* s = std::get_if<std::string>(&value());
     if (s == nullptr) return;
     const bool passed = !needsCheck();
+    const bool tookEffect = state_->tookEffect && *state_->tookEffect == value();
     set(normal_(*s));
-    if (passed) markChecked();
+    if (passed) state_->passed = value();
+    if (tookEffect) state_->tookEffect = value();
 }
 
 Field& Field::setPicture(std::string_view picture) {
@@ -107,7 +109,22 @@ bool Field::validate() {
 
 bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == value()); }
 
-void Field::markChecked() { state_->passed = value(); }
+void Field::markChecked() {
+    state_->passed = value();
+    state_->tookEffect = value();
+}
+
+bool Field::awaitsEffect() const {
+    return check_.effect && !(state_->tookEffect && *state_->tookEffect == value());
+}
+
+void Field::takeEffect() {
+    if (!awaitsEffect()) return;
+    check_.effect(*this);
+    state_->tookEffect = value();
+}
+
+void Field::forgetEffect() { state_->tookEffect.reset(); }
 
 void Field::forgetChangedValue() {
     if (state_->passed && !(*state_->passed == value())) state_->passed.reset();

@@ -16,10 +16,11 @@
 // The check: a field's check runs whenever the field is left with an exit key (Enter, Tab,
 // Down, Up, Shift+Tab, PgDn, PgUp, typing past its end) and its value has not passed the
 // check yet, so a look-up (a code that loads its record) runs whenever the code changed.
-// A check that does more than refuse (it sets another field, shows a code's text, a default
-// or a running total) runs each time its field is left, also on the value that passed last
-// (kept from the line before, or as loaded), so that what it sets always follows the value
-// left; see Check::onEveryLeave.
+// A check that shows something beside its field (a code's name or text) runs each time its
+// field is left, also on the value that passed last (kept from the line before, or as loaded);
+// see Check::onEveryLeave. What a value sets in other fields (an account its VAT code) it
+// brings along once, when the value takes effect (Check::bringsAlong): a field passed
+// unchanged changes nothing the clerk typed since.
 // A refused value is never silent: the check may say why (refuse("...")), otherwise the
 // status line shows what the field accepts. Pictures: the functions @K (the first key that is not a cursor key
 // clears the field), @! (capitals), @R (template literals shown, not stored), @D (date),
@@ -59,18 +60,31 @@ struct Check {
         requires std::invocable<Test&, Field&>
     Check(Test test, std::string accepts = {})  // NOLINT: a bare test is a check
         : test(std::move(test)), accepts(std::move(accepts)) {}
-    // A check that does more than refuse runs each time its field is left, also when the value
-    // is the one that passed last: an account kept from the line before sets the line's VAT
-    // code again. The checks before the screen is done still run it only on a value that has
-    // not passed: a field the clerk did not leave again sets nothing anew, so that what he typed
-    // since into the field it sets (a VAT code changed by hand) stays.
+    // A check that shows something beside its field (a code's name or text) runs each time its
+    // field is left, also when the value is the one that passed last: a code kept from the line
+    // before or loaded with its record shows its name. The checks before the screen is done
+    // run it only on a value that has not passed. It sets no other field: that is what a value
+    // brings along (bringsAlong).
     Check& onEveryLeave() {
         everyLeave = true;
+        return *this;
+    }
+    // What a value sets in other fields of the record (an account its VAT code, an exhibitor
+    // his consent and debit data): it runs after the test passed, when the value takes effect.
+    // A value takes effect the first time its field is left with it in a record (also a value
+    // kept from the record before, see Form::beginRecord), and again only when the field is
+    // left with another value: a field passed unchanged sets nothing, so that what the clerk
+    // typed since into the fields it sets (a VAT code changed by hand) stays; another account
+    // typed brings its own code along. The checks before the screen is done let a value that
+    // has not yet taken effect take it there.
+    Check& bringsAlong(std::function<void(Field&)> sets) {
+        effect = std::move(sets);
         return *this;
     }
     Validator test;
     std::string accepts;
     bool everyLeave = false;
+    std::function<void(Field&)> effect;
 };
 
 // The always-true validation of the forms: retdummy(.t.).
@@ -143,15 +157,30 @@ public:
     bool validate();
     // The value has not passed the check as it stands (it changed since, or never passed).
     bool needsCheck() const;
-    // The check runs as the field is left: the value has not passed it, or it is a check that
-    // runs on every leave (Check::onEveryLeave).
-    bool needsCheckOnLeave() const { return check_.everyLeave || needsCheck(); }
+    // The check runs as the field is left: the value has not passed it, it has not taken
+    // effect (Check::bringsAlong), or it is a check that runs on every leave
+    // (Check::onEveryLeave).
+    bool needsCheckOnLeave() const { return check_.everyLeave || needsCheck() || awaitsEffect(); }
     // Makes the field's check one that runs on every leave.
     Field& checkOnEveryLeave() {
         check_.everyLeave = true;
         return *this;
     }
-    // The value as it stands counts as checked (a record just loaded from its table).
+    // Gives the field's check what its value brings along into other fields (Check::bringsAlong).
+    Field& bringsAlong(std::function<void(Field&)> sets) {
+        check_.bringsAlong(std::move(sets));
+        return *this;
+    }
+    // The value brings something along and has not taken effect in this record: the field was
+    // not left with it since the record began, nor did it take effect with it since.
+    bool awaitsEffect() const;
+    // After the check passed: a value that awaits effect brings along what it sets, and has
+    // taken effect. The read calls it as the field is left.
+    void takeEffect();
+    // Every value awaits effect again: a new record begins (Form::beginRecord).
+    void forgetEffect();
+    // The value as it stands counts as checked, and as having taken effect (a record just
+    // loaded from its table: its values are the record's own and bring nothing along).
     void markChecked();
     // The value counts as not checked, whatever it holds: its check runs when the field is
     // left and before the screen is done (a code that must be looked up again).
@@ -191,6 +220,7 @@ private:
     // Shared by the copies of a field (the read works on a copy).
     struct CheckState {
         std::optional<Value> passed;
+        std::optional<Value> tookEffect;  // the value with which it last took effect
         std::string refusal;
         bool refused = false;
     };

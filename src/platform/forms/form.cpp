@@ -51,6 +51,10 @@ void Form::markChecked() {
     for (Field& f : fields_) f.markChecked();
 }
 
+void Form::beginRecord() {
+    for (Field& f : fields_) f.forgetEffect();
+}
+
 int Form::page(int n) const { return pageOf_.at(static_cast<std::size_t>(n - 1)); }
 
 int Form::firstOf(int pageNumber) const {
@@ -264,7 +268,9 @@ bool Form::fieldLoop(int first, int last) {
 int Form::firstRefused(int first, int last) {
     for (int n = first; n <= last && n <= fieldCount(); ++n) {
         Field& f = field(n);
-        if (f.isRead() && f.needsCheck() && !f.validate()) return n;
+        if (!f.isRead() || (!f.needsCheck() && !f.awaitsEffect())) continue;
+        if (!f.validate()) return n;
+        f.takeEffect();
     }
     return 0;
 }

@@ -12,10 +12,12 @@
 // leaves the form wherever it comes.
 //
 // The form owns validation: whatever key leaves a field its check runs on a value that has
-// not passed, and on every leave for a check that does more than refuse (field.hpp), and
-// before a screen is done (PgDn, or past its last field) every field of the screen whose
-// value has not passed its check is checked in field order; the first that fails is read
-// again with its message. So nothing a field's check refuses is ever handed to the caller.
+// not passed or not taken effect, and on every leave for a check that shows a code's name
+// (field.hpp), and before a screen is done (PgDn, or past its last field) every field of the
+// screen whose value has not passed its check, or not taken effect, is checked in field order;
+// the first that fails is read again with its message. So nothing a field's check refuses is
+// ever handed to the caller. What a value brings along into other fields it sets only when it
+// takes effect: a field passed unchanged changes nothing typed since.
 //
 //   Form form(con);
 //   form.label(4, 5, "Naam", 30);
@@ -96,8 +98,12 @@ public:
     const Field& field(int n) const;
     int numberOf(const Field& field) const;
     int page(int n) const;
-    // Every value as it stands counts as checked (a record just loaded from its table).
+    // Every value as it stands counts as checked, and as having taken effect (a record just
+    // loaded from its table).
     void markChecked();
+    // A new record (a new line) begins: every value is new to it, also one kept from the record
+    // before, and takes effect when its field is left (Check::bringsAlong).
+    void beginRecord();
     int pageCount() const { return pages_; }
     // The first and last field of a screen.
     int firstOf(int page) const;
@@ -159,7 +165,8 @@ public:
     // last field last + 1.
     bool readFields(int first, int last, int start = 0);
     // The first field of first..last that is read and whose value does not pass its check
-    // (the check runs for every value not yet checked); 0 when every one passes.
+    // (the check runs for every value not yet checked or not yet taken effect, which takes it
+    // then); 0 when every one passes.
     int firstRefused(int first, int last);
     // A one-screen form: paints it and reads every field. False when left with Esc.
     bool read();

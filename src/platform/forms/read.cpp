@@ -121,9 +121,10 @@ bool store(Field& field, EditBuffer& buffer, int pivotYear) {
     return true;
 }
 
-// Stores what was typed and runs the check when the value has not passed it, or when the
-// check runs on every leave. False (the field is read on) when the buffer holds no valid value
-// or the check refuses it.
+// Stores what was typed and runs the check when the value has not passed it, has not taken
+// effect, or when the check runs on every leave; a value that passes takes effect (what it
+// brings along is set). False (the field is read on) when the buffer holds no valid value or
+// the check refuses it.
 // After a refusal the field is read as on its first entry: the cursor at its start, and with
 // "@K" (or in a number) the first key typed replaces the whole content.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
@@ -136,7 +137,11 @@ bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int p
         buffer.restart();
         return false;
     }
-    if (!field.needsCheckOnLeave() || field.validate()) return true;
+    if (!field.needsCheckOnLeave()) return true;
+    if (field.validate()) {
+        field.takeEffect();
+        return true;
+    }
     refusal.show(refusalText(field));
     buffer.reload(field.value());
     buffer.restart();
@@ -241,11 +246,11 @@ int ZDREAD(Console& con, GetList& getList, bool /*flag*/) {
     auto firstStillRefused = [&]() -> std::size_t {
         for (std::size_t k = 0; k < fields.size(); ++k) {
             if (!leftRefused[k]) continue;
-            if (!fields[k].needsCheck() || fields[k].validate()) {
-                leftRefused[k] = false;
-                continue;
+            if (fields[k].needsCheck()) {
+                if (!fields[k].validate()) return k;
+                fields[k].takeEffect();
             }
-            return k;
+            leftRefused[k] = false;
         }
         return fields.size();
     };

@@ -100,7 +100,11 @@ private:
         a.changeData = s_.cWijzigInzender;
         a.fees = s_.cWijzigFinancieel;
         label(2, "Code van de inzender", labelWidth);
-        code_ = &form_.add(2, col, &a.code, "@K 99999", Check(codeCheck).onEveryLeave());  // shows the name
+        // The code shows the exhibitor's name, and brings his consent and debit data along: the
+        // code of the exhibitor the entries stood on when first left, another exhibitor's code
+        // when typed; passed unchanged, it leaves what the clerk typed.
+        code_ = &form_.add(2, col, &a.code, "@K 99999",
+                           Check(codeCheck).onEveryLeave().bringsAlong([this](Field&) { loadFromExhibitor(); }));
         if (debit_) {
             label(3, "Toestemming AVG (j/n)", labelWidth);
             form_.add(3, col, &a.consent, "!", yesNo);
@@ -142,8 +146,7 @@ private:
             for (std::size_t i = 1; i < debitFields_.size(); ++i)
                 debitFields_[i]->readOnlyWhen([this] { return AllTrim(answers_.kind) != "N"; });
         }
-        form_.fieldLeft = [this](Field& left) {
-            if (&left == code_) loadFromExhibitor();
+        form_.fieldLeft = [this](Field&) {
             if (!form_.readsAgain()) paintExhibitorData();
         };
         bindKeys();

@@ -186,6 +186,21 @@ TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnposte
     }
 }
 
+// The exhibitor's name and open fee came along again, over the description and amount typed,
+// when the clerk went back over the exhibitor's code with Up and Enter.
+TEST_F(BookingFormTest, AnExhibitorPassedUnchangedLeavesTheDescriptionAndAmountTyped) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});  // voucher, Ja, date
+    type("1100");
+    type("123");  // his name and open fee 15.00
+    type("Restant");
+    con().type("20");
+    keys({Key::Up, Key::Up, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // back to the code, on, Ja
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Restant|20.00| |0.00|123|001|1"}));
+    restoreFee();
+}
+
 // The names row below the lines shows the names of the line in hand: the next line, without an
 // exhibitor, kept the tail of the exhibitor's name of the line before.
 TEST_F(BookingFormTest, TheNextLineShowsNoNameOfTheLineBefore) {

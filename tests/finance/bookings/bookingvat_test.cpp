@@ -34,20 +34,80 @@ protected:
         con().type("J");
     }
 
-    // The lines of daybook 1: account|description|amount|VAT code|VAT amount.
-    std::vector<std::string> daybookLines() {
+    // The lines of daybook d: account|description|amount|VAT code|VAT amount.
+    std::vector<std::string> daybookLines(int d = 1) {
         std::vector<std::string> out;
-        EXPECT_TRUE(openShowTable(app(), booking::daybookArea(1), false, 0).ok());
-        WorkArea& day = app().db.area(booking::daybookArea(1));
+        EXPECT_TRUE(openShowTable(app(), booking::daybookArea(d), false, 0).ok());
+        WorkArea& day = app().db.area(booking::daybookArea(d));
         for (std::uint32_t r = 1; r <= day.lastRec(); ++r) {
             EXPECT_TRUE(day.goTo(r).ok());
             out.push_back(day.text("REKNR") + "|" + AllTrim(day.text("OMSCHR")) + "|" + day.money("BEDRAG").toString() +
                           "|" + day.text("BTWCD") + "|" + day.money("BTWBEDRAG").toString());
         }
-        EXPECT_TRUE(app().db.closeArea(booking::daybookArea(1)).ok());
+        EXPECT_TRUE(app().db.closeArea(booking::daybookArea(d)).ok());
         return out;
     }
 };
+
+// The treasurer typed the receipt's VAT code 2 (9 %) over the code 4 (21 %) that account 4000
+// brought, and the VAT showed 9.00; passing the account again on his way back set code 4 over
+// his and the save stored 18.92, telling nothing. A field passed unchanged, with any key,
+// changes nothing he typed, in every cash and bank daybook; another account typed over 4000
+// brings its own code along.
+TEST_F(BookedVat, AVatCodeTypedByHandStaysWhenTheAccountIsPassedUnchanged) {
+    const int up4 = Key::Up, enter = Key::Enter, pgDn = Key::PgDn;
+    struct Line {
+        const char* account;     // typed, or "" where kept with Enter
+        const char* amount;
+        std::vector<int> after;  // from the VAT amount, after code 2 was typed, to the question
+        const char* typedOver;   // typed into the account on the way back, or nullptr
+    };
+    const Line way[] = {
+        {"4000", "109", {up4, up4, up4, up4, enter, pgDn}, nullptr},                                    // Up to the account, Enter, PgDn
+        {"4000", "109", {up4, up4, up4, up4, up4, enter, enter, enter, enter, enter, enter}, nullptr},  // Enter through
+        {"4000", "109", {up4, up4, up4, up4, up4, pgDn}, nullptr},                                      // Up to the date, PgDn
+        {"", "50", {up4, up4, up4, up4, enter, pgDn}, nullptr},                                         // the account kept
+        {"", "109", {up4, up4, up4, up4}, "7000"},                                                      // another account typed
+    };
+    ASSERT_TRUE(setFinanceRights(app(), true));
+    becomeUser(8);
+    for (int d = 0; d < booking::kDaybooks; ++d) {
+        if (booking::isMemorial(d)) continue;  // the account brings no VAT code there
+        SCOPED_TRACE(d);
+        con().type("2");  // "Boeken"
+        password("acht");
+        con().keys({'1', static_cast<int>('0' + d), '3'});  // Invoeren boekingen, the daybook, no search
+        con().keys({Key::Enter});                            // voucher 1 proposed
+        con().type("J");                                     // "Is dit boekingstuknummer juist"
+        for (std::size_t n = 0; n < std::size(way); ++n) {
+            const Line& line = way[n];
+            con().keys({Key::Enter});  // today's date, or the date kept
+            for (const std::string& typed : {std::string(line.account), "H" + std::to_string(n + 1), std::string(line.amount)}) {
+                con().type(typed);
+                con().keys({Key::Enter});
+            }
+            con().type("2");
+            con().keys({Key::Enter});  // code 2 by hand: the VAT shows 9.00 (4.13 of 50)
+            for (int key : line.after) con().keys({key});
+            if (line.typedOver) {
+                con().type(line.typedOver);
+                con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});  // on to the end
+            }
+            con().type("J");
+        }
+        con().keys({Key::Esc, Key::Esc, Key::Esc});  // the form, the daybooks, the booking menu
+    }
+    con().keys({Key::Esc});  // the finance menu
+    GRB(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    for (int d = 0; d < booking::kDaybooks; ++d) {
+        if (booking::isMemorial(d)) continue;
+        EXPECT_EQ(daybookLines(d), (std::vector<std::string>{"4000|H1|109.00|2|9.00", "4000|H2|109.00|2|9.00",
+                                                             "4000|H3|109.00|2|9.00", "4000|H4|50.00|2|4.13",
+                                                             "7000|H5|109.00|1|18.92"}))
+            << d;
+    }
+}
 
 // The second line on an account, its date and account kept with Enter, was stored with a blank
 // VAT code and VAT 0.00, and so was a line on the same account typed again: the VAT return came

@@ -108,5 +108,18 @@ TEST_F(PrizeTest, FederationGroupListWithoutAGroupIsRefusedWithItsMessage) {
     EXPECT_TRUE(one().con.showedTogether("Minimaal 1 groep per vraag opgeven!", "Fout"));
 }
 
+// The NBS threshold typed over the one its divisor proposed was proposed again after a Nee at
+// the question, as the divisor was passed unchanged; another divisor proposes its own.
+TEST_F(PrizeTest, FederationThresholdTypedStaysWhenItsDivisorIsPassedUnchanged) {
+    one().keys({Key::Enter});  // "Tekst gelezen?"
+    for (int i = 0; i < 4; ++i) one().keys({Key::Enter});  // the KLN groups, divisor, threshold, NBS groups
+    one().enter("3");  // the NBS divisor: threshold 2 proposed
+    one().enter("4");  // the threshold typed
+    one().keys({'N'});  // "Zijn deze gegevens juist": the form again
+    for (int i = 0; i < 5; ++i) one().keys({Key::Enter});
+    EXPECT_THROW(EPbC(app()), ScriptExhausted);  // at the threshold
+    EXPECT_EQ(one().con.row(15).substr(63, 2), " 4");
+}
+
 }  // namespace
 }  // namespace zandor::prizetest

@@ -1,5 +1,7 @@
 // The entry screen driven by keys: the exhibitor panel, a row typed and saved, the checks on
 // screen, the key actions of the row.
+#include <map>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/users.hpp"
@@ -163,6 +165,49 @@ TEST_F(EntryScreenTest, DebitPanelStoresTheChoiceByTheExhibitorsDebitRules) {
         for (const std::string& r : rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "MANDAAT", "INCDATUM", "INCAANTAL", "BGNR", "BIC"}))
             if (r.starts_with(PADLEFT(c.code, 5) + "|")) stored = r.substr(8);
         EXPECT_EQ(stored, c.stored) << c.name;
+    }
+}
+
+// The clerk typed the consent, and in the debit panel the kind, IBAN and BIC, went Up to the
+// exhibitor code and passed it with Enter: the code loaded the stored exhibitor's consent and
+// debit data over what he typed (the screen emptied them), and N without an account was stored.
+// A code passed unchanged changes nothing typed; another exhibitor's code typed loads his.
+TEST_F(EntryScreenTest, TheExhibitorPanelKeepsWhatWasTypedWhenTheCodeIsPassedUnchanged) {
+    add(kInzArea, {{"INZCD", "   12"}, {"NAAM", "Smit, A."}, {"INCMACHT", "N"}});
+    add(kInzArea, {{"INZCD", "   13"}, {"NAAM", "Bos, B."}, {"AVG_TT", "J"}, {"INCMACHT", "N"}});
+    const std::string none = "N|" + std::string(22, ' ') + "|" + std::string(11, ' ');
+    const std::string typedDebit = "E|NL91ABNA0417164300    |ABNANL2A   ";
+    const struct {
+        const char* name;
+        bool debit;
+        std::vector<std::string> typed;  // after the code, up to the follow-up questions
+        int ups;                         // from there back to the code
+        const char* codeAgain;           // typed over the code, or nullptr: passed with Enter
+        std::string stored12, stored13;  // AVG_TT|INCMACHT|BGNR|BIC
+    } cases[] = {  // one after another: what a case stored stands in the next
+        {"consent, code passed", false, {"J"}, 2, nullptr, "J|" + none, "J|" + none},
+        {"consent, another code", false, {"N"}, 2, "13", "J|" + none, "J|" + none},
+        {"debit, code passed", true, {"J", "E", "", "NL91ABNA0417164300", "ABNANL2A"}, 6, nullptr, "J|" + typedDebit,
+         "J|" + none},
+        {"debit, another code", true, {"N", "E", "", "NL91ABNA0417164300", "ABNANL2A"}, 6, "13", "J|" + typedDebit,
+         "J|" + none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().show.mm_IncassoInvullenBijInschrijven = c.debit ? "J" : "N";
+        enter("12");
+        for (const std::string& t : c.typed) enter(t);
+        for (int i = 0; i < c.ups; ++i) one().keys({Key::Up});
+        if (c.codeAgain) enter(c.codeAgain);
+        else one().keys({Key::Enter});
+        one().keys({Key::PgDn, 'J', Key::Esc});  // "Is dit de juiste inzender", out of the entry screen
+        TTba(app());
+        EXPECT_EQ(con().pendingKeys(), 0u);
+        std::map<std::string, std::string> stored;
+        for (const std::string& r : rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "BGNR", "BIC"}))
+            stored[r.substr(0, 5)] = r.substr(6);
+        EXPECT_EQ(stored["   12"], c.stored12);
+        EXPECT_EQ(stored["   13"], c.stored13);
     }
 }
 

@@ -85,6 +85,7 @@ void RecordForm::newRecord() {
     deletedRecno_ = 0;
     takenKey_.clear();
     loaded_.clear();
+    form_.beginRecord();  // a value kept from the record before takes effect again
     blankValues();
 }
 
