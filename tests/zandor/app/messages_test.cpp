@@ -793,7 +793,7 @@ TEST_F(Messages, NoStreamTypedOnAnswersABoxHoweverItBegan) {
                 for (const char* key : typedOn) w.con.typeBlind(gap(), {key});
                 w.con.keys({Key::Esc});  // read
                 if (box.show() != 0 || w.con.pendingKeys() != 0) ++answered;
-                w.con.script().flushInput();
+                while (w.con.pendingKeys() != 0) app.con.keyboard().waitKey();  // what the box left
             }
             EXPECT_EQ(answered, 0) << box.name << ", " << name << ": streams that answered it, of 1,000";
         }
