@@ -4,10 +4,10 @@
 // year-end closing an arrow refused as too soon leaves Enter taking nothing until he has chosen
 // again, and the status line says so.
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
-#include "backup/backupscreens.hpp"
 #include "clerks.hpp"
 
 namespace zandor::workstationstest {
@@ -78,9 +78,7 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
         app.user.m_BackupDrive = folder + "stick/";
         std::filesystem::create_directories(app.user.m_BackupDrive);
         ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
-        const std::string zip = backupZipFile(app.user.m_BackupDrive, 'A');
-        std::filesystem::create_directories(std::filesystem::path(zip).parent_path());
-        ASSERT_TRUE(SCHRIJFFILE(zip, "zip"));
+        ASSERT_TRUE(SCHRIJFFILE(app.user.m_BackupDrive + "Backup_Zandor_A.zip", "zip"));
     }
     Clerk clerk(folder, "closing");
     ProgramTerminal& t = clerk.terminal();
