@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup_fixture.hpp"
 #include "support/recording_console.hpp"
@@ -25,11 +24,7 @@ protected:
         folder_ = new std::string(scratchFolder());
         testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
         App& app = first.app;
-        ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
-        activateShow(app, 'A');
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
-        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
-        ASSERT_TRUE(setFinanceRights(app, false));
+        showAWithoutGates(app);
         testsupport::fillShowTable(app, kInzArea, {{{"INZCD", "    1"}, {"NAAM", "Jansen, P."}, {"JAAR0", "N"}}});
         DBCLOSEALL(app);
     }

@@ -244,11 +244,7 @@ protected:
         folder_ = new std::string(scratchFolder());
         testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
         App& app = first.app;
-        ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
-        activateShow(app, 'A');
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
-        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
-        ASSERT_TRUE(setFinanceRights(app, false));
+        showAWithoutGates(app);
         ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& show) {  // the creditor the debit menus ask for
             show.mm_cShowNaam = "Kleindiervereniging";
             show.mm_cShowPlaats = "Ede";

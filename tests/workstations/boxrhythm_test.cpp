@@ -97,6 +97,12 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
     };
     Pacer keys(t);
     keys.now();
+    // The arrow `arrowMs` after the question, Enter `enterMs` after it and `againMs` after that.
+    const auto refusedArrowThenEnters = [&](const char* arrow, int arrowMs, int enterMs, int againMs) {
+        keys.after(arrowMs, arrow);
+        keys.after(enterMs, "Enter");
+        keys.after(againMs, "Enter");
+    };
     // Fifteen keys at 150 ms, the last PgDn; Right 0.25 s after the question, Enter 0.5 s later
     // and again 0.5 s after that.
     for (int k = 0; k < 7; ++k) {
@@ -104,9 +110,7 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
         keys.after(150, "Up");
     }
     keys.after(150, "PageDown");
-    keys.after(250, "Right");
-    keys.after(500, "Enter");
-    keys.after(500, "Enter");
+    refusedArrowThenEnters("Right", 250, 500, 500);
     EXPECT_TRUE(stands("Zijn de ingevoerde gegevens juist?")) << t.screen();
     // The arrow again 1.6 s later counts: Nee, and the form again.
     keys.after(1600, "Right");
@@ -115,9 +119,7 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
     EXPECT_EQ(t.screen().find("Zijn de ingevoerde gegevens juist?"), std::string::npos) << t.screen();
     // A refused Right, Enter 0.3 s later and again 1.6 s after that; then J.
     keys.after(1000, "PageDown");
-    keys.after(300, "Right");
-    keys.after(300, "Enter");
-    keys.after(1600, "Enter");
+    refusedArrowThenEnters("Right", 300, 300, 1600);
     EXPECT_TRUE(stands("Zijn de ingevoerde gegevens juist?")) << t.screen();
     keys.after(1600, "J");
     ASSERT_TRUE(clerk.expect("AVG toestemming", 3)) << clerk.trouble();
@@ -125,9 +127,7 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
     ASSERT_TRUE(clerk.expect("Afsluiten is niet herstelbaar! Doorgaan?", 3)) << clerk.trouble();
     // Left 0.3 s after it stands, Enter 0.3 s later and again 1.6 s after that: nothing taken.
     keys.now();
-    keys.after(300, "Left");
-    keys.after(300, "Enter");
-    keys.after(1600, "Enter");
+    refusedArrowThenEnters("Left", 300, 300, 1600);
     EXPECT_TRUE(stands("Afsluiten is niet herstelbaar! Doorgaan?")) << t.screen();
     EXPECT_EQ(t.screen().find("Zeker weten?"), std::string::npos) << t.screen();
     // Esc, as always: back at the submenu, nothing closed.
