@@ -160,7 +160,7 @@ const BoxCase kBoxes[] = {
          t.app().db.setDeletedHidden(false);  // the browse shows the deleted prizes
          t.brisk({"1\r\r", "\x1b[3~"});
      },
-     EPbb, "N", 1600, std::nullopt},
+     EPbb, "N", 1600},
     {"UndoTheAssignedPrizesDeletion", "Verwijdering ongedaan maken", Comes::sometimes,
      [](BoxKinds& t) {
          const std::uint32_t recno = t.showPrize("    5 ", "   1", "J");
@@ -169,7 +169,7 @@ const BoxCase kBoxes[] = {
          t.app().db.setDeletedHidden(false);  // the browse shows the deleted prizes
          t.brisk({"1\r\r", "\x1b[3~"});
      },
-     EPbb, "N", 1600, std::nullopt},
+     EPbb, "N", 1600},
     {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcd, "\r"},
     {"PredicatePrizesGivenButNotTwice", "waren al toegekend", Comes::sometimes,
      [](BoxKinds& t) { t.predicatePrizes(true); }, EPcd, "\r"},
@@ -198,7 +198,7 @@ const BoxCase kBoxes[] = {
          t.after(kLookMs, "\r");
          t.after(1600, "N");
      },
-     EPaFB, "\r", 1600, std::nullopt},
+     EPaFB, "\r", 1600},
 };
 
 TEST_P(BoxKinds, TakeTheKeyTypedOnOnlyWhenTheyFollowItEveryTime) {

@@ -122,7 +122,7 @@ const BoxCase kBoxes[] = {
     {"AddInsteadOfOverwrite", "U wilt toevoegen ipv overschrijven", Comes::sometimes,
      [](BoxKinds& t) { t.selectionForm(5, "T"); }, vpcbcd, "N"},
     {"AlsoMembersOfOtherClubs", "Verwijderen indien lid van andere verenigingen", Comes::sometimes,
-     [](BoxKinds& t) { t.selectionForm(0, "J"); }, [](App& a) { vpcacd(a, true); }, "N", 1600, std::nullopt},
+     [](BoxKinds& t) { t.selectionForm(0, "J"); }, [](App& a) { vpcacd(a, true); }, "N", 1600},
     {"RecodedByFederation", "Klaar.", Comes::everyTime, [](BoxKinds& t) { t.byFederation("1"); }, syse_c, "\r"},
     // The warning of a code from 99500 up, read, then the run.
     {"RecodedByFederationAfterTheHighCodesWarning", "Klaar.", Comes::sometimes,
@@ -163,13 +163,13 @@ const BoxCase kBoxes[] = {
          t.app().db.setDeletedHidden(false);  // the browse shows the deleted exhibitors
          t.brisk({"1N\r", "\x1b[3~"});
      },
-     VPb, "N", 1600, std::nullopt},
+     VPb, "N", 1600},
     {"UndoTheDeletionOfAnExhibitor", "Verwijdering ongedaan maken", Comes::sometimes,
      [](BoxKinds& t) {
          t.st->exhibitor("1", "Weg, W.", {}, true);
          t.brisk({"1N\r", "\x1b[3~"});
      },
-     Vpf, "N", 1600, std::nullopt},
+     Vpf, "N", 1600},
     {"YouthMarksOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,
      [](BoxKinds& t) { t.brisk({"J\r\r"}); }, Vpccb, "N", 1600, std::nullopt},
     {"VouchersOfEverybody", "Zijn de ingevoerde gegevens juist", Comes::lastChance,

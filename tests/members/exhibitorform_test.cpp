@@ -472,8 +472,9 @@ TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
 }
 
 // A clerk who typed the exhibitor blind, read the warning "Naam begint niet met een letter!" and
-// closed it 1.6 s after it came, presses PgDn at the save question (which it does not take), then J 0.45 s later and,
-// when that came too soon for his pace, J again 1.6 s after it: the exhibitor is stored, once.
+// closed it 1.6 s after it came, presses PgDn at the save question (which it does not take), then
+// J 0.45 s later and, when that could be the next key of the stream of his presses there, J again
+// 1.6 s after it: the exhibitor is stored, once.
 TEST_F(ExhibitorFormTest, AJ16SecondsAfterARefusedOneSavesAfterTheNameWarning) {
     Workstation& w = one();
     w.exhibitor("4", "Bestaand, B.");
@@ -486,7 +487,7 @@ TEST_F(ExhibitorFormTest, AJ16SecondsAfterARefusedOneSavesAfterTheNameWarning) {
         w.con.typeBlind(1600, {"\r"});  // "Naam begint niet met een letter!", read
         w.con.typeBlind(testsupport::kGlanceMs, {"\x1b[6~"});  // no answer of the question
         w.con.typeBlind(450, {"J"});
-        const bool firstJCounts = testsupport::answerCounts(Comes::sometimes, 450, pace);
+        const bool firstJCounts = testsupport::answerCounts(Comes::sometimes, 450, testsupport::kGlanceMs);
         if (!firstJCounts) w.con.typeBlind(1600, {"J"});
         w.keys({Key::Esc});
         VPa(w.app);

@@ -244,11 +244,7 @@ protected:
         folder_ = new std::string(scratchFolder());
         testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
         App& app = first.app;
-        ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
-        activateShow(app, 'A');
-        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
-        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
-        ASSERT_TRUE(setFinanceRights(app, false));
+        showAWithoutGates(app);
         ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& show) {  // the creditor the debit menus ask for
             show.mm_cShowNaam = "Kleindiervereniging";
             show.mm_cShowPlaats = "Ede";
@@ -389,9 +385,10 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
 }
 
 // "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its
-// "Contributies doorboeken?") is read in a second: a J a second or more after it counts,
-// however slowly the clerk typed his way there, and a J sooner goes with a beep, the question
-// standing until the close request.
+// "Contributies doorboeken?") is read in a second: a J a second or more after it counts once it
+// cannot be the next key of the stream the clerk typed his way there with (after keys 0.6 s
+// apart, more than five thirds of that), and a J sooner goes with a beep, the question standing
+// until the close request.
 class LastChance : public ShowAFolder {};
 
 TEST_F(LastChance, TheTransferOfTheContributionsTakesTheJASecondAfterItsQuestion) {
@@ -399,7 +396,7 @@ TEST_F(LastChance, TheTransferOfTheContributionsTakesTheJASecondAfterItsQuestion
         int pace;  // of the way and its first J; 0: read first, each key two seconds after the one before
         int after;  // the J, after the first J
         bool taken;
-    } cases[] = {{600, 1000, true}, {600, 1100, true}, {0, 1000, true}, {0, 1300, true}, {600, 900, false}, {0, 950, false}};
+    } cases[] = {{600, 1001, true}, {600, 1100, true}, {0, 1000, true}, {0, 1300, true}, {600, 1000, false}, {0, 950, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("the way " + (c.pace == 0 ? std::string("read") : std::to_string(c.pace) + " ms a key") + ", J " +
                      std::to_string(c.after) + " ms after the first");

@@ -13,6 +13,8 @@
 #include "platform/console/console.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/users.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
@@ -23,6 +25,16 @@
 namespace zandor::testing {
 
 inline std::string scratchFolder() { return testsupport::uniqueFolder("startup"); }
+
+// Show A with its tables in the program folder of `app`, user 9 with his password "geheim" and
+// the finance open to every user, so that no gate stands between a menu choice and its question.
+inline void showAWithoutGates(App& app) {
+    ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
+    activateShow(app, 'A');
+    ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
+    ASSERT_TRUE(setFinanceRights(app, false));
+}
 
 // Keys queued beforehand; every key handed out first records the screen as it stood. A
 // wait with no key left fails the test at once.

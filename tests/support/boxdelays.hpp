@@ -46,20 +46,17 @@ inline constexpr int kWarningReadMs = 800;
 inline constexpr int kQuestionReadDelays[] = {700, kLookMs};
 
 // Whether an answer `delay` ms after the key that brought a box of this kind counts, for a
-// clerk whose longest gap between his last keys before it was `paceMs` (nothing: his pace is
-// not known, as when every key he typed came after a pause to read). The answer is one of the
-// box's own keys: J, N or Esc, or a message's Enter; not a question's Enter, which takes its
-// proposal only after a pause (BoxAnswer::deliberatePauseMs).
+// clerk whose last gap of typing before that key was `paceMs` (nothing: his rhythm is not known,
+// as when every key he typed came after a pause). The answer is one of the box's own keys: J, N
+// or Esc, or a message's Enter; not a question's Enter, which takes its proposal only once it
+// cannot be a key typed on. The box asks the program's own rule (Keyboard::nextOfStreamWaitMs),
+// and a last chance judges no stream whose rhythm is not known.
 inline bool answerCounts(Comes comes, int delay, std::optional<int> paceMs) {
-    switch (comes) {
-        case Comes::everyTime:
-            return true;
-        case Comes::sometimes:
-            return delay >= Keyboard::ReactionMs && delay >= BoxAnswer::stillnessMs(paceMs);
-        case Comes::lastChance:
-            return delay >= Keyboard::ThinkMs && (!paceMs || delay >= BoxAnswer::deliberatePauseMs(paceMs));
-    }
-    return false;
+    if (comes == Comes::everyTime) return true;
+    Keyboard::Rhythm rhythm{0, true, paceMs};
+    if (comes == Comes::lastChance && !paceMs) rhythm.lastAt.reset();
+    const int readMs = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
+    return delay >= readMs && Keyboard::nextOfStreamWaitMs(rhythm, delay) == 0;
 }
 
 // `way` typed blind `paceMs` a key (at least five keys, the last the one that brings the box),

@@ -23,7 +23,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/console/boxanswer.hpp"
 #include "platform/console/keyboard.hpp"
 #include "support/paths.hpp"
 #include "support/scratch.hpp"
@@ -92,23 +91,14 @@ public:
         run("send-keys -t w -l " + shellQuoted(text));
         sent(text.size());
     }
-    // How long the program asks the keyboard to be still before a key that answers a box that
-    // came unasked, as the keys sent here show the clerk's pace (BoxAnswer::stillnessMs), at the
-    // most: the program counts his last gaps of typing, leaving out his pauses to read what came
-    // new, which it may find further back than his last few keys; so this takes the longest gap
-    // among many of his last keys that is no pause (Keyboard::StillMs). The program reads the
-    // keys a little later than they are sent, so this is what the clerk expects, not what the
-    // program measures to the millisecond.
+    // How long after the last key sent a key can still be the next of the stream these keys
+    // typed (Keyboard::nextOfStreamWaitMs), as the clerk expects it: the program reads the keys
+    // a little later than they are sent, so this is not what it measures to the millisecond.
     int stillnessExpectedMs() const {
-        const auto pace = [&]() -> std::optional<int> {
-            std::optional<int> longest;
-            for (std::size_t i = 1; i < sent_.size(); ++i) {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sent_[i] - sent_[i - 1]).count();
-                if (ms < Keyboard::StillMs) longest = std::max(longest.value_or(0), static_cast<int>(ms));
-            }
-            return longest;
-        }();
-        return BoxAnswer::stillnessMs(pace);
+        Keyboard::Rhythm rhythm;
+        for (const auto& at : sent_)
+            rhythm = rhythm.then(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+        return rhythm.lastAt ? static_cast<int>(Keyboard::nextOfStreamWaitMs(rhythm, *rhythm.lastAt)) : 0;
     }
     // The row of the cursor (0 at the top), -1 when it cannot be told.
     int cursorRow() const {
@@ -154,7 +144,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) sent_.push_back(std::chrono::steady_clock::now());
         while (sent_.size() > kKeysLookedAt) sent_.pop_front();
     }
-    static constexpr std::size_t kKeysLookedAt = 4 * Keyboard::PaceGaps + 1;
+    static constexpr std::size_t kKeysLookedAt = 8;
     std::string tmux_;
     mutable std::deque<std::chrono::steady_clock::time_point> sent_;  // when the last keys were sent
 };

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/boxdelays.hpp"
@@ -18,6 +19,7 @@
 #include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
+#include "startup/startup.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -545,6 +547,63 @@ TEST_F(ClosingForm, ThePrivacyAndNotesQuestionsTakeOnlyTheJOfAClerkWhoReadThem) 
             EXPECT_EQ(con.beeps(), delay == 450 ? 1 : 0);
             EXPECT_EQ(listedYear(), "2025");
         }
+    }
+}
+
+// An arrow the closing's questions refused as too soon left the proposal where it was, though
+// the clerk meant to move it: from the main menu (8 3 3 3) to the form's "Zijn de ingevoerde
+// gegevens juist?" (Ja proposed) and to "Afsluiten is niet herstelbaar! Doorgaan?" (Nee), his
+// Enter then takes nothing, 0.3 s after it nor 1.6 s after that, nor after fifteen keys at 150 ms
+// and an Enter 0.5 s after the other, and the status line says the arrow did not count and what
+// to press. The arrow pressed again 1.6 s later counts, and his Enter after it takes what it
+// chose; so does J.
+TEST_F(ClosingForm, AnEnterAfterARefusedArrowTakesNothingUntilHeChoseAgain) {
+    const char* kRight = "\x1b[C";
+    const char* kLeft = "\x1b[D";
+    const struct {
+        const char* name;
+        bool lastChance;      // at "Afsluiten is niet herstelbaar", else at the form's question
+        bool typedOn;         // the form typed at 150 ms a key
+        const char* chooses;  // 1.6 s after the second Enter: nothing, the arrow again or J
+        const char* next;     // what the choice brings
+    } cases[] = {
+        {"the form's question", false, false, nullptr, nullptr},
+        {"the form's question, the arrow again", false, false, kRight, "Het nieuwe jaar wordt"},
+        {"the form's question, J", false, false, "J", "AVG toestemming"},
+        {"the form's question after typing on", false, true, nullptr, nullptr},
+        {"the last chance", true, false, nullptr, nullptr},
+        {"the last chance, the arrow again", true, false, kLeft, "Zeker weten?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
+        activateShow(clerk.app, 'A');
+        clerk.app.user.m_BackupDrive = app().user.m_BackupDrive;  // where today's backup is
+        testsupport::RecordingConsole& con = clerk.con;
+        con.keysOnlyForWaits();
+        con.type("8333");
+        con.keys({Key::Enter, Key::Enter, Key::Enter});  // the warning, "Backup gemaakt?", the key prompt
+        if (c.typedOn) con.typeBlind(150, {"2026", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[B",
+                                           "\x1b[A", "\x1b[B", "\x1b[A", "\x1b[B", "\x1b[6~"});
+        else con.keys({Key::PgDn});
+        if (c.lastChance) {
+            con.keys({Key::Enter});  // "Zijn de ingevoerde gegevens juist": Ja
+            con.type("J");           // the privacy
+        }
+        const char* arrow = c.lastChance ? kLeft : kRight;
+        con.typeBlind(c.typedOn ? 250 : 300, {arrow});
+        con.typeBlind(c.typedOn ? 500 : 300, {"\r"});
+        con.typeBlind(c.typedOn ? 500 : 1600, {"\r"});
+        if (c.chooses) con.typeBlind(1600, {c.chooses});
+        if (c.chooses == arrow) con.typeBlind(150, {"\r"});
+        con.keys({Key::CtrlQ});
+        EXPECT_NO_THROW(mainMenu(clerk.app));
+        EXPECT_TRUE(con.showed("Pijltje telde niet, Enter telt niet: kies eerst J, N, Esc of pijltjes"));
+        EXPECT_EQ(con.showed(c.lastChance ? "Zeker weten?" : "AVG toestemming"), c.next && std::string(c.next) != "Het nieuwe jaar wordt");
+        if (c.next) {
+            EXPECT_NE(con.shown().back().find(c.next), std::string::npos) << con.shown().back();
+        }
+        EXPECT_EQ(listedYear(), "2025");
     }
 }
 

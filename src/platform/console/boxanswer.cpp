@@ -25,19 +25,10 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
     // asked, the first key typed decides.
     if (!firstAsked_) keyboard.dropTypedAhead();
     keyboard.boxShown();  // from now on his keys are presses at the box, no typing of his
-    const std::optional<int> pace = keyboard.typingPaceMs();  // his pace before the box, not at it
-    stillMs_ = stillnessMs(pace);
-    pauseMs_ = deliberatePauseMs(pace, keyboard.paceSettled());
-    quietMs_ = stillMs_;
-    quietFrom_ = keyboard.lastTypedAt();
-    // A last chance asks its moment to read it from when it stands, not a stillness after the
-    // keys that brought it, which were typed before there was anything to read: only the pause
-    // that parts his answer from the next key of a stream typed on at his pace, when he typed
-    // one.
-    if (comes == Comes::lastChance) {
-        quietMs_ = pauseMs_;
-        if (!pace) quietFrom_.reset();
-    }
+    stream_ = keyboard.rhythm();
+    // A last chance asks its second to be read; a clerk whose rhythm is not known, whose every
+    // key came after a pause, has no stream its first key could go on.
+    if (comes == Comes::lastChance && !stream_.gapMs) stream_.lastAt.reset();
 }
 
 BoxAnswer::~BoxAnswer() {
@@ -45,24 +36,9 @@ BoxAnswer::~BoxAnswer() {
     if (statusLine_) con_.screen().restore(*statusLine_);
 }
 
-int BoxAnswer::stillnessMs(std::optional<int> paceMs) {
-    if (!paceMs) return Keyboard::StillMs;
-    return std::clamp(2 * *paceMs, Keyboard::ReactionMs, Keyboard::StillMs);
-}
-
-int BoxAnswer::deliberatePauseMs(std::optional<int> paceMs, bool settled) {
-    return Keyboard::pauseAfterMs(paceMs, settled);
-}
-
-bool BoxAnswer::afterAPause(std::int64_t at) const {
-    return (!drawnAt_ || at >= *drawnAt_ + Keyboard::ReactionMs) && (!quietFrom_ || at >= *quietFrom_ + pauseMs_);
-}
-
 std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
-    std::int64_t left = 0;
-    if (drawnAt_) left = std::max(left, *drawnAt_ + readMs_ - at);
-    if (quietFrom_) left = std::max(left, *quietFrom_ + quietMs_ - at);
-    return left;
+    const std::int64_t toRead = drawnAt_ ? *drawnAt_ + readMs_ - at : 0;
+    return std::max(toRead, Keyboard::nextOfStreamWaitMs(stream_, at));
 }
 
 int BoxAnswer::next(int spot) {
@@ -73,25 +49,42 @@ int BoxAnswer::next(int spot) {
         if (key == Key::CtrlQ) return key;
         const std::optional<std::int64_t> at = keyboard.lastKeyAt();
         const bool answers = keys_.answers(key);
+        const bool moves = answers && keys_.moves && keys_.moves(key);
+        const bool counts = !at || waitLeft(*at) <= 0;
+        if (at) stream_ = stream_.then(*at);  // the next key is judged by the gap before this one
         if (std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
-            if (keys_.afterAPause && keys_.afterAPause(key) && afterAPause(*at)) return key;
-            keyboard.dropTypedAhead();  // typed on past the box: nothing typed with it answers it
+            if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
+            // Typed on past the box: nothing typed with it answers it.
+            if (keyboard.dropTypedAhead()) {
+                stream_.lastAt = keyboard.rhythm().lastAt;
+                stream_.lastKnown = false;
+            }
         }
-        if (answers && (!at || waitLeft(*at) <= 0)) return key;
+        // After an arrow that did not count, Enter takes no answer he did not choose.
+        const bool unchosen = arrowRefused_ && answers && !moves && keys_.afterAPause && keys_.afterAPause(key);
+        if (answers && counts && !unchosen) {
+            // A move that counted shows he reads the box: his keys after it are his answers.
+            if (moves) {
+                arrowRefused_ = false;
+                stream_.lastAt.reset();
+            }
+            return key;
+        }
         con_.beep();
-        // The next key counts only after a still moment, as long as his pace before the box
-        // asks, StillMs at most: a press of his at the box does not make him wait longer. After
-        // an arrow that did not move the proposal, StillMs: an Enter typed after it is no answer.
-        quietFrom_ = keyboard.lastTypedAt();
-        quietMs_ = answers && keys_.moves && keys_.moves(key) ? Keyboard::StillMs : stillMs_;
         if (!answers) {
             tell("Toegestaan: " + keys_.named);
-        } else {
-            const std::optional<std::int64_t> now = keyboard.clockMs();
-            tell(toldTooSoon_ && now ? tooSoonAgainText(keys_, waitLeft(*now)) : tooSoonText(keys_));
-            toldTooSoon_ = true;
+            continue;
         }
+        if (unchosen) {
+            tell(enterAfterARefusedArrowText(keys_));
+            continue;
+        }
+        arrowRefused_ = arrowRefused_ || moves;
+        const std::optional<std::int64_t> now = keyboard.clockMs();
+        if (moves) tell(toldTooSoon_ && now ? arrowTooSoonAgainText(keys_, waitLeft(*now)) : arrowTooSoonText(keys_));
+        else tell(toldTooSoon_ && now ? tooSoonAgainText(keys_, waitLeft(*now)) : tooSoonText(keys_));
+        toldTooSoon_ = true;
     }
 }
 
@@ -99,11 +92,28 @@ std::string BoxAnswer::tooSoonText(const Keys& keys) {
     return "Te snel, telt niet: lees eerst " + keys.what + ", dan " + keys.named;
 }
 
-// The wait in half seconds, rounded up: waiting as long as told, the next key counts.
-std::string BoxAnswer::tooSoonAgainText(const Keys& keys, std::int64_t waitMs) {
+namespace {
+// A wait in half seconds, rounded up: waiting as long as told, the next key counts.
+std::string secondsOfWait(std::int64_t waitMs) {
     const std::int64_t halves = std::max<std::int64_t>(1, (waitMs + 499) / 500);
-    const std::string seconds = std::to_string(halves / 2) + (halves % 2 != 0 ? ",5" : "");
-    return "Nog te snel, telt niet: wacht " + seconds + " seconde, dan " + keys.named;
+    return std::to_string(halves / 2) + (halves % 2 != 0 ? ",5" : "");
+}
+}  // namespace
+
+std::string BoxAnswer::tooSoonAgainText(const Keys& keys, std::int64_t waitMs) {
+    return "Nog te snel, telt niet: wacht " + secondsOfWait(waitMs) + " seconde, dan " + keys.named;
+}
+
+std::string BoxAnswer::arrowTooSoonText(const Keys& keys) {
+    return "Te snel, pijltje telt niet: lees eerst " + keys.what + ", dan " + keys.choose;
+}
+
+std::string BoxAnswer::arrowTooSoonAgainText(const Keys& keys, std::int64_t waitMs) {
+    return "Nog te snel, pijltje telt niet: wacht " + secondsOfWait(waitMs) + " seconde, dan " + keys.choose;
+}
+
+std::string BoxAnswer::enterAfterARefusedArrowText(const Keys& keys) {
+    return "Pijltje telde niet, Enter telt niet: kies eerst " + keys.choose;
 }
 
 // On the status line, as a field's refusal.

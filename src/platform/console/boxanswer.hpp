@@ -1,58 +1,51 @@
 #pragma once
 // The answer to a box that appeared over the screen: a message that waits for a key to go on,
 // or a question. How a key is taken depends on how the box came, which every call that shows
-// one decides (Comes), with its reason beside it. Whatever the kind, a key that answers the box
-// counts when it comes Keyboard::StillMs (1.5 s) after the clerk's previous key, at the first
-// press and after any refusal (a last chance also once its second to be read has passed): no
-// clerk who reads and waits is kept waiting longer.
+// one decides (Comes), with its reason beside it.
+//
+// Every box judges a key by the rhythm the clerk typed just before it: a key that can be the
+// next of the stream he was typing (Keyboard::nextOfStreamWaitMs: its gap after his last key
+// within three fifths to five thirds of his last gap, and shorter than Keyboard::StillMs) was
+// typed on without looking, meant for a field and not for the box. A change of rhythm is
+// learned at the first gap, both ways: a clerk who read the screen 1.2 s and then typed a code
+// and PgDn at 60 ms a key is heard 0.7 s after the question; one who typed fast, paused to read
+// and then typed a key 0.8 s after the one before is not heard 1.23 s after that. The keys he
+// presses at a box go on his stream there (a second press is judged by the gap of the first),
+// and leave his rhythm as he typed before the box. A key that comes Keyboard::StillMs (1.5 s)
+// after his previous one is no key of a stream: it counts at every box, at the first press and
+// after any refusal (a last chance also once its second to be read has passed).
 //
 // A box that comes only sometimes (Comes::sometimes: a refusal, a code taken meanwhile, a
 // warning in the middle of typing): a clerk who types from a form without looking at the screen
 // does not see it come, and his next keys are meant for the fields: none of them may answer
 // it. What was typed before it appeared goes when it is drawn, and a key answers it only when
-// it comes at least Keyboard::ReactionMs after the box was drawn and the keyboard was still
-// before it for as long as the clerk's own pace asks: twice the longest of the gaps between
-// his last keys before the box (Keyboard::typingPaceMs), at least ReactionMs, at most
-// Keyboard::StillMs, and StillMs when his pace is not known. His pace is that of his typing: a
-// pause to read what came new, a gap as long as StillMs and his presses at a box are no gaps of
-// it, and leave it as he typed before them. The stillness counts from the last key before the
-// box, or from a key the box refused: a clerk typing on at an even pace (give or take a quarter)
-// answers nothing, as every key of his comes sooner than twice his pace after the one before;
-// he looks up at the beep, reads the box and answers it. A key that comes too soon goes with a
-// beep, and when it would have answered the box the status line says so; told a second time, it
-// says how long to wait. A key that is no answer of the box (a letter or digit at a message)
-// goes with a beep too, the status line saying what the box takes.
+// it comes at least Keyboard::ReactionMs after the box was drawn and cannot be the next of his
+// stream. A key that comes too soon goes with a beep, and when it would have answered the box
+// the status line says so; told a second time, it says how long to wait. A key that is no answer
+// of the box (a letter or digit at a message) goes with a beep too, the status line saying what
+// the box takes.
 //
 // A box that follows the clerk's own key every time (Comes::everyTime: the save's question
 // after PgDn, the question a menu choice or a run's start brings): he knows it comes. Its own
 // letters (J, N) and Esc, or a message's Enter, Esc and space, answer it at once when they are
 // the first key after the key that asked, typed together with that key or at any delay after
 // it (Keys::atOnce). Enter at a question takes the answer it proposes, and it is also the key
-// that skips a field: as the first key it answers only after a pause that no clerk typing on
-// makes (Keys::afterAPause), one and a half times his pace after his last key before the box
-// (five thirds while fewer than Keyboard::PaceGaps gaps tell it), at least ReactionMs after the
-// box and after that key, at most Keyboard::StillMs, and StillMs when his pace is not known
-// (deliberatePauseMs). Any other first key (the next record typed on: a digit, an Enter typed
-// on) goes with what was typed with it, and the box is then answered as one that came only
-// sometimes. The keys the clerk types after his answer are for the screen after the box.
+// that skips a field: as the first key it answers once it comes ReactionMs after the box and
+// cannot be the next of his stream (Keys::afterAPause). Any other first key (the next record
+// typed on: a digit, an Enter typed on) goes with what was typed with it, and the box is then
+// answered as one that came only sometimes. The keys the clerk types after his answer are for
+// the screen after the box.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
-// deliberate pause, Keyboard::ThinkMs after it was drawn; what was typed before it goes. The keys
-// that brought it ask no stillness on top of that second, but for one: a clerk typing on blind
-// at his own pace must not answer it with the next key of his stream, so his first key counts
-// only once it cannot be a key typed on (deliberatePauseMs after his last key, as a reader's
-// Enter; for a clerk at up to 0.66 s a key that is within the second; a clerk whose pace is not
-// known, as after keys each read first, has only the second to wait). A key too soon goes with
-// a beep, and from then on the box is answered as one that came only sometimes (after the
-// stillness his pace asks, counted from that key), and not before the second is over.
+// deliberate pause, Keyboard::ThinkMs after it was drawn, and only a key that cannot be the next
+// of his stream; what was typed before it goes. A clerk whose rhythm is not known (every key he
+// typed came after a pause) has only the second to wait for his first key.
 //
 // An arrow refused as too soon did not move the answer the question proposes, though the clerk
-// meant it to: the Enter he types after it to take the answer he chose would take the other.
-// So after a refused arrow the next key counts only Keyboard::StillMs later, whatever his pace.
-//
-// A stream typed on blind slower than a second a key is not told from a reader: a key of it
-// that comes 1.5 s after the one before may answer.
+// meant it to: the Enter he types after it would take the answer he did not choose. So after a
+// refused arrow Enter takes nothing until he has chosen again (an arrow that counts, J or N; Esc
+// as always), and the status line says so.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>
@@ -79,7 +72,8 @@ public:
     // that asked it, and their names for the status line ("Enter, Esc of spatie"); `what` names
     // the box ("de melding", "de vraag"); the keys that answer it first after the key that asked
     // when they come after a pause (a question's Enter); the keys that move the answer it
-    // proposes (a question's arrows).
+    // proposes (a question's arrows), and the names of the keys that choose an answer once a
+    // move did not count.
     struct Keys {
         std::function<bool(int key)> answers;
         std::string named;
@@ -87,6 +81,7 @@ public:
         std::function<bool(int key)> atOnce = {};
         std::function<bool(int key)> afterAPause = {};
         std::function<bool(int key)> moves = {};
+        std::string choose = {};
     };
     // The keys that go on past a message: a deliberate key, Enter, Esc or the space bar.
     static Keys goOn();
@@ -103,36 +98,30 @@ public:
     // the answer the box proposes now, where it has a choice (Keyboard::waitKey).
     int next(int spot = 0);
 
-    // How long the keyboard is to be still before a key that answers a box which came
-    // unasked, for a clerk typing at `paceMs` (nothing: not known).
-    static int stillnessMs(std::optional<int> paceMs);
-    // How long after his last key before a box that came every time a question's Enter, the
-    // first key at it, is a reader's and no key typed on, for a clerk typing at `paceMs`, told by
-    // Keyboard::PaceGaps gaps (`settled`) or by fewer (Keyboard::pauseAfterMs).
-    static int deliberatePauseMs(std::optional<int> paceMs, bool settled = true);
     // The status line's words for a key refused as too soon: the first time, and again with
-    // how long to wait (milliseconds) before a key counts.
+    // how long to wait (milliseconds) before a key counts; for an arrow; for an Enter after an
+    // arrow that did not count.
     static std::string tooSoonText(const Keys& keys);
     static std::string tooSoonAgainText(const Keys& keys, std::int64_t waitMs);
+    static std::string arrowTooSoonText(const Keys& keys);
+    static std::string arrowTooSoonAgainText(const Keys& keys, std::int64_t waitMs);
+    static std::string enterAfterARefusedArrowText(const Keys& keys);
 
 private:
-    // How much longer than `at` the clerk has to wait before a key counts (milliseconds).
+    // How much longer than `at` the clerk has to wait before a key counts (milliseconds): the
+    // time to read the box, and the end of his stream.
     std::int64_t waitLeft(std::int64_t at) const;
-    // Whether a key at `at`, the first after the key that asked, came after a pause.
-    bool afterAPause(std::int64_t at) const;
     void tell(const std::string& text);
 
     Console& con_;
     Keys keys_;
-    std::uint64_t askedBy_;                  // the place of the key that brought it (BoxWatch)
-    bool asks_ = true;                       // the keys read at it ask for what comes after it
-    bool firstAsked_;                        // the next key is the first after the key that asked
-    int readMs_;                             // the time to read the box before a key counts
-    int stillMs_;                            // the stillness before a key that counts
-    int quietMs_;                            // the stillness asked now, after quietFrom_
-    int pauseMs_;                            // the pause before a first Enter that counts
-    std::optional<std::int64_t> drawnAt_;    // when the box was drawn
-    std::optional<std::int64_t> quietFrom_;  // the key before (none: no stillness asked)
+    std::uint64_t askedBy_;                // the place of the key that brought it (BoxWatch)
+    bool asks_ = true;                     // the keys read at it ask for what comes after it
+    bool firstAsked_;                      // the next key is the first after the key that asked
+    int readMs_;                           // the time to read the box before a key counts
+    std::optional<std::int64_t> drawnAt_;  // when the box was drawn
+    Keyboard::Rhythm stream_;              // his stream, with his presses at the box
+    bool arrowRefused_ = false;            // an arrow did not count, and nothing was chosen since
     bool toldTooSoon_ = false;
     std::optional<SavedRegion> statusLine_;  // what the refusal covers
 };

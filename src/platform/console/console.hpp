@@ -1,7 +1,6 @@
 #pragma once
 // The character console: a 25 x 80 screen, the keyboard, and the back end that shows the one
 // and reads the other (the terminal, or a script in tests).
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -26,8 +25,7 @@ public:
     Keyboard& keyboard() { return keyboard_; }
     Backend& backend() { return *backend_; }
 
-    // Shows the screen now (reads do this by themselves before they wait). A new frame or a
-    // cleared window on it is something new to read (Keyboard::newToRead).
+    // Shows the screen now (reads do this by themselves before they wait).
     void refresh();
     // Sounds the bell (a key went unused).
     void beep() { backend_->beep(); }
@@ -42,7 +40,6 @@ private:
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;
-    std::uint64_t framingsShown_ = 0;  // Screen::framings when it was last shown
 };
 
 }  // namespace zandor

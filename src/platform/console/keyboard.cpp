@@ -1,7 +1,6 @@
 #include "platform/console/keyboard.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <utility>
 
 #include "platform/console/backend.hpp"
@@ -34,9 +33,8 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
         if (key == Key::CtrlQ) closeRequested_ = true;
         if (key != 0) {
             lastKeyAt_ = backend_.clockMs();
-            const bool afterReading = std::exchange(toRead_, false);
-            if (lastKeyAt_) noteTyped(*lastKeyAt_, afterReading, boxes_ > 0);
-            else lastTypedAt_.reset();
+            if (lastKeyAt_) noteTyped(*lastKeyAt_);
+            else rhythm_ = {};
             noteAsking(key, spot, caller);
         }
     }
@@ -87,47 +85,46 @@ void Keyboard::clearTypeAhead() {
 bool Keyboard::dropTypedAhead() {
     const bool putBack = std::exchange(putBack_, std::nullopt).has_value();
     if (!backend_.flushInput() && !putBack) return false;
-    // Typed by now at the latest; when, nobody knows, so they tell nothing of his pace.
-    if (const std::optional<std::int64_t> now = backend_.clockMs()) lastTypedAt_ = *now;
+    // Typed by now at the latest; when, nobody knows, so the gap after them tells nothing.
+    if (const std::optional<std::int64_t> now = backend_.clockMs()) {
+        rhythm_.lastAt = *now;
+        rhythm_.lastKnown = false;
+    }
     return true;
 }
 
-// The user typed at `at`: the gap since the key before is one of his typing, or a pause, or a
-// press at a box, which leave his pace as it was.
-void Keyboard::noteTyped(std::int64_t at, bool afterReading, bool atABox) {
-    if (lastTypedAt_ && !atABox) {
-        const std::int64_t gap = at - *lastTypedAt_;
-        const bool pause = gap >= StillMs || (afterReading && gap > pauseAfterMs(typingPaceMs(), paceSettled()));
-        if (!pause) {
-            if (gapCount_ == gaps_.size()) {
-                std::copy(gaps_.begin() + 1, gaps_.end(), gaps_.begin());  // the oldest goes
-                --gapCount_;
-            }
-            gaps_[gapCount_++] = gap;
-        }
-    }
-    lastTypedAt_ = at;
+// The user typed at `at`. At a box, the key is his answer to what he reads, and his rhythm stays
+// as he typed before it.
+void Keyboard::noteTyped(std::int64_t at) {
+    if (boxes_ > 0) rhythm_ = {at, true, rhythm_.gapMs};
+    else rhythm_ = rhythm_.then(at);
 }
 
-std::optional<int> Keyboard::typingPaceMs() const {
-    if (gapCount_ == 0) return std::nullopt;
-    return static_cast<int>(*std::max_element(gaps_.begin(), gaps_.begin() + static_cast<std::ptrdiff_t>(gapCount_)));
+Keyboard::Rhythm Keyboard::Rhythm::then(std::int64_t at) const {
+    Rhythm next{at, true, gapMs};
+    const std::int64_t gap = lastAt && lastKnown ? at - *lastAt : -1;
+    if (gap >= TogetherMs && gap < StillMs) next.gapMs = static_cast<int>(gap);
+    return next;
 }
 
-// A clerk typing on keeps each gap within a quarter of his even pace. The pause asked is one and
-// a half times the longest of his last four gaps: a key typed on comes that late only when those
-// four were all shorter than 1.25 / 1.5 = 0.83 of his even pace and the next gap comes near its
-// longest. Gaps spread evenly over their quarter are all four that short once in some 1,300 runs
-// of four, and the next must then be longer than one and a half times the longest of them, rarer
-// still; at an even pace it never comes. While fewer gaps are known it is five thirds of the
-// longest, which no key typed on reaches: every gap is at least three quarters of his pace and
-// the next at most five quarters. A reader is not kept waiting: after keys at 300 ms a key his
-// key counts 0.45 s after his last (ReactionMs at the least), after keys 0.8 s apart, 1.2 s after
-// it; StillMs, longer than any gap of a clerk typing on, is the most it asks.
-int Keyboard::pauseAfterMs(std::optional<int> paceMs, bool settled) {
-    if (!paceMs) return StillMs;
-    const int pause = settled ? *paceMs * 3 / 2 : *paceMs * 5 / 3;
-    return std::clamp(pause, ReactionMs, StillMs);
+// A clerk typing on keeps each gap within a quarter of his even pace P, between 3/4 P and 5/4 P:
+// any gap of his stream is at most (5/4) / (3/4) = 5/3 of another, and at least 3/5 of it. So a
+// key is the next of his stream only when its gap after his last key lies within that band of
+// his last gap, edges included; once the gap has passed the band, or StillMs, no key is. The
+// band follows his rhythm at once, both ways: after keys at 60 ms a key, a key 0.1 s after his
+// last is no key of that stream; after a look of 1.2 s at a screen, a key 0.72 s to 1.5 s after
+// the next key can be one, and one 0.6 s after it cannot. A key sooner than the band tells only
+// once it comes ReactionMs after his last (two keys pressed almost at once are no sign of a
+// reader), and only where the gap is measured from a key of his (after keys dropped unread, the
+// real gap may be longer).
+std::int64_t Keyboard::nextOfStreamWaitMs(const Rhythm& rhythm, std::int64_t at) {
+    if (!rhythm.lastAt) return 0;  // he typed nothing yet
+    const std::int64_t gap = at - *rhythm.lastAt;
+    const std::int64_t bandEnd = rhythm.gapMs ? std::min<std::int64_t>(*rhythm.gapMs * 5 / 3 + 1, StillMs) : StillMs;
+    if (gap >= bandEnd) return 0;
+    const bool soonerThanTheBand =
+        rhythm.gapMs && rhythm.lastKnown && gap >= ReactionMs && gap * 5 < *rhythm.gapMs * 3;
+    return soonerThanTheBand ? 0 : bandEnd - gap;
 }
 
 void Keyboard::sleep(double seconds) {

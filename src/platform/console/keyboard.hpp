@@ -2,8 +2,6 @@
 // The keyboard: INKEY with and without a wait, LASTKEY, the type-ahead queue that KEYBOARD
 // fills, the SETKEY bindings that run a handler while a field is read, and the read settings
 // (insert mode, confirm).
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -50,47 +48,56 @@ public:
     // for a field and not for the box (BoxAnswer). Reading a box takes longer than this, so
     // nobody who reads it is kept waiting.
     static constexpr int ReactionMs = 400;
-    // The longest stillness any box asks before a key answers it, and the shortest pause: the
+    // The shortest pause, and the longest wait any box asks after the clerk's previous key: the
     // slowest clerk who types from a form without looking at the screen, a second a key give or
     // take a quarter, leaves 1.25 s between two keys at most. A gap this long is no gap of his
     // typing, and a key that comes this long after the one before counts at every box (a last
-    // chance asks its second to be read too). A clerk whose own pace is known waits less
-    // (BoxAnswer).
+    // chance asks its second to be read too).
     static constexpr int StillMs = 1500;
     // The moment a question before a step that cannot be undone ("Zeker weten") stands before
     // its answer counts: time to read it, however fast the clerk types (BoxAnswer).
     static constexpr int ThinkMs = 1000;
-    // How many gaps between his last keys tell a clerk's pace: the last PaceGaps settle it.
-    static constexpr int PaceGaps = 4;
+    // Two keys that come less than this apart were pressed at once, or read in one go after the
+    // program was busy: their gap tells nothing of his rhythm. The fastest clerk typing on, at
+    // 20 ms a key give or take a quarter, leaves 15 ms between his keys at the least.
+    static constexpr int TogetherMs = 10;
     // The back end's clock now, and when the last key came from it (milliseconds); nothing
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs();
     std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
-    // When the user last typed a key: the last key from the back end, also when keys the
-    // program stuffed came after it, or the moment keys he typed ahead were dropped.
-    std::optional<std::int64_t> lastTypedAt() const { return lastTypedAt_; }
 
-    // Something new stands for the user to read: a new screen or window (Console::refresh).
-    // The gap before the next key he types may be a pause to read it.
-    void newToRead() { toRead_ = true; }
-    // A box stands over the screen from boxShown() to boxGone() (BoxAnswer): the keys he presses
-    // at it, too soon or not, are his answers to what he reads, no gaps of his typing.
+    // The rhythm of the clerk's typing: when his last key came, and the last gap he typed.
+    struct Rhythm {
+        // His last key, also when keys the program stuffed came after it; or the moment keys he
+        // typed ahead were dropped (`lastKnown` false: when the last of them came, nobody knows).
+        std::optional<std::int64_t> lastAt;
+        bool lastKnown = true;
+        // The last gap between two keys of his that was no pause (milliseconds, shorter than
+        // StillMs) and no keys together (TogetherMs or longer); nothing until he typed such a
+        // gap. A pause leaves it as it was: after a pause the rhythm before it stands until he
+        // types a gap.
+        std::optional<int> gapMs;
+
+        // The rhythm after his next key, at `at`: the gap before it, unless it is a pause or
+        // follows keys dropped unread, is his rhythm from then on.
+        Rhythm then(std::int64_t at) const;
+    };
+    // How long after `at` a key can still be the next of a stream typed on at `rhythm`; 0 when a
+    // key at `at` cannot be. A clerk who types on keeps each gap within a quarter of his even
+    // pace, so no gap of his stream is shorter than three fifths, or longer than five thirds, of
+    // the gap before it: a key outside that band after his last gap is no key of his stream, nor
+    // is a key StillMs or more after his last. A key sooner than the band tells so only once it
+    // comes ReactionMs after his last, and not after keys typed ahead were dropped. While his
+    // rhythm is not known, a key can be the next of his stream until StillMs after his last. The
+    // wait is that to the band's end. Every box asks it of the keys that do not answer it at
+    // once, and names its wait (BoxAnswer).
+    static std::int64_t nextOfStreamWaitMs(const Rhythm& rhythm, std::int64_t at);
+    // His rhythm as he typed it. A box stands over the screen from boxShown() to boxGone()
+    // (BoxAnswer): the keys he presses at it, too soon or not, are his answers to what he reads,
+    // no gaps of his typing, and leave his rhythm as he typed before the box.
+    const Rhythm& rhythm() const { return rhythm_; }
     void boxShown() { ++boxes_; }
     void boxGone() { --boxes_; }
-    // The pace at which the user types: the longest of his last PaceGaps gaps of typing
-    // (milliseconds); nothing until he typed two keys in a row. A pause is no gap of his typing,
-    // and it leaves his pace as he typed before it: a gap of StillMs or longer, and the gap
-    // before his first key after something new stood when it is longer than a key typed on at
-    // his pace comes (pauseAfterMs): a pause to read it. Nor are his presses at a box gaps of
-    // his typing. So a clerk who has read is judged by how he typed, and a slow typist by his
-    // own slow pace.
-    std::optional<int> typingPaceMs() const;
-    // Whether his pace is told by PaceGaps gaps, not fewer.
-    bool paceSettled() const { return gapCount_ == gaps_.size(); }
-    // How long after his last key a key of a clerk typing on at `paceMs` (told by PaceGaps gaps:
-    // `settled`) comes at the latest, near enough: a later key is no key typed on. At least
-    // ReactionMs, at most StillMs, and StillMs when his pace is not known.
-    static int pauseAfterMs(std::optional<int> paceMs, bool settled);
 
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
     // key), put back for the next read as the typed key it is: a box that appears drops it as
@@ -148,7 +155,7 @@ public:
 
 private:
     int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
-    void noteTyped(std::int64_t at, bool afterReading, bool atABox);
+    void noteTyped(std::int64_t at);
     void noteAsking(int key, std::uint64_t spot, const void* caller);
     void runAfterShown();
 
@@ -160,11 +167,7 @@ private:
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
-    std::optional<std::int64_t> lastTypedAt_;
-    // The user's last gaps of typing, oldest first: the first `gapCount_` of them.
-    std::array<std::int64_t, PaceGaps> gaps_{};
-    std::size_t gapCount_ = 0;
-    bool toRead_ = false;  // something new stands since his last key (newToRead)
+    Rhythm rhythm_;
     int boxes_ = 0;        // the boxes standing (boxShown)
     std::uint64_t askingKey_ = 0;
     bool insert_ = false;

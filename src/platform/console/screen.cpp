@@ -135,7 +135,6 @@ void Screen::setPos(int row, int col) {
 // --- boxes, clearing, scrolling ------------------------------------------------------------
 
 void Screen::box(int top, int left, int bottom, int right, std::string_view frame) {
-    ++framings_;
     if (frame.size() < 8) frame = FrameSingle;
     const Attr attr = colors_.standard;
     const Area a = area();
@@ -173,7 +172,6 @@ void Screen::clearRect(int top, int left, int bottom, int right) {
 }
 
 void Screen::clear() {
-    ++framings_;
     const Area a = area();
     for (int r = a.top; r <= a.bottom; ++r) {
         for (int c = a.left; c <= a.right; ++c) {

@@ -122,9 +122,6 @@ public:
     std::string snapshotUtf8() const;          // 25 rows of UTF-8 joined by '\n'
     // Counts every change, so a back end can tell whether there is anything to draw.
     std::uint64_t version() const { return version_; }
-    // How often a frame was drawn or the window cleared: the marks of a new screen, window or
-    // box for the user to read (the keyboard tells a pause to read by it).
-    std::uint64_t framings() const { return framings_; }
 
 private:
     struct Window {
@@ -147,7 +144,6 @@ private:
     int row_ = 0, col_ = 0;
     CursorShape cursor_ = CursorShape::Normal;
     std::uint64_t version_ = 0;
-    std::uint64_t framings_ = 0;
     long clipped_ = 0;
 };
 

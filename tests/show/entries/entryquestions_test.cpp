@@ -105,10 +105,11 @@ INSTANTIATE_TEST_SUITE_P(Delays, EntryQuestions, testsupport::everyRowAtEachDela
                          testsupport::namedByRowAndDelay(kQuestions, "J", "msLater"));
 
 // The clerk who reads the question and takes its proposal, Ja, with Enter: the keys up to the
-// one that asks typed at his pace, his Enter a pause after it, longer than any gap of his (the
-// panel at 0.8 s a key, the row at 0.7 s a key, both 1.2 s). His Enter is taken at the first
-// press, without a beep. The same Enter typed on at his pace (the next row's first field
-// skipped) answers nothing: it goes with a beep, and his deliberate J answers.
+// one that asks typed at his pace, his Enter a pause after it that no key of his stream leaves,
+// more than five thirds of his last gap (the panel and the row at 0.7 s a key, both 1.2 s). His
+// Enter is taken at the first press, without a beep. The same Enter typed on at his pace (the
+// next row's first field skipped) answers nothing: it goes with a beep, and his deliberate J
+// answers.
 struct ReadersEnterQuestion {
     const char* name;  // of the test
     std::function<void(EntryQuestions&, bool deliberate)> type;
@@ -154,7 +155,7 @@ std::string panelLeft(EntryQuestions& t) { return t.con().showed("(1) P. Jansen"
 const ReadersEnterQuestion kReadersEnter[] = {
     {"ExhibitorPanelAfterPgDn",
      [](EntryQuestions& t, bool deliberate) {
-         typedThenEnter(t, 800, {"1\rJ\rN\rN", "\x1b[6~"}, deliberate);  // "Is dit de juiste inzender?"
+         typedThenEnter(t, 700, {"1\rJ\rN\rN", "\x1b[6~"}, deliberate);  // "Is dit de juiste inzender?"
          t.one().keys({Key::Esc});
      },
      [](EntryQuestions& t) { return t.field(kInzArea, 1, "AVG_TT"); }, "J"},

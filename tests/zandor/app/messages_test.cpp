@@ -386,35 +386,40 @@ TEST_F(Messages, KeysTypedOnAtAnEvenPaceAnswerNoBoxWhateverThePace) {
 }
 
 // The Enter of a clerk who reads the question his key asked takes its proposal at the first
-// press, without a beep, once it comes after a pause no clerk typing on makes: one and a half
-// times his pace after his last key (0.45 s after keys at 300 ms a key, 1.2 s after keys 0.8 s
-// apart), five thirds of it while fewer than four gaps tell his pace, at least 0.4 s, at most
-// 1.5 s, and 1.5 s when his pace is not known; a pause to read before the key that asks leaves
-// his pace as he typed. A moment sooner, it is an Enter typed on: it goes with a beep, and the
+// press, without a beep, once it cannot be the next key of the stream he typed: its gap after
+// the asking key outside three fifths to five thirds of the gap before that key (after keys at
+// 300 ms a key, 0.501 s after it; after a gap of 0.8 s, 1.334 s after it, or 0.479 s), at least
+// 0.4 s after the box, and 1.5 s when his rhythm is not known. The rhythm is learned at the
+// first gap, both ways, and a pause of 1.5 s or more before the asking key leaves it as he typed
+// before the pause. A moment sooner, it is an Enter typed on: it goes with a beep, and the
 // question waits as one that came unasked for his deliberate key. Each case is a clerk of his
-// own, whose pace only its keys tell.
+// own, whose rhythm only its keys tell.
 TEST_F(Messages, AReadersEnterTakesTheProposalOfTheQuestionHisKeyAsked) {
     struct Case {
-        int pace;    // of the keys before the asking key
-        int gaps;    // how many gaps they leave, the asking key's among them (0: his pace not known)
-        bool read;   // a pause to read before the asking key
-        int after;   // the Enter, after the asking key
+        int pace;   // of the keys before the asking key (0: none, his rhythm not known)
+        int gap;    // before the asking key
+        int after;  // the Enter, after the asking key
         bool taken;
     } cases[] = {
-        {300, 8, false, 450, true},   {300, 8, false, 449, false},   {800, 8, false, 1200, true},
-        {800, 8, false, 1199, false}, {120, 8, false, 400, true},    {120, 8, false, 399, false},
-        {1000, 8, false, 1500, true}, {1000, 8, false, 1499, false}, {300, 2, false, 500, true},
-        {300, 2, false, 499, false},  {300, 8, true, 450, true},     {300, 8, true, 449, false},
-        {0, 0, false, 1500, true},    {0, 0, false, 1499, false},
+        {300, 300, 501, true},   {300, 300, 500, false},  {800, 800, 1334, true}, {800, 800, 1333, false},
+        {800, 800, 479, true},   {800, 800, 480, false},  {120, 120, 400, true},  {120, 120, 399, false},
+        {1000, 1000, 1500, true}, {1000, 1000, 1499, false}, {1000, 1000, 599, true},
+        // Fast, then a slower gap: a stream at 0.8 s a key goes on 1.2 s after the asking key.
+        {100, 800, 1200, false}, {100, 800, 1334, true},
+        // Slow, then fast: a code and PgDn at 60 ms a key after a look of 1.2 s.
+        {1200, 60, 400, true},
+        // A pause to read before the asking key: the rhythm before it stands.
+        {300, 3000, 501, true},  {300, 3000, 500, false},
+        {0, 0, 1500, true},      {0, 0, 1499, false},
     };
     for (const Case& c : cases) {
         for (int proposal : {1, 2}) {
-            SCOPED_TRACE(std::to_string(c.gaps) + " gaps of " + std::to_string(c.pace) + " ms" +
-                         (c.read ? ", a pause to read" : "") + ", Enter " + std::to_string(c.after) +
-                         " ms after the asking key, proposed " + (proposal == 1 ? "Ja" : "Nee"));
+            SCOPED_TRACE("keys " + std::to_string(c.pace) + " ms apart, the asking key " + std::to_string(c.gap) +
+                         " ms after them, Enter " + std::to_string(c.after) + " ms after it, proposed " +
+                         (proposal == 1 ? "Ja" : "Nee"));
             coretest::Workstation clerk{folder};
-            if (c.gaps > 0) typedInTheForm(clerk, std::vector<int>(static_cast<std::size_t>(c.gaps), c.pace));
-            clerk.con.typeBlind(c.read ? 3000 : c.pace, {"\x1b[6~"});  // the key that asks
+            if (c.pace > 0) typedInTheForm(clerk, std::vector<int>(8, c.pace));
+            clerk.con.typeBlind(c.gap, {"\x1b[6~"});  // the key that asks
             ASSERT_EQ(clerk.app.con.keyboard().waitKey(), Key::PgDn);
             clerk.con.typeBlind(c.after, {"\r"});
             if (!c.taken) clerk.con.keys({proposal == 1 ? 'N' : 'J'});  // the other answer, read
@@ -468,29 +473,30 @@ TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
 }
 
 // Told a second time that his key came too soon, the clerk reads how long to wait, in half
-// seconds rounded up; a key after that wait counts. The wait is his stillness (twice his pace,
-// at least 0.4 s, at most 1.5 s, and 1.5 s when his pace is not known), and before a step that
-// cannot be undone the rest of the second the box asks to be read.
+// seconds rounded up; a key after that wait counts, a moment sooner it does not. His presses at
+// the box go on his stream there: the wait is that to the end of the band of the gap before his
+// last press (five thirds of it, 1.5 s at most), or the rest of the time to read the box (0.4 s,
+// a last chance its second), whichever is longer.
 TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
     struct Case {
-        const char* box;
         QuestionComes comes;
-        int pace;  // 0: one deliberate key before the box, the pace not known
+        int pace;  // 0: one deliberate key before the box, his rhythm not known
+        int first, second;  // his presses too soon, after the box and after the first
         const char* told;
         int wait;
     } cases[] = {
-        {"not known", Comes::sometimes, 0, "wacht 1,5 seconde", 1500},
-        {"a quick clerk", Comes::sometimes, 60, "wacht 0,5 seconde", 400},
-        {"250 ms a key", Comes::sometimes, 250, "wacht 0,5 seconde", 500},
-        {"400 ms a key", Comes::sometimes, 400, "wacht 1 seconde", 800},
-        {"600 ms a key", Comes::sometimes, 600, "wacht 1,5 seconde", 1200},
-        {"a second a key", Comes::sometimes, 1000, "wacht 1,5 seconde", 1500},
-        {"last chance", Comes::lastChance, 60, "wacht 1 seconde", 800},
-        {"last chance, 600 ms a key", Comes::lastChance, 600, "wacht 1,5 seconde", 1200},
-        {"last chance, a second a key", Comes::lastChance, 1000, "wacht 1,5 seconde", 1500},
+        {Comes::sometimes, 0, 100, 100, "wacht 0,5 seconde", 200},
+        {Comes::sometimes, 250, 300, 300, "wacht 1 seconde", 501},
+        {Comes::sometimes, 1000, 600, 700, "wacht 1,5 seconde", 1167},
+        {Comes::sometimes, 1000, 900, 1000, "wacht 1,5 seconde", 1500},
+        {Comes::lastChance, 60, 100, 100, "wacht 1 seconde", 800},
+        {Comes::lastChance, 600, 300, 500, "wacht 1 seconde", 834},
+        {Comes::lastChance, 1000, 700, 1000, "wacht 1,5 seconde", 1500},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(std::string(c.comes.comes() == Comes::lastChance ? "last chance" : "unasked") + ", keys " +
+                     std::to_string(c.pace) + " ms apart, pressed after " + std::to_string(c.first) + " and " +
+                     std::to_string(c.second) + " ms");
         // The keys before the box, and two presses at it too soon.
         const auto refusedTwice = [&] {
             if (c.pace == 0) {
@@ -499,8 +505,8 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
             } else {
                 typedInTheForm(c.pace);
             }
-            w.con.typeBlind(100, {"J"});
-            w.con.typeBlind(100, {"J"});
+            w.con.typeBlind(c.first, {"J"});
+            w.con.typeBlind(c.second, {"J"});
         };
         refusedTwice();
         const std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, c.comes, "Doorgaan", 2); });
@@ -570,33 +576,47 @@ TEST_F(Messages, AKeyOneAndAHalfSecondsAfterHisPreviousOneCountsAtEveryBox) {
 }
 
 // An arrow refused as too soon leaves the proposal where it was, though the clerk meant to move
-// it: the Enter he types half a second after it takes nothing (it took the answer he did not
-// choose), and the arrow and Enter he presses 1.5 s later take the answer he chose. So at the
-// closing's last chance, whose proposal is Nee, and at a question proposing Ja.
-TEST_F(Messages, AnEnterAfterARefusedArrowTakesNoProposal) {
+// it: Enter then takes nothing until he has chosen again, half a second later nor 1.6 s later,
+// and the status line says that the arrow did not count and what to press. The arrow pressed
+// again once it counts moves the proposal, and the Enter after it takes what he chose; so does
+// the letter of his choice. So at the closing's last chance, whose proposal is Nee, and at a
+// question proposing Ja.
+TEST_F(Messages, AnEnterAfterARefusedArrowTakesNothingUntilHeChoseAgain) {
     const struct {
         const char* name;
         std::function<bool()> show;
         const char* arrow;
         int arrowAfterMs;  // after the key that brought the box: too soon
+        const char* letter;
         bool chosen;
     } cases[] = {
         {"last chance", [&] { return ANTWOORDJANEE(app, Comes::lastChance, "Afsluiten is niet herstelbaar! Doorgaan", 2); },
-         "\x1b[D", 600, true},
+         "\x1b[D", 600, "J", true},
         {"question that comes sometimes", [&] { return ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1); }, "\x1b[C",
-         200, false},
+         200, "N", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        typedInTheForm(testsupport::kQuickPaceMs);
-        const int beepsBefore = w.con.script().beeps();
-        w.con.typeBlind(c.arrowAfterMs, {c.arrow});
-        w.con.typeBlind(500, {"\r"});
-        w.con.typeBlind(Keyboard::StillMs, {c.arrow});
-        w.con.typeBlind(100, {"\r"});
-        EXPECT_EQ(c.show(), c.chosen);
-        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
-        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        for (const bool again : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (again ? ", the arrow again" : ", the letter"));
+            typedInTheForm(testsupport::kQuickPaceMs);
+            const int beepsBefore = w.con.script().beeps();
+            w.con.typeBlind(c.arrowAfterMs, {c.arrow});
+            EXPECT_THAT(shownWhileWaiting(c.show), HasSubstr("Te snel, pijltje telt niet: lees eerst de vraag, dan J, N, Esc of pijltjes"));
+            typedInTheForm(testsupport::kQuickPaceMs);
+            w.con.typeBlind(c.arrowAfterMs, {c.arrow});
+            w.con.typeBlind(500, {"\r"});
+            w.con.typeBlind(1600, {"\r"});
+            EXPECT_THAT(shownWhileWaiting(c.show), HasSubstr("Pijltje telde niet, Enter telt niet: kies eerst J, N, Esc of pijltjes"));
+            typedInTheForm(testsupport::kQuickPaceMs);
+            w.con.typeBlind(c.arrowAfterMs, {c.arrow});
+            w.con.typeBlind(500, {"\r"});
+            w.con.typeBlind(1600, {"\r"});
+            w.con.typeBlind(1600, {again ? c.arrow : c.letter});
+            if (again) w.con.typeBlind(150, {"\r"});
+            EXPECT_EQ(c.show(), c.chosen);
+            EXPECT_EQ(w.con.script().beeps() - beepsBefore, 1 + 3 + 3);
+            EXPECT_EQ(w.con.pendingKeys(), 0u);
+        }
     }
 }
 
@@ -621,92 +641,83 @@ TEST_F(Messages, HisPressesAtABoxAreNoGapsOfHisTyping) {
 // The question before a step that cannot be undone follows the clerk's key every time, but its
 // answer counts only after a moment to read it: a J typed with the key that asked (a second J)
 // goes, one half a second later goes with a beep, and one a second and more after the box
-// counts, however slowly he typed the keys before it; pressed again a second after a refusal,
-// it counts too.
+// counts once it cannot be the next key of the stream he typed before it (after keys 0.6 s
+// apart, 1.001 s after his last); pressed again after a refusal, once read, it counts too.
 TEST_F(Messages, TheLastChanceTakesItsAnswerAfterAMomentToReadIt) {
     struct Case {
         int pace;  // of the keys before the key that asks; 0: not known
         int delay;
         int beeps;
-    } cases[] = {{120, 0, 0},     {120, 450, 1},     {120, 1200, 0}, {600, 1000, 0}, {600, 1100, 0}, {0, 1000, 0},
+    } cases[] = {{120, 0, 0},     {120, 450, 1},     {120, 1200, 0}, {600, 1000, 1}, {600, 1001, 0}, {0, 1000, 0},
                  // A clerk typing on blind a key a second: his next key, a second after the last, is
                  // one of his stream, not an answer; one and a half seconds after it is.
                  {1000, 1000, 1}, {1000, 1250, 1}, {1000, 1500, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("J " + std::to_string(c.delay) + " ms after the key that asked, keys " + std::to_string(c.pace) +
                      " ms apart before it");
+        coretest::Workstation clerk{folder};
         if (c.pace == 0) {
-            w.con.keys({'1'});
-            app.con.keyboard().waitKey();
+            clerk.con.keys({'1'});
+            clerk.app.con.keyboard().waitKey();
         } else {
-            typedInTheForm(c.pace);
+            typedInTheForm(clerk, std::vector<int>(8, c.pace));
         }
-        w.con.typeBlind(0, {"\r"});  // the key that asks
-        ASSERT_EQ(app.con.keyboard().waitKey(), Key::Enter);
-        const int beepsBefore = w.con.script().beeps();
-        w.con.typeBlind(c.delay, {"J"});
-        if (c.delay < Keyboard::ThinkMs || c.beeps > 0) w.con.typeBlind(2000, {"J"});  // read
-        EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
-        EXPECT_EQ(w.con.pendingKeys(), 0u);
-        EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.beeps);
+        clerk.con.typeBlind(0, {"\r"});  // the key that asks
+        ASSERT_EQ(clerk.app.con.keyboard().waitKey(), Key::Enter);
+        clerk.con.typeBlind(c.delay, {"J"});
+        if (c.delay < Keyboard::ThinkMs || c.beeps > 0) clerk.con.typeBlind(2000, {"J"});  // read
+        EXPECT_TRUE(ANTWOORDJANEE(clerk.app, Comes::lastChance, "Zeker weten", 2));
+        EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+        EXPECT_EQ(clerk.con.script().beeps(), c.beeps);
     }
 }
 
-// A pause to read what came new is no gap of the clerk's typing: after it he is judged by how he
-// types. He typed at 250 ms a key; a new window comes (the exhibitor panel), he reads it, types a
-// short code (of one key, or two and its Enter) at 60 ms a key and PgDn, reads the question and
-// takes its proposal with
-// Enter 0.7 or 1.2 s later: at the first press, however long he read the window. An Enter typed
-// together with the PgDn answers nothing. A last chance after deliberate keys 0.6 s apart, typed
-// after he read the window, takes his J 1.1 s after it stands.
-TEST_F(Messages, APauseToReadIsNoGapOfHisTyping) {
-    const auto readsANewWindow = [&](int readMs) {
-        typedInTheForm(250);
-        app.con.screen().box(5, 10, 15, 60);  // the window, shown as the next key is waited for
-        w.con.typeBlind(readMs, {"1"});
-        ASSERT_EQ(app.con.keyboard().waitKey(), '1');
+// A box judges a key by the rhythm typed just before it, learned at the first gap, both ways; the
+// first key after a new window is a gap of his rhythm as any other, and only a gap of 1.5 s or
+// more is a pause, which leaves the rhythm before it. He typed at `pace`, a window came, and he
+// typed the keys after it, the last the key that asks; his answer comes `answerMs` after it.
+TEST_F(Messages, ABoxJudgesAKeyByTheRhythmTypedJustBeforeIt) {
+    const struct {
+        const char* name;
+        int pace;
+        std::vector<int> gaps;  // of the keys after the window; the last asks
+        int answerMs;
+        Comes comes;
+        bool taken;
+    } cases[] = {
+        // A look of 0.8 or 1.2 s at the window, a code and PgDn at 60 ms a key: heard 0.7 s after.
+        {"read 0.8 s, then fast", 250, {800, 60, 60}, 700, Comes::everyTime, true},
+        {"read 1.2 s, then fast", 250, {1200, 60, 60}, 700, Comes::everyTime, true},
+        {"read 1.2 s, then fast, Enter later", 250, {1200, 60, 60}, 1200, Comes::everyTime, true},
+        {"Enter typed with PgDn", 250, {1200, 60, 60}, 0, Comes::everyTime, false},
+        // A look of 1.2 s before PgDn: a key 0.6 s after it is none of a stream at that rhythm.
+        {"a look before PgDn", 250, {60, 60, 1200}, 600, Comes::everyTime, true},
+        {"a look before PgDn, Enter at its rhythm", 250, {60, 60, 1200}, 1200, Comes::everyTime, false},
+        // Fast, then the first key after the window 0.8 s later: the next key 1.2 s after it can
+        // be one of a stream at 0.8 s a key; 1.334 s after it cannot.
+        {"fast, then slower after the window", 100, {800}, 1200, Comes::everyTime, false},
+        {"fast, then slower after the window, later", 100, {800}, 1334, Comes::everyTime, true},
+        {"fast, then slower after the window, at a last chance", 100, {800}, 1200, Comes::lastChance, false},
+        // A pause: the rhythm before it stands until he types a gap.
+        {"read 3 s before PgDn", 250, {3000}, 700, Comes::everyTime, true},
+        {"fast, a pause, a key, a gap of 0.8 s", 100, {3000, 800}, 1230, Comes::everyTime, false},
+        {"fast, a pause, a key, a gap of 0.8 s, at a last chance", 100, {3000, 800}, 1230, Comes::lastChance, false},
     };
-    for (int readMs : {800, 1200, 3000}) {
-        for (int enterAfter : {0, 700, 1200}) {
-            for (bool codeOfOne : {true, false}) {
-                SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, Enter " + std::to_string(enterAfter) +
-                             " ms after PgDn" + (codeOfOne ? ", PgDn after the code's one key" : ""));
-                readsANewWindow(readMs);
-                if (codeOfOne) w.con.typeBlind(60, {"\x1b[6~"});
-                else w.con.typeBlind(60, {"2", "\r", "\x1b[6~"});
-                for (int k = 0; k < (codeOfOne ? 1 : 3); ++k) app.con.keyboard().waitKey();
-                const int beepsBefore = w.con.script().beeps();
-                w.con.typeBlind(enterAfter, {"\r"});
-                const bool read = enterAfter > 0;
-                if (!read) w.con.keys({'N'});
-                EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
-                EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
-                EXPECT_EQ(w.con.pendingKeys(), 0u);
-            }
-        }
-        for (int enterAfter : {0, 700, 1200}) {
-            SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, PgDn, Enter " + std::to_string(enterAfter) +
-                         " ms after it");
-            typedInTheForm(250);
-            app.con.screen().box(5, 10, 15, 60);
-            w.con.typeBlind(readMs, {"\x1b[6~"});  // the key that asks, once he read the window
-            ASSERT_EQ(app.con.keyboard().waitKey(), Key::PgDn);
-            const int beepsBefore = w.con.script().beeps();
-            w.con.typeBlind(enterAfter, {"\r"});
-            const bool read = enterAfter > 0;
-            if (!read) w.con.keys({'N'});
-            EXPECT_EQ(ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1), read);
-            EXPECT_EQ(w.con.script().beeps() - beepsBefore, read ? 0 : 1);
-            EXPECT_EQ(w.con.pendingKeys(), 0u);
-        }
-        SCOPED_TRACE("the window read " + std::to_string(readMs) + " ms, a last chance after keys 0.6 s apart");
-        readsANewWindow(readMs);
-        w.con.typeBlind(600, {"2", "\r", "\x1b[6~"});
-        for (int k = 0; k < 3; ++k) app.con.keyboard().waitKey();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typedInTheForm(c.pace);
+        app.con.screen().box(5, 10, 15, 60);  // the window, shown as the next key is waited for
+        for (std::size_t k = 0; k < c.gaps.size(); ++k) w.con.typeBlind(c.gaps[k], {k + 1 < c.gaps.size() ? "1" : "\x1b[6~"});
+        for (std::size_t k = 0; k < c.gaps.size(); ++k) app.con.keyboard().waitKey();
         const int beepsBefore = w.con.script().beeps();
-        w.con.typeBlind(1100, {"J"});
-        EXPECT_TRUE(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2));
-        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 0);
+        const bool enter = c.comes == Comes::everyTime;
+        w.con.typeBlind(c.answerMs, {enter ? "\r" : "J"});
+        if (!c.taken) w.con.keys({'N'});  // read
+        const bool answered = enter ? ANTWOORDJANEE(app, Comes::everyTime, "Is dit de juiste inzender", 1)
+                                    : ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 2);
+        EXPECT_EQ(answered, c.taken);
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, c.taken ? 0 : 1);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
     }
 }
 
@@ -730,41 +741,61 @@ TEST_F(Messages, AWarningReadAndClosedLeavesHisPaceAsHeTyped) {
     }
 }
 
-// Streams typed on blind, each gap of its own within a quarter of the pace (200 streams a pace),
-// with the box coming after the eighth key: none answers a box of any kind, nor a question's
-// Enter, at 20 ms to a second a key, the slowest typist's gaps up to 1.25 s among them; none is
-// left for a field, and the key the clerk presses once he has read the box answers it. (A stream
-// slower still is not told from a reader: a key of it 1.5 s after the one before may answer.)
-TEST_F(Messages, NoStreamTypedOnAnswersABoxWhateverItsGaps) {
+// Streams typed on blind, each at a pace of its own from 20 ms to a second a key and each gap
+// within a quarter of it, with the box coming after a key of the stream and the stream typed on
+// through it: 1,000 streams a cell, a cell a box and a way the stream began (plain; every key
+// after a new window; after a pause that followed faster typing, every key after it a new
+// window; after a pause that followed slower typing), one to three gaps after the pause. None
+// answers the box, not a question's Enter, a last chance nor a box that came unasked; none is
+// left for a field, and the key the clerk presses once he has read the box answers it.
+TEST_F(Messages, NoStreamTypedOnAnswersABoxHoweverItBegan) {
     const struct {
         BoxOfAKind box;
         std::vector<const char*> typedOn;  // after the box
     } boxes[] = {
+        {{"question's Enter", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }},
+         {"\r", "1", "0", "\r", "\r", "2", "\r", "\r"}},
         {{"last chance", [&] { return int(ANTWOORDJANEE(app, Comes::lastChance, "Zeker weten", 1)); }},
          {"J", "1", "\r", "J", "j", "2", "\r", "J"}},
-        {{"question that comes every time", [&] { return int(ANTWOORDJANEE(app, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }},
-         {"\r", "1", "0", "\r", "\r", "2", "\r", "\r"}},
-        {{"question that comes sometimes", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
+        {{"question that came unasked", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1)); }},
          {"\r", "J", "0", "\r", "j", " ", "J", "\r"}},
-        {{"message that comes sometimes", [&] { return int(MEDEDELINGMETESC(app, Comes::sometimes, "Deze landcode is onbekend!")); }},
-         {"\r", " ", "0", "\r", "j", " ", "J", "\r"}},
     };
-    std::mt19937 random(130);
+    enum class Began { plain, throughWindows, afterFasterAndAPause, afterSlowerAndAPause };
+    const std::pair<Began, const char*> ways[] = {{Began::plain, "plain"},
+                                                  {Began::throughWindows, "every key after a new window"},
+                                                  {Began::afterFasterAndAPause, "after faster typing and a pause"},
+                                                  {Began::afterSlowerAndAPause, "after slower typing and a pause"}};
+    std::mt19937 random(139);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (const auto& [box, typedOn] : boxes) {
-        for (int pace : {20, 60, 120, 250, 400, 600, 800, 1000}) {
-            std::uniform_int_distribution<int> near(pace - pace / 4, pace + pace / 4);
+        for (const auto& [began, name] : ways) {
             int answered = 0;
-            for (int stream = 0; stream < 200; ++stream) {
-                std::vector<int> gaps;
-                for (int k = 0; k < 17; ++k) gaps.push_back(near(random));
-                typedInTheForm({gaps.begin(), gaps.begin() + 8});
-                w.con.typeBlind(gaps[8], {"\x1b[6~"});  // the key that brings the box
-                app.con.keyboard().waitKey();
-                for (std::size_t k = 0; k < typedOn.size(); ++k) w.con.typeBlind(gaps[9 + k], {typedOn[k]});
+            for (int stream = 0; stream < 1000; ++stream) {
+                const int pace = between(20, 1000);
+                const auto gap = [&] { return between(pace - pace / 4, pace + pace / 4); };
+                const bool windows = began == Began::throughWindows || began == Began::afterFasterAndAPause;
+                // The keys before the stream, and the stream's keys up to the one that brings the box.
+                std::vector<int> before, gaps;
+                if (began == Began::plain || began == Began::throughWindows) {
+                    for (int k = 0; k < 6; ++k) gaps.push_back(gap());
+                } else {
+                    const bool faster = began == Began::afterFasterAndAPause;
+                    for (int k = 0; k < 6; ++k) before.push_back(faster ? std::max(1, pace / between(2, 6)) : between(std::min(pace + pace / 2, 1400), 1499));
+                    before.push_back(between(Keyboard::StillMs, 4000));  // the pause
+                    for (int k = between(1, 3); k > 0; --k) gaps.push_back(gap());
+                }
+                typedInTheForm(before);
+                for (int g : gaps) {
+                    if (windows) app.con.screen().box(5, 10, 15, 60);
+                    w.con.typeBlind(g, {"1"});
+                    app.con.keyboard().waitKey();
+                }
+                for (const char* key : typedOn) w.con.typeBlind(gap(), {key});
                 w.con.keys({Key::Esc});  // read
                 if (box.show() != 0 || w.con.pendingKeys() != 0) ++answered;
+                while (w.con.pendingKeys() != 0) app.con.keyboard().waitKey();  // what the box left
             }
-            EXPECT_EQ(answered, 0) << box.name << ": streams about " << pace << " ms a key that answered it, of 200";
+            EXPECT_EQ(answered, 0) << box.name << ", " << name << ": streams that answered it, of 1,000";
         }
     }
 }

@@ -89,7 +89,8 @@ BoxAnswer::Keys yesNoKeys() {
             "J, N, Enter, Esc of pijltjes", "de vraag",
             [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; },
             [](int key) { return key == Key::Enter; },
-            [](int key) { return key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab; }};
+            [](int key) { return key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab; },
+            "J, N, Esc of pijltjes"};
 }
 
 }  // namespace

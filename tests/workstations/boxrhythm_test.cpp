@@ -1,0 +1,141 @@
+// The real program in a terminal judges a key at a box by the rhythm the clerk typed just before
+// it: a reader who went through the menus at nearly a second a key, looked at the entry panel
+// and typed a code and PgDn quickly is heard 0.7 s after "Is dit de juiste inzender?"; at the
+// year-end closing an arrow refused as too soon leaves Enter taking nothing until he has chosen
+// again, and the status line says so.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "clerks.hpp"
+
+namespace zandor::workstationstest {
+namespace {
+
+// Keys sent each so many milliseconds after the keys before, whatever the screen shows.
+class Pacer {
+public:
+    explicit Pacer(ProgramTerminal& t) : t_(t) {}
+    void after(int ms, const std::string& names) {
+        std::this_thread::sleep_until(last_ + std::chrono::milliseconds(ms));
+        last_ = Clock::now();
+        t_.keys(names);
+    }
+    void now() { last_ = Clock::now(); }  // the box just came: the next wait counts from here
+
+private:
+    ProgramTerminal& t_;
+    Clock::time_point last_ = Clock::now();
+};
+
+constexpr const char* kRefusedArrow = "Pijltje telde niet, Enter telt niet";
+
+TEST(BoxRhythm, TheEntryPanelHearsAReaderWhoseRhythmChanged) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("panelrhythm");
+    prepareFolder(folder);
+    Clerk clerk(folder, "panel");
+    ProgramTerminal& t = clerk.terminal();
+    ASSERT_TRUE(clerk.start()) << clerk.trouble();
+    Pacer keys(t);
+    keys.now();
+    // Menus at 0.95 s a key, a look of 1.2 s at the panel, the code, Enter and PgDn at 60 ms.
+    for (const char* digit : {"2", "1", "1"}) keys.after(950, digit);
+    ASSERT_TRUE(clerk.expect("Code van de inzender", 2)) << clerk.trouble();
+    keys.after(1200, "1");
+    keys.after(60, "Enter");
+    keys.after(60, "PageDown");
+    ASSERT_TRUE(clerk.expect("Is dit de juiste inzender?", 2)) << clerk.trouble();
+    keys.after(700, "Enter");
+    EXPECT_TRUE(clerk.expect("(1)", 3)) << clerk.trouble();
+    // An Esc 1 s after, the panel again at 0.95 s, the code and its Enter at 60 ms, a look of
+    // 1.2 s before PgDn: his Enter 0.6 s after the question.
+    keys.after(1000, "Escape");
+    keys.after(950, "1");
+    ASSERT_TRUE(clerk.expect("Code van de inzender", 2)) << clerk.trouble();
+    ASSERT_EQ(t.screen().find("(1)"), std::string::npos);
+    keys.after(1200, "1");
+    keys.after(60, "Enter");
+    keys.after(1200, "PageDown");
+    ASSERT_TRUE(clerk.expect("Is dit de juiste inzender?", 2)) << clerk.trouble();
+    keys.after(600, "Enter");
+    EXPECT_TRUE(clerk.expect("(1)", 3)) << clerk.trouble();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(), 0);
+}
+
+TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("closingarrows");
+    prepareFolder(folder);
+    {  // a backup of today, where user 9 makes his backups
+        testsupport::Station station(folder);
+        App& app = station.app;
+        ASSERT_TRUE(activateShow(app, 'A'));
+        app.session.cUserNummer = "9";
+        app.session.nUserNummer = 9;
+        app.user.m_BackupDrive = folder + "stick/";
+        std::filesystem::create_directories(app.user.m_BackupDrive);
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+        ASSERT_TRUE(SCHRIJFFILE(app.user.m_BackupDrive + "Backup_Zandor_A.zip", "zip"));
+    }
+    Clerk clerk(folder, "closing");
+    ProgramTerminal& t = clerk.terminal();
+    ASSERT_TRUE(clerk.start() && clerk.menu({{"8", "Jaarafsluiting"}, {"3", "Volledige jaarafsluiting"},
+                                             {"3", "afsluiten en omzetten"}, {"3", "Heeft u de show al gedupliceerd?"}}))
+        << clerk.trouble();
+    for (const char* shows : {"Backup gemaakt?", "ESC=Afbreken", "Het nieuwe jaar wordt"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        t.keys("Enter");
+        ASSERT_TRUE(clerk.expect(shows, 3)) << clerk.trouble();
+    }
+    const auto stands = [&](const std::string& question) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string screen = t.screen();
+        return screen.find(question) != std::string::npos && screen.find(kRefusedArrow) != std::string::npos;
+    };
+    Pacer keys(t);
+    keys.now();
+    // The arrow `arrowMs` after the question, Enter `enterMs` after it and `againMs` after that.
+    const auto refusedArrowThenEnters = [&](const char* arrow, int arrowMs, int enterMs, int againMs) {
+        keys.after(arrowMs, arrow);
+        keys.after(enterMs, "Enter");
+        keys.after(againMs, "Enter");
+    };
+    // Fifteen keys at 150 ms, the last PgDn; Right 0.25 s after the question, Enter 0.5 s later
+    // and again 0.5 s after that.
+    for (int k = 0; k < 7; ++k) {
+        keys.after(150, "Down");
+        keys.after(150, "Up");
+    }
+    keys.after(150, "PageDown");
+    refusedArrowThenEnters("Right", 250, 500, 500);
+    EXPECT_TRUE(stands("Zijn de ingevoerde gegevens juist?")) << t.screen();
+    // The arrow again 1.6 s later counts: Nee, and the form again.
+    keys.after(1600, "Right");
+    keys.after(150, "Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(t.screen().find("Zijn de ingevoerde gegevens juist?"), std::string::npos) << t.screen();
+    // A refused Right, Enter 0.3 s later and again 1.6 s after that; then J.
+    keys.after(1000, "PageDown");
+    refusedArrowThenEnters("Right", 300, 300, 1600);
+    EXPECT_TRUE(stands("Zijn de ingevoerde gegevens juist?")) << t.screen();
+    keys.after(1600, "J");
+    ASSERT_TRUE(clerk.expect("AVG toestemming", 3)) << clerk.trouble();
+    keys.after(1600, "J");
+    ASSERT_TRUE(clerk.expect("Afsluiten is niet herstelbaar! Doorgaan?", 3)) << clerk.trouble();
+    // Left 0.3 s after it stands, Enter 0.3 s later and again 1.6 s after that: nothing taken.
+    keys.now();
+    refusedArrowThenEnters("Left", 300, 300, 1600);
+    EXPECT_TRUE(stands("Afsluiten is niet herstelbaar! Doorgaan?")) << t.screen();
+    EXPECT_EQ(t.screen().find("Zeker weten?"), std::string::npos) << t.screen();
+    // Esc, as always: back at the submenu, nothing closed.
+    keys.after(1600, "Escape");
+    EXPECT_TRUE(clerk.expect("afsluiten en omzetten", 3)) << clerk.trouble();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(), 0);
+}
+
+}  // namespace
+}  // namespace zandor::workstationstest
