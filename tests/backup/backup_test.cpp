@@ -230,6 +230,13 @@ TEST_F(BackupShows, ABackupWhoseInformationFileIsNotWrittenIsToldAsMade) {
              return testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
          },
          {"is vol.", "Maak ruimte vrij op die schijf"}, "No space left on device"},
+        {"the clerk's quota on the stick's disk spent: not a full disk with room free",
+         [&](Door& door) {
+             door.io.failOpensWith(EDQUOT);
+             return testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
+         },
+         {"Uw deel van de schijf voor dat bestand is op", "Verwijder eigen bestanden die u niet meer nodig hebt"},
+         "Disk quota exceeded"},
         {"an information file protected against change",
          [&](Door& door) {
              door.io.failRenamesWith(EPERM);

@@ -116,6 +116,15 @@ struct AdviceRoom {
     std::string elsewhere() const { return folderChosen ? ", of kies een andere map" : ""; }
 };
 
+// A spent quota (EDQUOT) of the user on `disk` ("de schijf van de show"): the disk has room, his
+// share of it is used up, so what is free says nothing.
+std::string quotaWords(const std::string& disk, const AdviceRoom& advice) {
+    return "Uw deel van " + disk + " is op: wie de computer beheert heeft ingesteld hoeveel ruimte u er mag "
+           "gebruiken, en die is gebruikt." + kLineBreak +
+           "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw "
+           "deel groter te maken" + advice.elsewhere() + advice.end(", ");
+}
+
 // The cause that the system's error number `error` names of a file or folder (`words`) that
 // could not be written (`made`) or read, with what mends it; empty for a number that says no
 // more than that the disk or the network failed, and for the full disk and the rights, which
@@ -193,12 +202,14 @@ std::string fullDiskWords(const App& app, const Status& failure, const std::stri
     const std::string& file = fileOf(failure);
     const std::string& show = app.folders.cMapDataShow;
     const bool ofShow = file.empty() || (!show.empty() && file.starts_with(show));
+    const std::string where = ofShow ? "de schijf van de show" : "de schijf met " + theFile(table);
+    if (failure.systemError() == EDQUOT) return quotaWords(where, {.folderChosen = false, .again = true});
     const std::string folder = file.empty() ? show : folderOfFile(file);
     const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
     std::string room;
     if (failure.room() > 0) room = "nodig is ten minste " + megabytes(failure.room());
     if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
-    return std::string(ofShow ? "De schijf van de show is vol." : "De schijf met " + theFile(table) + " is vol.") + kLineBreak +
+    return capitalised(where) + " is vol." + kLineBreak +
            "Maak ruimte vrij op die schijf" + (room.empty() ? std::string() : " (" + room + ")") +
            " en probeer het opnieuw.";
 }
@@ -479,10 +490,7 @@ std::string fileCauseWords(const DocStatus& failure, const AdviceRoom& advice, b
     const std::string& file = words.file;
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
-    if (error == EDQUOT)  // the disk has room, the user's share of it is spent: what is free says nothing
-        return "Uw deel van de schijf voor " + file + " is vol: wie de computer beheert heeft ingesteld hoeveel u er "
-               "mag gebruiken." + kLineBreak +
-               "Maak ruimte vrij in uw bestanden op die schijf of laat die grens verhogen" + advice.end(", ");
+    if (error == EDQUOT) return quotaWords("de schijf voor " + file, advice);
     if (failure.code() == DocErrc::diskFull || error == ENOSPC) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);

@@ -17,7 +17,9 @@
 //                          first, neither re-index nor put a backup back (both would drop them)
 //        badStructure      not the table the program expects: put it back from the backup
 //        diskFull          the disk is full: free room (what is needed, and what is free now,
-//                          rounded down), then try again
+//                          rounded down), then try again; the user's quota spent (EDQUOT): his
+//                          share is used up, what is free says nothing: remove files of his own
+//                          or ask for a larger share
 //        readOnly          EROFS: the folder is read-only (a protected stick, a read-only share);
 //                          EACCES: the file's rights (or, for a file still to be made, the
 //                          folder's) do not let the program read or write it; EPERM: the file (or
