@@ -449,6 +449,19 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
     const auto file = [&](DocStatus failure, const Situation& situation) {
         return [this, failure, situation] { return faultText(app, failure, situation); };
     };
+    const std::string store = show + "Showinstellingen.sys";
+    // A store read through the door whose open the system refuses with `error`.
+    const auto storeRead = [&](int error) {
+        return [this, error, store] {
+            FaultyIo disk;
+            disk.failOpensWith(error);
+            const auto failed = testsupport::failNthCall(disk, "open", testsupport::pathEndsWith(store));
+            std::string text;
+            const DocStatus refused = readWholeText(disk, store, text);
+            EXPECT_TRUE(*failed);
+            return faultText(app, refused, Situation::storing("Het instellingenbestand kan niet worden gelezen."));
+        };
+    };
     // A write of a table through the door that the system refuses with `error`.
     const auto tableWrite = [&](int error) {
         return [this, error] {
@@ -464,7 +477,6 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
         };
     };
     // A store written through the door whose call `call` the system refuses with `error`.
-    const std::string store = show + "Showinstellingen.sys";
     const auto storeWrite = [&](const char* call, int error) {
         return [this, call, error, store, notSaved] {
             FaultyIo disk;
@@ -549,6 +561,16 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
          "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw deel "
          "groter te maken, en probeer het opnieuw.",
          "Disk quota exceeded"},
+        {"a store the program may not read: its rights, both asked for, no backup", storeRead(EACCES),
+         "Het programma mag het bestand Showinstellingen.sys niet lezen: de rechten van het bestand staan dat niet toe.",
+         "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, en "
+         "probeer het opnieuw.",
+         "Permission denied"},
+        {"the same of another user's file", storeRead(EPERM),
+         "Het programma mag het bestand Showinstellingen.sys niet lezen: de rechten van het bestand staan dat niet toe.",
+         "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, en "
+         "probeer het opnieuw.",
+         "Operation not permitted"},
         {"a table protected against change", table(EPERM, TableErrc::readOnly),
          "Het bestand Inzenders is beschermd tegen wijzigen: het programma mag er niet in schrijven.",
          "Laat wie de computer beheert die bescherming van het bestand afhalen, en probeer het opnieuw."},

@@ -144,7 +144,10 @@ std::string systemCauseWords(int error, const FileWords& words, bool made, bool 
                    "Laat wie de computer beheert die bescherming van het bestand afhalen" + advice.elsewhere() +
                    advice.end(", ");
         case EISDIR:
-            if (!made) return File + " is een map, geen bestand." + kLineBreak + "Geef het bestand zelf op, niet de map.";
+            // A file the user chose to read; a store of the program's own lies where the program
+            // keeps it, and the folder is to be moved out of its place.
+            if (!made && advice.folderChosen)
+                return File + " is een map, geen bestand." + kLineBreak + "Geef het bestand zelf op, niet de map.";
             return "Op de plaats van " + words.file + " staat een map met die naam." + kLineBreak +
                    (advice.folderChosen ? "Geef die map een andere naam, of kies een andere map voor het bestand"
                                         : "Geef die map een andere naam of zet hem elders") +
@@ -509,8 +512,10 @@ std::string fileCauseWords(const DocStatus& failure, const AdviceRoom& advice, b
                        "niet toe." + kLineBreak +
                        "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma" +
                        advice.elsewhere() + advice.end(", ");
+            // A store of the program's own it writes too: both rights are asked for.
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
-                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma" +
+                   "Laat wie de computer beheert het bestand lezen " +
+                   (advice.folderChosen ? "" : "en schrijven ") + "toestaan voor de gebruikers van het programma" +
                    advice.end(", ");
         case EROFS:
             return capitalised(words.folder) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "

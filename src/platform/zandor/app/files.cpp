@@ -67,6 +67,34 @@ DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string&
     return placed;
 }
 
+DocStatus readWholeText(FileIo& io, const std::string& file, std::string& text) {
+    text.clear();
+    const Result<FileHandle> opened = io.open(file, false, false);
+    if (!opened.ok()) {
+        const Status& refused = opened.status();
+        return DocStatus::ofStep(refused.code() == TableErrc::notFound ? DocErrc::notFound : DocErrc::readFailed, file,
+                                 "lezen", refused);
+    }
+    // Piece by piece up to the end: a folder opened under the name has no size to go by, and
+    // its first read is refused (EISDIR).
+    Status failed;
+    std::string piece(64u << 10, '\0');
+    for (std::uint64_t at = 0;;) {
+        const Result<std::size_t> read = io.read(opened.value(), at, piece.data(), piece.size());
+        if (!read.ok()) {
+            failed = read.status();
+            break;
+        }
+        text.append(piece, 0, read.value());
+        at += read.value();
+        if (read.value() < piece.size()) break;
+    }
+    io.close(opened.value());
+    if (failed.ok()) return {};
+    text.clear();
+    return DocStatus::ofStep(DocErrc::readFailed, file, "lezen", failed);
+}
+
 DocStatus folderTakesFiles(FileIo& io, const std::string& folder) {
     const std::string probe = folder + ".zandor-schrijfproef";
     const Result<FileHandle> made = io.open(probe, true, true);

@@ -26,6 +26,11 @@ bool SCHRIJFFILE(const std::string& file, const std::string& text);
 // saying what failed: the file, the step and the system's error number, for the user's words
 // (faultwords.hpp) and the error log.
 DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string& text);
+// The whole of `file` into `text`, read through the door `io` (the App's, so that a test can
+// make a step fail). notFound when the file is not there; readFailed when the system refuses it
+// (no right to read it, a folder under its name, a disk that fails), with the step and the
+// system's error number, for the user's words (faultwords.hpp) and the error log.
+DocStatus readWholeText(FileIo& io, const std::string& file, std::string& text);
 // Whether files can be made in `folder` (ending in "/"): one is made there for a moment through
 // the door `io`. What the system said when it refused, about the folder.
 DocStatus folderTakesFiles(FileIo& io, const std::string& folder);
