@@ -587,6 +587,41 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
     if (!text.log.empty()) logError(app, text.log);
 }
 
+FaultText notCopiedText(const App&, const Situation& situation, const std::vector<NotCopied>& failures) {
+    constexpr std::size_t kNamed = 8;  // what a box holds beside the lines around it
+    // The causes in the order of the files, each mend once after the causes it mends.
+    std::vector<std::pair<std::string, std::vector<std::string>>> byMend;
+    std::string log;
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        const NotCopied& left = failures[i];
+        log = joinedLines(log, left.why.ok() ? "Niet gevolgd: " + utf8ToCp850(left.name)
+                                             : std::string(left.why.message().logText()));
+        if (i >= kNamed) continue;
+        std::string cause, mend;
+        if (left.why.ok()) {
+            cause = "De koppeling " + shownFileName(left.name.substr(0, left.name.size() - 1)) +
+                    " wijst naar een map: een koppeling wordt niet gevolgd.";
+        } else {
+            const std::string words = fileCauseWords(left.why, {.folderChosen = true, .again = true}, false);
+            const auto lineEnd = words.find(kLineBreak);
+            cause = words.substr(0, lineEnd);
+            if (lineEnd != std::string::npos) mend = words.substr(lineEnd + kLineBreak.size());
+        }
+        auto group = std::find_if(byMend.begin(), byMend.end(), [&mend](const auto& g) { return g.first == mend; });
+        if (group == byMend.end()) group = byMend.insert(byMend.end(), {mend, {}});
+        group->second.push_back(cause);
+    }
+    std::string box = situation.line({});
+    for (const auto& [mend, causes] : byMend) {
+        for (const std::string& cause : causes) box = joinedLines(box, cause);
+        box = joinedLines(box, mend);
+    }
+    if (failures.size() > kNamed)
+        box = joinedLines(box, "En nog " + std::to_string(failures.size() - kNamed) +
+                                   " andere; die staan in Foutmeldingen.txt.");
+    return {box, joinedLines(box, log)};
+}
+
 FaultText missingFilesText(const Situation& situation, const std::vector<std::string>& paths) {
     if (paths.empty()) return {};
     // Folder by folder, in the order of the paths: the folder's path and the names it lacks.

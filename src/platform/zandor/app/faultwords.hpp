@@ -68,6 +68,7 @@
 #include <vector>
 
 #include "platform/docs/docstatus.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -161,6 +162,13 @@ void tellFault(App& app, const DocStatus& failure, const Situation& situation, s
 // a run that gives its changes back with it (ShowRun::finish) and tells it as its own.
 Status saidFailure(const App& app, const DocStatus& failure, const Situation& situation = Situation::doing({}));
 void logFault(const App& app, const DocStatus& failure, const Situation& situation);
+
+// The files a copy left out (`failures`: DIRCOPY's, or a copy's own), after the situation's line
+// ("Niet alles is gekopieerd naar de map Tekst in de map stick."): each file named by its name
+// with the cause of the system's error number, and what mends it once after the files it
+// mends; past the first few the rest are counted. The log adds each one's path and the
+// system's words.
+FaultText notCopiedText(const App& app, const Situation& situation, const std::vector<NotCopied>& failures);
 
 // Files a run reads that are not there (`paths`): the box names them by their names, folder by
 // folder ("Niet aanwezig in de map animaloffice:" and the names), and says to put them there;
