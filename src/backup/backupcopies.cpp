@@ -38,7 +38,7 @@ bool askCopyTarget(App& app, InputScreen& screen) {
 // with its cause and what mends it; the information file is then left as it was. The paths and
 // the system's words go to the error log.
 void tellNotCopied(App& app, const std::vector<NotCopied>& failed, const std::string& where) {
-    FaultText text = notCopiedText(app, Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed);
+    FaultText text = notCopiedText(Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed);
     const std::string stamp = "Het controlebestand van de stick is niet bijgewerkt.";
     text.box += Session::cLineFeed + stamp;
     logError(app, text.log + Session::cLineFeed + stamp);  // the user sees the box whether or not the log took it

@@ -587,7 +587,7 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
     if (!text.log.empty()) logError(app, text.log);
 }
 
-FaultText notCopiedText(const App&, const Situation& situation, const std::vector<NotCopied>& failures) {
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures) {
     constexpr std::size_t kNamed = 8;  // what a box holds beside the lines around it
     // The causes in the order of the files, each mend once after the causes it mends.
     std::vector<std::pair<std::string, std::vector<std::string>>> byMend;

@@ -42,7 +42,8 @@
 // is told the same way, named by its file name (the file the user looks for), with the cause
 // of the system's error number and what to do about it; the system's words go to the log:
 //   ENOSPC, EDQUOT    the disk is full (the room needed, what is free), the user's share spent
-//   EACCES            the folder's rights (an output), the file's (an input)
+//   EACCES            the folder's rights (an output), the file's (an input; of a store of the
+//                     program's own, which it writes too: reading and writing asked for)
 //   EPERM             an output protected against change (chattr +i, another user's file in
 //                     a shared folder), or a folder protected so
 //   EROFS             a write-protected stick or a read-only share
@@ -168,7 +169,7 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
 // with the cause of the system's error number, and what mends it once after the files it
 // mends; past the first few the rest are counted. The log adds each one's path and the
 // system's words.
-FaultText notCopiedText(const App& app, const Situation& situation, const std::vector<NotCopied>& failures);
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures);
 
 // Files a run reads that are not there (`paths`): the box names them by their names, folder by
 // folder ("Niet aanwezig in de map animaloffice:" and the names), and says to put them there;
