@@ -675,6 +675,7 @@ TEST_F(BackupCopies, AFileTheStickDoesNotTakeIsNamedWithItsCause) {
     const std::string text = app().folders.cMapMain + "tekst/";
     fs::create_directories(text + "brieven");
     writeFile(text + "brieven/brief.rtf", "brief");
+    for (int n = 10; n < 40; ++n) writeFile(text + "lijst" + std::to_string(n) + ".rtf", "lijst");
     struct Case {
         const char* name;
         void (*copy)(App&);
@@ -688,13 +689,18 @@ TEST_F(BackupCopies, AFileTheStickDoesNotTakeIsNamedWithItsCause) {
              door.io.failAsFullDisk();
              testsupport::failNthWrite(door.io, testsupport::pathHolds(stick));
          },
-         {"Niet alles is gekopieerd naar de map Tekst in de map stick.", "De schijf voor het bestand brief.rtf is vol.",
-          "Maak ruimte vrij op die schijf"},
+         {"Niet alles is gekopieerd naar de map Tekst in de map stick.", "is vol.", "Maak ruimte vrij op die schijf"},
          "geen ruimte meer op de schijf"},
         {"a folder under a file's name on the stick", Backupd,
          [&](Door&) { fs::create_directories(stick + "Tekst/brieven/brief.rtf/oud"); },
          {"Op de plaats van het bestand brief.rtf staat een map met die naam.",
           "Geef die map een andere naam, of kies een andere map voor het bestand, en probeer het opnieuw."},
+         "Is a directory"},
+        {"a folder under each of thirty files' names: the box holds what it names, the rest counted", Backupd,
+         [&](Door&) {
+             for (int n = 10; n < 40; ++n) fs::create_directories(stick + "Tekst/lijst" + std::to_string(n) + ".rtf/oud");
+         },
+         {"staat een map met die naam.", "andere; die staan in Foutmeldingen.txt."},
          "Is a directory"},
         {"an earlier essential file protected against change", Backupe,
          [&](Door& door) {
@@ -720,7 +726,8 @@ TEST_F(BackupCopies, AFileTheStickDoesNotTakeIsNamedWithItsCause) {
         door.con.keys({Key::Enter});  // what was not copied
         c.copy(door.app);
         for (const char* words : c.told) EXPECT_TRUE(sawOn(door.con, words)) << words;
-        EXPECT_TRUE(sawOn(door.con, "Het controlebestand van de stick is niet bijgewerkt."));
+        // The box's last line stands on the screen: nothing of it is cut.
+        EXPECT_TRUE(door.con.showed("Het controlebestand van de stick is niet bijgewerkt."));
         for (const char* never : {"niet gekopieerd:", "de schijf of het netwerk", c.system})
             EXPECT_FALSE(sawOn(door.con, never)) << never;
         EXPECT_FALSE(door.con.showed(stick.substr(0, 20)));

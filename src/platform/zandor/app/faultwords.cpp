@@ -588,15 +588,37 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
 }
 
 FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures) {
-    constexpr std::size_t kNamed = 8;  // what a box holds beside the lines around it
+    // A box shows 20 lines: the situation's line, the count of the rest and the caller's last
+    // line stand beside these. Each line is counted as a box breaks it, with room for the words
+    // it does not break.
+    constexpr std::size_t kLinesForFiles = 17;
+    const auto linesOf = [](const std::string& text) {
+        std::size_t lines = 0;
+        for (std::size_t from = 0, to; from <= text.size(); from = to + kLineBreak.size()) {
+            to = std::min(text.find(kLineBreak, from), text.size());
+            const std::size_t length = to - from;
+            lines += length <= 74 ? 1 : (length + 59) / 60;
+        }
+        return lines;
+    };
     // The causes in the order of the files, each mend once after the causes it mends.
-    std::vector<std::pair<std::string, std::vector<std::string>>> byMend;
+    using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const auto wordsOf = [](const Groups& groups) {
+        std::string words;
+        for (const auto& [mend, causes] : groups) {
+            for (const std::string& cause : causes) words = joinedLines(words, cause);
+            words = joinedLines(words, mend);
+        }
+        return words;
+    };
+    Groups byMend;
+    std::size_t named = 0;
+    bool full = false;  // the files after the first without room are counted, not named
     std::string log;
-    for (std::size_t i = 0; i < failures.size(); ++i) {
-        const NotCopied& left = failures[i];
+    for (const NotCopied& left : failures) {
         log = joinedLines(log, left.why.ok() ? "Niet gevolgd: " + utf8ToCp850(left.name)
                                              : std::string(left.why.message().logText()));
-        if (i >= kNamed) continue;
+        if (full) continue;
         std::string cause, mend;
         if (left.why.ok()) {
             cause = "De koppeling " + shownFileName(left.name.substr(0, left.name.size() - 1)) +
@@ -607,17 +629,20 @@ FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>
             cause = words.substr(0, lineEnd);
             if (lineEnd != std::string::npos) mend = words.substr(lineEnd + kLineBreak.size());
         }
-        auto group = std::find_if(byMend.begin(), byMend.end(), [&mend](const auto& g) { return g.first == mend; });
-        if (group == byMend.end()) group = byMend.insert(byMend.end(), {mend, {}});
+        Groups more = byMend;
+        auto group = std::find_if(more.begin(), more.end(), [&mend](const auto& g) { return g.first == mend; });
+        if (group == more.end()) group = more.insert(more.end(), {mend, {}});
         group->second.push_back(cause);
+        if (linesOf(wordsOf(more)) > kLinesForFiles) {
+            full = true;
+            continue;
+        }
+        byMend = std::move(more);
+        ++named;
     }
-    std::string box = situation.line({});
-    for (const auto& [mend, causes] : byMend) {
-        for (const std::string& cause : causes) box = joinedLines(box, cause);
-        box = joinedLines(box, mend);
-    }
-    if (failures.size() > kNamed)
-        box = joinedLines(box, "En nog " + std::to_string(failures.size() - kNamed) +
+    std::string box = joinedLines(situation.line({}), wordsOf(byMend));
+    if (named < failures.size())
+        box = joinedLines(box, "En nog " + std::to_string(failures.size() - named) +
                                    " andere; die staan in Foutmeldingen.txt.");
     return {box, joinedLines(box, log)};
 }
