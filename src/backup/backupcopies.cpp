@@ -34,14 +34,15 @@ bool askCopyTarget(App& app, InputScreen& screen) {
     return true;
 }
 
-// Tells the user which files were not copied (at most 15 named); the information file is
-// then left as it was.
-void tellNotCopied(App& app, const std::vector<std::string>& failed, const std::string& where) {
-    std::string names;
-    for (std::size_t i = 0; i < failed.size() && i < 15; ++i) names += Session::cLineFeed + failed[i];
-    if (failed.size() > 15) names += Session::cLineFeed + "en nog " + std::to_string(failed.size() - 15) + " andere";
-    reportFault(app, "Niet alles is gekopieerd naar " + where + "; niet gekopieerd:" + names + Session::cLineFeed +
-                         "Het controlebestand van de stick is niet bijgewerkt.");
+// Tells the user which files were not copied to `where` ("de map Tekst in de map stick"), each
+// with its cause and what mends it; the information file is then left as it was. The paths and
+// the system's words go to the error log.
+void tellNotCopied(App& app, const std::vector<NotCopied>& failed, const std::string& where) {
+    FaultText text = notCopiedText(Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed);
+    const std::string stamp = "Het controlebestand van de stick is niet bijgewerkt.";
+    text.box += Session::cLineFeed + stamp;
+    logError(app, text.log + Session::cLineFeed + stamp);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, Comes::sometimes, text.box, "Fout");    // a fault
 }
 
 }  // namespace
@@ -88,9 +89,11 @@ void Backupe(App& app) {
     if (!askCopyTarget(app, screen)) return;
     const std::string folder = app.user.m_BackupDrive;
     const std::string target = backupFolder(folder) + "ZD-Systeem/";
-    std::vector<std::string> failed;
-    if (DIRMAKE(target) != 0) {
-        tellNotCopied(app, {"ZD-Systeem/"}, folder);
+    const std::string where = "de map ZD-Systeem in de map " + backupFolderName(folder);
+    std::vector<NotCopied> failed;
+    if (const int error = DIRMAKE(target); error != 0) {
+        tellNotCopied(app, {{"ZD-Systeem/", DocStatus::ofStep(DocErrc::cannotCreate, target, "aanmaken map", error)}},
+                      "de map " + backupFolderName(folder));
         return;
     }
     for (const char* mask : {"*.d?t", "*.sys", "*.jpg"}) {
@@ -101,13 +104,14 @@ void Backupe(App& app) {
             const std::string name = it->path().filename().string();
             if (it->is_regular_file(kind) && ::fnmatch(mask, name.c_str(), 0) == 0) names.push_back(name);
         }
-        if (ec) failed.push_back(app.folders.cMapMain + mask);
+        if (ec) failed.push_back({mask, DocStatus::ofStep(DocErrc::readFailed, app.folders.cMapMain, "lezen map", ec.value())});
         std::sort(names.begin(), names.end());
         for (const std::string& name : names)
-            if (!FILECOPY(app.folders.cMapMain + name, target + name)) failed.push_back(name);
+            if (DocStatus copied = copyWholeFile(app.db.io(), app.folders.cMapMain + name, target + name); !copied.ok())
+                failed.push_back({name, std::move(copied)});
     }
     if (!failed.empty()) {
-        tellNotCopied(app, failed, target);
+        tellNotCopied(app, failed, where);
         return;
     }
     stampBackupInfo(app, folder, "De essentiële bestanden zijn gekopieerd naar de map ZD-Systeem in de map "_cp +
@@ -132,12 +136,10 @@ void Backupd(App& app) {
     const std::string folder = app.user.m_BackupDrive;
     statusLine(app, Session::cTekstMoment);
     const std::string target = backupFolder(folder) + "Tekst/";
-    const std::vector<std::string> failed = DIRCOPY(app.folders.cMapMain + "tekst/", target);
+    const std::vector<NotCopied> failed = DIRCOPY(app.db.io(), app.folders.cMapMain + "tekst/", target);
     statusLine(app, "");
     if (!failed.empty()) {
-        std::vector<std::string> named;
-        for (const std::string& f : failed) named.push_back(f.empty() ? app.folders.cMapMain + "tekst/" : "tekst/" + f);
-        tellNotCopied(app, named, target);
+        tellNotCopied(app, failed, "de map Tekst in de map " + backupFolderName(folder));
         return;
     }
     stampBackupInfo(app, folder, "De tekstmap is gekopieerd naar de map Tekst in de map " + backupFolderName(folder) +

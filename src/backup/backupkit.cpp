@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 
@@ -95,8 +96,11 @@ Check backupFolderCheck(App& app, bool writable) {
             if (Left(folder, 1) != "/")
                 return f.refuse("Geef de map van de stick op, beginnend met / (bijvoorbeeld /media/stick)");
             if (!writable) return true;
-            std::error_code ec;
-            if (!fs::is_directory(folder, ec)) return f.refuse("De map " + folder + " bestaat niet; is de stick aangesloten?");
+            // Only a folder that is not there may be a stick not plugged in; a name too long or a
+            // file in the place of the folder (or of one above it) is told by the file the
+            // program cannot make there, which the system refuses with that cause.
+            if (struct stat st {}; ::stat(folder.c_str(), &st) != 0 && errno == ENOENT)
+                return f.refuse("De map " + folder + " bestaat niet; is de stick aangesloten?");
             if (const DocStatus refused = folderTakesFiles(app.db.io(), backupFolder(folder)); !refused) {
                 tellFault(app, refused, Situation::doing("In die map kan geen backup worden gezet."));
                 return f.refuse("In die map kan geen backup worden gezet; kies een andere map");

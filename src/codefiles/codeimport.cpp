@@ -110,9 +110,11 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     const int n = import.table;
     const std::string codeFile = codeFilePath(app, n);
     if (!FILEEXISTS(codeFile)) {
-        MEDEDELING(app, Comes::sometimes, "Bestand " + codeFile + " niet gevonden.", "FOUT");  // nothing found
+        // By its name and its folder's; the path goes to the log.
+        tellMissingFiles(app, {codeFile}, Situation::doing("De " + import.name + " zijn niet ingelezen."));
         CodeImportOutcome missing;
-        missing.failure = "De " + import.name + " zijn niet ingelezen: bestand " + codeFile + " niet gevonden.";
+        missing.failure = "De " + import.name + " zijn niet ingelezen: het bestand " + fileNameOf(codeFile) +
+                          " staat niet in de map DATA.";
         return missing;
     }
     const bool hidden = app.db.deletedHidden();

@@ -129,19 +129,19 @@ std::string listedNames(const std::vector<std::string>& names) {
 
 // The tables a re-index left because another workstation has them open: the open that takes a
 // table for the rebuild is refused before anything of it is touched, so they and their indexes
-// are as they were. After all tables, the others were done.
+// are as they were. After all tables, the others were done. The tables left are named again
+// where they are said to be unchanged, so that it is never read as said of the others.
 void tellLeftInUse(App& app, const std::vector<std::string>& names, bool othersDone) {
     const std::string& lf = Session::cLineFeed;
     const bool one = names.size() == 1;
+    const std::string left = std::string(one ? "Het bestand " : "De bestanden ") + listedNames(names);
     MEDEDELING(app, Comes::sometimes,
-               std::string(one ? "Het bestand " : "De bestanden ") + listedNames(names) +
-                   (one ? " is niet opnieuw ge\x8Bndexeerd: het is" : " zijn niet opnieuw ge\x8Bndexeerd: ze zijn") +
-                   " in gebruik bij een andere gebruiker." + lf +
-                   (othersDone ? "De andere bestanden zijn opnieuw ge\x8Bndexeerd. " : "") + "Aan " +
-                   (one ? "dat bestand" : "die bestanden") + " en de indexen ervan is niets veranderd: er is niets "
-                   "beschadigd." + lf +
+               left + (one ? " is niet opnieuw ge\x8Bndexeerd: het is" : " zijn niet opnieuw ge\x8Bndexeerd: ze zijn") +
+                   " in gebruik bij een andere gebruiker." + lf + left +
+                   " en de indexen ervan zijn niet veranderd: er is niets beschadigd. " +
                    (one ? "Herindexeer het als het op geen andere werkplek meer open is."
-                        : "Herindexeer ze als ze op geen andere werkplek meer open zijn."),
+                        : "Herindexeer ze als ze op geen andere werkplek meer open zijn.") +
+                   (othersDone ? lf + "Alle andere bestanden zijn wel opnieuw ge\x8Bndexeerd." : std::string()),
                "Attentie");  // only while another workstation has a table open
 }
 

@@ -1,8 +1,10 @@
 // The repairs of a show: entry counts, sale numbering, anonymising, club codes, country code
 // NL and the settings reset; and a repair that stops half-way leaves the show as it was.
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "administration/administration.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -288,6 +290,47 @@ TEST_F(Repairs, TheSettingsGoBackToTheirDefaultsOnlyWithAnEmptyCatalogue) {
     const ShowSettings stored = loadShowSettings(app().folders.cMapDataShow);
     EXPECT_EQ(stored.mm_cShowSecretaris, ShowSettings().mm_cShowSecretaris);
     EXPECT_EQ(stored.mm_cShowNaam, "Najaarsshow");
+}
+
+// Regression: settings back to their defaults that a protected store refused were put back by
+// a replacement of the show's files that the store refused too, and the next start said "Het
+// vervangen van bestanden van de show (terugzetten van een backup) was niet afgemaakt en is nu
+// afgemaakt", then that the reset was undone: no backup was restored. It tells only the step
+// broken off, undone, and the store is as it was, byte for byte.
+TEST_F(Repairs, ASettingsResetAProtectedStoreRefusedIsToldAtTheNextStartAsThatResetUndone) {
+    ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) { s.mm_cShowSecretaris = "Jansen"; }));
+    const std::string store = SHOWSETTINGSFILE(app().folders.cMapDataShow);
+    const std::string before = INLEZENFILE(store);
+    {
+        testsupport::DoorStation<RecordingConsole> door(folder);
+        activateShow(door.app, 'A');
+        door.app.session.nUserNummer = 9;
+        door.app.session.cUserNummer = "9";
+        // The store protected against change (chattr +i): every rename over it is refused.
+        bool refused = false;
+        door.io.failRenamesWith(EPERM);
+        door.io.onCall([&io = door.io, &refused](std::string_view call, const std::string& path) {
+            if (io.failing()) io.disarm();
+            if (call == "rename" && path.ends_with("/Showinstellingen.sys")) {
+                io.failAt(io.calls() + 1);
+                refused = true;
+            }
+        });
+        RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
+        for (int k : std::initializer_list<int>{'J', Key::Enter, 'J', 'g', 'e', 'h', 'e', 'i', 'm', Key::Enter})
+            keys.keys.push_back(k);
+        for (int i = 0; i < 4; ++i) keys.keys.push_back(Key::Enter);  // whatever it tells
+        SYSzc(door.app);
+        ASSERT_TRUE(refused);
+        door.io.onCall({});
+    }
+    Station next{folder};
+    next.backend.keys.assign(4, Key::Enter);
+    activateShow(next.app, 'A');
+    EXPECT_TRUE(next.saw("Instellingen terugzetten naar Default (gebruiker 9)"));
+    EXPECT_TRUE(next.saw("is teruggedraaid"));
+    for (const char* never : {"backup", "Het vervangen van bestanden"}) EXPECT_FALSE(next.saw(never)) << never;
+    EXPECT_EQ(INLEZENFILE(store), before);
 }
 
 TEST_F(Repairs, CoupledCagesOfASaleRecordEndInAscendingOrder) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "backup_fixture.hpp"
@@ -207,6 +208,51 @@ TEST_F(BackupShows, AStickFolderThatRefusesFilesIsToldWithTheCauseAndLogged) {
     EXPECT_TRUE(fs::is_empty(stick));
 }
 
+// Regression: a stick folder whose path runs through a file, or whose name is too long for the
+// disk, read "De map ... bestaat niet; is de stick aangesloten?". It is told by what it is, with
+// what to do; the path and the system's words go to the error log.
+TEST_F(BackupShows, AStickFolderThatIsThereButNoFolderIsToldByWhatItIs) {
+    using Door = testsupport::DoorStation<RecordingConsole>;
+    writeFile(stick + "bestand", "geen map");
+    struct Case {
+        const char* name;
+        std::string typed;
+        int error;  // what the door's open in the folder says (0: the system's own)
+        std::vector<const char*> told;
+        const char* system;
+    };
+    const Case cases[] = {
+        {"a file in the place of a folder above it", stick + "bestand/backup", 0,
+         {"De map backup is geen map: op die plaats, of op de plaats van een map erboven, staat een bestand.",
+          "Kies een andere map, of geef dat bestand een andere naam en maak de map"},
+         "Not a directory"},
+        {"a name too long for the disk", stick, ENAMETOOLONG,
+         {"De naam van de map stick is, met de mappen erboven, te lang voor de schijf.",
+          "Kies een map die minder diep ligt"},
+         "File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Door door(folder);
+        activateShow(door.app, 'A');
+        if (c.error != 0) {
+            door.io.failOpensWith(c.error);
+            testsupport::failNthCall(door.io, "open", testsupport::pathHolds(stick));
+        }
+        door.con.type(c.typed);
+        door.con.keys({Key::Enter});
+        door.con.keys({Key::Enter});  // the box of the refusal
+        door.con.keys({Key::Esc});
+        Backupa(door.app);
+        for (const char* words : c.told) EXPECT_TRUE(sawOn(door.con, words)) << words;
+        for (const char* never : {"bestaat niet", "aangesloten", c.system}) EXPECT_FALSE(sawOn(door.con, never)) << never;
+        const std::string log = readFile(SYSTEMFILE(door.app, 7));
+        EXPECT_NE(log.find(c.typed), std::string::npos) << log;
+        EXPECT_NE(log.find(c.system), std::string::npos) << log;
+        fs::remove(SYSTEMFILE(door.app, 7));
+    }
+}
+
 // Regression: when the stick's information file could not be written after the zips were made,
 // the box said only that the file does not mention this backup: the clerk took the backup for
 // not made. It is told as made, by its name and its folder, then what of the information file
@@ -230,6 +276,13 @@ TEST_F(BackupShows, ABackupWhoseInformationFileIsNotWrittenIsToldAsMade) {
              return testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
          },
          {"is vol.", "Maak ruimte vrij op die schijf"}, "No space left on device"},
+        {"the clerk's quota on the stick's disk spent: not a full disk with room free",
+         [&](Door& door) {
+             door.io.failOpensWith(EDQUOT);
+             return testsupport::failNthCall(door.io, "open", testsupport::pathHolds("Backup_Zandor_info"));
+         },
+         {"Uw deel van de schijf voor dat bestand is op", "Verwijder eigen bestanden die u niet meer nodig hebt"},
+         "Disk quota exceeded"},
         {"an information file protected against change",
          [&](Door& door) {
              door.io.failRenamesWith(EPERM);
@@ -609,9 +662,81 @@ TEST_F(BackupCopies, TheTextFolderIsCopiedAndAnUnreadableFileIsNamed) {
     con().type("J");
     con().keys({Key::Enter});  // what was not copied
     Backupd(app());
-    EXPECT_TRUE(con().showed("tekst/brieven/kwijt.rtf"));
+    EXPECT_TRUE(saw("Het bestand kwijt.rtf bestaat niet."));
     EXPECT_EQ(readFile(stick + "Backup_Zandor_info.txt"), "16-12-26 10:30:00");  // not stamped
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// Regression: the copies of the text folder and of the essential files said only "Niet alles
+// is gekopieerd naar <path>; niet gekopieerd: <names>", whatever stopped them. Each file is named
+// with its cause and what mends it; the paths and the system's words go to the error log.
+TEST_F(BackupCopies, AFileTheStickDoesNotTakeIsNamedWithItsCause) {
+    using Door = testsupport::DoorStation<RecordingConsole>;
+    const std::string text = app().folders.cMapMain + "tekst/";
+    fs::create_directories(text + "brieven");
+    writeFile(text + "brieven/brief.rtf", "brief");
+    for (int n = 10; n < 40; ++n) writeFile(text + "lijst" + std::to_string(n) + ".rtf", "lijst");
+    struct Case {
+        const char* name;
+        void (*copy)(App&);
+        std::function<void(Door&)> refuse;
+        std::vector<const char*> told;
+        const char* system;  // the system's words, in the log only
+    };
+    const Case cases[] = {
+        {"the text folder on a full stick", Backupd,
+         [&](Door& door) {
+             door.io.failAsFullDisk();
+             testsupport::failNthWrite(door.io, testsupport::pathHolds(stick));
+         },
+         {"Niet alles is gekopieerd naar de map Tekst in de map stick.", "is vol.", "Maak ruimte vrij op die schijf"},
+         "geen ruimte meer op de schijf"},
+        {"a folder under a file's name on the stick", Backupd,
+         [&](Door&) { fs::create_directories(stick + "Tekst/brieven/brief.rtf/oud"); },
+         {"Op de plaats van het bestand brief.rtf staat een map met die naam.",
+          "Geef die map een andere naam, of kies een andere map voor het bestand, en probeer het opnieuw."},
+         "Is a directory"},
+        {"a folder under each of thirty files' names: the box holds what it names, the rest counted", Backupd,
+         [&](Door&) {
+             for (int n = 10; n < 40; ++n) fs::create_directories(stick + "Tekst/lijst" + std::to_string(n) + ".rtf/oud");
+         },
+         {"staat een map met die naam.", "andere; die staan in Foutmeldingen.txt."},
+         "Is a directory"},
+        {"an earlier essential file protected against change", Backupe,
+         [&](Door& door) {
+             door.io.failRenamesWith(EPERM);
+             testsupport::failNthCall(door.io, "rename", testsupport::pathEndsWith("ZD-Systeem/Gebruikers.sys"));
+         },
+         {"Niet alles is gekopieerd naar de map ZD-Systeem in de map stick.",
+          "Het bestand Gebruikers.sys is beschermd tegen wijzigen: het programma mag het niet vervangen.",
+          "Laat wie de computer beheert die bescherming van het bestand afhalen, of kies een andere map, en probeer "
+          "het opnieuw."},
+         "Operation not permitted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(stick);
+        fs::create_directories(stick);
+        Door door(folder);
+        activateShow(door.app, 'A');
+        c.refuse(door);
+        door.con.type(stick);
+        door.con.keys({Key::Enter});
+        door.con.type("J");
+        door.con.keys({Key::Enter});  // what was not copied
+        c.copy(door.app);
+        for (const char* words : c.told) EXPECT_TRUE(sawOn(door.con, words)) << words;
+        // The box's last line stands on the screen: nothing of it is cut.
+        EXPECT_TRUE(door.con.showed("Het controlebestand van de stick is niet bijgewerkt."));
+        for (const char* never : {"niet gekopieerd:", "de schijf of het netwerk", c.system})
+            EXPECT_FALSE(sawOn(door.con, never)) << never;
+        EXPECT_FALSE(door.con.showed(stick.substr(0, 20)));
+        EXPECT_FALSE(fs::exists(stick + "Backup_Zandor_info.txt"));
+        const std::string log = readFile(SYSTEMFILE(door.app, 7));
+        EXPECT_NE(log.find(stick), std::string::npos) << log;
+        EXPECT_NE(log.find(c.system), std::string::npos) << log;
+        fs::remove(SYSTEMFILE(door.app, 7));
+    }
 }
 
 TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLater) {

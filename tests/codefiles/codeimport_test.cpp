@@ -153,7 +153,7 @@ TEST_F(CodeFilesTest, MissingCodeFileIsToldAndLeavesTheTableAndItsReserveCopyAlo
     const CodeImportOutcome outcome = OHUpdatePuntenGroep(app());
 
     EXPECT_FALSE(outcome.done);
-    EXPECT_THAT(outcome.failure, HasSubstr("groep.dat niet gevonden"));
+    EXPECT_THAT(outcome.failure, HasSubstr("het bestand groep.dat staat niet in de map DATA"));
     EXPECT_THAT(showRecords(kGroepArea, {"GROEPCD"}), ElementsAre("001"));
     EXPECT_FALSE(std::filesystem::exists(reserveCopyPath(app(), kGroepArea)));
 }

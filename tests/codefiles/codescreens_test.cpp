@@ -240,10 +240,15 @@ TEST_F(CodeScreensTest, SelectionRunReadsTheChosenTablesAndNamesTheOneNotRead) {
     password();
     enter({"", "", "", "", "", "", "", "", ""});
     ws->con.type("JJJ");              // correct, sure (the groups of the points card), backed up
-    ws->con.keys({Key::Enter});       // "kleur.dat niet gevonden"
+    ws->con.keys({Key::Enter});       // "Niet aanwezig in de map DATA: kleur.dat"
     const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
 
-    EXPECT_THAT(screen, HasSubstr("kleuren zijn niet ingelezen"));
+    // The code file is named by its name, twice, and never by the machine's path: that goes to
+    // the log.
+    EXPECT_THAT(screen, HasSubstr("kleuren zijn niet ingelezen: het bestand kleur.dat staat niet in de map"));
+    EXPECT_TRUE(ws->con.showed("Niet aanwezig in de map DATA:"));
+    EXPECT_FALSE(ws->con.showed(app().folders.cMapImportData.substr(0, 20)));
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app(), 7)), HasSubstr(app().folders.cMapImportData));
     EXPECT_THAT(showRecords(kRasArea, {"RASCD"}), ElementsAre("130001", "010002"));
     EXPECT_THAT(showRecords(kVarieteitArea, {"SUBRASCD"}), ElementsAre("0101"));
     EXPECT_THAT(showRecords(kGroepArea, {"GROEPCD"}), ElementsAre("001"));

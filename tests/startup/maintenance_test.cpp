@@ -115,7 +115,9 @@ TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen
 // "Rassen: bestand in gebruik: " and the table's full path in a box "Fout"; later only
 // "Herindexeren is mislukt." and that the table is in use, though after all tables every other
 // one was done and nothing was touched. It says which tables it left, that nothing of them
-// changed, what was done and when to re-index them; never that it failed.
+// changed, what was done and when to re-index them; never that it failed. "De andere bestanden
+// zijn opnieuw geïndexeerd. Aan die bestanden ... is niets veranderd" read as said of the
+// tables re-indexed: the tables left are named again where they are said to be unchanged.
 TEST_F(Maintenance, AReindexLeavesATableOpenElsewhereAndSaysWhatItDidAndThatNothingIsDamaged) {
     struct Case {
         const char* name;
@@ -127,11 +129,11 @@ TEST_F(Maintenance, AReindexLeavesATableOpenElsewhereAndSaysWhatItDidAndThatNoth
     const Case cases[] = {
         {"one table, then back in the list", 3, {Key::Down, Key::Down, Key::Enter}, {Key::Enter, Key::Esc},
          {"Het bestand Rassen is niet opnieuw ge\xC3\xAFndexeerd:", "in gebruik bij een",
-          "Aan dat bestand en de indexen ervan is niets veranderd:", "beschadigd.",
+          "Het bestand Rassen en de indexen ervan zijn niet", "beschadigd.",
           "Herindexeer het als het op geen"}},
         {"all tables", 1, {Key::End, Key::Up, Key::Enter}, {Key::Enter},
-         {"Het bestand Inzenders is niet opnieuw ge\xC3\xAFndexeerd:", "De andere bestanden zijn opnieuw",
-          "niets beschadigd."}},
+         {"Het bestand Inzenders is niet opnieuw ge\xC3\xAFndexeerd:", "Het bestand Inzenders en de indexen",
+          "beschadigd.", "Alle andere bestanden zijn wel opnieuw"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +153,7 @@ TEST_F(Maintenance, AReindexLeavesATableOpenElsewhereAndSaysWhatItDidAndThatNoth
         expectAllKeysUsed();
         for (const std::string& told : c.told) EXPECT_TRUE(ws.saw(told)) << told;
         EXPECT_TRUE(ws.saw("Attentie"));
-        for (const char* never : {"mislukt", "Klaar!", "ras.dat", "inz.dat", "bestand in gebruik"})
+        for (const char* never : {"mislukt", "Klaar!", "ras.dat", "inz.dat", "bestand in gebruik", "Aan die bestanden"})
             EXPECT_FALSE(ws.saw(never)) << never;
         EXPECT_EQ(testsupport::readFile(file(c.open, 1)), held);
         if (all) {

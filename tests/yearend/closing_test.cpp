@@ -320,7 +320,8 @@ TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
     const auto before = folderBytes();
     {
         // The disk dies at the first write of the exhibitors: nothing the program does
-        // afterwards reaches it, the put-back included.
+        // afterwards reaches it, the put-back and the settings read again after it included
+        // (told first: one Enter more).
         testsupport::DoorStation<RecordingConsole> door(folder);
         activateShow(door.app, 'A');
         door.app.session.nUserNummer = 9;
@@ -333,7 +334,8 @@ TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
             }
         });
         RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
-        for (int k : std::initializer_list<int>{'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, Key::Enter}) keys.keys.push_back(k);
+        for (int k : std::initializer_list<int>{'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, Key::Enter, Key::Enter})
+            keys.keys.push_back(k);
         EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::putBackLater);
         ASSERT_TRUE(dead);
     }

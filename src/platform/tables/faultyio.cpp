@@ -13,6 +13,11 @@ namespace {
 Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte meer op de schijf"); }
 }  // namespace
 
+Status FaultyIo::writeRefused(const char* what) const {
+    if (writeError_ != 0) return refusedStep(what, writeError_);
+    return fullDisk_ ? fullDisk() : injected();
+}
+
 const std::string& FaultyIo::pathOf(FileHandle h) const {
     static const std::string none;
     auto at = paths_.find(h);
@@ -38,17 +43,17 @@ Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buf
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails("write", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
+    if (nextCallFails("write", pathOf(h))) return writeRefused("schrijven");
     return PosixIo::write(h, offset, buffer, size);
 }
 
 Status FaultyIo::sync(FileHandle h) {
-    if (nextCallFails("sync", pathOf(h))) return injected();
+    if (nextCallFails("sync", pathOf(h))) return writeError_ != 0 ? refusedStep("fsync", writeError_) : injected();
     return PosixIo::sync(h);
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails("truncate", pathOf(h))) return fullDisk_ ? PosixIo::fullDisk() : injected();
+    if (nextCallFails("truncate", pathOf(h))) return writeRefused("inkorten");
     return PosixIo::truncate(h, size);
 }
 

@@ -131,8 +131,12 @@ public:
     // calls and the folder sync of a rename succeed without asking the system.
     void skipSyncs() { syncs_ = false; }
 
-    // What a write says when the disk is full (ENOSPC, EDQUOT).
+    // What a write says when the disk is full (ENOSPC).
     static Status fullDisk();
+    // What a read, write, sync or truncate (`what`: "schrijven") says when the system refuses
+    // it with errno `error`: diskFull for a full disk and for a spent quota (EDQUOT, its number
+    // kept: the disk has room, the user's share of it is used up), readOnly, ioFailed.
+    static Status refusedStep(const char* what, int error);
     // What open says of `path` when the system refuses it with errno `error`: notFound,
     // readOnly (EACCES, EPERM: no right to it; EROFS: a read-only file system), ...
     static Status refusedOpen(int error, const std::string& path);
@@ -161,6 +165,9 @@ public:
     // The writes and truncates that fail say so as on a full disk (diskFull), not as a share
     // that drops out for a moment.
     void failAsFullDisk() { fullDisk_ = true; }
+    // The writes, syncs and truncates that fail say what the system says when it refuses them
+    // with errno `error` (EDQUOT: the user's quota on the disk spent).
+    void failWritesWith(int error) { writeError_ = error; }
     // The opens that fail say what the system says when it refuses with errno `error`
     // (EACCES: a file without the right to read it, as chmod 000 makes it for anyone but root).
     void failOpensWith(int error) { openError_ = error; }
@@ -192,12 +199,15 @@ public:
 
 private:
     bool nextCallFails(std::string_view call, const std::string& path = {});
+    // What a write or truncate that fails says.
+    Status writeRefused(const char* what) const;
     const std::string& pathOf(FileHandle h) const;
     std::unordered_map<FileHandle, std::string> paths_;  // of the open handles
     Hook hook_;
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;
     bool fullDisk_ = false;
+    int writeError_ = 0;
     int openError_ = 0;
     int renameError_ = 0;
     std::chrono::steady_clock::duration pretendTime_{};

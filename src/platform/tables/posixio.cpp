@@ -31,16 +31,18 @@ TableErrc codeOf(int error) {
     }
 }
 
-Status systemError(const char* what) {
-    const int error = errno;
-    if (codeOf(error) == TableErrc::diskFull) return PosixIo::fullDisk();
-    return tableFault(codeOf(error), {.systemError = error}, std::string(what) + ": " + std::strerror(error));
-}
+Status systemError(const char* what) { return PosixIo::refusedStep(what, errno); }
 
 }  // namespace
 
 Status PosixIo::fullDisk() {
     return tableFault(TableErrc::diskFull, {.systemError = ENOSPC}, "schrijven: geen ruimte meer op de schijf");
+}
+
+Status PosixIo::refusedStep(const char* what, int error) {
+    if (error == ENOSPC) return fullDisk();
+    // A spent quota keeps its number: the disk has room, the user's share of it is used up.
+    return tableFault(codeOf(error), {.systemError = error}, std::string(what) + ": " + std::strerror(error));
 }
 
 Status PosixIo::refusedOpen(int error, const std::string& path) {

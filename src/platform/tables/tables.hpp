@@ -670,7 +670,7 @@ public:
     void setDeletedHidden(bool hidden) { deletedHidden_ = hidden; }
     bool deletedHidden() const { return deletedHidden_; }
 
-    FileIo& io() { return *io_; }
+    FileIo& io() const { return *io_; }
 
     // The index files of a table by its path, for rollbacks of runs (journal.hpp). Without
     // one a rollback opens tables without indexes.

@@ -445,15 +445,17 @@ TEST_F(SepaWriter, AFilePlacedBeforehandIsNeverReplacedUnasked) {
 TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
     struct Case {
         const char* name;
-        bool folderUnderAFile;  // otherwise the folder refuses the program (EACCES; root is refused by no chmod)
-        const char* cause;      // the report's, in the user's words
+        int refused;        // what the system says when it refuses the report (EACCES: root is refused by no
+                            // chmod; EDQUOT: the clerk's quota spent); 0: a document folder under a file
+        const char* cause;  // the report's, in the user's words
         const char* mends;
     };
     const Case cases[] = {
-        {"a document folder under a file", true, "op de plaats van een map erboven",
-         "Geef de map voor Wordbestanden op"},
-        {"a document folder that refuses the program", false, "Het programma mag in de map van dat bestand",
+        {"a document folder under a file", 0, "op de plaats van een map erboven", "Geef de map voor Wordbestanden op"},
+        {"a document folder that refuses the program", EACCES, "Het programma mag in de map van dat bestand",
          "Laat wie de computer beheert de map schrijfrechten geven"},
+        {"the clerk's quota spent: not a full disk with room free", EDQUOT, "Uw deel van de schijf voor dat bestand is op",
+         "Verwijder eigen bestanden die u niet meer nodig hebt"},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -466,18 +468,18 @@ TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
         activateShow(door.app, 'A');
         door.app.show = app().show;
         ASSERT_TRUE(GRBaOpenDbf(door.app));
-        if (c.folderUnderAFile) {
+        if (c.refused == 0) {
             testsupport::writeFile(folder + "/geen-map", "een bestand, geen map");
             door.app.user.m_map_tekst = folder + "/geen-map/tekst/";
         } else {
             door.app.user.m_map_tekst = app().user.m_map_tekst;
-            door.io.failOpensWith(EACCES);
+            door.io.failOpensWith(c.refused);
             (void)testsupport::failNthCall(door.io, "open", testsupport::pathHolds("INC Specificatie"));
         }
         door.con.keysOnlyForWaits();
         door.con.keys({Key::PgDn});
         door.con.type("JJ");
-        if (!c.folderUnderAFile) door.con.keys({Key::Enter});  // the report's name, offered in the folder
+        if (c.refused != 0) door.con.keys({Key::Enter});  // the report's name, offered in the folder
         door.con.keys({Key::Enter, Key::Enter});                // the file, the report
         GRBacia(door.app, DebitStatus::OneOff);
         EXPECT_EQ(door.con.pendingKeys(), 0u) << door.con.snapshot();
@@ -499,7 +501,7 @@ TEST_F(SepaWriter, AFileWhoseReportCannotBeMadeIsToldAsMadeBeforeTheReport) {
         EXPECT_EQ(box.find("Specificatie incasso bij"), box.rfind("Specificatie incasso bij")) << box;
         for (const char* told : {c.cause, c.mends, "met 3 posten van samen 121.49", "Extra specificatie"})
             EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;
-        for (const char* never : {"probeer het opnieuw", "Probeer het opnieuw", "Er is geen bestand aangemaakt"})
+        for (const char* never : {"probeer het opnieuw", "Probeer het opnieuw", "Er is geen bestand aangemaakt", "vrij is"})
             EXPECT_FALSE(door.con.showed(never)) << never;
     }
 }

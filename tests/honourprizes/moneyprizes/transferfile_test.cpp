@@ -305,13 +305,16 @@ TEST_F(TransferFileRun, RefusedWithoutTheFinanceRightsOrTheShowsAccount) {
 TEST_F(TransferFileRun, AFileWhoseReportIsNotMadeIsToldAsMadeBeforeTheReport) {
     struct Case {
         const char* name;
-        bool refused;      // the document folder refuses the program (EACCES; root is refused by no chmod)
+        int refused;       // what the system says when it refuses the report (EACCES: root is refused by no
+                           // chmod; EDQUOT: the clerk's quota spent); 0: not refused
         const char* told;  // of the report
     };
     const Case cases[] = {
-        {"a document folder that refuses the report", true,
+        {"a document folder that refuses the report", EACCES,
          "Laat wie de computer beheert de map schrijfrechten geven"},
-        {"the report's name declined with Esc", false, nullptr},
+        {"the clerk's quota spent: not a full disk with room free", EDQUOT,
+         "Uw deel van de schijf voor dat bestand is op"},
+        {"the report's name declined with Esc", 0, nullptr},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -325,15 +328,15 @@ TEST_F(TransferFileRun, AFileWhoseReportIsNotMadeIsToldAsMadeBeforeTheReport) {
         door.app.user = app().user;
         ASSERT_TRUE(EpOpenDbf(door.app));
         EPRelatie(door.app, 2);
-        if (c.refused) {
-            door.io.failOpensWith(EACCES);
+        if (c.refused != 0) {
+            door.io.failOpensWith(c.refused);
             (void)testsupport::failNthCall(door.io, "open", testsupport::pathHolds("EXC Specificatie"));
         }
         door.con.keysOnlyForWaits();
         door.con.type("geheim");
         door.con.keys({Key::Enter, Key::PgDn});
         door.con.type("JJ");
-        door.con.keys({c.refused ? Key::Enter : Key::Esc, Key::Enter, Key::Enter});  // the name, the file, the report
+        door.con.keys({c.refused != 0 ? Key::Enter : Key::Esc, Key::Enter, Key::Enter});  // the name, the file, the report
         EPecd(door.app);
         EXPECT_EQ(door.con.pendingKeys(), 0u) << door.con.snapshot();
         const std::string name = "Betalingen ABNA 16-12-2026 00" + std::to_string(number) + ".xml";
@@ -350,7 +353,7 @@ TEST_F(TransferFileRun, AFileWhoseReportIsNotMadeIsToldAsMadeBeforeTheReport) {
                 EXPECT_TRUE(door.con.showedTogether("is niet gemaakt.", told)) << told;
             }
         }
-        EXPECT_FALSE(door.con.showed("probeer het opnieuw"));
+        for (const char* never : {"probeer het opnieuw", "vrij is"}) EXPECT_FALSE(door.con.showed(never)) << never;
         EXPECT_FALSE(documentMade(transferReportTitle(name)));
     }
 }

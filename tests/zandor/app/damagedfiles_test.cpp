@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/tables/tables.hpp"
@@ -14,6 +16,7 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "support/boxdelays.hpp"
+#include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
 #include "zandor/workstation.hpp"
 
@@ -281,7 +284,7 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
         std::ofstream(store, std::ios::binary | std::ios::trunc) << cut;  // a copy that stopped there
         const bool sampled = n % 16 == 1 || n + 1 == lines.size();
         if (!GetParam() && !sampled) {  // a store of before the count: its keys tell it
-            EXPECT_THAT(showSettingsFault(folder), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+            EXPECT_THAT(showSettingsFault(app, folder), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
             continue;
         }
         one.con.keys({Key::Enter, Key::Enter});  // the message; "Nee" (work on, only read) as proposed
@@ -473,6 +476,72 @@ TEST_F(CutPersonalSettings, IsToldInsideEveryLineAndTheCutLineIsNoSetting) {
     }
 }
 
+// ---- A store the system does not let the program read ------------------------------------
+
+// Regression: a store the clerk may not read (another user's file, no rights to it) was told as
+// damaged. Showinstellingen.sys was offered a mend ("nu herstellen?") that failed ("niet
+// hersteld"); Gebruikers.sys was to be put back from the last backup, which loses every user and
+// password set since; and the log had the path but not the system's words. It is told by its
+// cause, the file named, with what to ask of whoever keeps the folder; nothing is offered, the
+// store stays as it was, byte for byte, and the log has the path and the system's words.
+TEST(RefusedRead, AStoreTheProgramMayNotReadIsToldByItsRightsWithNothingOfferedAndNothingWritten) {
+    using Door = testsupport::DoorStation<testsupport::RecordingConsole>;
+    struct Row {
+        const char* name;
+        int error;
+        std::function<std::string(const App&)> store;
+        std::function<void(App&)> step;  // what reads it, and waits for a key after its box
+        std::string said;                 // the box's first line
+    };
+    const auto showStore = [](const App& app) { return SHOWSETTINGSFILE(app.folders.showFolder('A')); };
+    const auto usersFile = [](const App& app) { return SYSTEMFILE(app, 10); };
+    const auto openShow = [](App& app) {
+        activateShow(app, 'A');
+        (void)MEDEDELING(app, Comes::everyTime, "Verder");  // where it waits once the show is open
+    };
+    const auto chooseUser = [](App& app) { (void)chooseUserAtStart(app); };
+    const std::string showSaid = "Het instellingenbestand Showinstellingen.sys kan niet worden gelezen.";
+    const std::string usersSaid =
+        "Het bestand met de gebruikers en hun wachtwoorden (Gebruikers.sys) kan niet worden gelezen.";
+    const Row rows[] = {
+        {"the show's store, no rights to it", EACCES, showStore, openShow, showSaid},
+        {"the show's store, another user's file", EPERM, showStore, openShow, showSaid},
+        {"the users file, no rights to it", EACCES, usersFile, chooseUser, usersSaid},
+        {"the users file, another user's file", EPERM, usersFile, chooseUser, usersSaid},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = coretest::scratchFolder("refusedread");
+        {
+            testsupport::BasicStation<testsupport::RecordingConsole> first(folder);
+            ASSERT_EQ(CREATESHOWS(first.app), ShowsList::created);
+            activateShow(first.app, 'A');
+            ASSERT_TRUE(saveShowSettings(first.app, [](ShowSettings& s) { s.mm_cShowNaam = "Najaarsshow"; }));
+        }
+        Door door(folder);
+        const std::string store = row.store(door.app);
+        const std::string before = INLEZENFILE(store);
+        door.io.failOpensWith(row.error);
+        door.io.onCall([&io = door.io, store](std::string_view call, const std::string& path) {
+            if (io.failing()) io.disarm();
+            if (call == "open" && path == store) io.failAt(io.calls() + 1);
+        });
+        door.con.keys({Key::Enter});  // the box
+        const std::string waiting = testsupport::screenWhereItWaits([&] { row.step(door.app); });
+        door.io.onCall({});
+        EXPECT_TRUE(door.con.showed(row.said.substr(0, 60))) << waiting;
+        for (const char* words : {"niet lezen: de rechten van het bestand staan", "Laat wie de computer beheert het",
+                                  "lezen en schrijven toestaan voor"})
+            EXPECT_TRUE(door.con.showed(words)) << words;
+        for (const char* never : {"herstellen", "hersteld", "backup", "beschadigd", "Permission", "permitted"})
+            EXPECT_FALSE(door.con.showed(never)) << never;
+        EXPECT_EQ(INLEZENFILE(store), before);
+        const std::string log = INLEZENFILE(SYSTEMFILE(door.app, 7));
+        EXPECT_THAT(log, HasSubstr(store));
+        EXPECT_THAT(log, HasSubstr(std::strerror(row.error)));
+    }
+}
+
 // ---- How the boxes of the stores name them ----------------------------------------------
 
 // Regression: every box of the settings stores, the list of shows and the users file gave the
@@ -533,7 +602,7 @@ TEST(StoreBoxes, NameTheStoreByItsNameAndTheLogKeepsItsPath) {
              return userStore(app);
          },
          [](App& app) { (void)storePersonalSettings(app, [](PersonalSettings& p) { p.m_ScreenSaverTime = 5; }); },
-         {Key::Enter}, {"Het bestand UserInstellingen3.sys kan niet worden gelezen."}},
+         {Key::Enter}, {"Op de plaats van het bestand UserInstellingen3.sys staat een map met die"}},
         {"the list of shows damaged",
          [](App& app) {
              EXPECT_TRUE(SCHRIJFFILE(SYSTEMFILE(app, 3), std::string(600, 'x')));

@@ -442,11 +442,50 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
     struct Row {
         const char* name;
         std::function<FaultText()> told;
-        std::string cause;  // the box's line after the situation's
-        std::string mend;   // the line after it
+        std::string cause;        // the box's line after the situation's
+        std::string mend;         // the line after it
+        std::string system = {};  // the system's words, in the log and not in the box
     };
     const auto file = [&](DocStatus failure, const Situation& situation) {
         return [this, failure, situation] { return faultText(app, failure, situation); };
+    };
+    const std::string store = show + "Showinstellingen.sys";
+    // A store read through the door whose open the system refuses with `error`.
+    const auto storeRead = [&](int error) {
+        return [this, error, store] {
+            FaultyIo disk;
+            disk.failOpensWith(error);
+            const auto failed = testsupport::failNthCall(disk, "open", testsupport::pathEndsWith(store));
+            std::string text;
+            const DocStatus refused = readWholeText(disk, store, text);
+            EXPECT_TRUE(*failed);
+            return faultText(app, refused, Situation::storing("Het instellingenbestand kan niet worden gelezen."));
+        };
+    };
+    // A write of a table through the door that the system refuses with `error`.
+    const auto tableWrite = [&](int error) {
+        return [this, error] {
+            FaultyIo disk;
+            disk.failWritesWith(error);
+            const Result<FileHandle> opened = disk.open(inz, true, false);
+            EXPECT_TRUE(opened.ok());
+            disk.failAt(disk.calls() + 1);
+            const Status refused = disk.write(opened.value(), 0, "x", 1);
+            disk.disarm();
+            disk.close(opened.value());
+            return faultText(app, refused.inFile(inz).ofTable(inz, "Inzenders"), Situation::doing("De inzender is niet opgeslagen."));
+        };
+    };
+    // A store written through the door whose call `call` the system refuses with `error`.
+    const auto storeWrite = [&](const char* call, int error) {
+        return [this, call, error, store, notSaved] {
+            FaultyIo disk;
+            disk.failWritesWith(error);
+            const auto failed = testsupport::failNthCall(disk, call, testsupport::pathHolds(show));
+            const DocStatus refused = writeWholeFile(disk, store, "naam = \"x\"\n");
+            EXPECT_TRUE(*failed);
+            return faultText(app, refused, notSaved);
+        };
     };
     const auto table = [&](int error, TableErrc code) {
         return [this, error, code] {
@@ -505,10 +544,33 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
         {"a network folder gone", file(made(ESTALE), reportNotMade),
          "De verbinding met de netwerkmap van het bestand A_Lijst.rtf is verbroken.",
          "Herstel de verbinding met de netwerkmap."},
-        {"the user's share of the disk spent", file(made(EDQUOT, DocErrc::diskFull), listNotMade),
-         "Uw deel van de schijf voor het bestand A_Lijst.rtf is vol: wie de computer beheert heeft ingesteld hoeveel u "
-         "er mag gebruiken.",
-         "Maak ruimte vrij in uw bestanden op die schijf of laat die grens verhogen, en probeer het opnieuw."},
+        {"the user's share of the disk spent, at a document", file(made(EDQUOT, DocErrc::diskFull), listNotMade),
+         "Uw deel van de schijf voor het bestand A_Lijst.rtf is op: wie de computer beheert heeft ingesteld hoeveel "
+         "ruimte u er mag gebruiken, en die is gebruikt.",
+         "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw deel "
+         "groter te maken, of kies een andere map, en probeer het opnieuw."},
+        {"the same at a store, not a full disk with room free", storeWrite("write", EDQUOT),
+         "Uw deel van de schijf voor het bestand Showinstellingen.sys is op: wie de computer beheert heeft ingesteld "
+         "hoeveel ruimte u er mag gebruiken, en die is gebruikt.",
+         "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw deel "
+         "groter te maken, en probeer het opnieuw.",
+         "Disk quota exceeded"},
+        {"the same at a table", tableWrite(EDQUOT),
+         "Uw deel van de schijf van de show is op: wie de computer beheert heeft ingesteld hoeveel ruimte u er mag "
+         "gebruiken, en die is gebruikt.",
+         "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw deel "
+         "groter te maken, en probeer het opnieuw.",
+         "Disk quota exceeded"},
+        {"a store the program may not read: its rights, both asked for, no backup", storeRead(EACCES),
+         "Het programma mag het bestand Showinstellingen.sys niet lezen: de rechten van het bestand staan dat niet toe.",
+         "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, en "
+         "probeer het opnieuw.",
+         "Permission denied"},
+        {"the same of another user's file", storeRead(EPERM),
+         "Het programma mag het bestand Showinstellingen.sys niet lezen: de rechten van het bestand staan dat niet toe.",
+         "Laat wie de computer beheert het bestand lezen en schrijven toestaan voor de gebruikers van het programma, en "
+         "probeer het opnieuw.",
+         "Operation not permitted"},
         {"a table protected against change", table(EPERM, TableErrc::readOnly),
          "Het bestand Inzenders is beschermd tegen wijzigen: het programma mag er niet in schrijven.",
          "Laat wie de computer beheert die bescherming van het bestand afhalen, en probeer het opnieuw."},
@@ -531,7 +593,12 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
         ASSERT_GE(lines.size(), 3u) << text.box;
         EXPECT_EQ(lines[1], row.cause);
         EXPECT_EQ(lines[2], row.mend);
-        EXPECT_EQ(text.box.find("de schijf of het netwerk"), std::string::npos) << text.box;
+        for (const std::string& never : {std::string("de schijf of het netwerk"), std::string("vrij is"), show})
+            EXPECT_EQ(text.box.find(never), std::string::npos) << text.box;
+        if (!row.system.empty()) {
+            EXPECT_EQ(text.box.find(row.system), std::string::npos) << text.box;
+            EXPECT_NE(text.log.find(row.system), std::string::npos) << text.log;
+        }
     }
 }
 

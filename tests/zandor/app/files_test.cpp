@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/docs/atomic_output.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "zandor/workstation.hpp"
 
@@ -79,7 +80,11 @@ TEST(Files, FolderCopyCopiesEverythingAndNamesWhatItCouldNot) {
     ASSERT_TRUE(SCHRIJFFILE(to + "oud.rtf", "oud"));
     ASSERT_TRUE(SCHRIJFFILE(to + "lijst.rtf", "vorige"));
 
-    std::vector<std::string> failed = DIRCOPY(from, to);
+    std::vector<std::string> failed;
+    for (const NotCopied& left : DIRCOPY(systemFileIo(), from, to)) {
+        failed.push_back(left.name);
+        EXPECT_NE(left.why.parts().systemError, 0) << left.name;  // its cause, for the clerk
+    }
     std::sort(failed.begin(), failed.end());
     EXPECT_EQ(failed, (std::vector<std::string>{"brieven/kapot.rtf", "brieven/verloren.rtf"}));
     EXPECT_EQ(INLEZENFILE(to + "lijst.rtf"), "lijst");  // replaced
@@ -87,7 +92,9 @@ TEST(Files, FolderCopyCopiesEverythingAndNamesWhatItCouldNot) {
     EXPECT_EQ(INLEZENFILE(to + "oud.rtf"), "oud");  // other files stay
     EXPECT_TRUE(fs::is_directory(to + "brieven/leeg"));
     EXPECT_EQ(filesIn(to + "brieven"), 3);  // no temporary file left behind
-    EXPECT_EQ(DIRCOPY(folder + "geen/", to), std::vector<std::string>{""});
+    const std::vector<NotCopied> none = DIRCOPY(systemFileIo(), folder + "geen/", to);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].name, "");
 }
 
 TEST(Files, FreeSpaceOfAFolderAndItsTestHook) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/text/cp850.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "support/boxdelays.hpp"
@@ -208,8 +209,11 @@ TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
     std::filesystem::create_directories(file);  // there, but no file that can be read
     const SettingsSaved saved = saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; });
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.failure.find("Showinstellingen.sys kan niet worden gelezen"), std::string::npos) << saved.failure;
-    EXPECT_EQ(saved.file, file);
+    // Told by its cause, the folder in its place: no backup to put back.
+    const std::string box = faultText(one.app, saved.written, Situation::storing("Instellingen zijn niet bewaard.")).box;
+    EXPECT_NE(box.find("Op de plaats van het bestand Showinstellingen.sys staat een map met die naam."),
+              std::string::npos) << box;
+    EXPECT_EQ(box.find("backup"), std::string::npos) << box;
     EXPECT_NE(one.app.show.mm_cShowNaam, "Nieuw");
     EXPECT_TRUE(std::filesystem::is_directory(file));
 

@@ -131,24 +131,34 @@ TEST_F(DocumentRun, MissingFolderIsToldAndNothingIsOffered) {
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
-// Regression: a document folder that is a file (or lies below one) was told as "bestaat niet",
-// and the clerk looked for a folder that was there by name, and nothing was logged. It is told
-// as a file in the folder's place, with the system's words in the error log.
-TEST_F(DocumentRun, ADocumentFolderThatIsAFileIsToldAsSuchAndLogged) {
+// Regression: a document folder that is a file (or lies below one), or whose name is too long
+// for the disk, was told as "bestaat niet", and the clerk looked for a folder that was there by
+// name, and nothing was logged. It is told by what it is, with the system's words in the error
+// log.
+TEST_F(DocumentRun, ADocumentFolderThatIsAFileOrTooLongIsToldAsSuchAndLogged) {
     testsupport::writeFile(folder + "geen-map", "een bestand waar de map moet staan");
-    for (const std::string& documents : {folder + "geen-map/", folder + "geen-map/tekst/"}) {
-        SCOPED_TRACE(documents);
-        app.user.m_map_tekst = documents;
+    const char* const inAFile = "geen map: op die plaats, of op de plaats van een map erboven, staat een";
+    const struct {
+        std::string documents;
+        const char* words;
+        const char* system;
+    } cases[] = {
+        {folder + "geen-map/", inAFile, "Not a directory"},
+        {folder + "geen-map/tekst/", inAFile, "Not a directory"},
+        {folder + std::string(300, 'x') + "/", "te lang voor de schijf.", "File name too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.documents);
+        app.user.m_map_tekst = c.documents;
         RtfRun run;
         run.cBestand = "CAT Lijst";
         const std::string shown = screenWhereItWaits([&] { PREPAIRPRINTTOFILE(app, run); });
-        for (const char* words : {"geen map: op die plaats, of op de plaats van een map erboven, staat een",
-                                  "Er is geen bestand aangemaakt.", "Geef de map voor Wordbestanden op"})
+        for (const char* words : {c.words, "Er is geen bestand aangemaakt.", "Geef de map voor Wordbestanden op"})
             EXPECT_THAT(shown, HasSubstr(words));
         EXPECT_THAT(shown, Not(HasSubstr("bestaat niet")));
-        EXPECT_THAT(shown, Not(HasSubstr("Not a directory")));
+        EXPECT_THAT(shown, Not(HasSubstr(c.system)));
         const std::string log = readFile(SYSTEMFILE(app, 7));
-        EXPECT_THAT(log, HasSubstr(documents + ": Not a directory"));
+        EXPECT_THAT(log, HasSubstr(c.documents + ": " + c.system));
         std::filesystem::remove(SYSTEMFILE(app, 7));
     }
 }

@@ -116,6 +116,15 @@ struct AdviceRoom {
     std::string elsewhere() const { return folderChosen ? ", of kies een andere map" : ""; }
 };
 
+// A spent quota (EDQUOT) of the user on `disk` ("de schijf van de show"): the disk has room, his
+// share of it is used up, so what is free says nothing.
+std::string quotaWords(const std::string& disk, const AdviceRoom& advice) {
+    return "Uw deel van " + disk + " is op: wie de computer beheert heeft ingesteld hoeveel ruimte u er mag "
+           "gebruiken, en die is gebruikt." + kLineBreak +
+           "Verwijder eigen bestanden die u niet meer nodig hebt van die schijf, of vraag wie de computer beheert uw "
+           "deel groter te maken" + advice.elsewhere() + advice.end(", ");
+}
+
 // The cause that the system's error number `error` names of a file or folder (`words`) that
 // could not be written (`made`) or read, with what mends it; empty for a number that says no
 // more than that the disk or the network failed, and for the full disk and the rights, which
@@ -135,7 +144,10 @@ std::string systemCauseWords(int error, const FileWords& words, bool made, bool 
                    "Laat wie de computer beheert die bescherming van het bestand afhalen" + advice.elsewhere() +
                    advice.end(", ");
         case EISDIR:
-            if (!made) return File + " is een map, geen bestand." + kLineBreak + "Geef het bestand zelf op, niet de map.";
+            // A file the user chose to read; a store of the program's own lies where the program
+            // keeps it, and the folder is to be moved out of its place.
+            if (!made && advice.folderChosen)
+                return File + " is een map, geen bestand." + kLineBreak + "Geef het bestand zelf op, niet de map.";
             return "Op de plaats van " + words.file + " staat een map met die naam." + kLineBreak +
                    (advice.folderChosen ? "Geef die map een andere naam, of kies een andere map voor het bestand"
                                         : "Geef die map een andere naam of zet hem elders") +
@@ -193,12 +205,14 @@ std::string fullDiskWords(const App& app, const Status& failure, const std::stri
     const std::string& file = fileOf(failure);
     const std::string& show = app.folders.cMapDataShow;
     const bool ofShow = file.empty() || (!show.empty() && file.starts_with(show));
+    const std::string where = ofShow ? "de schijf van de show" : "de schijf met " + theFile(table);
+    if (failure.systemError() == EDQUOT) return quotaWords(where, {.folderChosen = false, .again = true});
     const std::string folder = file.empty() ? show : folderOfFile(file);
     const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
     std::string room;
     if (failure.room() > 0) room = "nodig is ten minste " + megabytes(failure.room());
     if (free) room += (room.empty() ? "vrij is " : ", vrij is ") + freeMegabytes(*free);
-    return std::string(ofShow ? "De schijf van de show is vol." : "De schijf met " + theFile(table) + " is vol.") + kLineBreak +
+    return capitalised(where) + " is vol." + kLineBreak +
            "Maak ruimte vrij op die schijf" + (room.empty() ? std::string() : " (" + room + ")") +
            " en probeer het opnieuw.";
 }
@@ -479,10 +493,7 @@ std::string fileCauseWords(const DocStatus& failure, const AdviceRoom& advice, b
     const std::string& file = words.file;
     const int error = failure.parts().systemError;
     const bool made = madeFile(failure);
-    if (error == EDQUOT)  // the disk has room, the user's share of it is spent: what is free says nothing
-        return "Uw deel van de schijf voor " + file + " is vol: wie de computer beheert heeft ingesteld hoeveel u er "
-               "mag gebruiken." + kLineBreak +
-               "Maak ruimte vrij in uw bestanden op die schijf of laat die grens verhogen" + advice.end(", ");
+    if (error == EDQUOT) return quotaWords("de schijf voor " + file, advice);
     if (failure.code() == DocErrc::diskFull || error == ENOSPC) {
         const std::string folder = folderOfFile(failure.file());
         const auto free = folder.empty() ? std::nullopt : DISKFREE(folder);
@@ -501,8 +512,10 @@ std::string fileCauseWords(const DocStatus& failure, const AdviceRoom& advice, b
                        "niet toe." + kLineBreak +
                        "Laat wie de computer beheert de map schrijfrechten geven voor de gebruikers van het programma" +
                        advice.elsewhere() + advice.end(", ");
+            // A store of the program's own it writes too: both rights are asked for.
             return "Het programma mag " + file + " niet lezen: de rechten van het bestand staan dat niet toe." + kLineBreak +
-                   "Laat wie de computer beheert het bestand lezen toestaan voor de gebruikers van het programma" +
+                   "Laat wie de computer beheert het bestand lezen " +
+                   (advice.folderChosen ? "" : "en schrijven ") + "toestaan voor de gebruikers van het programma" +
                    advice.end(", ");
         case EROFS:
             return capitalised(words.folder) + " is alleen te lezen: een schrijfbeveiligde stick, of een netwerkmap die "
@@ -572,6 +585,66 @@ Status saidFailure(const App& app, const DocStatus& failure, const Situation& si
 void logFault(const App& app, const DocStatus& failure, const Situation& situation) {
     const FaultText text = faultText(app, failure, situation);
     if (!text.log.empty()) logError(app, text.log);
+}
+
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures) {
+    // A box shows 20 lines: the situation's line, the count of the rest and the caller's last
+    // line stand beside these. Each line is counted as a box breaks it, with room for the words
+    // it does not break.
+    constexpr std::size_t kLinesForFiles = 17;
+    const auto linesOf = [](const std::string& text) {
+        std::size_t lines = 0;
+        for (std::size_t from = 0, to; from <= text.size(); from = to + kLineBreak.size()) {
+            to = std::min(text.find(kLineBreak, from), text.size());
+            const std::size_t length = to - from;
+            lines += length <= 74 ? 1 : (length + 59) / 60;
+        }
+        return lines;
+    };
+    // The causes in the order of the files, each mend once after the causes it mends.
+    using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const auto wordsOf = [](const Groups& groups) {
+        std::string words;
+        for (const auto& [mend, causes] : groups) {
+            for (const std::string& cause : causes) words = joinedLines(words, cause);
+            words = joinedLines(words, mend);
+        }
+        return words;
+    };
+    Groups byMend;
+    std::size_t named = 0;
+    bool full = false;  // the files after the first without room are counted, not named
+    std::string log;
+    for (const NotCopied& left : failures) {
+        log = joinedLines(log, left.why.ok() ? "Niet gevolgd: " + utf8ToCp850(left.name)
+                                             : std::string(left.why.message().logText()));
+        if (full) continue;
+        std::string cause, mend;
+        if (left.why.ok()) {
+            cause = "De koppeling " + shownFileName(left.name.substr(0, left.name.size() - 1)) +
+                    " wijst naar een map: een koppeling wordt niet gevolgd.";
+        } else {
+            const std::string words = fileCauseWords(left.why, {.folderChosen = true, .again = true}, false);
+            const auto lineEnd = words.find(kLineBreak);
+            cause = words.substr(0, lineEnd);
+            if (lineEnd != std::string::npos) mend = words.substr(lineEnd + kLineBreak.size());
+        }
+        Groups more = byMend;
+        auto group = std::find_if(more.begin(), more.end(), [&mend](const auto& g) { return g.first == mend; });
+        if (group == more.end()) group = more.insert(more.end(), {mend, {}});
+        group->second.push_back(cause);
+        if (linesOf(wordsOf(more)) > kLinesForFiles) {
+            full = true;
+            continue;
+        }
+        byMend = std::move(more);
+        ++named;
+    }
+    std::string box = joinedLines(situation.line({}), wordsOf(byMend));
+    if (named < failures.size())
+        box = joinedLines(box, "En nog " + std::to_string(failures.size() - named) +
+                                   " andere; die staan in Foutmeldingen.txt.");
+    return {box, joinedLines(box, log)};
 }
 
 FaultText missingFilesText(const Situation& situation, const std::vector<std::string>& paths) {

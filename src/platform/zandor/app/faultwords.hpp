@@ -17,7 +17,9 @@
 //                          first, neither re-index nor put a backup back (both would drop them)
 //        badStructure      not the table the program expects: put it back from the backup
 //        diskFull          the disk is full: free room (what is needed, and what is free now,
-//                          rounded down), then try again
+//                          rounded down), then try again; the user's quota spent (EDQUOT): his
+//                          share is used up, what is free says nothing: remove files of his own
+//                          or ask for a larger share
 //        readOnly          EROFS: the folder is read-only (a protected stick, a read-only share);
 //                          EACCES: the file's rights (or, for a file still to be made, the
 //                          folder's) do not let the program read or write it; EPERM: the file (or
@@ -40,7 +42,8 @@
 // is told the same way, named by its file name (the file the user looks for), with the cause
 // of the system's error number and what to do about it; the system's words go to the log:
 //   ENOSPC, EDQUOT    the disk is full (the room needed, what is free), the user's share spent
-//   EACCES            the folder's rights (an output), the file's (an input)
+//   EACCES            the folder's rights (an output), the file's (an input; of a store of the
+//                     program's own, which it writes too: reading and writing asked for)
 //   EPERM             an output protected against change (chattr +i, another user's file in
 //                     a shared folder), or a folder protected so
 //   EROFS             a write-protected stick or a read-only share
@@ -66,6 +69,7 @@
 #include <vector>
 
 #include "platform/docs/docstatus.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -159,6 +163,13 @@ void tellFault(App& app, const DocStatus& failure, const Situation& situation, s
 // a run that gives its changes back with it (ShowRun::finish) and tells it as its own.
 Status saidFailure(const App& app, const DocStatus& failure, const Situation& situation = Situation::doing({}));
 void logFault(const App& app, const DocStatus& failure, const Situation& situation);
+
+// The files a copy left out (`failures`: DIRCOPY's, or a copy's own), after the situation's line
+// ("Niet alles is gekopieerd naar de map Tekst in de map stick."): each file named by its name
+// with the cause of the system's error number, and what mends it once after the files it
+// mends; past the first few the rest are counted. The log adds each one's path and the
+// system's words.
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures);
 
 // Files a run reads that are not there (`paths`): the box names them by their names, folder by
 // folder ("Niet aanwezig in de map animaloffice:" and the names), and says to put them there;

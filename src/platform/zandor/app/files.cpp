@@ -67,6 +67,34 @@ DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string&
     return placed;
 }
 
+DocStatus readWholeText(FileIo& io, const std::string& file, std::string& text) {
+    text.clear();
+    const Result<FileHandle> opened = io.open(file, false, false);
+    if (!opened.ok()) {
+        const Status& refused = opened.status();
+        return DocStatus::ofStep(refused.code() == TableErrc::notFound ? DocErrc::notFound : DocErrc::readFailed, file,
+                                 "lezen", refused);
+    }
+    // Piece by piece up to the end: a folder opened under the name has no size to go by, and
+    // its first read is refused (EISDIR).
+    Status failed;
+    std::string piece(64u << 10, '\0');
+    for (std::uint64_t at = 0;;) {
+        const Result<std::size_t> read = io.read(opened.value(), at, piece.data(), piece.size());
+        if (!read.ok()) {
+            failed = read.status();
+            break;
+        }
+        text.append(piece, 0, read.value());
+        at += read.value();
+        if (read.value() < piece.size()) break;
+    }
+    io.close(opened.value());
+    if (failed.ok()) return {};
+    text.clear();
+    return DocStatus::ofStep(DocErrc::readFailed, file, "lezen", failed);
+}
+
 DocStatus folderTakesFiles(FileIo& io, const std::string& folder) {
     const std::string probe = folder + ".zandor-schrijfproef";
     const Result<FileHandle> made = io.open(probe, true, true);
@@ -119,13 +147,13 @@ bool DIRREMOVE(const std::string& folder) {
     return !fs::exists(folder, ec);
 }
 
-bool FILECOPY(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    return SCHRIJFFILE(to, content.str());
+bool FILECOPY(const std::string& from, const std::string& to) { return copyWholeFile(systemFileIo(), from, to).ok(); }
+
+DocStatus copyWholeFile(FileIo& io, const std::string& from, const std::string& to) {
+    std::string content;
+    if (DocStatus read = readWholeText(io, from, content); !read.ok())  // a file to read, not one to make
+        return read.code() == DocErrc::notFound ? DocStatus::ofStep(DocErrc::readFailed, from, "lezen", ENOENT) : read;
+    return writeWholeFile(io, to, content);
 }
 
 bool FILEEXISTS(const std::string& path) {
@@ -137,16 +165,20 @@ namespace {
 
 // Copies the folder `from` into `to`, adding what failed (as paths below the first folder,
 // `below` being the part of the path so far) to `failed`.
-void copyFolderInto(const fs::path& from, const fs::path& to, const std::string& below,
-                    std::vector<std::string>& failed) {
-    if (DIRMAKE(to.string()) != 0) {
-        failed.push_back(below);
+void copyFolderInto(FileIo& io, const fs::path& from, const fs::path& to, const std::string& below,
+                    std::vector<NotCopied>& failed) {
+    const std::string folder = to.string().ends_with('/') ? to.string() : to.string() + "/";
+    if (const int error = DIRMAKE(to.string()); error != 0) {
+        failed.push_back({below, DocStatus::ofStep(DocErrc::cannotCreate, folder, "aanmaken map", error)});
         return;
     }
+    const auto unlisted = [&](const std::error_code& ec) {
+        return NotCopied{below, DocStatus::ofStep(DocErrc::readFailed, from.string() + "/", "lezen map", ec.value())};
+    };
     std::error_code ec;
     fs::directory_iterator it(from, ec);
     if (ec) {
-        failed.push_back(below);
+        failed.push_back(unlisted(ec));
         return;
     }
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
@@ -154,14 +186,14 @@ void copyFolderInto(const fs::path& from, const fs::path& to, const std::string&
         const std::string name = it->path().filename().string();
         std::error_code kind;
         if (it->is_symlink(kind) && it->is_directory(kind)) {
-            failed.push_back(below + name + "/");  // a link to a folder could lead in a circle
+            failed.push_back({below + name + "/", {}});  // a link to a folder could lead in a circle
         } else if (it->is_directory(kind)) {
-            copyFolderInto(it->path(), to / name, below + name + "/", failed);
-        } else if (!FILECOPY(it->path().string(), (to / name).string())) {
-            failed.push_back(below + name);
+            copyFolderInto(io, it->path(), to / name, below + name + "/", failed);
+        } else if (DocStatus copied = copyWholeFile(io, it->path().string(), (to / name).string()); !copied.ok()) {
+            failed.push_back({below + name, std::move(copied)});
         }
     }
-    if (ec) failed.push_back(below);  // the listing broke off: not every entry was seen
+    if (ec) failed.push_back(unlisted(ec));  // the listing broke off: not every entry was seen
 }
 
 DiskFreeOverride::Probe& diskFreeProbe() {
@@ -171,11 +203,13 @@ DiskFreeOverride::Probe& diskFreeProbe() {
 
 }  // namespace
 
-std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to) {
-    std::vector<std::string> failed;
+std::vector<NotCopied> DIRCOPY(FileIo& io, const std::string& from, const std::string& to) {
+    std::vector<NotCopied> failed;
     std::error_code ec;
-    if (!fs::is_directory(from, ec)) return {""};
-    copyFolderInto(from, to, "", failed);
+    if (!fs::is_directory(from, ec))
+        return {{"", DocStatus::ofStep(DocErrc::readFailed, from.ends_with('/') ? from : from + "/", "lezen map",
+                                       ec ? ec.value() : ENOENT)}};
+    copyFolderInto(io, from, to, "", failed);
     return failed;
 }
 

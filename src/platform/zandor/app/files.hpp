@@ -26,6 +26,11 @@ bool SCHRIJFFILE(const std::string& file, const std::string& text);
 // saying what failed: the file, the step and the system's error number, for the user's words
 // (faultwords.hpp) and the error log.
 DocStatus writeWholeFile(FileIo& io, const std::string& file, const std::string& text);
+// The whole of `file` into `text`, read through the door `io` (the App's, so that a test can
+// make a step fail). notFound when the file is not there; readFailed when the system refuses it
+// (no right to read it, a folder under its name, a disk that fails), with the step and the
+// system's error number, for the user's words (faultwords.hpp) and the error log.
+DocStatus readWholeText(FileIo& io, const std::string& file, std::string& text);
 // Whether files can be made in `folder` (ending in "/"): one is made there for a moment through
 // the door `io`. What the system said when it refused, about the folder.
 DocStatus folderTakesFiles(FileIo& io, const std::string& folder);
@@ -52,18 +57,29 @@ bool DIRREMOVE(const std::string& folder);
 
 // Copies `from` to `to` (written atomically as SCHRIJFFILE writes); true on success.
 bool FILECOPY(const std::string& from, const std::string& to);
+// The same through the door `io`, saying what failed: the file that could not be read or
+// written, the step and the system's error number (a full stick, a folder under the target's
+// name, an earlier target protected against change).
+DocStatus copyWholeFile(FileIo& io, const std::string& from, const std::string& to);
 
 // Whether a file or folder exists.
 bool FILEEXISTS(const std::string& path);
 
-// DIRCOPY(from, to): copies the folder `from` with all its files and subfolders (empty ones
-// included) into `to`, which is made when missing. Every file goes through FILECOPY: written
-// under a temporary name beside its target and renamed into place, so a target holds the old
-// file or the new one whole. Files of the same name are replaced; other files in `to` stay.
-// Returns what could not be copied, as paths below `from` ("brieven/oud.rtf"; a folder that
-// could not be read or made ends in "/"); empty when everything was copied. A missing or
-// unreadable `from` is returned as "".
-std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to);
+// What a copy left out: its path below the folder copied ("brieven/oud.rtf"; a folder that
+// could not be read or made ends in "/"), and why (what the system said; ok for a link to a
+// folder, which is not followed: it could lead in a circle).
+struct NotCopied {
+    std::string name;
+    DocStatus why;
+};
+
+// DIRCOPY(io, from, to): copies the folder `from` with all its files and subfolders (empty ones
+// included) into `to`, which is made when missing, through the door `io`. Every file goes as
+// copyWholeFile writes it: under a temporary name beside its target and renamed into place, so
+// a target holds the old file or the new one whole. Files of the same name are replaced; other
+// files in `to` stay. Returns what could not be copied; empty when everything was copied. A
+// missing or unreadable `from` is returned with the name "".
+std::vector<NotCopied> DIRCOPY(FileIo& io, const std::string& from, const std::string& to);
 
 // The name of the file at `path`, without its folder ("inz.dat").
 std::string fileNameOf(const std::string& path);

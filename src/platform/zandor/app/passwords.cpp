@@ -92,7 +92,7 @@ bool PASSWORD(App& app, int n) { return askPassword(app, n) == PasswordAnswer::c
 PasswordAnswer askPassword(App& app, int n) {
     if (!validPasswordUser(n)) return PasswordAnswer::wrong;
     if (const UsersFile file = UsersFile::load(app); !file.usable()) {
-        reportFault(app, file.fault(app), SYSTEMFILE(app, 10));
+        file.tellFault(app);
         return PasswordAnswer::wrong;  // the gate then refuses as it does for a wrong password
     }
     loadUserNames(app);  // a password set meanwhile on another workstation counts
@@ -172,7 +172,7 @@ bool chooseUserAtStart(App& app) {
     // Without a usable users file no password can be checked: the user is told (and works
     // without administrator rights until the file is restored).
     const UsersFile users = UsersFile::load(app);
-    if (!users.usable()) reportFault(app, users.fault(app), SYSTEMFILE(app, 10));
+    if (!users.usable()) users.tellFault(app);
     int n = 0;
     {
         ModalBox box(app, 34, 11, 2, "Gebruiker");

@@ -26,16 +26,18 @@ constexpr const char* kShowHeading = "Zandor showinstellingen";
 constexpr const char* kUserHeading = "Zandor persoonlijke instellingen";
 
 // A store that does not exist reads as empty and whole (the defaults); one that exists but
-// cannot be read is nullopt.
-std::optional<SettingsText> readStoreText(const std::string& file, const std::vector<std::string>& keysOfUncounted) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) return SettingsText{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return readSettingsText(content.str(), keysOfUncounted);
+// cannot be read is nullopt, and `refused` (when given) says what the system said. Read through
+// the door `io` (the App's, so that a test can make the system refuse it).
+std::optional<SettingsText> readStoreText(FileIo& io, const std::string& file,
+                                          const std::vector<std::string>& keysOfUncounted, DocStatus* refused = nullptr) {
+    std::string text;
+    const DocStatus read = readWholeText(io, file, text);
+    if (read.code() == DocErrc::notFound) return SettingsText{};
+    if (!read.ok()) {
+        if (refused != nullptr) *refused = read;
+        return std::nullopt;
+    }
+    return readSettingsText(text, keysOfUncounted);
 }
 
 // Through the App's door, so that a test can make a step of the write fail.
@@ -43,7 +45,9 @@ DocStatus writeStore(App& app, const std::string& file, const SettingsMap& map, 
     return writeWholeFile(app.db.io(), file, formatSettings(map, heading));
 }
 
-std::optional<SettingsText> readShowStore(const std::string& file) { return readStoreText(file, keysOfEveryShowStore()); }
+std::optional<SettingsText> readShowStore(FileIo& io, const std::string& file, DocStatus* refused = nullptr) {
+    return readStoreText(io, file, keysOfEveryShowStore(), refused);
+}
 
 // ---- The folders of a personal store ------------------------------------------------------
 //
@@ -84,8 +88,8 @@ SettingsMap withFolders(SettingsMap map, const std::function<std::string(const s
     return map;
 }
 
-std::optional<SettingsText> readPersonalStore(const App& app, const std::string& file) {
-    std::optional<SettingsText> read = readStoreText(file, keysOfEveryPersonalStore());
+std::optional<SettingsText> readPersonalStore(const App& app, const std::string& file, DocStatus* refused = nullptr) {
+    std::optional<SettingsText> read = readStoreText(app.db.io(), file, keysOfEveryPersonalStore(), refused);
     if (read) {
         read->settings = withFolders(std::move(read->settings),
                                      [&app](const std::string& stored) { return folderAsRead(app.folders, stored); });
@@ -103,8 +107,8 @@ DocStatus writePersonalStore(App& app, const std::string& file, const SettingsMa
 // also when it is not whole (a save would make the defaults of what it lost the show's
 // settings, the SEPA numbers among them). A damaged personal store is told at the load and
 // written whole by the next save.
-std::optional<SettingsMap> showStoreToSaveOnto(const std::string& file) {
-    std::optional<SettingsText> read = readShowStore(file);
+std::optional<SettingsMap> showStoreToSaveOnto(const App& app, const std::string& file) {
+    std::optional<SettingsText> read = readShowStore(app.db.io(), file);
     if (!read || !read->whole()) return std::nullopt;
     return std::move(read->settings);
 }
@@ -121,7 +125,10 @@ SettingsMap settingsOf(std::optional<SettingsText> read) { return read ? std::mo
 // A store is named by its file name, as the user finds it in the folder; its path goes to the log.
 std::string storeName(const std::string& file) { return fileNameOf(file); }
 
-SettingsSaved unreadable(const std::string& file) {
+// A personal store that cannot be read: what the system said; else that it cannot be read.
+SettingsSaved unreadable(const App& app, const std::string& file) {
+    DocStatus refused;
+    if (readPersonalStore(app, file, &refused); !refused.ok()) return {.written = std::move(refused)};
     return {"Het bestand " + storeName(file) + " kan niet worden gelezen. Zet de backup ervan terug.", file};
 }
 
@@ -144,7 +151,7 @@ bool validUserSlot(int n) { return n >= 1 && n <= 9; }
 }  // namespace
 
 ShowSettings loadShowSettings(const std::string& showFolder) {
-    return showSettingsFromMap(settingsOf(readShowStore(SHOWSETTINGSFILE(showFolder))));
+    return showSettingsFromMap(settingsOf(readShowStore(systemFileIo(), SHOWSETTINGSFILE(showFolder))));
 }
 
 PersonalSettings loadPersonalSettings(const App& app, int user) {
@@ -153,24 +160,35 @@ PersonalSettings loadPersonalSettings(const App& app, int user) {
                                    PersonalSettings::defaults(app.folders));
 }
 
-std::string showSettingsFault(const std::string& showFolder) {
+std::string showSettingsFault(const App& app, const std::string& showFolder) {
     const std::string file = SHOWSETTINGSFILE(showFolder);
-    const std::optional<SettingsText> read = readShowStore(file);
+    const std::optional<SettingsText> read = readShowStore(app.db.io(), file);
     if (!read) return "Het instellingenbestand " + storeName(file) + " kan niet worden gelezen.";
     if (!read->whole()) return "Het instellingenbestand " + storeName(file) + " " + read->damage + ".";
     return {};
 }
 
-std::string showSettingsNotStored(const std::string& showFolder) {
-    return showSettingsFault(showFolder) + Session::cLineFeed +
-           "Zolang het zo is, worden de showinstellingen niet bewaard en worden geen SEPA-bestanden gemaakt. Kies "
-           "de show opnieuw (Einde in het hoofdmenu) om het bestand te herstellen.";
+DocStatus showSettingsRefused(const App& app, const std::string& showFolder) {
+    DocStatus refused;
+    (void)readShowStore(app.db.io(), SHOWSETTINGSFILE(showFolder), &refused);
+    return refused;
+}
+
+SettingsSaved showSettingsNotStored(const App& app, const std::string& showFolder) {
+    if (DocStatus refused = showSettingsRefused(app, showFolder); !refused.ok())
+        return {.written = refused.withOutcome("Zolang het zo is, worden de showinstellingen niet bewaard en worden geen "
+                                               "SEPA-bestanden gemaakt.")};
+    const std::string fault = showSettingsFault(app, showFolder);
+    if (fault.empty()) return {};
+    return {fault + Session::cLineFeed +
+                "Zolang het zo is, worden de showinstellingen niet bewaard en worden geen SEPA-bestanden gemaakt. Kies "
+                "de show opnieuw (Einde in het hoofdmenu) om het bestand te herstellen.",
+            SHOWSETTINGSFILE(showFolder)};
 }
 
 void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage) {
-    if (tellDamage && !showSettingsFault(showFolder).empty())
-        reportFault(app, showSettingsNotStored(showFolder), SHOWSETTINGSFILE(showFolder));
-    app.show = loadShowSettings(showFolder);
+    if (tellDamage) tellNotSaved(app, {}, showSettingsNotStored(app, showFolder), "Fout");
+    app.show = showSettingsFromMap(settingsOf(readShowStore(app.db.io(), SHOWSETTINGSFILE(showFolder))));
     app.showStored = toSettingsMap(app.show);
     app.showStoredFolder = showFolder;
 }
@@ -180,8 +198,8 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SHOWSETTINGSFILE(showFolder);
-    const std::optional<SettingsText> read = readShowStore(file);
-    if (!read) return {showSettingsFault(showFolder), file};
+    const std::optional<SettingsText> read = readShowStore(app.db.io(), file);
+    if (!read) return showSettingsNotStored(app, showFolder);
     if (read->whole() && FILEEXISTS(file)) return {};  // mended meanwhile (put back, or taken on another workstation)
     ShowSettings taken = showSettingsFromMap(read->settings);
     complete(taken, read->settings);
@@ -192,7 +210,11 @@ SettingsSaved takeShowSettingsAsStored(App& app, const std::string& showFolder,
 void loadUserSettings(App& app, int user) {
     if (validUserSlot(user)) {
         const std::string file = SYSTEMFILE(app, 10 + user);
-        if (const std::optional<SettingsText> read = readPersonalStore(app, file); !read || !read->whole())
+        DocStatus refused;
+        if (const std::optional<SettingsText> read = readPersonalStore(app, file, &refused); !refused.ok())
+            tellFault(app, refused.withOutcome("Uw persoonlijke instellingen staan tot dan op de standaardwaarde."),
+                      Situation::storing("Het instellingenbestand " + storeName(file) + " kan niet worden gelezen."));
+        else if (!read || !read->whole())
             reportDamagedPersonalStore(app, file, read ? read->damage : std::string("kan niet worden gelezen"));
     }
     app.user = loadPersonalSettings(app, user);
@@ -206,8 +228,8 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string folder = activeShowFolder(app);
     const std::string file = SHOWSETTINGSFILE(folder);
-    const std::optional<SettingsMap> before = showStoreToSaveOnto(file);
-    if (!before) return {showSettingsNotStored(folder), file};
+    const std::optional<SettingsMap> before = showStoreToSaveOnto(app, file);
+    if (!before) return showSettingsNotStored(app, folder);
     ShowSettings stored = showSettingsFromMap(*before);
     change(stored);
     stored.rebuildDerived();
@@ -226,7 +248,7 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
     const std::optional<SettingsMap> before = personalStoreToSaveOnto(app, file);
-    if (!before) return unreadable(file);
+    if (!before) return unreadable(app, file);
     PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
     SettingsMap map = toSettingsMap(stored);
@@ -243,8 +265,8 @@ SettingsSaved INSTELLINGENSHOWBEWAREN(App& app) {
     const std::string file = SHOWSETTINGSFILE(folder);
     app.show.rebuildDerived();
     SettingsMap current = toSettingsMap(app.show);
-    const std::optional<SettingsMap> onDisk = showStoreToSaveOnto(file);
-    if (!onDisk) return {showSettingsNotStored(folder), file};
+    const std::optional<SettingsMap> onDisk = showStoreToSaveOnto(app, file);
+    if (!onDisk) return showSettingsNotStored(app, folder);
     SettingsMap merged = app.showStoredFolder == folder && FILEEXISTS(file)
                              ? applyChanges(app.showStored, current, *onDisk)
                              : current;
@@ -274,7 +296,7 @@ SettingsSaved INSTELLINGENUSERBEWAREN(App& app) {
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
     const std::optional<SettingsMap> onDisk = personalStoreToSaveOnto(app, file);
-    if (!onDisk) return unreadable(file);
+    if (!onDisk) return unreadable(app, file);
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
     SettingsMap merged = sameStore ? applyChanges(app.userStored, current, *onDisk) : current;
     PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
@@ -290,7 +312,9 @@ SettingsSaved INSTELLINGENUSERBEWAREN(App& app) {
 void tellNotSaved(App& app, const std::string& line, const SettingsSaved& saved, std::string_view title) {
     if (saved.ok()) return;
     if (!saved.written.ok()) return tellFault(app, saved.written, Situation::storing(line), title.empty() ? "Fout" : title);
-    const std::string text = saved.failure.empty() ? line : line + Session::cLineFeed + saved.failure;
+    const std::string text = saved.failure.empty() ? line
+                             : line.empty()         ? saved.failure
+                                                    : line + Session::cLineFeed + saved.failure;
     if (!saved.file.empty()) logError(app, text + " (" + saved.file + ")");  // a fault of the store, not a clash
     MEDEDELING(app, Comes::sometimes, text, title);  // a fault, or the lock taken elsewhere
 }

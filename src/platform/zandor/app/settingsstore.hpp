@@ -100,10 +100,15 @@ void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDa
 
 // Why the store of the show in `showFolder` cannot be taken for whole, naming the store by its
 // file name (its path is SHOWSETTINGSFILE, for the log); "" when it is whole or missing.
-std::string showSettingsFault(const std::string& showFolder);
-// showSettingsFault with what it means: no show setting is stored and no SEPA file made, and
-// how the store is mended.
-std::string showSettingsNotStored(const std::string& showFolder);
+std::string showSettingsFault(const App& app, const std::string& showFolder);
+// What the system said when it refused to let the store be read (no right to read it, a folder
+// under its name); ok when it could be read, or is missing. Such a store is no damage: nothing
+// of it is mended or put back, it is read again once the cause is gone.
+DocStatus showSettingsRefused(const App& app, const std::string& showFolder);
+// Why no show setting is stored and no SEPA file made: the refusal of the system, with its
+// cause; or showSettingsFault with how the store is mended. Ok when the store is whole or
+// missing.
+SettingsSaved showSettingsNotStored(const App& app, const std::string& showFolder);
 // Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,
 // whole from what it still holds (its whole, readable lines: `kept`, as the store holds them),
 // the rest at the defaults, after `complete` set what must not be taken from such a store.

@@ -11,7 +11,9 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 #include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
@@ -106,7 +108,14 @@ UsersFile UsersFile::load(const App& app) {
         file.state = shows || anyPasswordMarked(app) ? UsersFileState::missing : UsersFileState::firstStart;
         return file;
     }
-    const SettingsText read = readSettingsText(INLEZENFILE(name));
+    std::string text;
+    if (DocStatus refused = readWholeText(app.db.io(), name, text); !refused.ok() && refused.code() != DocErrc::notFound) {
+        // Read as users without name or password, as a damaged file; but nothing is lost.
+        file.state = UsersFileState::refused;
+        file.refusal = std::move(refused);
+        return file;
+    }
+    const SettingsText read = readSettingsText(text);
     const SettingsMap& map = read.settings;
     if (!read.whole() || !complete(map)) file.state = UsersFileState::damaged;
     for (int n = 1; n <= 9; ++n) {
@@ -123,13 +132,36 @@ UsersFile UsersFile::load(const App& app) {
     return file;
 }
 
+namespace {
+
+const std::string kUsersFileName = "Het bestand met de gebruikers en hun wachtwoorden";
+
+// The refused file: its cause and what to ask (faultwords.hpp), and what it means meanwhile.
+FaultText refusedText(const App& app, const UsersFile& file) {
+    return faultText(app,
+                     file.refusal.withOutcome("Tot dan kan niemand als beheerder werken en worden geen wachtwoorden "
+                                              "bewaard; er is niets verloren."),
+                     Situation::storing(kUsersFileName + " (" + fileNameOf(SYSTEMFILE(app, 10)) +
+                                        ") kan niet worden gelezen."));
+}
+
+}  // namespace
+
+void UsersFile::tellFault(App& app) const {
+    if (state != UsersFileState::refused) return reportFault(app, fault(app), SYSTEMFILE(app, 10));
+    const FaultText text = refusedText(app, *this);
+    logError(app, text.log);  // the user sees the box whether or not the log took it
+    MEDEDELING(app, Comes::sometimes, text.box, "Fout");  // a fault
+}
+
 std::string UsersFile::fault(const App& app) const {
     const std::string& lf = Session::cLineFeed;
+    if (state == UsersFileState::refused) return refusedText(app, *this).box;
     std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
     if (state == UsersFileState::passwordLost)
         what = "mist het wachtwoord van gebruiker " + std::to_string(lostPasswordOf) +
                ", dat in deze programmamap al is ingesteld (" + fileNameOf(PASSWORDMARKFILE(app, lostPasswordOf)) + ")";
-    return "Het bestand met de gebruikers en hun wachtwoorden (" + fileNameOf(SYSTEMFILE(app, 10)) + ") " + what + "." + lf +
+    return kUsersFileName + " (" + fileNameOf(SYSTEMFILE(app, 10)) + ") " + what + "." + lf +
            "Tot het hersteld is, kan niemand als beheerder werken en worden geen wachtwoorden bewaard." + lf +
            "Zet het bestand terug uit de laatste backup van de programmamap.";
 }
@@ -210,7 +242,7 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change, bool* lo
     if (!lock) return false;
     UsersFile file = UsersFile::load(app);
     if (!file.usable()) {
-        reportFault(app, file.fault(app), SYSTEMFILE(app, 10));
+        file.tellFault(app);
         return false;
     }
     change(file);

@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/docs/docstatus.hpp"
+
 namespace zandor {
 
 class App;
@@ -40,7 +42,8 @@ enum class UsersFileState {
     present,     // read and complete
     firstStart,  // missing, and the program folder has no list of shows and no show folder yet
     missing,     // missing while there are shows (a list of shows or a show folder)
-    damaged,     // unreadable, lines missing or garbled
+    damaged,     // lines missing or garbled
+    refused,     // there, but the system does not let the program read it (no right to it)
     passwordLost,  // no password for a user whose mark says one was set
 };
 
@@ -49,6 +52,7 @@ public:
     std::array<UserEntry, 9> users;  // user n is users[n - 1]
     UsersFileState state = UsersFileState::present;
     int lostPasswordOf = 0;          // passwordLost: the first user whose password is gone
+    DocStatus refusal;               // refused: what the system said
 
     // Reads the users file; what is missing or unreadable reads as users without name or
     // password, and `state` says why.
@@ -56,8 +60,12 @@ public:
     // False when the file has lost its passwords (missing with shows, or damaged).
     bool usable() const { return state == UsersFileState::present || state == UsersFileState::firstStart; }
     // The message for an unusable file: what is wrong, what it means, how to restore it; the
-    // files named by their names (the log takes the path, SYSTEMFILE 10).
+    // files named by their names (the log takes the path, SYSTEMFILE 10). A file the system
+    // refused is not lost: its cause and what to ask, and no backup to put back (that would lose
+    // every user and password set since).
     std::string fault(const App& app) const;
+    // Tells the fault of an unusable file and logs it, with the path and the system's words.
+    void tellFault(App& app) const;
     // Writes the whole file atomically; false when that fails. The caller holds the lock.
     bool write(const App& app) const;
 

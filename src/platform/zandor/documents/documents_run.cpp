@@ -37,8 +37,8 @@ std::string shownPath(const std::string& path, int width) {
 
 // Why no document can be made in `folder`, which is not there, or is a file (itself, or a
 // folder above it): the folder, then `made` (what became of the document), then what to do;
-// empty when the folder is there. A file in the way is a fault of the disk's contents: its
-// `log` line holds the folder's path and the system's words.
+// empty when the folder is there. A file in the way, or a name too long for the disk, is a fault
+// of the disk's contents: its `log` line holds the folder's path and the system's words.
 struct MissingFolder {
     std::string box;
     std::string log;
@@ -52,16 +52,21 @@ MissingFolder missingFolder(const App& app, const std::string& folder, const std
     const int error = folder.empty() ? ENOENT : there ? ENOTDIR : errno;
     const std::string& lf = Session::cLineFeed;
     const std::string shown = shownPath(folder, 60);
-    std::string text = folder.empty()       ? "Er is geen map voor de documenten opgegeven."
-                       : error == ENOTDIR ? "De map " + shown + " is geen map: op die plaats, of op de plaats van een "
-                                              "map erboven, staat een bestand."
-                                          : "De map " + shown + " bestaat niet.";
+    std::string text = folder.empty()            ? "Er is geen map voor de documenten opgegeven."
+                       : error == ENOTDIR      ? "De map " + shown + " is geen map: op die plaats, of op de plaats van "
+                                                   "een map erboven, staat een bestand."
+                       : error == ENAMETOOLONG ? "De naam van de map " + shown + " is, met de mappen erboven, te lang "
+                                                   "voor de schijf."
+                                               : "De map " + shown + " bestaat niet.";
     if (!made.empty()) text += lf + made;
     if (folder.empty() || folder == app.user.m_map_tekst)
-        text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen.";
+        text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen" +
+                (error == ENAMETOOLONG ? ": een map die minder diep ligt." : ".");
     else if (error == ENOTDIR)
         text += lf + "Geef dat bestand een andere naam en maak de map opnieuw.";
-    if (error != ENOTDIR) return {text, {}};
+    else if (error == ENAMETOOLONG)
+        text += lf + "Kies een map die minder diep ligt.";
+    if (error != ENOTDIR && error != ENAMETOOLONG) return {text, {}};
     return {text, text + lf + "De map " + utf8ToCp850(folder) + ": " + utf8ToCp850(std::strerror(error))};
 }
 

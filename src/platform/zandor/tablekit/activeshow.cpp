@@ -113,9 +113,20 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
 
 // The settings file of the show is not whole: told and logged. The user chooses to mend it,
 // writing it whole from what it still holds, or to work on with the settings only read (saved
-// nowhere, no SEPA file made) and be asked again at the next opening.
+// nowhere, no SEPA file made) and be asked again at the next opening. A file the system does
+// not let the program read (no right to it) is not damaged: it is told by that cause, with
+// nothing offered that would write it (a mend would need to read it, and then finds nothing).
 void mendOrOnlyRead(App& app, const std::string& folder) {
-    const std::string fault = showSettingsFault(folder);
+    if (const DocStatus refused = showSettingsRefused(app, folder); !refused.ok()) {
+        tellFault(app,
+                  refused.withOutcome("Tot dan staan de instellingen van de show, zoals de naam, de bankgegevens en de "
+                                      "bedragen, op de standaardwaarde en worden ze alleen gelezen: er wordt niets in "
+                                      "bewaard en er worden geen SEPA-bestanden gemaakt."),
+                  Situation::storing("Het instellingenbestand " + fileNameOf(SHOWSETTINGSFILE(folder)) +
+                                     " kan niet worden gelezen."));
+        return;
+    }
+    const std::string fault = showSettingsFault(app, folder);
     if (fault.empty()) return;
     const std::string& lf = Session::cLineFeed;
     reportFault(app,

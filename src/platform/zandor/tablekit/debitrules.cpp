@@ -173,9 +173,9 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
         SettingsLock lock(app);
         if (!lock) {
             failure = {kSettingsLockedElsewhere};
-        } else if (!showSettingsFault(app.folders.cMapDataShow).empty()) {
+        } else if (SettingsSaved unusable = showSettingsNotStored(app, app.folders.cMapDataShow); !unusable) {
             // Counted on from a store cut short, the numbers would go back.
-            failure = {showSettingsNotStored(app.folders.cMapDataShow), SHOWSETTINGSFILE(app.folders.cMapDataShow)};
+            failure = std::move(unusable);
         } else {
             // Counted on from the store: another workstation may have made a file since.
             const ShowSettings stored = loadShowSettings(app.folders.cMapDataShow);

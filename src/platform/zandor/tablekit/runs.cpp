@@ -60,12 +60,17 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     }
     knowShowIndexes(app);
     // Files replaced as one (a restore) that a workstation left half done come first: the
-    // journals of runs name records of the tables as they are after it.
+    // journals of runs name records of the tables as they are after it. With a snapshot left
+    // beside it, the replacement was the putting back of that snapshot (a change of the whole
+    // show that failed): what was broken off is that change, which the snapshot tells below,
+    // not a restore.
+    const bool puttingBack = snapshotLeft(app);
     bool replaced = false;
     if (Status s = finishLeftReplacement(app, &replaced); !s)
-        return s.within("Het vervangen van bestanden van de show (terugzetten van een backup) kon nog niet worden "
-                        "afgemaakt.");
-    if (replaced)
+        return s.within(puttingBack ? "Een afgebroken bewerking op de hele show kon nog niet worden teruggedraaid."
+                                    : "Het vervangen van bestanden van de show (terugzetten van een backup) kon nog "
+                                      "niet worden afgemaakt.");
+    if (replaced && !puttingBack)
         reportFault(app, "Het vervangen van bestanden van de show (terugzetten van een backup) was niet afgemaakt en is "
                          "nu afgemaakt.");
     const RunRollbacks left = rollBackRuns(app.db, folder);

@@ -159,6 +159,8 @@ Status ShowSnapshot::putBack() {
     return {};
 }
 
+bool snapshotLeft(App& app) { return app.db.io().exists(app.folders.cMapDataShow + kSnapshotList); }
+
 Status afterPutBack(App& app, const Status& failure, const Status& back) {
     if (back.ok()) return failure.withOutcome("De show is teruggezet zoals hij was; er is niets gewijzigd.");
     logFault(app, back, Situation::doing({}));

@@ -68,6 +68,9 @@ Status restoreLeftSnapshot(App& app, bool* restored = nullptr, std::string* run 
 // or, when the put-back failed too, which goes to the error log, put back when the show is
 // next opened), for one message.
 Status afterPutBack(App& app, const Status& failure, const Status& back);
+// Whether a snapshot's list is left in the active show's folder, live or left by a killed
+// program: a replacement left beside it is the putting back of that snapshot.
+bool snapshotLeft(App& app);
 // Whether the file `name` of the show's folder belongs to a snapshot (its list or a copy).
 bool isSnapshotFile(const std::string& name);
 
