@@ -130,7 +130,7 @@ bool markWinners(App& app, const Winners& winners) {
 
 // Both passes before the output: the winners found and marked, every lock released again.
 std::optional<Winners> winnersOfRun(App& app, const WinnerAnswers& a, std::string_view work) {
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return std::nullopt;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return std::nullopt;
     std::optional<Winners> winners = findWinners(app, a.groups, work);
     const bool marked = winners && markWinners(app, *winners);
     DBUNLOCKALL(app);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/console/backend.hpp"
 #include "platform/console/color.hpp"
@@ -36,9 +37,15 @@ public:
     // year is read (the empty date when none is given).
     void setToday(std::function<Date()> today) { today_ = std::move(today); }
     Date today() const { return today_ ? today_() : Date(); }
+    // What the program using the console holds locked against the other workstations now (its
+    // table, record and file locks), named for the tests' look at the boxes (BoxWatch): no box
+    // waits for the user while one is held. Empty when nothing, or when nobody said.
+    void setLocksHeld(std::function<std::string()> held) { locksHeld_ = std::move(held); }
+    std::string locksHeld() const { return locksHeld_ ? locksHeld_() : std::string(); }
 
 private:
     std::function<Date()> today_;
+    std::function<std::string()> locksHeld_;
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;

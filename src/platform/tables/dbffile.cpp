@@ -1094,6 +1094,15 @@ Status DbfFile::unlockAll() {
     return outcome;
 }
 
+std::string DbfFile::locksHeld() const {
+    if (exclusive_) return {};
+    if (fileLocked_ || aloneFileLock_) return "het hele bestand";
+    if (recordLocks_.empty()) return {};
+    std::string numbers;
+    for (const std::uint32_t recno : recordLocks_) numbers += (numbers.empty() ? "" : ", ") + std::to_string(recno);
+    return (recordLocks_.size() == 1 ? "record " : "records ") + numbers;
+}
+
 bool DbfFile::fileLockedByOther() {
     // Record 0 does not exist: its lock byte is locked only by a file lock (invariant 2).
     return !fileLocked() && lockedByOther(0);

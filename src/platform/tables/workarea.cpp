@@ -476,6 +476,12 @@ Status WorkArea::lockFile(int waitSeconds) {
 bool WorkArea::isLocked(std::uint32_t recno) const { return table_ && table_->isLocked(recno); }
 bool WorkArea::fileLocked() const { return table_ && table_->fileLocked(); }
 
+std::string WorkArea::locksHeld() const {
+    if (!table_) return {};
+    const std::string held = table_->locksHeld();
+    return held.empty() ? held : alias_ + " (" + held + ")";
+}
+
 Status WorkArea::unlock() {
     if (!table_) return {};
     Status outcome = flush();

@@ -199,7 +199,7 @@ bool markJudgesWithEntries(App& app, const GroupList& groups) {
 }
 
 bool lockEntriesWhenAsked(App& app) {
-    return app.user.m_LockBestand != Session::ja || LOCKFILE(app, app.db.area(kCatArea), 5);
+    return holdForPrint(app, app.db.area(kCatArea), 5);
 }
 
 }  // namespace zandor

@@ -95,7 +95,6 @@ TEST_F(EntryDeletion, MemberOfACouplingOfThreeLeavesTheOthersCoupled) {
 // deleted entry in its slots, so the remaining animal was listed with a cage that no longer
 // existed. Fix: the record is rebuilt as the remaining entry's own (key, cage and slots).
 TEST_F(EntryDeletion, CouplingOfTwoFallsApartIntoThePartnersOwnRecord) {
-    one().keys({Key::Enter});
     EXPECT_TRUE(deleteAt(pairA));
     EXPECT_TRUE(con().showed("Verkoop wordt ontkoppeld. Dit kan even duren"));
     EXPECT_EQ(fieldAt(cat(), pairB, "SAMEN"), "    ");

@@ -44,6 +44,7 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // own is told to the user.
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
+    con.setLocksHeld([this] { return db.locksHeld(); });  // for the tests' look at the boxes
     db.setNoticeHandler(
         [this](const std::string& text) { MEDEDELING(*this, Comes::sometimes, text); });  // what the table engine found
     db.setIndexNoticeHandler([this](const TableNotice& notice) { tellIndexNotice(*this, notice); });
@@ -53,6 +54,7 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
 
 App::~App() {
     con.setToday({});
+    con.setLocksHeld({});
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
 }
 

@@ -230,6 +230,17 @@ bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     return false;
 }
 
+bool holdForPrint(App& app, WorkArea& area, int nWait) {
+    return app.user.m_LockBestand != Session::ja || holdForReading(app, area, nWait);
+}
+
+bool holdForReading(App& app, WorkArea& area, int nWait) {
+    if (area.fileLocked()) return true;
+    if (!LOCKFILE(app, area, nWait)) return false;
+    app.heldForPrint.push_back(&area);
+    return true;
+}
+
 Status appendRecord(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return tableError(TableErrc::notOpen, {});
     FileIo& io = app.db.io();
@@ -289,9 +300,15 @@ void reportPendingNotWritten(App& app, const Status& failure) {
 
 }  // namespace
 
-void DBUNLOCKALL(App& app) { reportPendingNotWritten(app, app.db.unlockAll()); }
+void DBUNLOCKALL(App& app) {
+    app.heldForPrint.clear();
+    reportPendingNotWritten(app, app.db.unlockAll());
+}
 
-void DBCLOSEALL(App& app) { reportPendingNotWritten(app, app.db.closeAll()); }
+void DBCLOSEALL(App& app) {
+    app.heldForPrint.clear();
+    reportPendingNotWritten(app, app.db.closeAll());
+}
 
 // ---- creating a show's tables -------------------------------------------------------------
 
