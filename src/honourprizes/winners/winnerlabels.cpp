@@ -124,8 +124,10 @@ bool markWinners(App& app, const Winners& winners) {
     if (st.ok()) st = inz.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    if (!st.ok()) reportNotStored(app, inz, what, st);
-    return st.ok();
+    if (st.ok()) return true;
+    inz.release();  // the run put back what it wrote
+    reportNotStored(app, inz, what, st);
+    return false;
 }
 
 // Both passes before the output: the winners found and marked, every lock released again.

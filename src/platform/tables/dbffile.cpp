@@ -1054,6 +1054,10 @@ Status DbfFile::lockRecord(std::uint32_t recno, int waitSeconds) {
     return {};
 }
 
+void DbfFile::unlockRecord(std::uint32_t recno) {
+    if (recordLocks_.erase(recno) > 0) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
+}
+
 Status DbfFile::lockFile(int waitSeconds) {
     if (exclusive_ || fileLocked_) return {};
     if (Status s = waitForLock(locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, waitSeconds); !s)

@@ -200,6 +200,8 @@ public:
     UpdateLatch& latch() { return latch_; }
 
     Status lockRecord(std::uint32_t recno, int waitSeconds);
+    // Lets go of the record lock of `recno` alone (nothing under the file lock, which covers it).
+    void unlockRecord(std::uint32_t recno);
     // Whether another workstation holds the lock of record `recno` (an append of its own
     // whose keys are not yet in the indexes, invariant 6).
     bool lockedByOther(std::uint32_t recno);

@@ -218,6 +218,7 @@ void TThvaa(App& app) {
     if (st.ok()) st = vrk.commit();
     if (st.ok()) st = commitWrites(app);
     st = marking.finish(st);
+    vrk.release();  // the marks are committed, or put back by the run: nothing is told under the lock
     if (!st.ok()) reportNotStored(app, vrk, kCardMarks, st);
     bool made = false;
     if (ending != SaleCardRun::Ending::failed) {

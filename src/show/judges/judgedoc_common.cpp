@@ -193,6 +193,7 @@ bool markJudgesWithEntries(App& app, const GroupList& groups) {
     if (st.ok()) st = keurm.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
+    keurm.release();  // committed, or put back by the run: the document reads the judges unheld
     if (const Status back = keurm.goTo(before); st.ok() && !back.ok()) st = back;
     if (!st.ok()) reportNotStored(app, keurm, what, st);
     return st.ok();

@@ -225,8 +225,11 @@ bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
 
 bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
-    if (area.lockFile(nWait).ok()) return true;
-    MELDINGINGEBRUIK(app, tableCaption(area.number()));
+    const Status locked = area.lockFile(nWait);
+    if (locked.ok()) return true;
+    // Held elsewhere, or the table could not be read once locked: told by its cause.
+    if (locked.code() == TableErrc::locked) MELDINGINGEBRUIK(app, tableCaption(area.number()));
+    else reportReadFailure(app, locked);
     return false;
 }
 
@@ -303,6 +306,11 @@ void reportPendingNotWritten(App& app, const Status& failure) {
 void DBUNLOCKALL(App& app) {
     app.heldForPrint.clear();
     reportPendingNotWritten(app, app.db.unlockAll());
+}
+
+void releaseAll(App& app) {
+    app.heldForPrint.clear();
+    for (int n = 1; n <= Database::kAreas; ++n) app.db.area(n).release();
 }
 
 void DBCLOSEALL(App& app) {

@@ -75,8 +75,8 @@ bool NETTESTFILE(App& app, const std::string& path);
 // succeeds.
 bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
 // LOCKFILE(area, nWait): locks the table of `area` as a whole; false when given up, after
-// telling the user that another workstation has the table (callers show no message of their
-// own).
+// telling the user that another workstation has the table, or why it could not be read once
+// locked (then not held); callers show no message of their own.
 bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
 // The hold of a print on the table it reads: with "Bestanden blokkeren tijdens printen" on (the
 // personal setting m_LockBestand) a list, document or export holds the table whole while it
@@ -110,6 +110,9 @@ Status commitWrites(App& app);
 // first write what is still pending; when that fails the user is told which file did not take
 // the change (the message also goes to the error log).
 void DBUNLOCKALL(App& app);
+// Every lock of every area let go of after a step that left nothing to store (it only read, or
+// its run put back what it wrote): before the user is told why it stopped.
+void releaseAll(App& app);
 
 // What a step that holds tables tells the user once it has let go of them: no box waits for the
 // user while another workstation may wait for a table this one holds. The step notes each
