@@ -157,14 +157,17 @@ void paintWritten(App& app, Money total, std::size_t count) {
 }
 
 // Writes the whole file under its temporary name; false when it was not made (a failed write in
-// `failure`, for the run's message; other causes told here).
+// `failure`, for the run's message; other causes noted in `told`).
 bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed, Status& failure,
                TellAfterRelease& told) {
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RtfRun out;
     out.cBestand = file.path;
-    if (!PREPAIRXMLBESTAND(app, out)) return false;
+    if (const DocStatus opened = prepareXmlFile(app, out); !opened) {
+        told.note([&app, opened] { tellFault(app, opened, Situation::doing({}), "Attentie"); });
+        return false;
+    }
     bool ok = out.RTFWRITE(groupHeaderPiece(app.show, file)) &&
               out.RTFWRITE(paymentInfoPiece(app.show, file));
     Money total;

@@ -155,14 +155,17 @@ void paintTransferWritten(App& app, Money total, long count) {
 }
 
 // Writes the whole file under its temporary name; false when it was not made (a failed write
-// in `failure`, for the run's message; other causes told here).
+// in `failure`, for the run's message; other causes noted in `told`).
 bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress, AtomicOutputSet& placed,
-                       Status& failure) {
+                       Status& failure, TellAfterRelease& told) {
     WorkArea& epi = app.db.area(kEpiArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RtfRun out;
     out.cBestand = file.path;
-    if (!PREPAIRXMLBESTAND(app, out)) return false;
+    if (const DocStatus opened = prepareXmlFile(app, out); !opened) {
+        told.note([&app, opened] { tellFault(app, opened, Situation::doing({}), "Attentie"); });
+        return false;
+    }
     bool ok = out.RTFWRITE(transferHeaderPiece(app.show, file)) &&
               out.RTFWRITE(transferPaymentInfoPiece(app.show, file));
     Money total;
@@ -175,7 +178,7 @@ bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress
         }
         if (Status st = epi.goTo(payment.recno); !st.ok() || !(st = inz.lastError()).ok()) {
             out.abandon();
-            reportReadFailure(app, st);
+            told.note([&app, st] { reportReadFailure(app, st); });
             return false;
         }
         ok = out.RTFWRITE(transferPiece(app, file, count + 1, epi, inz));
@@ -264,7 +267,7 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;
     Status writeFailure;
-    if (!writeTransferFile(app, file, progress, placed, writeFailure)) {
+    if (!writeTransferFile(app, file, progress, placed, writeFailure, told)) {
         if (!writeFailure.ok()) {
             finished = true;
             told.note([&app, st = journal.finish(writeFailure)] { tellMarksNotStored(app, st); });

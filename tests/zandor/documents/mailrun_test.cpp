@@ -282,6 +282,7 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     ASSERT_TRUE(judges.appendBlank());
     ASSERT_TRUE(judges.putText("EMAIL", "  keurmeester@club.nl"));
     ASSERT_TRUE(judges.commit());
+    judges.release();  // the append's lock: a browse holds none
     app.user.m_Cc = "cc@club.nl  ";
     app.show.mm_cShowNaam = "Zandshow  ";
 
