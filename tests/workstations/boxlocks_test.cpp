@@ -3,10 +3,16 @@
 // stored at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "clerks.hpp"
+#include "honourprizes/awarding/prizeaward.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::workstationstest {
@@ -76,6 +82,101 @@ TEST(BoxLocks, BesideTheUndoneDeletionsMessageTheExhibitorIsSavedAtOnce) {
         EXPECT_EQ(clerk->terminal().waitForEnd(30), 0) << clerk->name() << ":\n" << clerk->terminal().screen();
     }
     EXPECT_EQ(exhibitorName(folder, 1), "Nieuw, 1");
+}
+
+// Honour prize 10 in the base file, judge 1, and entries in cages 12 and 15.
+void prizeJudgeAndCages(const std::string& folder) {
+    testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
+    ASSERT_TRUE(activateShow(station.app, 'A'));
+    testsupport::fillShowTable(station.app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Jansen"}, {"PLAATS", "Ede"}}});
+    testsupport::fillShowTable(station.app, kEpvArea,
+                               {{{"EPCD", "   10 "}, {"NAAM", "Bondsprijs"}, {"MINPRED", "ZG"}, {"GROEPCD", "03"},
+                                 {"EPSOORT", "02"}, {"UITKEREN", "N"}, {"GELD", "N"}}});
+    std::vector<FieldValues> entries;
+    for (const char* cage : {"   12 ", "   15 "})
+        entries.push_back({{"INZCD", PadL("1", 5)}, {"SUBSHOWCD", "10"}, {"RASCD", "03  12"}, {"KLEURCD", "03  12"},
+                           {"KLASCD", "03 5"}, {"KOOI", cage}, {"KOOP", "N"}});
+    testsupport::fillShowTable(station.app, kCatArea, entries);
+    DBCLOSEALL(station.app);
+}
+
+// The direct entry of honour prizes, at judge 1, its first line ready.
+bool directEntry(Clerk& clerk) {
+    if (!clerk.start() || !clerk.menu({{"3", "Afwerking keurdag"}, {"3", "Verwerken toegekende prijzen"},
+                                       {"3", "Code van de keurmeester"}}))
+        return false;
+    clerk.terminal().type("1");
+    clerk.terminal().keys("Enter");
+    return clerk.expect("juiste keurmeester") && clerk.answerAsked("J") && clerk.expect("Ereprijsnummer");
+}
+
+// Prize 10 typed for `cage` up to the question of its save.
+bool prizeForCage(Clerk& clerk, const std::string& cage) {
+    ProgramTerminal& t = clerk.terminal();
+    t.type("10");
+    t.keys("Enter");
+    t.type(cage);
+    t.keys("Enter Enter Enter");
+    return clerk.expect("juist?");
+}
+
+// While "Deze ereprijs is zojuist op een ander werkstation ... ingevoerd" stood, the workstation
+// that showed it held the prize: the same prize saved elsewhere for another cage waited 4.5 s,
+// then was not stored, the prize in use. The clash is now told once the prize is let go of.
+// The test holds the prize as a workstation in the middle of its save does, so that the late
+// save waits for it, then stores the award there and lets go: the late save finds it.
+TEST(BoxLocks, BesideTheClashOfAnHonourPrizeTheSamePrizeIsSavedForAnotherCageAtOnce) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("boxlocksprize");
+    prepareFolder(folder);
+    prizeJudgeAndCages(folder);
+    Clerk late(folder, "laat");
+    Clerk other(folder, "ander");
+    ASSERT_TRUE(directEntry(late) && prizeForCage(late, "12")) << late.trouble();
+    {
+        testsupport::Station saving(folder);
+        ASSERT_TRUE(activateShow(saving.app, 'A') && EpOpenDbf(saving.app));
+        std::optional<PrizeLock> held(std::in_place, saving.app, "   10 ", 0);
+        ASSERT_TRUE(held->status().ok());
+        // His J, at once: the question goes from the screen only once the save has the prize.
+        late.terminal().keys("J");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the late save waits for the prize
+        ASSERT_TRUE(appendPrize(saving.app, {{"EPCD", std::string("   10 ")}, {"TOEKEN", std::string("J")},
+                                             {"KEURMCD", std::string("   1")}, {"KOOI", std::string("   12 ")}},
+                                0).ok());
+        ASSERT_TRUE(saving.app.db.unlockAll().ok());
+        held.reset();
+        DBCLOSEALL(saving.app);
+    }
+    ASSERT_TRUE(late.expect("zojuist op een ander werkstation")) << late.trouble();
+
+    ASSERT_TRUE(directEntry(other) && prizeForCage(other, "15")) << other.trouble();
+    const auto answered = Clock::now();
+    ASSERT_TRUE(other.answerAsked("J")) << other.trouble();
+    std::string screen;
+    ASSERT_TRUE(other.terminal().waitUntil([&](const std::string& s) {
+        screen = s;
+        return boxShown(s) || rowsOf(s)[5].find("10") != std::string::npos;  // told, or the next line
+    }, 30)) << other.terminal().screen();
+    const auto storedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - answered).count();
+    EXPECT_FALSE(boxShown(screen)) << screen;
+    EXPECT_LT(storedAfter, 3000) << "stored " << storedAfter << " ms after J";
+    EXPECT_NE(late.terminal().screen().find("zojuist op een ander werkstation"), std::string::npos)
+        << late.terminal().screen();
+
+    ASSERT_TRUE(late.dismiss(late.terminal().screen())) << late.trouble();
+    for (Clerk* clerk : {&late, &other}) {
+        clerk->terminal().keys("C-q");
+        EXPECT_EQ(clerk->terminal().waitForEnd(30), 0) << clerk->name() << ":\n" << clerk->terminal().screen();
+    }
+    testsupport::Station station(folder);
+    ASSERT_TRUE(activateShow(station.app, 'A') && openShowTable(station.app, kEpiArea, false, 0).ok());
+    WorkArea& epi = station.app.db.area(kEpiArea);
+    std::vector<std::string> cages;
+    for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) cages.push_back(AllTrim(epi.text("KOOI")));
+    DBCLOSEALL(station.app);
+    std::sort(cages.begin(), cages.end());
+    EXPECT_EQ(cages, (std::vector<std::string>{"12", "15"}));
 }
 
 }  // namespace
