@@ -15,7 +15,8 @@
 //
 // No box waits for the user while the program holds a lock another workstation may wait for:
 // a box of the program shown while the workstation showing it holds a record or file lock of a
-// table (Console::locksHeld) fails the test, naming the box's call and the locks.
+// table, or the settings lock (Console::locksHeld), fails the test, naming the box's calls and
+// the locks.
 namespace zandor::testsupport {
 
 // Forgets every box seen after every key so far in this process: for the look's own tests,

@@ -5,14 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "clerks.hpp"
-#include "honourprizes/awarding/prizeaward.hpp"
-#include "honourprizes/basefile/basefile.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::workstationstest {
@@ -135,17 +132,16 @@ TEST(BoxLocks, BesideTheClashOfAnHonourPrizeTheSamePrizeIsSavedForAnotherCageAtO
     ASSERT_TRUE(directEntry(late) && prizeForCage(late, "12")) << late.trouble();
     {
         testsupport::Station saving(folder);
-        ASSERT_TRUE(activateShow(saving.app, 'A') && EpOpenDbf(saving.app));
-        std::optional<PrizeLock> held(std::in_place, saving.app, "   10 ", 0);
-        ASSERT_TRUE(held->status().ok());
+        ASSERT_TRUE(activateShow(saving.app, 'A'));
+        for (int n : {kEpvArea, kEpiArea}) ASSERT_TRUE(openShowTable(saving.app, n, false, 0).ok());
+        WorkArea& prize = saving.app.db.area(kEpvArea);
+        ASSERT_TRUE(prize.goTo(1).ok() && prize.lockRecord(1).ok());  // prize 10, the only one
         // His J, at once: the question goes from the screen only once the save has the prize.
         late.terminal().keys("J");
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the late save waits for the prize
-        ASSERT_TRUE(appendPrize(saving.app, {{"EPCD", std::string("   10 ")}, {"TOEKEN", std::string("J")},
-                                             {"KEURMCD", std::string("   1")}, {"KOOI", std::string("   12 ")}},
-                                0).ok());
-        ASSERT_TRUE(saving.app.db.unlockAll().ok());
-        held.reset();
+        // The award stored, and the prize let go of with it.
+        testsupport::appendRecord(saving.app, kEpiArea,
+                                  {{"EPCD", "   10 "}, {"TOEKEN", "J"}, {"KEURMCD", "   1"}, {"KOOI", "   12 "}});
         DBCLOSEALL(saving.app);
     }
     ASSERT_TRUE(late.expect("zojuist op een ander werkstation")) << late.trouble();

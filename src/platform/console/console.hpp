@@ -38,7 +38,8 @@ public:
     void setToday(std::function<Date()> today) { today_ = std::move(today); }
     Date today() const { return today_ ? today_() : Date(); }
     // What the program using the console holds locked against the other workstations now (its
-    // table, record and file locks), named for the tests' look at the boxes (BoxWatch): no box
+    // record and file locks of tables, the settings lock), named for the tests' look at the
+    // boxes (BoxWatch): no box
     // waits for the user while one is held. Empty when nothing, or when nobody said.
     void setLocksHeld(std::function<std::string()> held) { locksHeld_ = std::move(held); }
     std::string locksHeld() const { return locksHeld_ ? locksHeld_() : std::string(); }

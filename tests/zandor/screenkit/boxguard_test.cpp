@@ -106,9 +106,9 @@ TEST_F(BoxGuard, AKeyMayBringAnotherBoxWhereNoKeyTypedAheadAnswersIt) {
     }
 }
 
-// A box of the program shown while its workstation holds a record or the whole of a table
-// fails the test, naming the box's call and the lock; shown after the lock went, or while
-// another workstation holds it, it does not.
+// A box of the program shown while its workstation holds a record or the whole of a table, or
+// the settings lock, fails the test, naming the box's call and the lock; shown after the lock
+// went, or while another workstation holds it, it does not.
 TEST_F(BoxGuard, ABoxShownWhileTheWorkstationHoldsALockFailsTheTest) {
     const std::string table = folder + "/PROEF.DAT";
     coretest::Workstation w(folder);
@@ -131,6 +131,11 @@ TEST_F(BoxGuard, ABoxShownWhileTheWorkstationHoldsALockFailsTheTest) {
     told();
     ASSERT_TRUE(other.app.db.area(1).lockFile().ok());
     told();
+    {
+        SettingsLock settings(w.app);
+        ASSERT_TRUE(settings.held());
+        EXPECT_NONFATAL_FAILURE(told(), "while this workstation holds de instellingen");
+    }
 }
 
 // The test program's own code lies below the program's.

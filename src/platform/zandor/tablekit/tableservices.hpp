@@ -110,6 +110,7 @@ Status commitWrites(App& app);
 // first write what is still pending; when that fails the user is told which file did not take
 // the change (the message also goes to the error log).
 void DBUNLOCKALL(App& app);
+void DBCLOSEALL(App& app);
 // Every lock of every area let go of after a step that left nothing to store (it only read, or
 // its run put back what it wrote): before the user is told why it stopped.
 void releaseAll(App& app);
@@ -133,7 +134,6 @@ public:
 private:
     std::vector<std::function<void()>> tellings_;
 };
-void DBCLOSEALL(App& app);
 
 // SHOWCREATEDBF(n, lIndexes, folder): creates table n of a show, empty, with its fields in
 // their fixed order, in `folder` (a separator is added when missing); with lIndexes also its
