@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include "administration/administration.hpp"
@@ -252,6 +253,30 @@ struct AddOutcome {
     Telling tell;  // told by the caller, once nothing is held
 };
 
+// What the administrator is told when another workstation took the letter meanwhile.
+Telling letterTakenMeanwhile(App& app, const std::string& letter) {
+    return [&app, letter] {
+        MEDEDELING(app, Comes::sometimes,
+                   "Lettercode " + letter + " is intussen op een andere werkplek gebruikt." + Session::cLineFeed +
+                       "De show is niet toegevoegd.",
+                   "Attentie");  // only when another workstation took the letter meanwhile
+    };
+}
+
+// The letter of the new show looked at under the lock, before anything is asked about the old
+// files in its folder: taken meanwhile, the folder is another workstation's new show. Nothing
+// when it is free (`rows` then the list as it stands); otherwise what became of the adding.
+std::optional<AddOutcome> letterLookedAt(App& app, const std::string& letter, ShowRows& rows) {
+    SettingsLock lock(app);
+    if (!lock) return AddOutcome{Adding::formAgain, [&app] { tellSettingsLockedElsewhere(app, "De show is niet toegevoegd."); }};
+    HeldShowList list(app);
+    if (!list.opened().ok())
+        return AddOutcome{Adding::stopped, [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show toegevoegd."); }};
+    rows = list.rows();
+    if (letterTaken(rows, letter)) return AddOutcome{Adding::formAgain, letterTakenMeanwhile(app, letter)};
+    return std::nullopt;
+}
+
 // Under the settings lock, with the list of shows held: the row of `show` added and, with
 // option C or A, its folder made and filled; the old data files in the folder, which the
 // administrator was asked about, stay when `keepOldFiles` (the show then has its row and
@@ -266,13 +291,7 @@ AddOutcome addUnderLock(App& app, const NewShow& show, bool keepOldFiles, ShowRo
         if (!list.opened().ok())
             return {Adding::stopped, [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show toegevoegd."); }};
         rows = list.rows();
-        if (letterTaken(rows, letter))
-            return {Adding::formAgain, [&app, letter] {
-                        MEDEDELING(app, Comes::sometimes,
-                                   "Lettercode " + letter + " is intussen op een andere werkplek gebruikt." +
-                                       Session::cLineFeed + "De show is niet toegevoegd.",
-                                   "Attentie");  // only when another workstation took the letter meanwhile
-                    }};
+        if (letterTaken(rows, letter)) return {Adding::formAgain, letterTakenMeanwhile(app, letter)};
         WorkArea& table = list.table();
         Status added = table.appendBlank();
         if (added.ok()) added = table.putText("CODE", letter);
@@ -327,10 +346,18 @@ void addShow(App& app) {
             continue;
         }
         if (!ANTWOORDJANEE(app, Comes::everyTime, "Zijn de gewijzigde gegevens juist", 1)) continue;  // follows his PgDn
-        const bool keepOldFiles =
-            show.option != "G" && holdsDataFiles(app.folders.showFolder(letter[0])) &&
-            // Only when old files are found, and they go for good.
-            !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2);
+        const bool oldFiles = show.option != "G" && holdsDataFiles(app.folders.showFolder(letter[0]));
+        if (oldFiles) {
+            // Files in the folder of a letter another workstation took meanwhile are its new show:
+            // that is told before any question about them.
+            if (const std::optional<AddOutcome> refused = letterLookedAt(app, letter, rows)) {
+                if (refused->tell) refused->tell();
+                if (refused->outcome == Adding::formAgain) continue;
+                return;
+            }
+        }
+        // Only when old files are found, and they go for good.
+        const bool keepOldFiles = oldFiles && !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2);
         const AddOutcome added = addUnderLock(app, show, keepOldFiles, rows);
         if (added.tell) added.tell();
         if (added.outcome == Adding::formAgain) continue;

@@ -104,9 +104,8 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
         opened.clear();
     };
     // Under the lock of the code: every referring table is locked as a whole and scanned; a
-    // use found is told at once, once the progress line has gone, a table that cannot be
-    // opened or locked once the code's lock is released. The referring tables stay locked up
-    // to the deletion.
+    // use found, or a table that cannot be opened or locked, is told once the code's lock and
+    // the referring tables are let go of. The referring tables stay locked up to the deletion.
     const auto refusal = [&]() -> std::function<void()> {
         Screen& screen = app.con.screen();
         int blockedBy = 0;
@@ -133,10 +132,10 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
             }
         }
         screen.wclose(window);
-        if (usedIn != 0) MEDEDELING(app, Comes::sometimes, inUseMessage(usedIn), "Attentie");  // a refusal
         if (usedIn == 0 && blockedBy == 0) return {};
         releaseReferences();
-        if (blockedBy == 0) return [] {};  // the use was told above
+        if (blockedBy == 0)
+            return [&app, usedIn] { MEDEDELING(app, Comes::sometimes, inUseMessage(usedIn), "Attentie"); };  // a refusal
         return [&app, blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy)); };
     };
     // A code another workstation deleted or changed meanwhile is left alone without a word.

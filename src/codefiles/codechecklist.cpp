@@ -103,7 +103,7 @@ void OhUpdateLijst(App& app) {
         if (!screen.read()) return;
         if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;  // follows his PgDn
     }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kRasArea), 3)) return;
+    if (!holdForPrint(app, app.db.area(kRasArea), 3)) return;
     RtfRun run;
     run.cBestand = "Stamgegevens controlelijst rassen met foute groepcode";
     if (!PREPAIRPRINTTOFILE(app, run)) return;

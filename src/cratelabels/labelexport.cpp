@@ -182,7 +182,7 @@ void TtDbc(App& app) {
     if (!choice) return;
     WorkArea& cat = app.db.area(kCatArea);
     LabelWalk walk(app, cat);  // releases the lock, the order and the filter at every end
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
     RunLines busy(app);  // they go at the box that closes the run
     busy.hint(Session::cTekstMoment);

@@ -173,7 +173,7 @@ void TTdea(App& app, TransportChoice& choice) {
     WorkArea& inz = app.db.area(kInzArea);
     TransportListEnd end(app, inz);
     // The list reads the exhibitors: their table is the one held still while it is written.
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
+    if (!holdForPrint(app, inz, 5)) return;
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met inzenders";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
@@ -240,7 +240,7 @@ void TTdeb(App& app, TransportChoice& choice) {
     cat.useOrder(kCatByExhibitor);
     if (!askTransport(app, choice)) return;
     LabelWalk end(app, cat);  // the filter, the temporary order and the locks undone at every end
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, out)) return;

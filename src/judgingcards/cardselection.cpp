@@ -125,7 +125,7 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     if (twoAcross && !run.menu.lPortrait) s.columns = "2";
     run.lines.hint(Session::cTekstMoment);
     WorkArea& cat = app.db.area(kCatArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;  // told by LOCKFILE
+    if (!holdForPrint(app, cat, 5)) return false; // told by LOCKFILE
     if (!logoReady(run)) return false;
 
     cat.clearFilter();

@@ -191,7 +191,7 @@ void TTDce(App& app, CardMenuState& cardTexts) {
     if (!askStickers(app, cardTexts, choice)) return;
 
     StickerRun run(app, cat);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
     run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;

@@ -66,7 +66,7 @@ bool exhibitorStillAsLoaded(const WorkArea& inz, const std::vector<std::string>&
 }
 
 // Places the record to write on (rules 1 to 3). False with the outcome when it cannot, and
-// for a failed append why (`failure`).
+// for a failed append, or a code that could not be checked, why (`failure`); it tells nothing.
 bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string& key, SaveOutcome& outcome,
                  Status& failure) {
     if (!save.isNew) {
@@ -81,7 +81,7 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
     const KeyTaken taken = inz.keyTaken(kInzByCode, key);
     if (!taken.isFree()) {
         outcome = taken.isTaken() ? SaveOutcome::codeTaken : SaveOutcome::codeNotChecked;
-        if (taken.unknown()) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(key), taken.why());
+        if (taken.unknown()) failure = taken.why();  // told once INZ is let go of
         return false;
     }
     if (save.deletedRecno != 0) {
@@ -281,7 +281,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         tellOutcome(app, SaveOutcome::failed, run.began(), who);
         return SaveOutcome::failed;
     }
-    if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;
+    if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;  // LOCKFILE told why, holding nothing
 
     const std::string key = exhibitorKey(valueText(save.values[kInzcd - 1]));
     save.values[kInzcd - 1] = key;
@@ -289,7 +289,8 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     Status detail;
     Status failure;
     if (!placeRecord(app, inz, save, key, outcome, failure)) {
-        if (!failure.ok()) detail = run.finish(failure);  // what became of the append
+        if (outcome == SaveOutcome::codeNotChecked) detail = failure;
+        else if (!failure.ok()) detail = run.finish(failure);  // what became of the append
     } else {
         const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
         save.values[kMandaat - 1] = saved.mandaat;
@@ -311,6 +312,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         detail = released;
     }
     inz.useOrder(order);
+    if (outcome == SaveOutcome::codeNotChecked) reportKeyNotChecked(app, inz, "inzendercode " + AllTrim(key), detail);
     tellOutcome(app, outcome, detail, who);
     return outcome;
 }

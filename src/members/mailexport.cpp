@@ -110,7 +110,7 @@ void VPdg(App& app) {
     answers.selection.entriesCount = true;
     if (!readMailForm(app, answers)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
+    if (!holdForPrint(app, inz, 3)) return;
     if (answers.output == "W") mailDocument(app, answers);
     else mailWorkbook(app, answers);
     DBUNLOCKALL(app);

@@ -115,7 +115,7 @@ void VPdx(App& app) {
     selection.entriesCount = true;
     if (!readMemberExportForm(app, selection)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
+    if (!holdForPrint(app, inz, 3)) return;
     ExportRun run = memberExportRun(app);
     run.takes = [&selection](const WorkArea& a) { return selection.takes(a); };
     if (const Status s = inz.setOrder(selection.inzOrder()); !s.ok()) return reportReadFailure(app, s);

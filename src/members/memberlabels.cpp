@@ -78,7 +78,7 @@ void VPdw(App& app) {
     answers.selection.entriesCount = true;
     if (!readLabelForm(app, answers)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
+    if (!holdForPrint(app, inz, 3)) return;
     RtfRun run;
     run.cBestand = "VP Etiketten leden - inzenders";
     if (!PREPAIRPRINTTOFILE(app, run)) {

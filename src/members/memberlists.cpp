@@ -124,7 +124,7 @@ bool readListForm(App& app, InputScreen& screen, const MemberSelection& selectio
 
 void runMemberList(App& app, const MemberListRun& list) {
     WorkArea& inz = app.db.area(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, list.lockWait)) return;
+    if (!holdForPrint(app, inz, list.lockWait)) return;
     RtfRun run;
     run.cBestand = list.title;
     if (!PREPAIRPRINTTOFILE(app, run)) {

@@ -165,7 +165,7 @@ void vpcae_f(App& app, int kindNumber) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
+    if (!holdForPrint(app, inz, 3)) return;
     RtfRun run;
     run.cBestand = std::string("Selectie inzenders voor ") + kind.documentWord;
     if (!PREPAIRPRINTTOFILE(app, run)) {

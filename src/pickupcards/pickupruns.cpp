@@ -86,7 +86,7 @@ bool writePickupCards(App& app, RtfRun& out, const PickupCardSettings& settings,
 }
 
 bool lockForRun(App& app, int area) {
-    return LOCKFILE(app, app.db.area(area), 5);
+    return holdForReading(app, app.db.area(area), 5);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void TTdaa(App& app, PickupMessages& messages) {
     if (!choice) return;
     WorkArea& cat = app.db.area(kCatArea);
     PickupRunGuard run(app);
-    if (app.user.m_LockBestand == Session::ja && !lockForRun(app, kCatArea)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     run.out.cBestand = "Keuring Afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
     if (!run.out.RTFWRITE(pickupDocumentHead(app, choice->extraTopCm))) return;

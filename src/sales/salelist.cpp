@@ -221,7 +221,7 @@ void TThvtb(App& app) {
     BEELDSCHERM(app, "Lijst te koop", "Verkoopregistratie");
     const std::optional<ListChoice> choice = askListChoice(app);
     if (!choice) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, vrk, 5)) return;
+    if (!holdForPrint(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Overzicht nu nog te koop";
     if (!PREPAIRPRINTTOFILE(app, out)) {

@@ -218,6 +218,37 @@ TEST_F(ShowMaintenance, NothingIsHeldWhileAFormOrAQuestionWaitsForTheAdministrat
     EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show", "D/Voorjaarsshow"}));
 }
 
+// Another workstation added show D while the form's question stood: the files in D's folder are
+// its new show. The administrator was asked the last chance whether to delete them, and only
+// then told that the letter was taken. Now he is told at once, and asked nothing of the files.
+TEST_F(ShowMaintenance, ALetterTakenMeanwhileIsToldBeforeAnyQuestionAboutItsFiles) {
+    fs::create_directories(app().folders.showFolder('D'));
+    testsupport::writeFile(app().folders.showFolder('D') + "inz.dat", "nieuw");
+    testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    admin.con.type("geheim");
+    admin.con.keys({Key::Enter});
+    admin.con.type("D");
+    admin.con.keys({Key::PgDn});
+    admin.con.then([&] {  // while "Zijn de gewijzigde gegevens juist" stands
+        Station other{folder};
+        SettingsLock lock(other.app);
+        ASSERT_TRUE(lock.held());
+        ASSERT_TRUE(other.app.db.use(97, SYSTEMFILE(other.app, 3), "SHOWS", {}).ok());
+        WorkArea& shows = other.app.db.area(97);
+        ASSERT_TRUE(shows.appendBlank().ok() && shows.putText("CODE", "D").ok() && shows.putText("NAAM", "Elders").ok() &&
+                    shows.commit().ok());
+        other.app.db.closeQuietly(97);
+    });
+    admin.con.keys({'J', Key::Enter, Key::Esc});  // the question, the message; the form again, left
+    SYSla(admin.app);
+    EXPECT_EQ(admin.con.pendingKeys(), 0u);
+    EXPECT_TRUE(admin.con.showed("Lettercode D is intussen op een andere werkplek gebruikt."));
+    EXPECT_FALSE(admin.con.showed("Er zijn oude bestanden aanwezig"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show", "D/Elders"}));
+    EXPECT_EQ(dataFiles(app().folders.showFolder('D')), (std::set<std::string>{"inz.dat"}));
+}
+
 TEST_F(ShowMaintenance, AShowInUseElsewhereIsNotCopiedNorRemoved) {
     addShow("B", "A");
     Station other{folder};

@@ -168,6 +168,7 @@ TEST_F(ShowData, ALockHeldElsewhereSavesNothingSaysWhyAndKeepsTheTypedValues) {
     SYSc_bga(app());
     EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
     EXPECT_TRUE(con().showed("op een andere werkplek"));
+    EXPECT_TRUE(con().showed("Probeer het over een ogenblik opnieuw."));
     EXPECT_NE(con().row(3).find("Nieuwe naam"), std::string::npos) << con().row(3);
     EXPECT_EQ(stored().mm_cShowNaam, "Zandorshow");
     EXPECT_EQ(listed("A").naam, listedBefore);

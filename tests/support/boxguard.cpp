@@ -20,6 +20,8 @@
 #include "platform/console/keys.hpp"
 
 extern "C" void _start();  // the test program's start code, which the linker puts first
+// The sanitizers' naming of code addresses, where the test program has them.
+extern "C" [[gnu::weak]] void __sanitizer_symbolize_pc(void* pc, const char* format, char* out, std::size_t size);
 
 namespace zandor::testsupport {
 namespace {
@@ -97,9 +99,15 @@ public:
         return place;
     }
 
-    bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where) override {
+    bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
+                  const std::string& locksHeld) override {
         const std::string_view file = fromTheTop(where.file_name());
         if (file.starts_with("tests/")) return false;  // a box the test shows itself
+        if (!locksHeld.empty())
+            ADD_FAILURE() << "The box of " << file << ":" << where.line() << callers()
+                          << " stands while this workstation holds " << locksHeld
+                          << ": another workstation that needs them waits until the clerk has read it. "
+                          << "Let go of them first, then tell.";
         if (askedBy == 0 || comes != Comes::everyTime) return true;
         const std::lock_guard<std::mutex> lock(mutex_);
         const Box box{std::string(file), where.line(), where.column(), currentTest()};
@@ -123,6 +131,32 @@ public:
 
 private:
     static constexpr int kMostFrames = 128;
+    static constexpr int kCallersNamed = 3;
+
+    // The calls of the program that led to the box, past the boxes' own code (the console,
+    // the messages, the fault words), as " (called from f at src/...:12, ...)"; empty where the
+    // program cannot name its code (a build without the sanitizers' symbolizer).
+    static std::string callers() {
+        if (__sanitizer_symbolize_pc == nullptr) return {};
+        void* frames[kMostFrames];
+        const int count = backtrace(frames, kMostFrames);
+        std::string named;
+        int told = 0;
+        for (int i = 1; i < count && told < kCallersNamed; ++i) {
+            char text[512] = {};
+            // The frame's return address, one byte back: inside the call.
+            __sanitizer_symbolize_pc(static_cast<char*>(frames[i]) - 1, "%f at %s:%l", text, sizeof text);
+            const std::string_view call(text);
+            const std::size_t at = call.rfind(" at ");
+            const std::string_view source = at == std::string_view::npos ? call : fromTheTop(call.substr(at + 4));
+            if (source.starts_with("src/platform/console/") || source.starts_with("tests/support/boxguard") ||
+                source.starts_with("src/platform/zandor/app/messages.cpp") ||
+                source.starts_with("src/platform/zandor/app/faultwords.cpp") || !source.starts_with("src/"))
+                continue;
+            named += (told++ == 0 ? " (called from " : ", ") + std::string(call.substr(0, at)) + " at " + std::string(source);
+        }
+        return told == 0 ? named : named + ")";
+    }
     static constexpr std::uint64_t kSeed = 0x9e3779b97f4a7c15u;
     static std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
         hash ^= value + kSeed + (hash << 6) + (hash >> 2);

@@ -12,6 +12,11 @@
 // question proposes). Keys a test reads itself and boxes a test shows itself are not looked
 // at; a box that comes only sometimes or before a last chance in place of one that comes every
 // time drops the keys typed ahead, as does a password read in its place: neither fails.
+//
+// No box waits for the user while the program holds a lock another workstation may wait for:
+// a box of the program shown while the workstation showing it holds a record or file lock of a
+// table, or the settings lock (Console::locksHeld), fails the test, naming the box's calls and
+// the locks.
 namespace zandor::testsupport {
 
 // Forgets every box seen after every key so far in this process: for the look's own tests,

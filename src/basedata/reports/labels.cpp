@@ -126,7 +126,7 @@ void OHdw(App& app, WorkArea& area) {
     LabelChoice choice;
     choice.groups = PADRIGHT(app.user.m_DefaultGroepen, kGroupsWidth);
     if (!readLabelForm(app, table, choice, byGroup)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
+    if (!holdForPrint(app, area, 3)) return;
     const GroupList groups = GroupList::parse(choice.groups);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(table, "etiketten");

@@ -93,7 +93,7 @@ void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
 void OHdm(App& app, WorkArea& area) {
     MailChoice choice;
     if (!readMailForm(app, area.number(), choice)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
+    if (!holdForPrint(app, area, 3)) return;
     if (choice.target == "W") mailDocument(app, area, choice);
     else mailWorkbook(app, area, choice);
     DBUNLOCKALL(app);

@@ -115,7 +115,7 @@ void OHda(App& app, WorkArea& area) {
     ListChoice choice;
     choice.group = PADRIGHT(app.user.m_DefaultDierGroep, 2);
     if (!readListForm(app, table, choice)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
+    if (!holdForPrint(app, area, 3)) return;
     ListScope scope(app, area);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(table, "overzicht");

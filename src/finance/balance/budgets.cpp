@@ -1,7 +1,6 @@
 // "Invoeren en wijzigen van budgetten en bedragen" (GRBed): the ledger accounts on the account
-// screen; Enter opens, under the lock of the account, the form of its budgets for the coming
-// and the current year and its amount of the previous year (how the closing balance of the
-// previous book year is entered). A balance account has no budgets: only its previous year's
+// screen; Enter opens the form of its budgets for the coming and the current year and its
+// amount of the previous year (how the closing balance of the previous book year is entered). A balance account has no budgets: only its previous year's
 // amount is read, and its budgets are stored as 0. Each save keeps the totals under the list
 // up to date. On leaving, the previous year's balance is checked.
 #include <array>
@@ -123,9 +122,8 @@ Status BudgetForm::writeValues(Placed) {
     return st;
 }
 
-// The account is locked since before the form was loaded. The lock is taken again (a failed
-// save lets it go) and the record must still be as it was loaded; then the totals follow the
-// change.
+// The account is locked for the save, and the record must still be as it was loaded; then the
+// totals follow the change.
 bool BudgetForm::save() {
     const bool balanceAccount = balance();
     if (const Status locked = area_.lockRecord(oldRecno(), 3); !locked.ok()) {
@@ -140,21 +138,14 @@ bool BudgetForm::save() {
     return true;
 }
 
-// Enter: the form of the account under the cursor, under its lock.
+// Enter: the form of the account under the cursor, as it is stored now. The form holds no lock
+// while it waits for the clerk: its save locks the account and finds it as it was loaded.
 void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
     WorkArea& rek = browser.area();
     if (rek.eof() || rek.bof()) return;
     const std::uint32_t recno = rek.recNo();
     const std::string number = rek.text("REKNR");
-    if (!rek.lockRecord(recno, 3).ok()) {
-        MEDEDELING(app, Comes::sometimes,
-                   "Grootboekrekening " + number + " is in gebruik bij een andere gebruiker." +
-                       Session::cLineFeed + "Probeer het later opnieuw.",
-                   "Attentie");  // a clash
-        return;
-    }
     if (const Status reread = rek.goTo(recno); !reread.ok() || rek.eof() || rek.text("REKNR") != number) {
-        rek.release();
         reportReadFailure(app, reread);
         return;
     }
@@ -162,7 +153,6 @@ void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
         BudgetForm form(app, totals);
         form.run();  // a save that failed told the user what was not stored
     }
-    rek.release();  // after Esc nothing was written; a save released it already
     reportReadFailure(app, rek.goTo(recno));
     browser.nRet = 2;
 }

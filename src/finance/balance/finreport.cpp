@@ -526,7 +526,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     WorkArea& rek = app.db.area(kRekArea);
     ReportOptions options;
     if (!reportForm(app, options)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden ***", 80));
     KLEUR(app, 1);
     const std::optional<ReportAccounts> accounts = readReportAccounts(app);

@@ -166,7 +166,7 @@ void GRBeb(App& app) {
     if (const Status st = rek.setOrder(kRekByNumber); !st.ok()) return reportReadFailure(app, st);
     TrialPrintChoice choice;
     if (!trialPrintForm(app, choice)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = "GRB Saldibalans";
     if (!PREPAIRPRINTTOFILE(app, run)) return;

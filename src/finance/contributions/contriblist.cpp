@@ -129,7 +129,7 @@ void GRBabd(App& app) {
     if (!choice) return;
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (lock && !LOCKFILE(app, inz, 5)) return;  // told by the lock, naming the table
+    if (!holdForPrint(app, inz, 5)) return;  // told by the lock, naming the table
     RtfRun run;
     run.cBestand = "FIN Overzicht contributies";
     const auto done = [&] {

@@ -81,11 +81,16 @@ std::vector<std::uint32_t> recordsChanging(App& app, const MemberRun& run) {
 
 }  // namespace
 
-bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
-                    const std::function<void()>& paint) {
+namespace {
+
+// The run under its locks; what it finds is told once the locks and the run are gone (`told`).
+bool runUnderLocks(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
+                   const std::function<void()>& paint, TellAfterRelease& told) {
     const auto notStored = [&](const Status& why) {
-        tellFault(app, why, Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
-                                             DBFBESTANDNAAM(app, true, true, run.changed) + "."));
+        told.note([&app, &run, why] {
+            tellFault(app, why, Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                                                 DBFBESTANDNAAM(app, true, true, run.changed) + "."));
+        });
     };
     ShowRun journal(app, run.title);
     if (!journal.began().ok()) {
@@ -101,7 +106,8 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     };
     for (int n : run.tables) {
         WorkArea& area = app.db.area(n);
-        if (!LOCKFILE(app, area, 3)) {  // told by the lock, naming the table
+        if (!area.lockFile(3).ok()) {
+            told.note([&app, n] { MELDINGINGEBRUIK(app, tableCaption(n)); });
             Status st = journal.finish(Status());  // nothing was changed
             if (Status released = release(); st.ok()) st = released;
             if (!st.ok()) notStored(st);
@@ -125,10 +131,12 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         (void)release();
         lines.end();
         // The journal's file is no file the user knows: the cause names the folder.
-        tellFault(app, st.withOutcome("Er is niets gewijzigd."),
-                  Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
-                                   DBFBESTANDNAAM(app, true, true, run.changed) +
-                                   ": de records konden niet vooraf worden vastgelegd."));
+        told.note([&app, &run, st] {
+            tellFault(app, st.withOutcome("Er is niets gewijzigd."),
+                      Situation::doing(run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                                       DBFBESTANDNAAM(app, true, true, run.changed) +
+                                       ": de records konden niet vooraf worden vastgelegd."));
+        });
         return false;
     }
     if (st.ok() && run.before) st = run.before();
@@ -142,6 +150,16 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) notStored(st);
     return st.ok();
+}
+
+}  // namespace
+
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
+                    const std::function<void()>& paint) {
+    TellAfterRelease told;
+    const bool done = runUnderLocks(app, run, each, paint, told);
+    told.tell();
+    return done;
 }
 
 std::string breederHeading(int kind) { return AllTrim(CHARREM(".", FKNRNAAM(kind))); }

@@ -41,11 +41,13 @@ struct MemberRun {
 // Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks
 // the walked table from its first record and calls `each` for every record, showing its code
 // and name on row 24 and `paint` with it; Esc ("Esc=Afbreken" on row 23 while the run lasts,
-// empty after it) asks whether to stop, keeping what was done. A failure of `each`,
+// empty after it) stops it at once, keeping what was done (no question waits while the run
+// holds its tables). A failure of `each`,
 // of a read or of the commit puts every record back and is told: "<title> is afgebroken;
 // <notStored> in het bestand <table>: <why>"; a run that could not note the records before
 // changing any says that in plain words, ending in "Er is niets gewijzigd.". True when the
-// run was committed (also after a break-off); the locks are released either way.
+// run was committed (also after a break-off); the locks are released either way, before
+// anything is told.
 bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                     const std::function<void()>& paint = {});
 

@@ -105,19 +105,27 @@ void deselect(App& app, WorkArea& fin, DebitOperation operation) {
     stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
 }
 
-// The J/N key: N deselects, J opens the item form, both under the lock of the fee record; a
-// refused lock is told and nothing changes. The highlight then moves to the next item.
+// The J/N key: N deselects under the lock of the fee record (a refused lock is told and nothing
+// changes); J opens the item form, which holds nothing while it waits for the clerk: its save
+// locks the fee table and finds the item as it loaded it. Enter deselects a selected item and
+// opens the form of another. The highlight then moves to the next item.
 void GRBacabSelectie(App& app, Browser& browser) {
     const int key = app.con.keyboard().lastKey();
     WorkArea& fin = browser.area();
     const std::uint32_t recno = fin.recNo();
-    if (const Status locked = fin.lockRecord(recno, 3); !locked.ok()) {
+    const auto form = [&] { onBrowsedRecord(app, browser, [&app] { GRBacaContributie(app); }); };
+    if (key == 'J' || key == 'j') {
+        form();
+    } else if (const Status locked = fin.lockRecord(recno, 3); !locked.ok()) {
         reportNotStored(app, fin, "De incassostatus van " + AllTrim(fin.text("INZCD")), locked);
-    } else {
-        if (key == 'N' || key == 'n') deselect(app, fin, DebitOperation::BrowseDeselect);
-        else if (key == Key::Enter && selected(fin)) deselect(app, fin, DebitOperation::BrowseEnter);
-        else if (key == 'J' || key == 'j' || key == Key::Enter) onBrowsedRecord(app, browser, [&app] { GRBacaContributie(app); });
+    } else if (key == Key::Enter && !selected(fin)) {
+        fin.release();  // nothing was written
+        form();
+    } else if (key == 'N' || key == 'n' || key == Key::Enter) {
+        deselect(app, fin, key == Key::Enter ? DebitOperation::BrowseEnter : DebitOperation::BrowseDeselect);
         if (const Status released = fin.unlock(); !released.ok()) reportReadFailure(app, released);
+    } else {
+        fin.release();
     }
     app.con.keyboard().clearStuffed();
     app.con.keyboard().stuff(Key::Down);

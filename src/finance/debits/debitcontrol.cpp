@@ -176,7 +176,7 @@ void GRBacac(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (lock && !LOCKFILE(app, fin, 3)) return;  // told by the lock, naming the table
+    if (!holdForPrint(app, fin, 3)) return;  // told by the lock, naming the table
     RtfRun run;
     run.cBestand = "INC controlelijst incasso";
     bool temporaryOrder = false;

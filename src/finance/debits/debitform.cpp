@@ -212,8 +212,9 @@ bool DebitItemForm::save() {
                        "Attentie");  // a clash
             return false;
         }
-        if (!LOCKFILE(app_, member_, 5)) {
-            area_.release();
+        if (!member_.lockFile(5).ok()) {
+            area_.release();  // before the user is told
+            MELDINGINGEBRUIK(app_, tableCaption(member_.number()));
             return false;
         }
         Status st = member_.putText("INCMACHT", kind_->text());

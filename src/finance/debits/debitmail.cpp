@@ -47,7 +47,7 @@ void grbacam(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (lock && !LOCKFILE(app, inz, 3)) return;  // told by the lock, naming the table
+    if (!holdForPrint(app, inz, 3)) return;  // told by the lock, naming the table
     const auto done = [&] {
         if (lock) DBUNLOCKALL(app);
     };

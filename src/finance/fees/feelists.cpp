@@ -42,7 +42,7 @@ std::string feeProgressText(const App& app) {
 FeeList::FeeList(App& app, std::string document) : app_(app), lines_(app) { run_.cBestand = std::move(document); }
 
 bool FeeList::open(int lockWait) {
-    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kFinArea), lockWait)) return false;
+    if (!holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return false;
     return PREPAIRPRINTTOFILE(app_, run_);
 }
 

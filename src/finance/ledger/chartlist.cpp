@@ -67,7 +67,7 @@ bool chartListWanted(App& app) {
 void GRBfad(App& app) {
     WorkArea& rek = app.db.area(kRekArea);
     if (!chartListWanted(app)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = "GRB Rekeningschema grootboek";
     if (!PREPAIRPRINTTOFILE(app, run)) return;

@@ -46,7 +46,7 @@ std::string groupListHead(App& app) {
 void GRBfbd(App& app) {
     if (!askGroupList(app)) return;
     WorkArea& rub = app.db.area(kRubArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rub, 3)) return;
+    if (!holdForPrint(app, rub, 3)) return;
     RtfRun run;
     run.cBestand = "GRB Overzicht rubrieken";
     if (!PREPAIRPRINTTOFILE(app, run)) return;

@@ -121,7 +121,7 @@ void GRBax(App& app) {
     FeeExportAnswers answers;
     if (!readFeeExportForm(app, answers)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, fin, 3)) return;
+    if (!holdForPrint(app, fin, 3)) return;
     Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (st.ok()) st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName);
     if (!st.ok()) {

@@ -30,7 +30,7 @@ bool owesAtLeast(Money open, Money minimum) { return !open.isNegative() && !open
 FinDocument::FinDocument(App& app, std::string title) : app_(app), lines_(app) { run_.cBestand = std::move(title); }
 
 bool FinDocument::open(int lockWait) {
-    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kFinArea), lockWait)) return false;
+    if (!holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return false;
     return PREPAIRPRINTTOFILE(app_, run_);
 }
 

@@ -287,7 +287,7 @@ void GRBdd(App& app) {
     RtfRun run;
     JournalWriter writer(app, run, choice);
     if (!writer.openingBalance()) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, mut, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, mut, 3)) return; // LOCKFILE told why
     run.cBestand = "GRB Historisch journaal van dagboek " + std::to_string(choice.daybook);
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (writer.write()) {

@@ -276,7 +276,7 @@ void GRBdc(App& app, bool afterPosting) {
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     PrintChoice choice;
     if (!printCardsForm(app, choice)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, mut, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, mut, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = std::string("GRB Grootboekkaarten") + (choice.vat ? " met BTW-info" : "") +
                    (afterPosting ? " na boeken" : "");

@@ -65,7 +65,7 @@ void exportLedgerTable(App& app, int area, OrderName order, const LedgerExportSc
     screen.say(12, 17, texts.box);
     KLEUR(app, 1);
     screen.clearRect(23, 0, 24, 79);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, table, 3)) return;  // LOCKFILE told why
+    if (!holdForPrint(app, table, 3)) return; // LOCKFILE told why
     if (const Status st = table.setOrder(order); !st.ok()) return reportReadFailure(app, st);
     runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
     // The table in its order again on the way out (the export may have moved it).

@@ -157,13 +157,17 @@ void paintWritten(App& app, Money total, std::size_t count) {
 }
 
 // Writes the whole file under its temporary name; false when it was not made (a failed write in
-// `failure`, for the run's message; other causes told here).
-bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed, Status& failure) {
+// `failure`, for the run's message; other causes noted in `told`).
+bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed, Status& failure,
+               TellAfterRelease& told) {
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RtfRun out;
     out.cBestand = file.path;
-    if (!PREPAIRXMLBESTAND(app, out)) return false;
+    if (const DocStatus opened = prepareXmlFile(app, out); !opened) {
+        told.note([&app, opened] { tellFault(app, opened, Situation::doing({}), "Attentie"); });
+        return false;
+    }
     bool ok = out.RTFWRITE(groupHeaderPiece(app.show, file)) &&
               out.RTFWRITE(paymentInfoPiece(app.show, file));
     Money total;
@@ -176,7 +180,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
         }
         if (Status st = fin.goTo(recno); !st.ok() || !(st = inz.lastError()).ok()) {
             out.abandon();
-            reportReadFailure(app, st);
+            told.note([&app, st] { reportReadFailure(app, st); });
             return false;
         }
         ok = out.RTFWRITE(transactionPiece(file, fin, inz));
@@ -194,8 +198,9 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
 }
 
 // Gives every item of the file the status `operation` makes of it, stamped, in one journaled
-// run; what was not stored is told, naming the table.
-bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOperation operation) {
+// run; what was not stored is told once FIN is let go of, naming the table.
+bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOperation operation,
+               TellAfterRelease& told) {
     WorkArea& fin = app.db.area(kFinArea);
     Status st = journal.preserve(fin, file.items);
     for (std::uint32_t recno : file.items) {
@@ -207,14 +212,16 @@ bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOper
     if (st.ok()) st = fin.commit();
     if (st.ok()) st = commitWrites(app);
     st = journal.finish(st);
-    if (!st.ok()) tellNotStored(app, st);
+    if (!st.ok()) told.note([&app, st] { tellNotStored(app, st); });
     return st.ok();
 }
 
 // The run under the lock of FIN: true when the file was made and its items marked. `finished`
 // tells whether the journal was finished here; otherwise `failure` holds why the file was not
-// made, when the user has not been told yet.
-bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure) {
+// made, when the user has not been told yet. What it finds is told once FIN is let go of
+// (`told`).
+bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure,
+              TellAfterRelease& told) {
     RunProgress progress(app, kSepaWork);
     RunLines lines(app);  // it goes when the file is made, before the box that says so
     lines.hint(Session::cTekstAfbreken);
@@ -222,14 +229,14 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     LeftOutDebitItems leftOut;
     const SepaWalkEnd end = takeItems(app, file, progress, leftOut, failure);
     if (end == SepaWalkEnd::Failed) {
-        reportReadFailure(app, failure);
+        told.note([&app, failure] { reportReadFailure(app, failure); });
         return false;
     }
     if (end == SepaWalkEnd::Stopped) return false;
-    leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp);
-    if (end == SepaWalkEnd::LimitReached) tellLimit(app, file);
+    told.note([&app, leftOut] { leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp); });
+    if (end == SepaWalkEnd::LimitReached) told.note([&app, file] { tellLimit(app, file); });
     if (file.total <= Money()) {
-        MEDEDELING(app, Comes::sometimes, "Geen incasso's aangetroffen.");  // nothing found
+        told.note([&app] { MEDEDELING(app, Comes::sometimes, "Geen incasso's aangetroffen."); });  // nothing found
         return false;
     }
     // The day and the time of the writing, for the name, the identifiers and the creation time.
@@ -238,8 +245,9 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     file.startSeconds = now.seconds;
     if (const std::string fault = sepaCollectionDateFault(file.processingDate, sepaEarliestCollectionDate(file.runDate));
         !fault.empty()) {
-        MEDEDELING(app, Comes::sometimes, sepaDateRefusedWhenWritten(file.runDate, fault),
-                   "Verwerkingsdatum");  // a refusal
+        told.note([&app, text = sepaDateRefusedWhenWritten(file.runDate, fault)] {
+            MEDEDELING(app, Comes::sometimes, text, "Verwerkingsdatum");  // a refusal
+        });
         return false;
     }
     const std::optional<SepaFileNumbers> numbers = nextSepaFileNumbers(
@@ -249,17 +257,17 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
     file.msgId = sepaMessageId("Incasso", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;
-    if (!writeFile(app, file, progress, placed, fileFailure)) return false;
+    if (!writeFile(app, file, progress, placed, fileFailure, told)) return false;
     finished = true;
-    if (!markItems(app, journal, file, DebitOperation::FileWritten)) return false;  // the file goes with `placed`
+    if (!markItems(app, journal, file, DebitOperation::FileWritten, told)) return false;  // the file goes with `placed`
     if (const DocStatus put = placed.commit(); !put.ok()) {
         // The items were marked for a file that is not there: they are selected again.
         ShowRun undo(app, kSepaRunTitle);
-        const bool back = undo.began().ok() && markItems(app, undo, file, DebitOperation::UndoRun);
-        tellFault(app,
-                  put.withOutcome(back ? "De posten zijn nog steeds geselecteerd."
-                                       : "Zet de posten terug via de beheerfuncties."),
-                  Situation::doing({}));
+        const bool back = undo.began().ok() && markItems(app, undo, file, DebitOperation::UndoRun, told);
+        told.note([&app, failure = put.withOutcome(back ? "De posten zijn nog steeds geselecteerd."
+                                                          : "Zet de posten terug via de beheerfuncties.")] {
+            tellFault(app, failure, Situation::doing({}));
+        });
         return false;
     }
     return true;
@@ -304,17 +312,18 @@ void GRBacia(App& app, DebitStatus kind) {
     }
     bool finished = false;
     Status fileFailure;
-    const bool made = makeFile(app, journal, file, finished, fileFailure);
+    TellAfterRelease told;
+    const bool made = makeFile(app, journal, file, finished, fileFailure, told);
     if (!finished) {  // nothing was changed
         const Status st = journal.finish(fileFailure);
-        if (!fileFailure.ok()) tellNotStored(app, st);
+        if (!fileFailure.ok()) told.note([&app, st] { tellNotStored(app, st); });
     }
-    if (!made) {
-        fin.release();  // the run committed its writes, or told their failure
-        return;
-    }
+    // The file's items are marked: no other workstation takes them for a file of its own. FIN is
+    // let go of before anything is told, and before the batch report, which may ask for its name.
+    fin.release();  // the run committed its writes, or noted their failure
+    told.tell();
+    if (!made) return;
     const DocStatus reported = printBatchReport(app, file);
-    fin.release();
     tellSepaFileMade(app, file.path, batchReportTitle(sepaBaseName(file.path)), reported,
                      "Het incassobestand is wel gemaakt, met " + limitText(static_cast<long>(file.items.size())) +
                          " posten van samen " + countedAmount(file.total) +

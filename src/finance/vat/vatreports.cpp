@@ -81,7 +81,7 @@ std::optional<VatPeriod> askPeriod(App& app, const PeriodForm& form) {
 }
 
 bool lockWhenAsked(App& app, WorkArea& mut) {
-    return app.user.m_LockBestand != Session::ja || LOCKFILE(app, mut, 5);
+    return holdForPrint(app, mut, 5);
 }
 
 std::string wholeAmount(Money amount) { return AllTrim(ESTR(amount, 15, 0)); }

@@ -287,26 +287,33 @@ AwardForm::Saved AwardForm::save() {
     if (st.ok()) st = epi.goTo(nOudRecno_);
     if (st.ok()) st = epi.lockRecord(nOudRecno_, 5);
     if (st.ok()) st = epi.goTo(nOudRecno_);  // rule 2: as the last holder of the lock left it
+    // Every lock goes before the user is told why nothing was stored.
+    const auto released = [&] {
+        prizeLock.reset();
+        const Status unlocked = epi.unlock();
+        if (!unlocked.ok()) reportNotStored(app_, epi, what, unlocked);
+    };
     if (!st.ok()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        released();
         reportNotStored(app_, epi, what, st);
         return Saved::no;
     }
     if (epi.eof() || epi.recNo() != nOudRecno_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        released();
         MEDEDELING(app_, Comes::sometimes,
                    "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.",
                    "Attentie");  // a clash
         return Saved::gone;
     }
     if (epi.text("KOOI") != loadedKooi_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        released();
         MEDEDELING(app_, Comes::sometimes, kChangedMeanwhile, "Attentie");  // a clash
         load();
         return Saved::no;
     }
     if (repeat && !repeat->confirm()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        released();
+        repeat->tellRefusal();
         return Saved::no;
     }
     st = epi.putText("KOOI", cageKey());

@@ -168,16 +168,22 @@ bool DirectEntry::save() {
     RepeatCheck repeat(app_, key, kooi, judge_);
     if (!repeat.ask()) return false;
 
-    const PrizeLock lock(app_, key, 5);  // the prize stays as it is; deleted meanwhile?
+    PrizeLock lock(app_, key, 5);  // the prize stays as it is; deleted meanwhile?
     if (lock.status().code() == TableErrc::noRecord) {
+        lock.release();
         MEDEDELING(app_, Comes::sometimes, "Ereprijs niet gevonden in het basisbestand!", "Attentie");  // a clash
         return false;
     }
     if (!lock.status().ok()) {
+        lock.release();
         reportNotStoredIn(app_, kEpvArea, what, lock.status());
         return false;
     }
-    if (!repeat.confirm()) return false;
+    if (!repeat.confirm()) {
+        lock.release();
+        repeat.tellRefusal();
+        return false;
+    }
     const PrizeFields fields = {
         {"EPCD", key},          {"NAAM", name_->text()},     {"WAARDE", value_->text()},
         {"TOEKEN", Session::ja}, {"OVERLEG", Session::nee},   {"GROEPCD", data_.groepcd},

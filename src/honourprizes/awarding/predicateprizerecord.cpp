@@ -40,8 +40,12 @@ PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
         fields.emplace_back("BEDRAG", epv.money("BEDRAG"));
         for (const char* name : kFromEntry) fields.emplace_back(name, cat.get(name));
         const Status st = appendPrize(app, fields, 3);
-        if (st.ok()) result = PrizeAdded::added;
-        else reportNotStoredIn(app, kEpiArea, what, st);
+        if (st.ok()) {
+            result = PrizeAdded::added;
+        } else {
+            app.db.area(kEpiArea).release();  // the append's lock, before the user is told
+            reportNotStoredIn(app, kEpiArea, what, st);
+        }
     }
     return result;
 }

@@ -44,10 +44,10 @@ PrizeLock::PrizeLock(App& app, std::string_view epcd, int waitSeconds) : app_(ap
         status_ = tableError(TableErrc::noRecord, epv.fileName(), "ereprijs " + AllTrim(epcd));
 }
 
-PrizeLock::~PrizeLock() {
-    // Nothing of EPV was changed under it: releasing writes nothing.
-    app_.db.area(kEpvArea).release();
-}
+PrizeLock::~PrizeLock() { release(); }
+
+// Nothing of EPV was changed under it: releasing writes nothing.
+void PrizeLock::release() { app_.db.area(kEpvArea).release(); }
 
 RepeatCheck::RepeatCheck(App& app, std::string epcd, std::string kooi, std::string keurmcd, std::uint32_t except)
     : app_(app), epcd_(std::move(epcd)), kooi_(std::move(kooi)), keurmcd_(std::move(keurmcd)), except_(except) {}
@@ -66,16 +66,16 @@ bool RepeatCheck::ask() {
 
 bool RepeatCheck::confirm() {
     const Result<bool> given = prizeAlreadyGiven(app_, epcd_, kooi_, keurmcd_, except_);
-    if (!given.ok()) {
-        reportReadFailure(app_, given.status());
-        return false;
-    }
-    if (!given.value() || accepted_) return true;
+    unread_ = given.ok() ? Status() : given.status();
+    return given.ok() && (!given.value() || accepted_);
+}
+
+void RepeatCheck::tellRefusal() {
+    if (!unread_.ok()) return reportReadFailure(app_, unread_);
     MEDEDELING(app_, Comes::sometimes,
                "Deze ereprijs is zojuist op een ander werkstation bij deze kooi en keurmeester ingevoerd. Er is niets "
                "opgeslagen.",
                "Attentie");  // a clash
-    return false;
 }
 
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {

@@ -43,6 +43,8 @@ public:
     PrizeLock& operator=(const PrizeLock&) = delete;
     // ok when held; noRecord when the base file does not hold the prize; else the failure.
     const Status& status() const { return status_; }
+    // Lets go of EPV's locks before the holder ends: before the user is told anything.
+    void release();
 
 private:
     App& app_;
@@ -58,15 +60,18 @@ public:
     // again. False when it is not to be stored (the answer was no, or EPI could not be read:
     // told).
     bool ask();
-    // Under the lock of the prize: false, after telling the user, when EPI now holds an award
-    // the user was not asked about (stored meanwhile elsewhere), or cannot be read.
+    // Under the lock of the prize: false when EPI now holds an award the user was not asked
+    // about (stored meanwhile elsewhere), or cannot be read. It tells nothing: the caller lets
+    // go of the locks, then tellRefusal() says why.
     bool confirm();
+    void tellRefusal();
 
 private:
     App& app_;
     std::string epcd_, kooi_, keurmcd_;
     std::uint32_t except_;
     bool accepted_ = false;  // the user agreed to a second award
+    Status unread_;          // why confirm() could not read EPI
 };
 
 // Appends a prize to EPI with `fields` and the change stamp, and commits (rule 2). The new

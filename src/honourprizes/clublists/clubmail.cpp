@@ -124,7 +124,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     ClubMailAnswers answers;
     if (!readClubMailForm(app, answers)) return;
     if (!showAccountPresent(app, answers.choice)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const MailFolder folder(app.folders.cMapTemp);
     if (!folder.made()) {
         DBUNLOCKALL(app);

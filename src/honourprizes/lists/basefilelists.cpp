@@ -199,7 +199,7 @@ void EPaDA(App& app) {
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpvArea), 3)) return;
+    if (!holdForPrint(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand lijst";
     if (!PREPAIRPRINTTOFILE(app, run)) {

@@ -21,7 +21,7 @@ namespace zandor {
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
     WorkArea& epv = app.db.area(kEpvArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epv, 3)) return;
+    if (!holdForPrint(app, epv, 3)) return;
     Screen& screen = app.con.screen();
     KLEUR(app, 2);
     screen.box(11, 15, 13, 63, Session::cFrames);

@@ -219,7 +219,7 @@ void EPbd(App& app) {
                    "Attentie");  // a warning
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const Filter asked = rowsAsked(storedCode(showGroup.text()),
                                    someGroups.text() == "E" ? std::optional(cleanedGroupList(groups)) : std::nullopt,
                                    oneJudge.text() == "E" ? std::optional(storedCode(judge.text())) : std::nullopt);

@@ -145,7 +145,7 @@ void EPbF(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const std::string list = which.text() == "E" ? cleanedGroupList(groups) : std::string();
     RtfRun run;
     run.cBestand = "EP Lijst toegewezen aantallen voorbereiding";

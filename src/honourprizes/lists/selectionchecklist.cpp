@@ -92,7 +92,7 @@ void EPaCD(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!LOCKFILE(app, app.db.area(kEpvArea), 3)) return;
+    if (!holdForReading(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand selectie";
     if (!PREPAIRPRINTTOFILE(app, run)) {

@@ -156,7 +156,7 @@ void EPecb(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     RtfRun run;
     run.cBestand = "EP Controlelijst uitbetaling";
     if (!PREPAIRPRINTTOFILE(app, run)) {

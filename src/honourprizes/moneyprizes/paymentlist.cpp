@@ -30,7 +30,7 @@ void EPecc(App& app) {
     if (!screen.form().run()) return;
 
     WorkArea& epi = app.db.area(kEpiArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epi, 5)) return;
+    if (!holdForPrint(app, epi, 5)) return;
     statusLine(app, "Bezig met voorbereidingen. " + Session::cTekstMoment);
 
     const auto text = [](int area, const char* field) {

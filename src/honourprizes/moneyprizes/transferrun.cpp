@@ -155,14 +155,17 @@ void paintTransferWritten(App& app, Money total, long count) {
 }
 
 // Writes the whole file under its temporary name; false when it was not made (a failed write
-// in `failure`, for the run's message; other causes told here).
+// in `failure`, for the run's message; other causes noted in `told`).
 bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress, AtomicOutputSet& placed,
-                       Status& failure) {
+                       Status& failure, TellAfterRelease& told) {
     WorkArea& epi = app.db.area(kEpiArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RtfRun out;
     out.cBestand = file.path;
-    if (!PREPAIRXMLBESTAND(app, out)) return false;
+    if (const DocStatus opened = prepareXmlFile(app, out); !opened) {
+        told.note([&app, opened] { tellFault(app, opened, Situation::doing({}), "Attentie"); });
+        return false;
+    }
     bool ok = out.RTFWRITE(transferHeaderPiece(app.show, file)) &&
               out.RTFWRITE(transferPaymentInfoPiece(app.show, file));
     Money total;
@@ -175,7 +178,7 @@ bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress
         }
         if (Status st = epi.goTo(payment.recno); !st.ok() || !(st = inz.lastError()).ok()) {
             out.abandon();
-            reportReadFailure(app, st);
+            told.note([&app, st] { reportReadFailure(app, st); });
             return false;
         }
         ok = out.RTFWRITE(transferPiece(app, file, count + 1, epi, inz));
@@ -221,8 +224,9 @@ void tellNothingToPay(App& app, const TransferFile& file) {
 }
 
 // The run under the lock of EPI: true when the file was made and its prizes marked.
-// `finished` tells whether the journal was finished here.
-bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& finished) {
+// `finished` tells whether the journal was finished here. What it finds is told once EPI is let
+// go of (`told`).
+bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& finished, TellAfterRelease& told) {
     RunProgress progress(app, "aanmaken xml uitbetalingsbestand");
     RunLines lines(app);  // it goes when the file is made, before the box that says so
     lines.hint(Session::cTekstAfbreken);
@@ -230,12 +234,12 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     Status failure;
     const TransferWalkEnd end = takePrizes(app, file, marks, progress, failure);
     if (end == TransferWalkEnd::Failed) {
-        reportReadFailure(app, failure);
+        told.note([&app, failure] { reportReadFailure(app, failure); });
         return false;
     }
     if (end == TransferWalkEnd::Stopped) return false;
     if (file.payments.empty()) {
-        tellNothingToPay(app, file);
+        told.note([&app, file] { tellNothingToPay(app, file); });
         return false;
     }
     // The day and the time of the writing, for the name, the identifiers and the creation time.
@@ -243,8 +247,9 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     file.runDate = now.day;
     file.startSeconds = now.seconds;
     if (const std::string fault = sepaCollectionDateFault(file.processingDate, file.runDate); !fault.empty()) {
-        MEDEDELING(app, Comes::sometimes, sepaDateRefusedWhenWritten(file.runDate, fault),
-                   "Verwerkingsdatum");  // a refusal
+        told.note([&app, text = sepaDateRefusedWhenWritten(file.runDate, fault)] {
+            MEDEDELING(app, Comes::sometimes, text, "Verwerkingsdatum");  // a refusal
+        });
         return false;
     }
     Status numbersNotStored;
@@ -253,7 +258,7 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     if (!numbers) {
         if (!numbersNotStored.ok()) {
             finished = true;
-            tellMarksNotStored(app, journal.finish(numbersNotStored));
+            told.note([&app, st = journal.finish(numbersNotStored)] { tellMarksNotStored(app, st); });
         }
         return false;
     }
@@ -262,26 +267,27 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, numbers->message);
     AtomicOutputSet placed;
     Status writeFailure;
-    if (!writeTransferFile(app, file, progress, placed, writeFailure)) {
+    if (!writeTransferFile(app, file, progress, placed, writeFailure, told)) {
         if (!writeFailure.ok()) {
             finished = true;
-            tellMarksNotStored(app, journal.finish(writeFailure));
+            told.note([&app, st = journal.finish(writeFailure)] { tellMarksNotStored(app, st); });
         }
         return false;
     }
     finished = true;
     if (const Status st = storeMarks(app, journal, marks, false); !st.ok()) {
-        tellMarksNotStored(app, st);  // the file goes with `placed`
+        told.note([&app, st] { tellMarksNotStored(app, st); });  // the file goes with `placed`
         return false;
     }
     if (const DocStatus put = placed.commit(); !put.ok()) {
         // The prizes were marked for a file that is not there: their marks are put back.
         ShowRun undo(app, kTransferRunTitle);
         const bool back = undo.began().ok() && storeMarks(app, undo, marks, true).ok();
-        tellFault(app,
-                  put.withOutcome(back ? "De geldprijzen zijn niet als betaald gemarkeerd."
-                                       : "De geldprijzen van dit bestand staan als betaald gemarkeerd: controleer ze."),
-                  Situation::doing({}));
+        told.note([&app, failure = put.withOutcome(back ? "De geldprijzen zijn niet als betaald gemarkeerd."
+                                                          : "De geldprijzen van dit bestand staan als betaald "
+                                                            "gemarkeerd: controleer ze.")] {
+            tellFault(app, failure, Situation::doing({}));
+        });
         return false;
     }
     return true;
@@ -311,8 +317,13 @@ void EPecd(App& app) {
         return;
     }
     bool finished = false;
-    const bool made = makeTransferFile(app, journal, file, finished);
+    TellAfterRelease told;
+    const bool made = makeTransferFile(app, journal, file, finished, told);
     if (!finished) (void)journal.finish(Status());  // nothing was changed
+    // The file's prizes are marked as paid: EPI is let go of before anything is told, and
+    // before the batch report, which may ask for its name.
+    DBUNLOCKALL(app);
+    told.tell();
     if (made) {
         const DocStatus reported = printTransferReport(app, file);
         tellSepaFileMade(app, file.path, transferReportTitle(sepaBaseName(file.path)), reported,
@@ -322,7 +333,6 @@ void EPecd(App& app) {
                              "geldprijzen met de bankgegevens van de winnaars toont de Controlelijst uitbetaling "
                              "geldprijzen (Uitbetaling geldprijzen per bank).");
     }
-    DBUNLOCKALL(app);
     reportReadFailure(app, epi.goTop());
 }
 

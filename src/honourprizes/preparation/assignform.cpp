@@ -404,7 +404,9 @@ bool AssignForm::save() {
     }
     if (entering()) {
         if (const Status added = appendRecord(app_, epi_, 3); !added.ok()) {
-            reportNotStored(app_, epi_, what, run.finish(added));
+            const Status undone = run.finish(added);  // what became of the append
+            epi_.release();
+            reportNotStored(app_, epi_, what, undone);
             return false;
         }
     } else {

@@ -119,11 +119,11 @@ std::optional<Settings> askSettings(App& app) {
     return std::nullopt;
 }
 
-// The tables the calculation reads, locked so that the counts hold together. False when a
-// lock was refused (the user was told which table).
+// The tables the calculation reads, held so that the counts hold together (until the first box,
+// holdForReading). False when a lock was refused (the user was told which table).
 bool lockTablesRead(App& app) {
     for (int area : {kCatArea, kKeurmArea}) {
-        if (!LOCKFILE(app, app.db.area(area), 5)) return false;
+        if (!holdForReading(app, app.db.area(area), 5)) return false;
     }
     return true;
 }

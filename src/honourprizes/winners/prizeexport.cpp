@@ -124,7 +124,7 @@ void EPefaSub(App& app, int choice) {
     screen.say(12, 17, "Export van ereprijzen");
     KLEUR(app, 1);
     WorkArea& epi = app.db.area(kEpiArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epi, 3)) return;
+    if (!holdForPrint(app, epi, 3)) return;
     const ExportRun run = prizeExport(app, std::string("EP Export gewonnen ereprijzen - ") + kinds[choice - 1]);
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
     runExport(app, run, epi, rowText);  // the export tells its failures and the workbook it made

@@ -124,13 +124,15 @@ bool markWinners(App& app, const Winners& winners) {
     if (st.ok()) st = inz.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    if (!st.ok()) reportNotStored(app, inz, what, st);
-    return st.ok();
+    if (st.ok()) return true;
+    inz.release();  // the run put back what it wrote
+    reportNotStored(app, inz, what, st);
+    return false;
 }
 
 // Both passes before the output: the winners found and marked, every lock released again.
 std::optional<Winners> winnersOfRun(App& app, const WinnerAnswers& a, std::string_view work) {
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return std::nullopt;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return std::nullopt;
     std::optional<Winners> winners = findWinners(app, a.groups, work);
     const bool marked = winners && markWinners(app, *winners);
     DBUNLOCKALL(app);

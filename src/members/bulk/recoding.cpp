@@ -72,6 +72,9 @@ struct RecodeScreens {
     std::function<std::string(int table)> namedBy;
     std::string namedByTitle;
     std::function<void(long done, long count)> progress;
+    // A warning the rows call for, which the user reads (and may stop at, Esc) before anything
+    // is written; empty when there is none.
+    std::function<std::string(const std::vector<RecodeRow>&)> warning;
 };
 
 std::string recodeCode(long number) { return PadL(std::to_string(number), kRecodeCodeWidth); }
@@ -132,13 +135,18 @@ Status writeRecodePlan(App& app, WorkArea& inz, const RecodePlan& plan, const Re
     return run.finish(st);
 }
 
+// How a pass of the recoding under its locks ended.
+enum class RecodePass { done, stopped, warn };
+
 // The recoding after the gate: INZ alone, the other tables free of exhibitor codes, the plan
 // that `plan` makes of the rows (nothing when it refused, having told the user) checked
-// against the highest code, then written. True when done.
-bool recodeExhibitors(App& app, const RecodeScreens& screens,
+// against the highest code, then written. Every table is let go of before anything is told;
+// a warning the rows call for (screens.warning) ends the pass unwritten, unless `warned`.
+RecodePass recodePass(App& app, const RecodeScreens& screens,
                       const std::function<std::optional<RecodePlan>(const std::vector<RecodeRow>&)>& plan,
-                      const std::string& tooHigh) {
-    if (!openExhibitorsAlone(app)) return false;
+                      const std::string& tooHigh, bool warned, std::string& warning) {
+    const auto done = [](bool ok) { return ok ? RecodePass::done : RecodePass::stopped; };
+    if (!openExhibitorsAlone(app)) return RecodePass::stopped;
     WorkArea& inz = app.db.area(kInzArea);
     inz.useOrder(kRecordOrder);
     ReferenceScan scan = scanExhibitorCodesInUse(app, true);
@@ -146,7 +154,7 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
         releaseReferenceLocks(app, scan);
         DBCLOSEALL(app);
         MEDEDELING(app, Comes::sometimes, text, title);  // a refusal
-        return false;
+        return RecodePass::stopped;
     };
     if (scan.blockedBy != 0) {
         return refuse("Het bestand " + DBFBESTANDNAAM(app, true, true, scan.blockedBy) +
@@ -157,16 +165,22 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
 
     std::vector<RecodeRow> rows;
     if (Status read = readRecodeRows(app, inz, rows); !read.ok()) {
-        reportReadFailure(app, read);
         releaseReferenceLocks(app, scan);
         DBCLOSEALL(app);
-        return false;
+        reportReadFailure(app, read);
+        return RecodePass::stopped;
+    }
+    if (!warned && screens.warning) warning = screens.warning(rows);
+    if (!warned && !warning.empty()) {
+        releaseReferenceLocks(app, scan);
+        DBCLOSEALL(app);
+        return RecodePass::warn;
     }
     const std::optional<RecodePlan> planned = plan(rows);
     if (!planned) {
         releaseReferenceLocks(app, scan);
         DBCLOSEALL(app);
-        return false;
+        return RecodePass::stopped;
     }
     if (planned->highest > kRecodeHighestCode) {
         return refuse(tooHigh + " Het hoogste nummer zou " + std::to_string(planned->highest) + " worden; hoger dan " +
@@ -174,10 +188,25 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
                       "Attentie");
     }
     const Status st = writeRecodePlan(app, inz, *planned, screens);
-    if (!st.ok()) reportNotStored(app, inz, screens.title, st);
     releaseReferenceLocks(app, scan);
+    if (!st.ok()) {
+        inz.release();  // the run put back what it wrote
+        reportNotStored(app, inz, screens.title, st);
+    }
     DBCLOSEALL(app);
-    return st.ok();
+    return done(st.ok());
+}
+
+// The recoding: a warning the exhibitors call for is read with every table let go of, and the
+// recoding then starts again from the tables as they are. True when done.
+bool recodeExhibitors(App& app, const RecodeScreens& screens,
+                      const std::function<std::optional<RecodePlan>(const std::vector<RecodeRow>&)>& plan,
+                      const std::string& tooHigh) {
+    std::string warning;
+    RecodePass pass = recodePass(app, screens, plan, tooHigh, false, warning);
+    if (pass != RecodePass::warn) return pass == RecodePass::done;
+    if (!MEDEDELINGMETESC(app, Comes::sometimes, warning)) return false;  // a warning
+    return recodePass(app, screens, plan, tooHigh, true, warning) == RecodePass::done;
 }
 
 // ---- the random recoding ------------------------------------------------------------------
@@ -366,18 +395,17 @@ void syse_c(App& app) {
         con.say(19, 37, PADLEFT(std::to_string(done * 100 / std::max(count, 1L)), 4) + "%");
     };
     bool high = false;  // the warning of the high codes was shown
-    auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
-        con.say(19, 5, "Bezig met inzenders..................");
+    screens.warning = [&high](const std::vector<RecodeRow>& rows) -> std::string {
         high = std::any_of(rows.begin(), rows.end(), [](const RecodeRow& r) {
             return !r.deleted && recodeNumber(r.code) >= kRecodeHighCodeWarning;
         });
-        // A warning.
-        if (high && !MEDEDELINGMETESC(app, Comes::sometimes,
-                                      "U hebt inzendernummers van 99.500 of hoger. Dit kan problemen geven als er erg "
-                                      "veel dubbele bondsnummers of mensen zonder fokkersnummer in het bestand staan "
-                                      "omdat deze een nieuw nummer aan het eind krijgen. SVP eerst gewoon hernummeren.")) {
-            return std::nullopt;
-        }
+        if (!high) return {};
+        return "U hebt inzendernummers van 99.500 of hoger. Dit kan problemen geven als er erg veel dubbele "
+               "bondsnummers of mensen zonder fokkersnummer in het bestand staan omdat deze een nieuw nummer aan het "
+               "eind krijgen. SVP eerst gewoon hernummeren.";
+    };
+    auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
+        con.say(19, 5, "Bezig met inzenders..................");
         return federationRecodePlan(rows, federations);
     };
     if (recodeExhibitors(app, screens, plan,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/console/boxwatch.hpp"
+#include "platform/console/console.hpp"
 #include "platform/console/keys.hpp"
 
 namespace zandor {
@@ -17,7 +18,7 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location 
     : con_(con), keys_(std::move(keys)) {
     Keyboard& keyboard = con_.keyboard();
     askedBy_ = keyboard.takeAskingKey();
-    if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where);
+    if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where, con_.locksHeld());
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();

@@ -5,9 +5,11 @@
 // from which call. A box that says it comes every time after a key (Comes::everyTime) takes a key
 // typed ahead as its answer: when the same key, read at the same place, brings another box in
 // another case, a key the clerk typed ahead for the one answers the other, which he never read.
-// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair.
+// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, and the
+// test that shows a box while the program holds a lock another workstation may wait for.
 #include <cstdint>
 #include <source_location>
+#include <string>
 
 namespace zandor {
 
@@ -24,9 +26,11 @@ public:
     // key asks nothing.
     virtual std::uint64_t keyRead(int key, std::uint64_t spot, const void* caller) = 0;
     // A box came, after the key whose place `askedBy` names (0: after none), as `comes` says at
-    // the call `where`. Returns whether the keys read at the box ask for what comes after it
-    // (not at a box a test shows itself).
-    virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where) = 0;
+    // the call `where`, while the program held the locks `locksHeld` names (Console::locksHeld,
+    // empty: none). Returns whether the keys read at the box ask for what comes after it (not
+    // at a box a test shows itself).
+    virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
+                          const std::string& locksHeld) = 0;
 
     // The watch of the process (none in the program).
     static BoxWatch* installed() { return installed_; }

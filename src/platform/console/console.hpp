@@ -3,6 +3,7 @@
 // and reads the other (the terminal, or a script in tests).
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/console/backend.hpp"
 #include "platform/console/color.hpp"
@@ -34,9 +35,16 @@ public:
     // year is read (the empty date when none is given).
     void setToday(std::function<Date()> today) { today_ = std::move(today); }
     Date today() const { return today_ ? today_() : Date(); }
+    // What the program using the console holds locked against the other workstations now (its
+    // record and file locks of tables, the settings lock), named for the tests' look at the
+    // boxes (BoxWatch): no box
+    // waits for the user while one is held. Empty when nothing, or when nobody said.
+    void setLocksHeld(std::function<std::string()> held) { locksHeld_ = std::move(held); }
+    std::string locksHeld() const { return locksHeld_ ? locksHeld_() : std::string(); }
 
 private:
     std::function<Date()> today_;
+    std::function<std::string()> locksHeld_;
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;

@@ -192,4 +192,13 @@ Status Database::unlockAll() {
     return outcome;
 }
 
+std::string Database::locksHeld() const {
+    std::string held;
+    for (const auto& area : areas_) {
+        const std::string ofArea = area->locksHeld();
+        if (!ofArea.empty()) held += (held.empty() ? "" : ", ") + ofArea;
+    }
+    return held;
+}
+
 }  // namespace zandor

@@ -1054,6 +1054,10 @@ Status DbfFile::lockRecord(std::uint32_t recno, int waitSeconds) {
     return {};
 }
 
+void DbfFile::unlockRecord(std::uint32_t recno) {
+    if (recordLocks_.erase(recno) > 0) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
+}
+
 Status DbfFile::lockFile(int waitSeconds) {
     if (exclusive_ || fileLocked_) return {};
     if (Status s = waitForLock(locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, waitSeconds); !s)
@@ -1092,6 +1096,15 @@ Status DbfFile::unlockAll() {
     fileLocked_ = false;
     recordLocks_.clear();
     return outcome;
+}
+
+std::string DbfFile::locksHeld() const {
+    if (exclusive_) return {};
+    if (fileLocked_ || aloneFileLock_) return "het hele bestand";
+    if (recordLocks_.empty()) return {};
+    std::string numbers;
+    for (const std::uint32_t recno : recordLocks_) numbers += (numbers.empty() ? "" : ", ") + std::to_string(recno);
+    return (recordLocks_.size() == 1 ? "record " : "records ") + numbers;
 }
 
 bool DbfFile::fileLockedByOther() {

@@ -200,6 +200,8 @@ public:
     UpdateLatch& latch() { return latch_; }
 
     Status lockRecord(std::uint32_t recno, int waitSeconds);
+    // Lets go of the record lock of `recno` alone (nothing under the file lock, which covers it).
+    void unlockRecord(std::uint32_t recno);
     // Whether another workstation holds the lock of record `recno` (an append of its own
     // whose keys are not yet in the indexes, invariant 6).
     bool lockedByOther(std::uint32_t recno);
@@ -207,6 +209,11 @@ public:
     Status unlockAll();  // a stamp owed for changes under the file lock is written first
     bool isLocked(std::uint32_t recno) const;
     bool fileLocked() const { return exclusive_ || fileLocked_; }
+    // The locks this open holds against the other workstations, in words for the tests' look
+    // at the boxes: "het hele bestand" (its file lock, also of a hold alone), "record 12",
+    // "records 3, 7"; empty when it holds none. An exclusive open holds the table by its open,
+    // not by a lock: it is not named.
+    std::string locksHeld() const;
     // Another workstation holds the file lock (a look that takes nothing).
     bool fileLockedByOther();
     // A number held by this open (invariant 16): one try, locked while another holds it.

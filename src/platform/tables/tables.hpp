@@ -360,6 +360,9 @@ public:
     Status lockFile(int waitSeconds = 0);
     bool isLocked(std::uint32_t recno) const;   // by this area (record or file lock)
     bool fileLocked() const;
+    // What this area holds locked, named for the tests' look at the boxes (DbfFile::locksHeld):
+    // "INZ (record 12)"; empty when nothing.
+    std::string locksHeld() const;
     // DBUNLOCK: writes pending changes, then releases every lock of this area. After a file
     // lock the change stamp goes first (invariant 11): stampNotWritten when only it failed,
     // every change written.
@@ -665,6 +668,10 @@ public:
     void closeAllQuietly();
     Status commitAll(bool sync = false);  // DBCOMMITALL
     Status unlockAll();        // DBUNLOCKALL: every lock of every area
+    // The record and file locks the areas hold, named ("INZ (record 12), VRK (het hele
+    // bestand)"); empty when none. No box waits for the user while one is held: the tests fail
+    // a box shown meanwhile (tests/support/boxguard.hpp).
+    std::string locksHeld() const;
 
     // SET DELETED: deleted records hidden from walks and seeks (on when the engine starts).
     void setDeletedHidden(bool hidden) { deletedHidden_ = hidden; }

@@ -462,19 +462,34 @@ Status WorkArea::refreshCurrent() {
 
 Status WorkArea::lockRecord(std::uint32_t recno, int waitSeconds) {
     if (!table_) return fail(notOpenError(alias_));
+    const bool heldBefore = table_->isLocked(recno);
     if (Status s = table_->lockRecord(recno, waitSeconds); !s) return fail(s);
-    if (recno == recno_) return refreshCurrent();  // read what the last holder wrote
-    return {};
+    if (recno != recno_) return {};
+    // Read what the last holder wrote; a lock whose record cannot be read is let go of again.
+    Status read = refreshCurrent();
+    if (!read.ok() && !heldBefore) table_->unlockRecord(recno);
+    return read;
 }
 
 Status WorkArea::lockFile(int waitSeconds) {
     if (!table_) return fail(notOpenError(alias_));
+    const bool heldBefore = table_->fileLocked();
     if (Status s = table_->lockFile(waitSeconds); !s) return fail(s);
-    return refreshCurrent();
+    // A lock whose current record cannot be read is let go of again, and the record locks it
+    // covered with it: the caller, told the lock failed, lets go of nothing.
+    Status read = refreshCurrent();
+    if (!read.ok() && !heldBefore) (void)table_->unlockAll();
+    return read;
 }
 
 bool WorkArea::isLocked(std::uint32_t recno) const { return table_ && table_->isLocked(recno); }
 bool WorkArea::fileLocked() const { return table_ && table_->fileLocked(); }
+
+std::string WorkArea::locksHeld() const {
+    if (!table_) return {};
+    const std::string held = table_->locksHeld();
+    return held.empty() ? held : alias_ + " (" + held + ")";
+}
 
 Status WorkArea::unlock() {
     if (!table_) return {};

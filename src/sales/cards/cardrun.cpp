@@ -218,14 +218,19 @@ void TThvaa(App& app) {
     if (st.ok()) st = vrk.commit();
     if (st.ok()) st = commitWrites(app);
     st = marking.finish(st);
-    if (!st.ok()) reportNotStored(app, vrk, kCardMarks, st);
+    // Told once the sales table is let go of: no box stands while another workstation may wait
+    // for it.
+    TellAfterRelease told;
+    if (!st.ok()) told.note([&app, &vrk, st] { reportNotStored(app, vrk, kCardMarks, st); });
     bool made = false;
     if (ending != SaleCardRun::Ending::failed) {
         // A broken-off document ends with its closing piece all the same.
-        run.out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told at the close
-        made = FCLOSE(app, run.out);  // a failed write: the document is not made, and that is told
+        run.out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told after the close
+        made = run.out.FCLOSE();
+        if (!made) told.note([&app, &run] { tellNotMade(app, run.out); });
     } else if (run.out.failed()) {
-        FCLOSE(app, run.out);  // tells that the document was not made
+        run.out.FCLOSE();
+        told.note([&app, &run] { tellNotMade(app, run.out); });
     } else {
         run.out.abandon();  // a table failure, told already: no half document
     }
@@ -233,12 +238,13 @@ void TThvaa(App& app) {
     if (made && ending == SaleCardRun::Ending::complete && st.ok()) {
         const Status done = markPrinted(app);
         if (!done.ok()) {
-            reportNotStored(app, vrk, kCardMarks, done);
+            told.note([&app, &vrk, done] { reportNotStored(app, vrk, kCardMarks, done); });
         } else {
             printed = true;
         }
     }
     closeCardRun(app);
+    told.tell();
     const bool warned = !run.missing.empty();
     if (warned)
         MEDEDELING(app, Comes::sometimes,

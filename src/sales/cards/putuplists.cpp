@@ -295,7 +295,7 @@ void runPutUpList(App& app, const PutUpListKind& kind) {
     if (!choice) return;
     WorkArea& vrk = app.db.area(kVrkArea);
     if (Status s = app.db.area(kCatArea).setOrder(kCatByCage); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, vrk, 5)) return;
+    if (!holdForPrint(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = kind.document;
     if (!PREPAIRPRINTTOFILE(app, out)) {

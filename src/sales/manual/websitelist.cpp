@@ -195,7 +195,7 @@ void TThc(App& app) {
     // With cage numbers given the list follows the cages; otherwise the breeds.
     // Follows the groups typed.
     if (ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend", 1) && !useCatOrder(app, kCatByCage)) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Lijst voor op de website";
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);

@@ -168,7 +168,7 @@ void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, c
 }
 
 bool lockForList(App& app) {
-    return app.user.m_LockBestand != Session::ja || LOCKFILE(app, app.db.area(kVrkArea), 5);
+    return holdForPrint(app, app.db.area(kVrkArea), 5);
 }
 
 void runList(App& app, const ListRun& list) {

@@ -110,7 +110,7 @@ CatRunEnd::~CatRunEnd() { TTgClose(app); }
 bool beginListRun(App& app, RunLines& lines, RtfRun& out, const std::string& title, int type,
                   const BreedRange& range, const PageSetup& page) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return false;
+    if (!holdForPrint(app, cat, 3)) return false;
     out.cBestand = title;
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
     statusLine(app, Session::cTekstMoment);

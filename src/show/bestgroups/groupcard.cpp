@@ -144,7 +144,7 @@ void TTGee4talkaart(App& app) {
     if (!askCardHead(app, head)) return;
     WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};  // the filter lifted and order 1 again at every end
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return;
+    if (!holdForPrint(app, cat, 3)) return;
     RtfRun out;
     out.cBestand = "Beoordelingskaart EE Puntenkaart viertallen";
     if (!PREPAIRPRINTTOFILE(app, out)) return;

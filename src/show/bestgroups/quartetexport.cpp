@@ -148,7 +148,7 @@ void TTgkc(App& app) {
     if (!askQuartet(app, QuartetForm::exportRows, choice)) return;
     WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};  // CAT's own orders back, the locks released, at every end
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     const std::string title = std::string("Catalogus Kwartet export per ") + (choice.perGroup ? "diergroep" : "ras");
     const std::vector<FieldDef> fields = quartetFields(choice.perGroup);
     std::optional<ExportTable> table = openExportTable(app, title, fields);

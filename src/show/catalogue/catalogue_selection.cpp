@@ -211,7 +211,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (!form.run()) return false;
 
     WorkArea& cat = app.db.area(kCatArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
+    if (!holdForPrint(app, cat, 5)) return false;
 
     CatalogueSelection& s = selection;
     s = {};

@@ -145,7 +145,7 @@ void TTgbw(App& app) {
     const std::optional<WebsiteChoice> choice = askWebsiteChoice(app);
     if (!choice) return;
     statusLine(app, Session::cTekstMoment);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "CAT Catalogus website";
     if (!PREPAIRPRINTTOFILE(app, out)) {

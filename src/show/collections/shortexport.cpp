@@ -91,7 +91,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Zijn de kooinummers al toegekend", 1);  // follows his J
     if (!useCatOrder(app, given ? kCatByCage : kCatByBreed)) return std::nullopt;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return std::nullopt;
+    if (!holdForPrint(app, cat, 5)) return std::nullopt;
 
     ShortSelection s;
     s.groups = GroupList::parse(groups.text());

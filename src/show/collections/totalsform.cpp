@@ -98,7 +98,7 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
         if (!exhibitors) return false;
     }
     WorkArea& cat = app.db.area(kCatArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return false;
+    if (!holdForPrint(app, cat, 3)) return false;
     out.cBestand = document.name;
     if (!PREPAIRPRINTTOFILE(app, out)) {
         DBUNLOCKALL(app);

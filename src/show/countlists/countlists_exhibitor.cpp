@@ -132,7 +132,7 @@ void TTbei(App& app) {
     form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     const bool youthOnly = who == "J";
     const std::string chosenClub = clubs == "E" ? PADLEFT(AllTrim(club), 4) : std::string();
     statusLine(app, PADRIGHT(Session::cTekstMoment, 80));

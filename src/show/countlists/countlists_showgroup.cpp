@@ -59,7 +59,7 @@ void TTbef(App& app) {
     app.con.screen().say(3, 5, "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     KLEUR(app, 1);
     if (!MEDEDELINGMETESC(app, Comes::everyTime, "Overzicht starten", "")) return;  // follows the menu choice
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     if (const Status read = cat.goTop(); !read.ok()) {
         reportReadFailure(app, read);
         return;

@@ -188,7 +188,7 @@ void TTbej(App& app) {
         {17, "Bron in het aantal geregistreerde dieren in het inzendersbestand."}};
     for (const auto& [row, text] : explanation) screen.say(row, 4, text);
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen", 1)) return;  // follows the menu choice
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
+    if (!holdForPrint(app, inz, 5)) return;
     RunLines lines(app);  // they go at the box that tells where the workbook went
     lines.banner("*** Bezig met tellen etc.***");
     lines.hint(Session::cTekstAfbreken);

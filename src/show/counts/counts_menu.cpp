@@ -65,7 +65,7 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
         tellFault(app, s, Situation::doing({}));
         return false;
     }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
+    if (!holdForPrint(app, cat, 5)) return false;
     const GroupList list = GroupList::parse(groups);
     std::string text = "Left(CAT->rascd,2) in " + list.text();
     if (!Empty(showGroup)) text += " .and. subshowcd = \"" + showGroup + "\"";

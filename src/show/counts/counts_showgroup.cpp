@@ -13,7 +13,7 @@ void TTbdc(App& app) {
     WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Totalen per showgroep",
                     "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     if (!MEDEDELINGMETESC(app, Comes::everyTime, "Overzicht starten", "")) return;  // follows the menu choice
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     if (!toFirstEntry(app, cat) || cat.eof() || cat.bof()) return;
     std::string tempIndex;
     const Result<OrderName> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);

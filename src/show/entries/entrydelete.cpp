@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
@@ -20,35 +23,47 @@ constexpr int kLockWait = 3;
 constexpr std::array<const char*, 3> kSlots = {"SAMEN1", "SAMEN2", "SAMEN3"};
 constexpr std::array<const char*, 3> kSlotCages = {"KOOI1", "KOOI2", "KOOI3"};
 
-// The first failure of a series of writes.
+// The first failure of a series of writes, and what the user is told of them once the locks
+// are gone.
 struct Writes {
     Status status;
     int area = 0;
+    std::vector<std::string> notes;
     void add(int where, const Status& s) {
         if (status.ok() && !s.ok()) {
             status = s;
             area = where;
         }
     }
+    void note(std::string text) { notes.push_back(std::move(text)); }
 };
 
-// Tells the user that the change of the entry was not (completely) stored, naming the table.
+// Lets go of every lock, then tells the notes and, when the change of the entry was not
+// (completely) stored, names the table: no message waits for the user while another
+// workstation may wait for the exhibitor, the sales or the entries.
 bool reportWrites(App& app, const Writes& writes, std::string_view what) {
+    DBUNLOCKALL(app);
+    for (const std::string& note : writes.notes) MEDEDELING(app, Comes::sometimes, note, "Let op");  // as the entry was
     if (writes.status.ok()) return true;
     tellFault(app, writes.status, Situation::doing(std::string(what) + " is niet volledig bewaard in het bestand " +
                                                    DBFBESTANDNAAM(app, true, true, writes.area) + "."));
     return false;
 }
 
-// A record lock that another workstation holds: nothing has changed, the user is told.
-bool lockCurrent(App& app, int area) {
-    WorkArea& a = app.db.area(area);
-    if (a.lockRecord(a.recNo(), kLockWait).ok()) return true;
+// A lock another workstation holds: nothing has changed; the locks taken before it go, then
+// the user is told which table it is.
+bool refused(App& app, int area) {
+    DBUNLOCKALL(app);
     MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, area));
     return false;
 }
 
-bool lockWhole(App& app, int area) { return LOCKFILE(app, app.db.area(area), kLockWait); }
+bool lockCurrent(App& app, int area) {
+    WorkArea& a = app.db.area(area);
+    return a.lockRecord(a.recNo(), kLockWait).ok() || refused(app, area);
+}
+
+bool lockWhole(App& app, int area) { return app.db.area(area).lockFile(kLockWait).ok() || refused(app, area); }
 
 // The exhibitor of the current entry, sought in INZ's code order.
 bool findExhibitor(App& app) {
@@ -90,7 +105,7 @@ int slotOf(const WorkArea& vrk, const std::string& nummer) {
 void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
-    MEDEDELING(app, Comes::sometimes, "Verkoop wordt ontkoppeld. Dit kan even duren");  // only for a coupled sale
+    statusLine(app, "Verkoop wordt ontkoppeld. Dit kan even duren");
     const std::uint32_t saleRecno = vrk.recNo();
     const std::string key = vrk.text("SAMEN");
     std::string partner, partnerCage;
@@ -114,7 +129,7 @@ void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
     writes.add(kCatArea, cat.goTo(recno));
     writes.add(kVrkArea, vrk.goTo(saleRecno));
     if (!found) {
-        MEDEDELING(app, Comes::sometimes, "2e koppeling niet gevonden.");  // nothing found
+        writes.note("2e koppeling niet gevonden.");
         return;
     }
     writes.add(kVrkArea, writeSingleSale(app, partner, partnerCage, vrk.text("INZCD")));
@@ -162,11 +177,9 @@ SaleBack restoreSale(App& app, Writes& writes, const std::string& nummer) {
     return SaleBack::restored;
 }
 
-void tellMissingExhibitor(App& app, const std::string& inzcd, std::string_view consequence) {
-    MEDEDELING(app, Comes::sometimes,
-               "De inzender " + AllTrim(inzcd) + " van deze inschrijving bestaat niet." + Session::cLineFeed +
-                   std::string(consequence),
-               "Let op");  // a check that failed
+std::string missingExhibitorText(const std::string& inzcd, std::string_view consequence) {
+    return "De inzender " + AllTrim(inzcd) + " van deze inschrijving bestaat niet." + Session::cLineFeed +
+           std::string(consequence);
 }
 
 }  // namespace
@@ -197,7 +210,7 @@ bool deleteEntry(App& app) {
     writes.add(kCatArea, cat.commit());
     if (!VEILIG(app)) writes.add(kCatArea, tableError(TableErrc::ioFailed, cat.fileName()));
     if (!exhibitorFound)
-        tellMissingExhibitor(app, inzcd, "De inschrijving is verwijderd; er waren geen tellers van de inzender bij te werken.");
+        writes.note(missingExhibitorText(inzcd, "De inschrijving is verwijderd; er waren geen tellers van de inzender bij te werken."));
     return reportWrites(app, writes, "De verwijdering");
 }
 
@@ -210,15 +223,13 @@ bool restoreEntry(App& app) {
     const bool forSale = cat.text("KOOP") == Session::ja;
 
     if (!findExhibitor(app)) {
-        tellMissingExhibitor(app, inzcd, "De verwijdering wordt niet ongedaan gemaakt.");
+        MEDEDELING(app, Comes::sometimes, missingExhibitorText(inzcd, "De verwijdering wordt niet ongedaan gemaakt."),
+                   "Let op");  // a check that failed
         return false;
     }
     if (!lockCurrent(app, kInzArea)) return false;
     if (forSale && !lockWhole(app, kVrkArea)) return false;
-    if (!cat.lockRecord(recno, kLockWait).ok()) {
-        MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
-        return false;
-    }
+    if (!cat.lockRecord(recno, kLockWait).ok()) return refused(app, kCatArea);
 
     Writes writes;
     countEntry(app, writes, group, +1);
@@ -226,14 +237,12 @@ bool restoreEntry(App& app) {
     writes.add(kCatArea, cat.recall());
     writes.add(kCatArea, cat.putText("CHECK", STAMP(app)));
     if (!Empty(cat.text("KOOI"))) {
-        MEDEDELING(app, Comes::sometimes, "Kooinummer wordt leeggemaakt.", "Let op");  // only for an entry with a cage
+        writes.note("Kooinummer wordt leeggemaakt.");
         writes.add(kCatArea, cat.putText("KOOI", ""));
     }
     if (sale == SaleBack::taken) {
-        MEDEDELING(app, Comes::sometimes,
-                   "Het verkoopnummer van deze inschrijving is al in gebruik bij een koppeling van andere "
-                   "inschrijvingen." + Session::cLineFeed + "De inschrijving is niet meer te koop.",
-                   "Let op");  // a clash
+        writes.note("Het verkoopnummer van deze inschrijving is al in gebruik bij een koppeling van andere "
+                    "inschrijvingen." + Session::cLineFeed + "De inschrijving is niet meer te koop.");
         writes.add(kCatArea, cat.putText("KOOP", Session::nee));
     }
     writes.add(kCatArea, cat.commit());

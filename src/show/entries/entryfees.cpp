@@ -108,6 +108,7 @@ private:
         Status written = positionForWriting(placed);
         if (written.ok() && !placed) {
             DBUNLOCKALL(app_);
+            told_.tell();
             return false;
         }
         if (written.ok()) written = writeAmounts();
@@ -145,16 +146,21 @@ private:
         if (!isNew_) return fin_.goTo(oldRecno_);
         const KeyTaken taken = fin_.keyTaken(kFinByExhibitor, inzcd_);
         if (taken.unknown()) {
-            reportKeyNotChecked(app_, fin_, "het inschrijfgeld van inzender " + AllTrim(inzcd_), taken.why());
+            told_.note([this, why = taken.why()] {
+                reportKeyNotChecked(app_, fin_, "het inschrijfgeld van inzender " + AllTrim(inzcd_), why);
+            });
             placed = false;
             return {};
         }
         if (taken.isTaken()) {
             if (Status s = fin_.goTo(taken.recno()); !s.ok()) return s;
-            // Told once: the form goes on with the record made elsewhere, showing its amounts.
-            MEDEDELING(app_, Comes::sometimes,
-                       "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!",
-                       "Attentie");  // a clash
+            // Told once, with FIN let go of: the form goes on with the record made elsewhere,
+            // showing its amounts.
+            told_.note([this] {
+                MEDEDELING(app_, Comes::sometimes,
+                           "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!",
+                           "Attentie");  // a clash
+            });
             isNew_ = false;
             oldRecno_ = fin_.recNo();
             for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));
@@ -171,6 +177,7 @@ private:
 
     App& app_;
     WorkArea& fin_;
+    TellAfterRelease told_;  // what the save found under FIN's lock
     std::string inzcd_;
     std::string naam_;
     std::array<Money, 3> amounts_{};  // the three columns' amounts as typed

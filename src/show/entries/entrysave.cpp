@@ -31,7 +31,15 @@ public:
     EntrySaver(App& app, EntryRow& row, EntrySales& sales, const EntrySave& how)
         : app_(app), row_(row), sales_(sales), how_(how), inz_(app.db.area(kInzArea)), cat_(app.db.area(kCatArea)) {}
 
+    // The save; what it finds is told once its tables are let go of.
     bool save() {
+        const bool saved = saveUnderLocks();
+        told_.tell();
+        return saved;
+    }
+
+private:
+    bool saveUnderLocks() {
         showMomentLine();
         // The entry, the exhibitor's counters and the sale records change through one run
         // journal, begun before the locks: when a write fails or the program is killed, the
@@ -66,12 +74,13 @@ public:
         }
         DBUNLOCKALL(app_);
         if (!VEILIG(app_))
-            MEDEDELING(app_, Comes::sometimes, "De wijzigingen zijn niet veilig op de schijf gezet.",
-                       "Fout");  // a fault
+            told_.note([this] {
+                MEDEDELING(app_, Comes::sometimes, "De wijzigingen zijn niet veilig op de schijf gezet.",
+                           "Fout");  // a fault
+            });
         return true;
     }
 
-private:
     void showMomentLine() {
         Screen& screen = app_.con.screen();
         screen.clearRect(23, 0, 24, screen.maxCol());
@@ -79,7 +88,9 @@ private:
     }
 
     bool lockTable(int n) {
-        return LOCKFILE(app_, app_.db.area(n), 5);
+        if (app_.db.area(n).lockFile(5).ok()) return true;
+        told_.note([this, n] { MELDINGINGEBRUIK(app_, tableCaption(n)); });
+        return false;
     }
 
     // The cage number of the row, checked again under the lock: no other entry may have it.
@@ -89,9 +100,12 @@ private:
         if (Empty(cage)) return true;
         const std::uint32_t own = how_.mode == EntryMode::invoeren ? 0 : how_.recno;
         const KeyTaken taken = cat_.keyTaken(kCatByCage, cage, own);
-        if (taken.unknown()) reportKeyNotChecked(app_, cat_, "kooinummer " + AllTrim(cage), taken.why());
+        if (taken.unknown())
+            told_.note([this, cage, why = taken.why()] {
+                reportKeyNotChecked(app_, cat_, "kooinummer " + AllTrim(cage), why);
+            });
         else if (taken.isTaken())
-            MEDEDELING(app_, Comes::sometimes, "Kooinummer al in gebruik!", "Attentie");  // a clash
+            told_.note([this] { MEDEDELING(app_, Comes::sometimes, "Kooinummer al in gebruik!", "Attentie"); });  // a clash
         return taken.isFree();
     }
 
@@ -99,14 +113,16 @@ private:
         if (const Status s = inz_.setOrder(kInzByCode); !s.ok()) return report(s, "Inzenders");
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
-            MEDEDELING(app_, Comes::sometimes,
-                       "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
-                           "De inschrijving is niet bewaard.",
-                       "Fout");  // a clash
+            told_.note([this] {
+                MEDEDELING(app_, Comes::sometimes,
+                           "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
+                               "De inschrijving is niet bewaard.",
+                           "Fout");  // a clash
+            });
             return false;
         }
         if (LOCKRECORD(app_, inz_, 5)) return true;
-        MELDINGINGEBRUIK(app_, "Inzenders");
+        told_.note([this] { MELDINGINGEBRUIK(app_, "Inzenders"); });
         return false;
     }
 
@@ -172,10 +188,13 @@ private:
         return vrk.lastError();
     }
 
-    // Tells the user what was not stored, naming the table; true for a good status.
+    // Tells the user what was not stored, naming the table, once the tables are let go of; true
+    // for a good status.
     bool report(const Status& s, const std::string& table) {
         if (s.ok()) return true;
-        tellFault(app_, s, Situation::doing("De inschrijving " + entryNamed() + " is niet bewaard in het bestand " + table + "."));
+        told_.note([this, s, text = "De inschrijving " + entryNamed() + " is niet bewaard in het bestand " + table + "."] {
+            tellFault(app_, s, Situation::doing(text));
+        });
         return false;
     }
 
@@ -202,6 +221,7 @@ private:
     WorkArea& inz_;
     WorkArea& cat_;
     std::string oldKoop_;  // whether a changed entry was for sale before
+    TellAfterRelease told_;
 };
 
 }  // namespace

@@ -32,9 +32,8 @@ void exportScreen(App& app, const std::string& what) {
 // The exhibitors and the entries locked for the export when the personal setting asks for it
 // (first INZ, then CAT). False when a lock was refused (told by LOCKFILE); no lock is kept then.
 bool lockForExport(App& app) {
-    if (app.user.m_LockBestand != Session::ja) return true;
-    if (!LOCKFILE(app, app.db.area(kInzArea), 3)) return false;
-    if (LOCKFILE(app, app.db.area(kCatArea), 3)) return true;
+    if (!holdForPrint(app, app.db.area(kInzArea), 3)) return false;
+    if (holdForPrint(app, app.db.area(kCatArea), 3)) return true;  // refused, INZ went before the box
     DBUNLOCKALL(app);
     return false;
 }

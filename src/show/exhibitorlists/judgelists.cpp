@@ -47,7 +47,7 @@ std::string judgeQualification(App& app, const std::string& group) {
 // the lock was refused or no document was opened.
 bool startJudgeList(App& app, RtfRun& out, const std::string& title) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
+    if (!holdForPrint(app, cat, 5)) return false;
     out.cBestand = title;
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
     statusLine(app, Session::cTekstMoment);

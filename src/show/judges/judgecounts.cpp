@@ -123,7 +123,7 @@ void TTec(App& app) {
         if (confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;
         if (closeRequested(app)) return;
     }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
 
     const GroupList list = GroupList::parse(groups.text());
     const bool oneJudge = which.text() == "E";

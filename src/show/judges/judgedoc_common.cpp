@@ -193,13 +193,14 @@ bool markJudgesWithEntries(App& app, const GroupList& groups) {
     if (st.ok()) st = keurm.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
+    keurm.release();  // committed, or put back by the run: the document reads the judges unheld
     if (const Status back = keurm.goTo(before); st.ok() && !back.ok()) st = back;
     if (!st.ok()) reportNotStored(app, keurm, what, st);
     return st.ok();
 }
 
 bool lockEntriesWhenAsked(App& app) {
-    return app.user.m_LockBestand != Session::ja || LOCKFILE(app, app.db.area(kCatArea), 5);
+    return holdForPrint(app, app.db.area(kCatArea), 5);
 }
 
 }  // namespace zandor

@@ -265,7 +265,7 @@ void TTfe(App& app) {
         if (closeRequested(app)) return;
     }
     const CheckListEnd end{app};
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     RunLines lines(app);  // they go at the box that closes the run
     lines.hint(Session::cTekstMoment);
     std::string file;

@@ -2,6 +2,9 @@
 // the move to the next entry in the judge order.
 #include "show/scores/scorescreen.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 #include "platform/text/chartools.hpp"
@@ -170,13 +173,24 @@ bool ScoreScreen::save() {
                                              : rank_.trimmed();
     const auto unchanged = [&] { return AllTrim(cat_.text("PUNTEN")) == punten && AllTrim(cat_.text("PRED")) == pred; };
     if (!unchanged()) {
-        if (Status s = cat_.lockRecord(nOudRecno_, kScoreLockWait); !s.ok()) return failed(s);
-        Status s = cat_.goTo(nOudRecno_);  // read again under the lock
-        if (s.ok() && !overwriteOtherWorkstation()) {
+        // What another workstation stored since the row was loaded is asked about with the
+        // record let go of, then looked at again under the lock: only what was told is
+        // overwritten.
+        std::optional<std::pair<std::string, std::string>> accepted;
+        Status s;
+        for (;;) {
+            if (s = cat_.lockRecord(nOudRecno_, kScoreLockWait); !s.ok()) return failed(s);
+            s = cat_.goTo(nOudRecno_);  // read again under the lock
+            if (!s.ok()) break;
+            const std::pair<std::string, std::string> stored{AllTrim(cat_.text("PUNTEN")), AllTrim(cat_.text("PRED"))};
+            if (stored == std::pair{loadedPunten_, loadedPred_} || stored == accepted) break;
             if (Status u = cat_.unlock(); !u.ok()) return failed(u);
-            loadEntry();
-            nStart_ = 3;
-            return false;
+            if (!overwriteOtherWorkstation(stored.first, stored.second)) {
+                loadEntry();
+                nStart_ = 3;
+                return false;
+            }
+            accepted = stored;
         }
         if (s.ok() && !unchanged()) {
             RecordWriter write(cat_);
@@ -192,12 +206,9 @@ bool ScoreScreen::save() {
     return true;
 }
 
-// The stored scores are still those loaded into the row, or the user agrees to overwrite
-// what another workstation stored since.
-bool ScoreScreen::overwriteOtherWorkstation() {
-    const std::string punten = AllTrim(cat_.text("PUNTEN"));
-    const std::string pred = AllTrim(cat_.text("PRED"));
-    if (punten == loadedPunten_ && pred == loadedPred_) return true;
+// Whether the user agrees to overwrite the scores another workstation stored since the row was
+// loaded (`punten`, `pred`).
+bool ScoreScreen::overwriteOtherWorkstation(const std::string& punten, const std::string& pred) {
     return ANTWOORDJANEE(app_, Comes::sometimes,  // a clash
                          "Kooi " + AllTrim(loadedKooi_) + " is intussen op een ander werkstation gewijzigd (punten " +
                              (punten.empty() ? "leeg" : punten) + ", predikaat " + (pred.empty() ? "leeg" : pred) +

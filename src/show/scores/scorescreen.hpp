@@ -44,7 +44,7 @@ private:
     bool refuseCage(Field& cage, const std::string& reason);
     bool belongsHere(const GroupScoring& scoring, const char* which, const char* choices);
     bool save();
-    bool overwriteOtherWorkstation();
+    bool overwriteOtherWorkstation(const std::string& punten, const std::string& pred);
     void moveOn();
     void warnOtherJudge();
     bool warnOtherScreen(const GroupScoring& scoring);

@@ -131,7 +131,7 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
         if (closeRequested(app)) return;
     }
     const StatisticEnd end{app};
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    if (!holdForPrint(app, cat, 5)) return;
     if (!useCatOrder(app, kCatByBreed)) return;
     RunLines lines(app);  // they go at the box that tells where the workbook went
     lines.banner("*** Bezig met tellen etc.***");

@@ -1,6 +1,7 @@
 #pragma once
-// Whole-table locks of a run over the entries (CAT, then VRK): a refused lock tells the user
-// that another workstation has the table, and every lock is released on every way out.
+// Whole-table locks of a run over the entries (CAT, then VRK), taken before the run writes: a
+// refused lock lets go of the locks taken before it, then tells the user that another
+// workstation has the table; every lock is released on every way out.
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/messages.hpp"
@@ -20,7 +21,9 @@ public:
 
     Status lock(int area) {
         Status s = app_.db.area(area).lockFile(kWaitSeconds);
-        if (!s.ok()) MELDINGINGEBRUIK(app_, DBFBESTANDNAAM(app_, true, true, area));
+        if (s.ok()) return s;
+        DBUNLOCKALL(app_);
+        MELDINGINGEBRUIK(app_, DBFBESTANDNAAM(app_, true, true, area));
         return s;
     }
 

@@ -71,18 +71,27 @@ TEST_F(Budgets, ABalanceAccountStoresNoBudgetsAndABalancedLastYearLeavesQuietly)
     EXPECT_FALSE(con().showed("Bij het boekjaar"));
 }
 
-TEST_F(Budgets, AnAccountInUseElsewhereIsNotOpenedAndEscChangesNothingAfterF2) {
+// The form held the account's lock while it waited for the clerk: another workstation that
+// posted to the account waited. Now the form holds nothing; its save tells that the account is
+// held elsewhere, and stores nothing.
+TEST_F(Budgets, AnAccountInUseElsewhereIsToldAtTheSaveAndEscChangesNothingAfterF2) {
     auto other = another();
     ASSERT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
     WorkArea& elsewhere = other->app.db.area(kRekArea);
+    const std::string typedBefore = stored("4000", "BUDGETKJ");
     ASSERT_TRUE(elsewhere.lockRecord(kRecordOf4000, 0).ok());
     con().keys({'4'});
     con().type("4000");
-    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc, Key::Esc});  // Enter closes the message
+    con().keys({Key::Enter, Key::Enter});
+    con().type("300");
+    con().keys({Key::Enter, Key::Enter, Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the message; the form, the search, the screen
     balanceMenu({});
-    EXPECT_TRUE(con().showed("Grootboekrekening 4000 is in gebruik"));
-    EXPECT_FALSE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_TRUE(con().showed("in gebruik"));
     ASSERT_TRUE(elsewhere.unlock().ok());
+    EXPECT_EQ(stored("4000", "BUDGETKJ"), typedBefore);
 
     // Esc in the form: nothing written and the account free again for the other workstation.
     const std::string before = stored("4000", "BUDGETKJ");

@@ -407,8 +407,8 @@ TEST_F(DebitLists, ABicFillRefusedTheLockIsToldNamingTheTableAndChangesNothing) 
 TEST_F(DebitLists, ABrokenOffBicFillSaysNoCount) {
     member({{"INZCD", "    1"}, {"NAAM", "Lid"}, {"BGNR", kGoodIban}});
     con().keysOnlyForWaits(false);
-    prepare("6", {"J"}, {Key::Esc, 'J'});
-    EXPECT_TRUE(con().showed("Wilt u stoppen met invullen BIC"));
+    prepare("6", {"J"}, {Key::Esc});  // the fill holds the members: Esc stops it at once
+    EXPECT_FALSE(con().showed("Wilt u stoppen met invullen BIC"));
     EXPECT_FALSE(con().showed("inzenders aangepast"));
 }
 

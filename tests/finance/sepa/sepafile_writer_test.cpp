@@ -583,12 +583,11 @@ TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
              con().keys({Key::Enter, Key::Enter, Key::Esc});
          },
          "Een omschrijving met letters, cijfers"},
-        {"Esc during the walk, stop answered yes",
+        {"Esc during the walk, which holds the fee table: it stops at once",
          [&] {
              acceptForm();
              con().keysOnlyForWaits(false);
              con().keys({Key::Esc});
-             con().type("J");
          },
          nullptr},
     };

@@ -95,9 +95,7 @@ TEST_F(EntryDeletion, MemberOfACouplingOfThreeLeavesTheOthersCoupled) {
 // deleted entry in its slots, so the remaining animal was listed with a cage that no longer
 // existed. Fix: the record is rebuilt as the remaining entry's own (key, cage and slots).
 TEST_F(EntryDeletion, CouplingOfTwoFallsApartIntoThePartnersOwnRecord) {
-    one().keys({Key::Enter});
-    EXPECT_TRUE(deleteAt(pairA));
-    EXPECT_TRUE(con().showed("Verkoop wordt ontkoppeld. Dit kan even duren"));
+    EXPECT_TRUE(deleteAt(pairA));  // "Verkoop wordt ontkoppeld" on the status line: no box under the locks
     EXPECT_EQ(fieldAt(cat(), pairB, "SAMEN"), "    ");
     EXPECT_EQ(testsupport::rows(app(), kVrkArea, {"SAMEN", "KOOI", "SAMEN1", "KOOI1", "SAMEN2", "KOOI2"}),
               (std::vector<std::string>{"!!!a|   12 |!!!a|   12 |    |      ", "!!!d|   15 |!!!d|   15 |    |      "}));
@@ -170,7 +168,6 @@ TEST_F(EntryDeletion, RestoredEntryForSaleGetsItsSalesRecordBack) {
 }
 
 TEST_F(EntryDeletion, RestoredCouplingMemberGetsARecordOfItsOwn) {
-    one().keys({Key::Enter});
     ASSERT_TRUE(deleteAt(pairB));  // the pair falls apart; the key stays with entry !!!c
     one().keys({Key::Enter});
     EXPECT_TRUE(restoreAt(pairB));

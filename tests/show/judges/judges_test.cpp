@@ -227,16 +227,17 @@ TEST_F(Judges, LargeRangesAreQuestionedOnlyAboveEightyFiveNumbers) {
 
 // Regression: after a walk broken off with Esc the next range was proposed from the cage after
 // the one the walk stood on, which had not been given the judge, so the secretary skipped it.
-// The proposal is now the cage the walk stood on.
+// The proposal is now the cage the walk stood on. The walk holds the entries: Esc stops it at
+// once, with no question standing while another workstation may wait for them.
 TEST_F(Judges, BrokenOffWalkProposesTheCageItStoodOn) {
     cages(1, 6);
     opening("1");
     range("1", "6");
-    con().keys({Key::Esc, 'J'});  // waiting after the first entry: stop, "Ja"
+    con().keys({Key::Esc});  // waiting after the first entry: stop
     con().keys({Key::Esc});
     con().keysOnlyForWaits(false);
     run();
-    EXPECT_TRUE(con().showed("Wilt u stoppen met nummeren"));
+    EXPECT_FALSE(con().showed("Wilt u stoppen met nummeren"));
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(judgeAt(cageOf(n)), n == 1 ? "1" : "") << n;
     EXPECT_EQ(con().row(8).substr(0, 53), rangeRow("1", ' ', "2", ' ', 1));
     EXPECT_EQ(con().row(10).substr(0, 53), rangeRow("2", ' ', "2", ' ', 0));

@@ -282,6 +282,7 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     ASSERT_TRUE(judges.appendBlank());
     ASSERT_TRUE(judges.putText("EMAIL", "  keurmeester@club.nl"));
     ASSERT_TRUE(judges.commit());
+    judges.release();  // the append's lock: a browse holds none
     app.user.m_Cc = "cc@club.nl  ";
     app.show.mm_cShowNaam = "Zandshow  ";
 
@@ -292,7 +293,8 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     MAILINBROWSE(app, judges, bin);
     EXPECT_EQ(argumentsOf("xdg-open"), "mailto:keurmeester@club.nl?cc=cc%40club.nl&subject=Zandshow%3A\n");
 
-    ASSERT_TRUE(judges.putText("EMAIL", ""));
+    ASSERT_TRUE(judges.lockRecord(judges.recNo()).ok() && judges.putText("EMAIL", "") && judges.commit());
+    judges.release();
     fs::remove(bin + "xdg-open.args");
     MAILINBROWSE(app, judges, bin);  // no address: nothing at all
     EXPECT_FALSE(fs::exists(bin + "xdg-open.args"));

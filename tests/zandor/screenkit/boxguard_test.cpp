@@ -106,6 +106,38 @@ TEST_F(BoxGuard, AKeyMayBringAnotherBoxWhereNoKeyTypedAheadAnswersIt) {
     }
 }
 
+// A box of the program shown while its workstation holds a record or the whole of a table, or
+// the settings lock, fails the test, naming the box's call and the lock; shown after the lock
+// went, or while another workstation holds it, it does not.
+TEST_F(BoxGuard, ABoxShownWhileTheWorkstationHoldsALockFailsTheTest) {
+    const std::string table = folder + "/PROEF.DAT";
+    coretest::Workstation w(folder);
+    coretest::Workstation other(folder);
+    ASSERT_TRUE(w.app.db.create(table, {{"NAAM", 'C', 10}}).ok());
+    for (App* app : {&w.app, &other.app}) ASSERT_TRUE(app->db.use(1, table).ok());
+    WorkArea& mine = w.app.db.area(1);
+    ASSERT_TRUE(mine.appendBlank().ok() && mine.commit().ok());
+    const auto told = [&] {
+        w.con.keys({Key::Enter});
+        inUse(w.app);
+    };
+
+    ASSERT_TRUE(mine.lockRecord(1).ok());
+    EXPECT_NONFATAL_FAILURE(told(), "The box of src/platform/zandor/app/messages.cpp:");
+    EXPECT_NONFATAL_FAILURE(told(), "while this workstation holds PROEF (record 1)");
+    ASSERT_TRUE(mine.lockFile().ok());
+    EXPECT_NONFATAL_FAILURE(told(), "while this workstation holds PROEF (het hele bestand)");
+    mine.release();
+    told();
+    ASSERT_TRUE(other.app.db.area(1).lockFile().ok());
+    told();
+    {
+        SettingsLock settings(w.app);
+        ASSERT_TRUE(settings.held());
+        EXPECT_NONFATAL_FAILURE(told(), "while this workstation holds de instellingen");
+    }
+}
+
 // The test program's own code lies below the program's.
 TEST_F(BoxGuard, TellsTheTestsCodeFromTheProgramsCode) {
     EXPECT_TRUE(testsupport::isTestCode(reinterpret_cast<const void*>(&notYet)));

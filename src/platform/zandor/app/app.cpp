@@ -44,6 +44,12 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // own is told to the user.
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
+    // For the tests' look at the boxes: the tables' locks, and the settings lock.
+    con.setLocksHeld([this] {
+        const std::string tables = db.locksHeld();
+        if (settingsLock.depth == 0) return tables;
+        return tables + (tables.empty() ? "" : ", ") + "de instellingen (systeembestand 1)";
+    });
     db.setNoticeHandler(
         [this](const std::string& text) { MEDEDELING(*this, Comes::sometimes, text); });  // what the table engine found
     db.setIndexNoticeHandler([this](const TableNotice& notice) { tellIndexNotice(*this, notice); });
@@ -53,6 +59,7 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
 
 App::~App() {
     con.setToday({});
+    con.setLocksHeld({});
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
 }
 

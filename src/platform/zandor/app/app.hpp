@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
@@ -29,6 +30,7 @@
 namespace zandor {
 
 class Database;
+class WorkArea;
 class Console;
 class FileIo;
 
@@ -88,6 +90,9 @@ public:
     // stopped): the run's banner and hint go (RunLines, documents/progress.hpp), so that
     // nothing of the run stands under it. Empty outside a run.
     std::function<void()> beforeClosingBox;
+    // The tables a print holds whole while it reads them (holdForPrint, tableservices.hpp):
+    // every message and question lets go of them before it appears.
+    std::vector<WorkArea*> heldForPrint;
 };
 
 // HUIDIGPAD(): the program folder with a closing separator.

@@ -1,10 +1,12 @@
 #include "platform/zandor/app/messages.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/console/boxanswer.hpp"
 #include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/forms/field.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -57,7 +59,11 @@ std::vector<std::string> messageLines(std::string_view text) {
 }
 
 // A run's progress line goes before a box appears over the run: it names no record under it.
+// And the tables a print holds go: no box waits for the user while another workstation may
+// wait for them. A print writes nothing under its hold.
 void takeAwayProgressLine(App& app) {
+    for (WorkArea* held : std::exchange(app.heldForPrint, {}))
+        if (held->fileLocked() && !held->exclusive()) held->release();
     if (app.beforeBox) app.beforeBox();
 }
 

@@ -311,6 +311,8 @@ SettingsSaved INSTELLINGENUSERBEWAREN(App& app) {
 
 void tellNotSaved(App& app, const std::string& line, const SettingsSaved& saved, std::string_view title) {
     if (saved.ok()) return;
+    // Refused while another workstation held the lock: said as every step the lock stops says it.
+    if (saved.written.ok() && saved.failure == kSettingsLockedElsewhere) return tellSettingsLockedElsewhere(app, line);
     if (!saved.written.ok()) return tellFault(app, saved.written, Situation::storing(line), title.empty() ? "Fout" : title);
     const std::string text = saved.failure.empty() ? line
                              : line.empty()         ? saved.failure

@@ -242,6 +242,7 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change, bool* lo
     if (!lock) return false;
     UsersFile file = UsersFile::load(app);
     if (!file.usable()) {
+        lock.release();  // no box under the settings lock
         file.tellFault(app);
         return false;
     }

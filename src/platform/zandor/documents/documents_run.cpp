@@ -189,6 +189,16 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run) {
     return opened(app, run, run.PREPAIRXMLBESTAND());
 }
 
+DocStatus prepareXmlFile(App& app, RtfRun& run) {
+    const std::string folder = folderOfPath(run.cBestand);
+    if (const MissingFolder missing = missingFolder(app, folder, "Er is geen bestand aangemaakt."); !missing.box.empty())
+        return DocStatus(DocErrc::notFound, missing.box,
+                         missing.log.empty() ? folder : folder + ": " + std::strerror(ENOTDIR));
+    if (!run.ioChosen()) run.useIo(app.db.io());
+    if (run.PREPAIRXMLBESTAND()) return {};
+    return run.lastError();
+}
+
 bool FCLOSE(App& app, RtfRun& run) {
     if (!run.isOpen()) return true;
     if (run.FCLOSE()) return true;

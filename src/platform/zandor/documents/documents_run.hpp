@@ -56,6 +56,9 @@ bool PREPAIRRTFBESTAND(App& app, RtfRun& run);
 // Opens run.cBestand (a full path) as an XML file. Every document of these calls is written
 // through the tables' disk door (app.db.io()) and appears whole at FCLOSE, or not at all.
 bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
+// The same, telling nothing: ok, or why the file cannot be opened, for the caller to tell once
+// it holds no table (tellFault).
+DocStatus prepareXmlFile(App& app, RtfRun& run);
 
 // Closes the document and puts it in place. When a write or the close failed the document is
 // not made (an earlier one of that name stays as it was) and the user is told so. Runs that

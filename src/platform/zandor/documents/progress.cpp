@@ -1,5 +1,6 @@
 #include "platform/zandor/documents/progress.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/console/console.hpp"
@@ -85,7 +86,20 @@ void RunProgress::show(const std::function<void()>& paint) {
 }
 
 bool RunProgress::stopRequested(std::string_view work) {
-    return app_.con.keyboard().poll() == Key::Esc && EXITPROGRAMMA(app_, work, 2);
+    if (app_.con.keyboard().poll() != Key::Esc) return false;
+    // A run that holds tables it changes stops at once: no question waits for the clerk while
+    // another workstation may wait for them. A print's hold goes with the question.
+    if (holdsTablesItChanges()) return true;
+    return EXITPROGRAMMA(app_, work, 2);
+}
+
+bool RunProgress::holdsTablesItChanges() const {
+    for (int n = 1; n <= Database::kAreas; ++n) {
+        const WorkArea& area = app_.db.area(n);
+        if (area.locksHeld().empty()) continue;
+        if (std::find(app_.heldForPrint.begin(), app_.heldForPrint.end(), &area) == app_.heldForPrint.end()) return true;
+    }
+    return false;
 }
 
 RunLines::RunLines(App& app) : app_(app), outerBeforeClosingBox_(std::move(app.beforeClosingBox)) {

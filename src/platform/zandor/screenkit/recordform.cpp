@@ -133,6 +133,7 @@ bool RecordForm::save() {
     // lock: the record is stored whole or not at all, also when the program is killed.
     ShowRun run(app_, savedWhat() + " bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
+        area_.release();  // a form that checked under the lock before the save holds it
         reportNotStored(app_, area_, savedWhat(), run.began());
         return false;
     }

@@ -62,6 +62,7 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std
     }
     if (st.ok()) st = commitWrites(app);
     if (st.ok()) return true;
+    releaseAll(app);  // the other tables of the save (a member beside his fee record) too
     reportNotStored(app, area, what, st);
     return false;
 }

@@ -225,9 +225,23 @@ bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
 
 bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
-    if (area.lockFile(nWait).ok()) return true;
-    MELDINGINGEBRUIK(app, tableCaption(area.number()));
+    const Status locked = area.lockFile(nWait);
+    if (locked.ok()) return true;
+    // Held elsewhere, or the table could not be read once locked: told by its cause.
+    if (locked.code() == TableErrc::locked) MELDINGINGEBRUIK(app, tableCaption(area.number()));
+    else reportReadFailure(app, locked);
     return false;
+}
+
+bool holdForPrint(App& app, WorkArea& area, int nWait) {
+    return app.user.m_LockBestand != Session::ja || holdForReading(app, area, nWait);
+}
+
+bool holdForReading(App& app, WorkArea& area, int nWait) {
+    if (area.fileLocked()) return true;
+    if (!LOCKFILE(app, area, nWait)) return false;
+    app.heldForPrint.push_back(&area);
+    return true;
 }
 
 Status appendRecord(App& app, WorkArea& area, int nWait) {
@@ -289,9 +303,20 @@ void reportPendingNotWritten(App& app, const Status& failure) {
 
 }  // namespace
 
-void DBUNLOCKALL(App& app) { reportPendingNotWritten(app, app.db.unlockAll()); }
+void DBUNLOCKALL(App& app) {
+    app.heldForPrint.clear();
+    reportPendingNotWritten(app, app.db.unlockAll());
+}
 
-void DBCLOSEALL(App& app) { reportPendingNotWritten(app, app.db.closeAll()); }
+void releaseAll(App& app) {
+    app.heldForPrint.clear();
+    for (int n = 1; n <= Database::kAreas; ++n) app.db.area(n).release();
+}
+
+void DBCLOSEALL(App& app) {
+    app.heldForPrint.clear();
+    reportPendingNotWritten(app, app.db.closeAll());
+}
 
 // ---- creating a show's tables -------------------------------------------------------------
 

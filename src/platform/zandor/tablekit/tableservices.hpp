@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tables/tables.hpp"
@@ -74,9 +75,19 @@ bool NETTESTFILE(App& app, const std::string& path);
 // succeeds.
 bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
 // LOCKFILE(area, nWait): locks the table of `area` as a whole; false when given up, after
-// telling the user that another workstation has the table (callers show no message of their
-// own).
+// telling the user that another workstation has the table, or why it could not be read once
+// locked (then not held); callers show no message of their own.
 bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
+// The hold of a print on the table it reads: with "Bestanden blokkeren tijdens printen" on (the
+// personal setting m_LockBestand) a list, document or export holds the table whole while it
+// reads it (LOCKFILE: false when another workstation has it, told); with the setting off it
+// holds nothing and is true. A print writes nothing under its hold. No box waits for the user
+// while it stands: it goes before any message or question (App::heldForPrint), whether that
+// ends the run or stands in it (the question after Esc: the rest reads unheld), and at
+// DBUNLOCKALL.
+bool holdForPrint(App& app, WorkArea& area, int nWait);
+// The same hold, whatever the setting: for a document that always reads its tables held.
+bool holdForReading(App& app, WorkArea& area, int nWait);
 // TOEVOEGENRECORD(area, nWait): appends a blank record to the table of `area`, makes it current
 // and locked; retries while another workstation holds the file lock, up to nWait seconds.
 // False on failure, with end of file current (rule 1).
@@ -100,6 +111,29 @@ Status commitWrites(App& app);
 // the change (the message also goes to the error log).
 void DBUNLOCKALL(App& app);
 void DBCLOSEALL(App& app);
+// Every lock of every area let go of after a step that left nothing to store (it only read, or
+// its run put back what it wrote): before the user is told why it stopped.
+void releaseAll(App& app);
+
+// What a step that holds tables tells the user once it has let go of them: no box waits for the
+// user while another workstation may wait for a table this one holds. The step notes each
+// telling where it finds it, lets go of its tables, then tells them all, in the order noted.
+//
+//   TellAfterRelease told;
+//   ... under the lock: told.note([&] { tellLimit(app, file); });
+//   fin.release();
+//   told.tell();
+class TellAfterRelease {
+public:
+    void note(std::function<void()> telling) { tellings_.push_back(std::move(telling)); }
+    // Tells every telling noted, once.
+    void tell() {
+        for (const std::function<void()>& telling : std::exchange(tellings_, {})) telling();
+    }
+
+private:
+    std::vector<std::function<void()>> tellings_;
+};
 
 // SHOWCREATEDBF(n, lIndexes, folder): creates table n of a show, empty, with its fields in
 // their fixed order, in `folder` (a separator is added when missing); with lIndexes also its
