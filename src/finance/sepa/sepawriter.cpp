@@ -251,7 +251,7 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         return false;
     }
     const std::optional<SepaFileNumbers> numbers = nextSepaFileNumbers(
-        app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); }, &fileFailure);
+        app, file.runDate, [&](int n) { return collectionNumberTaken(app, file.runDate, n); }, &fileFailure, &told);
     if (!numbers) return false;
     file.path = app.folders.cMapIncasso + collectionFileName(app.show, file.runDate, numbers->ofDay);
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);

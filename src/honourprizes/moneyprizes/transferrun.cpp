@@ -254,7 +254,7 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
     }
     Status numbersNotStored;
     const std::optional<SepaFileNumbers> numbers = nextSepaFileNumbers(
-        app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); }, &numbersNotStored);
+        app, file.runDate, [&](int n) { return transferNumberTaken(app, file.runDate, n); }, &numbersNotStored, &told);
     if (!numbers) {
         if (!numbersNotStored.ok()) {
             finished = true;

@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
@@ -164,7 +165,7 @@ int sepaNumberOfDaySeen(App& app, const Date& day) {
 }
 
 std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken,
-                                                   Status* notStored) {
+                                                   Status* notStored, TellAfterRelease* told) {
     // Looked at before the lock is taken: a file made meanwhile is counted in the store.
     const int seen = sepaNumberOfDaySeen(app, day);
     SettingsSaved failure;
@@ -196,17 +197,23 @@ std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, co
             }
         }
     }
-    // Told without the lock held.
+    // Told without the settings lock held, and without the caller's tables where it gave `told`.
+    const auto tell = [told](std::function<void()> telling) {
+        if (told != nullptr) told->note(std::move(telling));
+        else telling();
+    };
     if (allTaken) {
-        MEDEDELING(app, Comes::sometimes,
-                   "Vandaag zijn de volgnummers 001 tot en met " + std::to_string(kSepaLastNumberOfDay) +
-                       " van de SEPA-bestanden al gebruikt; er wordt geen bestand gemaakt.",
-                   "Fout");  // a refusal
+        tell([&app] {
+            MEDEDELING(app, Comes::sometimes,
+                       "Vandaag zijn de volgnummers 001 tot en met " + std::to_string(kSepaLastNumberOfDay) +
+                           " van de SEPA-bestanden al gebruikt; er wordt geen bestand gemaakt.",
+                       "Fout");  // a refusal
+        });
         return std::nullopt;
     }
     const std::string line = "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt.";
     if (notStored != nullptr && !failure.written.ok()) *notStored = saidFailure(app, failure.written, Situation::storing(line));
-    else tellNotSaved(app, line, failure, "Fout");
+    else tell([&app, line, failure] { tellNotSaved(app, line, failure, "Fout"); });
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@
 namespace zandor {
 
 class App;
+class TellAfterRelease;
 class WorkArea;
 
 // The debit fields of one exhibitor, as typed or as stored.
@@ -139,9 +140,10 @@ inline constexpr int kSepaLastNumberOfDay = 999;
 // made, when they cannot be stored (two files would get the same number) or no number of the
 // day is left. A store whose write failed is told by its name with the cause and what to do;
 // with `notStored` given, nothing is told and it holds that failure said in full, for a run to
-// tell with what became of its records.
+// tell with what became of its records. A run that holds tables while it asks gives `told`: what
+// there is to tell waits there until the run has let go of them.
 std::optional<SepaFileNumbers> nextSepaFileNumbers(App& app, const Date& day, const std::function<bool(int)>& taken,
-                                                   Status* notStored = nullptr);
+                                                   Status* notStored = nullptr, TellAfterRelease* told = nullptr);
 
 // The highest number of `day` that a SEPA file, a batch report or a SEPA file's temporary file
 // takes in the folder of the direct-debit files or in the document folder of any user; 0 when
