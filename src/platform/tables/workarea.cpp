@@ -476,9 +476,11 @@ Status WorkArea::lockFile(int waitSeconds) {
     const bool heldBefore = table_->fileLocked();
     if (Status s = table_->lockFile(waitSeconds); !s) return fail(s);
     // A lock whose current record cannot be read is let go of again, and the record locks it
-    // covered with it: the caller, told the lock failed, lets go of nothing.
+    // covered with it: the caller, told the lock failed, lets go of nothing. What letting go
+    // still owed the disk (appends held, the table's stamp) failing is told before the read.
     Status read = refreshCurrent();
-    if (!read.ok() && !heldBefore) (void)table_->unlockAll();
+    if (read.ok() || heldBefore) return read;
+    if (Status released = table_->unlockAll(); !released) return fail(released);
     return read;
 }
 
