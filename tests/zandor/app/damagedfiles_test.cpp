@@ -284,7 +284,7 @@ TEST_P(CutSettings, IsToldAfterEveryLineAndNothingItHeldIsWrittenOver) {
         std::ofstream(store, std::ios::binary | std::ios::trunc) << cut;  // a copy that stopped there
         const bool sampled = n % 16 == 1 || n + 1 == lines.size();
         if (!GetParam() && !sampled) {  // a store of before the count: its keys tell it
-            EXPECT_THAT(showSettingsFault(app, folder), HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
+            EXPECT_THAT(showSettingsFault(app, folder).damage, HasSubstr("afgebroken na regel " + std::to_string(n) + ":"));
             continue;
         }
         one.con.keys({Key::Enter, Key::Enter});  // the message; "Nee" (work on, only read) as proposed

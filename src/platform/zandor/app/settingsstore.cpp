@@ -160,27 +160,23 @@ PersonalSettings loadPersonalSettings(const App& app, int user) {
                                    PersonalSettings::defaults(app.folders));
 }
 
-std::string showSettingsFault(const App& app, const std::string& showFolder) {
+ShowStoreFault showSettingsFault(const App& app, const std::string& showFolder) {
     const std::string file = SHOWSETTINGSFILE(showFolder);
-    const std::optional<SettingsText> read = readShowStore(app.db.io(), file);
-    if (!read) return "Het instellingenbestand " + storeName(file) + " kan niet worden gelezen.";
-    if (!read->whole()) return "Het instellingenbestand " + storeName(file) + " " + read->damage + ".";
-    return {};
-}
-
-DocStatus showSettingsRefused(const App& app, const std::string& showFolder) {
-    DocStatus refused;
-    (void)readShowStore(app.db.io(), SHOWSETTINGSFILE(showFolder), &refused);
-    return refused;
+    ShowStoreFault fault;
+    const std::optional<SettingsText> read = readShowStore(app.db.io(), file, &fault.refused);
+    if (!fault.refused.ok()) return fault;
+    if (!read) fault.damage = "Het instellingenbestand " + storeName(file) + " kan niet worden gelezen.";
+    else if (!read->whole()) fault.damage = "Het instellingenbestand " + storeName(file) + " " + read->damage + ".";
+    return fault;
 }
 
 SettingsSaved showSettingsNotStored(const App& app, const std::string& showFolder) {
-    if (DocStatus refused = showSettingsRefused(app, showFolder); !refused.ok())
-        return {.written = refused.withOutcome("Zolang het zo is, worden de showinstellingen niet bewaard en worden geen "
-                                               "SEPA-bestanden gemaakt.")};
-    const std::string fault = showSettingsFault(app, showFolder);
-    if (fault.empty()) return {};
-    return {fault + Session::cLineFeed +
+    const ShowStoreFault fault = showSettingsFault(app, showFolder);
+    if (!fault.refused.ok())
+        return {.written = fault.refused.withOutcome("Zolang het zo is, worden de showinstellingen niet bewaard en "
+                                                     "worden geen SEPA-bestanden gemaakt.")};
+    if (fault.damage.empty()) return {};
+    return {fault.damage + Session::cLineFeed +
                 "Zolang het zo is, worden de showinstellingen niet bewaard en worden geen SEPA-bestanden gemaakt. Kies "
                 "de show opnieuw (Einde in het hoofdmenu) om het bestand te herstellen.",
             SHOWSETTINGSFILE(showFolder)};

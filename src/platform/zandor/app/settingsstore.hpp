@@ -98,15 +98,18 @@ void VULSHOWGEBONDENINSTELLINGEN(App& app);
 // not whole is told (unless `tellDamage` is false: the caller told it).
 void loadActiveShowSettings(App& app, const std::string& showFolder, bool tellDamage = true);
 
-// Why the store of the show in `showFolder` cannot be taken for whole, naming the store by its
-// file name (its path is SHOWSETTINGSFILE, for the log); "" when it is whole or missing.
-std::string showSettingsFault(const App& app, const std::string& showFolder);
-// What the system said when it refused to let the store be read (no right to read it, a folder
-// under its name); ok when it could be read, or is missing. Such a store is no damage: nothing
-// of it is mended or put back, it is read again once the cause is gone.
-DocStatus showSettingsRefused(const App& app, const std::string& showFolder);
+// What keeps the store of the show in `showFolder` from being taken for whole, from one read of
+// it: what the system said when it refused to let it be read (no right to read it, a folder
+// under its name), which is no damage: nothing of it is mended or put back, it is read again once
+// the cause is gone; or else why what it holds is not whole, naming the store by its file name
+// (its path is SHOWSETTINGSFILE, for the log). Neither when it is whole or missing.
+struct ShowStoreFault {
+    DocStatus refused;
+    std::string damage;
+};
+ShowStoreFault showSettingsFault(const App& app, const std::string& showFolder);
 // Why no show setting is stored and no SEPA file made: the refusal of the system, with its
-// cause; or showSettingsFault with how the store is mended. Ok when the store is whole or
+// cause; or the damage showSettingsFault finds, with how the store is mended. Ok when the store is whole or
 // missing.
 SettingsSaved showSettingsNotStored(const App& app, const std::string& showFolder);
 // Under the settings lock: writes the store of the show in `showFolder`, missing or not whole,

@@ -117,20 +117,20 @@ void storeWhatIsLeft(App& app, const std::string& folder) {
 // not let the program read (no right to it) is not damaged: it is told by that cause, with
 // nothing offered that would write it (a mend would need to read it, and then finds nothing).
 void mendOrOnlyRead(App& app, const std::string& folder) {
-    if (const DocStatus refused = showSettingsRefused(app, folder); !refused.ok()) {
+    const ShowStoreFault fault = showSettingsFault(app, folder);
+    if (!fault.refused.ok()) {
         tellFault(app,
-                  refused.withOutcome("Tot dan staan de instellingen van de show, zoals de naam, de bankgegevens en de "
+                  fault.refused.withOutcome("Tot dan staan de instellingen van de show, zoals de naam, de bankgegevens en de "
                                       "bedragen, op de standaardwaarde en worden ze alleen gelezen: er wordt niets in "
                                       "bewaard en er worden geen SEPA-bestanden gemaakt."),
                   Situation::storing("Het instellingenbestand " + fileNameOf(SHOWSETTINGSFILE(folder)) +
                                      " kan niet worden gelezen."));
         return;
     }
-    const std::string fault = showSettingsFault(app, folder);
-    if (fault.empty()) return;
+    if (fault.damage.empty()) return;
     const std::string& lf = Session::cLineFeed;
     reportFault(app,
-                fault + lf +
+                fault.damage + lf +
                     "Wat er niet leesbaar in staat, zoals de naam van de show, de bankgegevens, de bedragen of de "
                     "volgnummers van de SEPA-bestanden, staat op de standaardwaarde." + lf +
                     "Zolang het bestand zo is, worden de showinstellingen alleen gelezen: er wordt niets in bewaard en "
