@@ -208,6 +208,26 @@ const DocumentRow kPlatformDocuments[] = {
      .headings = {"Naam diergroep", "Code diergroep", "Code ras", "Naam ras", "2e Naam ras", "Kooimaat",
                   "Groep 7poskaart", "Variëteit vereist", "Notitie"},
      .checks = kMargins | kNoOverlap | kOnePage | testsupport::kUnderHeadings},
+    {.name = "E-mailadressen medewerkers (document)",
+     .make =
+         [](LayoutShow& s) {
+             // Enough long addresses that the one paragraph of them runs over many lines.
+             std::vector<FieldValues> staff;
+             for (int n = 20; n < 80; ++n)
+                 staff.push_back({{"RELACD", PADLEFT(std::to_string(n), 4)}, {"NAAM", "Medewerker " + std::to_string(n)},
+                                  {"EMAIL", "secretaris.fokkersclub-" + std::to_string(n) + "@voorbeeld.nl"}});
+             s.fillTable(kMeewArea, staff);
+             EXPECT_TRUE(openShowTable(s.app(), kMeewArea, false, 0).ok());
+             for (const char* answer : {"A", "W"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({'J', Key::Enter, Key::Enter});
+             OHdm(s.app(), s.app().db.area(kMeewArea));
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Medewerkers e-mailadressen");
+         },
+     .checks = kMargins | kNoOverlap | kNoEmptyLastPage},
     {.name = "Etiketten verenigingen 3 naast elkaar",
      .make =
          [](LayoutShow& s) {
