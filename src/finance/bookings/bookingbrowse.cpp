@@ -1,12 +1,14 @@
 // The browse of the booking lines not yet posted (GRBbb): a daybook and a search mode, the
 // daybook opened exclusively with its begin balance, mutation total and highest voucher number,
 // then the lines in one of four orders, in a list with a detail pane (screen type 2) or over the
-// whole width in four column sets (screen type 1). A memorial daybook that does not come to zero
-// is not left from the search window.
+// whole width in four column sets (screen type 1). Enter opens the entry form on the line, Ins
+// opens it for a line added after it. A memorial daybook that does not come to zero is not left
+// from the search window.
 #include "finance/bookings/bookingbrowse.hpp"
 
 #include <algorithm>
 
+#include "finance/bookings/bookingform.hpp"
 #include "finance/bookings/bookingscreens.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/browser.hpp"
@@ -76,27 +78,40 @@ void browseHighlightRow(App& app, Browser& browser) {
     if (!browser.area().eof()) highlightBrowsedRow(app, browser, browser.area());
 }
 
+// Enter on a line: the entry form on it. A line marked deleted (where the browse shows deleted
+// lines) is not changed: its amount no longer counts in the daybook's total nor in its
+// exhibitor's fee record, and a change would take it out a second time.
+void browseChangeLine(App& app, WorkArea& area, booking::DaybookCounters& counters, booking::SearchMode search) {
+    if (area.deleted()) {
+        MEDEDELING(app, Comes::sometimes,
+                   "Deze boeking is verwijderd. Zet de verwijdering eerst ongedaan (DEL) om de boeking te wijzigen.",
+                   "Attentie");  // a refusal, by the line's state
+        return;
+    }
+    GRBbaEdit(app, area, counters, search, BookingEntry::change);
+}
+
 // One browse in the current order: search window, table browser, until Esc in the search
 // window (kept back while a memorial daybook does not come to zero, from the booking menu).
 void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
-                    const BookingBrowseHooks& hooks) {
+                    booking::SearchMode search) {
     reportReadFailure(app, area.goTop());
     const bool changing = mode == BookingBrowseMode::wijzigen;
     Browser browser(app.con, area);
     setUpBrowser(app, browser, "Boekingen");
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
-    // The entry form changes or adds a line: every row is read again afterwards.
-    const auto formHook = [&browser](const std::function<void()>& hook) -> Browser::Routine {
-        if (!hook) return {};
-        return [&browser, hook] {
-            hook();
+    if (changing) {
+        // The entry form changes the line or adds one: every row is read again afterwards, and
+        // the browse stands in the order it had (the form gives it back).
+        browser.cBrowseProcedure = [&app, &browser, &area, &counters, search] {
+            browseChangeLine(app, area, counters, search);
             browser.nRet = 2;
         };
-    };
-    if (changing) {
-        browser.cBrowseProcedure = formHook(hooks.edit);
-        browser.cBrowseInsert = formHook(hooks.insert);
+        browser.cBrowseInsert = [&app, &browser, &area, &counters, search] {
+            GRBbaEdit(app, area, counters, search, BookingEntry::insert);
+            browser.nRet = 2;
+        };
     } else {
         browser.enterMovesDown = true;
     }
@@ -238,7 +253,7 @@ void GRBbbScreen2(App& app, Browser& browser) {
 }
 
 void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
-                 const BookingBrowseHooks& hooks) {
+                 booking::SearchMode search) {
     const bool entering = mode == BookingBrowseMode::invoeren;
     Screen& screen = app.con.screen();
     const int window = entering ? screen.wopen(0, 0, 24, 79) : -1;
@@ -260,7 +275,7 @@ void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, B
             reportReadFailure(app, st);
             break;
         }
-        GRBbbBrowseSub(app, area, counters, mode, hooks);
+        GRBbbBrowseSub(app, area, counters, mode, search);
         if (entering) break;
     }
     area.useOrder(kDaybookByDate);
@@ -288,7 +303,7 @@ void GRBbb(App& app) {
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        GRBbbBrowse(app, *session.area, session.counters, BookingBrowseMode::wijzigen);
+        GRBbbBrowse(app, *session.area, session.counters, BookingBrowseMode::wijzigen, session.searchMode);
         session.area->clearRelations();
         booking::closeDaybookSession(app, session);
         MENUKEUSHISTMIN1(app);

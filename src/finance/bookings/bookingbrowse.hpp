@@ -1,8 +1,7 @@
 #pragma once
-// The browse of a daybook's booking lines not yet posted, for the entry form that opens it over
-// itself (F2) and for the tests: the browse in its two modes, the search window, the detail
-// pane and Del.
-#include <functional>
+// The browse of a daybook's booking lines not yet posted, from the booking menu and for the
+// entry form that opens it over itself (F2): the browse in its two modes, the search window, the
+// detail pane, Enter and Ins (the entry form on the line, or for a line added) and Del.
 #include <string>
 
 #include "finance/bookings/bookings.hpp"
@@ -14,23 +13,18 @@ class Browser;
 class WorkArea;
 
 enum class BookingBrowseMode {
-    wijzigen,  // from the booking menu: Enter changes a line, Ins adds one
+    wijzigen,  // from the booking menu: Enter changes a line, Ins adds one (the entry form)
     invoeren,  // over the entry form: looking lines up, Enter moves down, no Ins
-};
-
-// What Enter and Ins run in "wijzigen" mode (the entry form on the current line, a new line);
-// either may be empty.
-struct BookingBrowseHooks {
-    std::function<void()> edit;
-    std::function<void()> insert;
 };
 
 // The order menu and the browses of the open daybook `daybook` (alias DAGBOEK, its four
 // orders, related to REK, INZ and FIN) whose counters are `counters`; afterwards the daybook
-// is in order 1. Over the entry form ("invoeren") it runs in a window of its
-// own and returns after one browse.
+// is in order 1. From the booking menu ("wijzigen") Enter opens the entry form on the line
+// and Ins opens it for a line added after it, each with `search` as the exhibitor's look-up;
+// the form keeps `counters` as it saves. Over the entry form ("invoeren") it runs in a window
+// of its own and returns after one browse.
 void GRBbbBrowse(App& app, WorkArea& daybook, booking::DaybookCounters& counters, BookingBrowseMode mode,
-                 const BookingBrowseHooks& hooks = {});
+                 booking::SearchMode search = booking::SearchMode::none);
 
 // The search window of the browse, by the order the daybook is in; false on Esc.
 bool GRBbbZoekGet(App& app, WorkArea& daybook);

@@ -55,7 +55,8 @@ public:
         layout();
     }
 
-    // The screen and, to enter lines, the first voucher; false when the user gave up.
+    // The screen and, to enter lines, the first voucher, or the voucher of the line added;
+    // false when the user gave up (the screen under the form is back).
     bool begin();
     void tellNegativeBalance();
 
@@ -377,7 +378,10 @@ bool BookingEntryForm::begin() {
     if (how_ == BookingEntry::insert) {
         // The voucher of the line added, offered as the one of the line the browse stands on.
         const auto number = askVoucher(PADLEFT(AllTrim(booking::BookingLine::read(area_).stuknr), 3), true);
-        if (!number) return false;
+        if (!number) {
+            closeWindow();
+            return false;
+        }
         insertVoucher_ = *number;
         return true;
     }
@@ -563,6 +567,8 @@ void BookingEntryForm::tellNegativeBalance() {
 
 void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
                BookingEntry how) {
+    // To change the line the daybook stands on, or to add one from it, there must be one.
+    if (how != BookingEntry::enter && (daybook.eof() || daybook.bof())) return;
     BookingEntryForm form(app, daybook, counters, search, how);
     if (!form.begin()) return;
     form.run();

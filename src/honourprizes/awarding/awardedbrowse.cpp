@@ -259,9 +259,10 @@ void AwardedBrowse::setHooks() {
         if (screenTypeJustSwitched(browser_)) return true;
         return EPbbZoekGet(app_);
     };
+    // A look-up from the award form changes nothing: its line names neither Enter nor Del.
     browser_.paintHints = [this] {
-        statusLine(app_, Session::cTekstAfbreken + "/zoeken  " + (lookUp_ ? "" : "ENTER=Wijzigen  ") +
-                             "DEL=Verwijderen  F10=Schermtype " + (browser_.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        statusLine(app_, Session::cTekstAfbreken + "/zoeken  " + (lookUp_ ? "" : "ENTER=Wijzigen  DEL=Verwijderen  ") +
+                             "F10=Schermtype " + (browser_.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
 }
 

@@ -71,6 +71,40 @@ void Browser::rebuildLayout() {
     lBrowseChange = false;
 }
 
+// --- the keys the hint lines name ----------------------------------------------------------------
+
+bool Browser::hasRoutineFor(const std::string& keyName) const {
+    const std::string name = Upper(keyName);
+    // What the table browser does itself: leave, search, move, page.
+    for (const char* own : {"ESC", "PIJLTJES", "PGUP", "PGDN", "HOME", "END", "OMHOOG", "OMLAAG"})
+        if (name == own) return true;
+    if (name == "ENTER") return static_cast<bool>(cBrowseProcedure) || enterMovesDown;
+    if (name == "DEL") return static_cast<bool>(cBrowseDelete);
+    if (name == "INSERT" || name == "INS" || name == "F9") return static_cast<bool>(cBrowseInsert);
+    if (name == "ALT-W" || name == "ALT+W") return static_cast<bool>(cBrowseWijzig);
+    if (name == "F10") return static_cast<bool>(cBrowseF10);
+    if (name == "F12") return static_cast<bool>(mail);
+    if (name == "J" || name == "N") return static_cast<bool>(cBrowseJaNee);
+    return false;  // a key the table browser does not take
+}
+
+std::vector<std::string> Browser::keysNamedWithoutRoutine(const std::string& hints) const {
+    std::vector<std::string> without;
+    for (std::size_t eq = hints.find('='); eq != std::string::npos; eq = hints.find('=', eq + 1)) {
+        // The key names stand right before the "=", joined by "/" ("F4/F6=Zoeken").
+        std::size_t begin = eq;
+        while (begin > 0 && hints[begin - 1] != ' ') --begin;
+        std::string names = hints.substr(begin, eq - begin);
+        for (std::size_t from = 0; from <= names.size();) {
+            const std::size_t slash = std::min(names.find('/', from), names.size());
+            const std::string name = names.substr(from, slash - from);
+            if (!name.empty() && !hasRoutineFor(name)) without.push_back(name);
+            from = slash + 1;
+        }
+    }
+    return without;
+}
+
 // --- one run ----------------------------------------------------------------------------------
 
 BrowseReply Browser::callRoutine(const Routine& routine) {
@@ -163,7 +197,14 @@ Status Browser::run() {
         if (search) {
             if (!search()) break;
         }
-        if (paintHints) paintHints();
+        if (paintHints) {
+            paintHints();
+            if (BrowseWatch* watch = BrowseWatch::installed()) {
+                const std::string hints = Trim(con_.screen().rowText(23)) + "  " + Trim(con_.screen().rowText(24));
+                const std::vector<std::string> keys = keysNamedWithoutRoutine(hints);
+                if (!keys.empty()) watch->keysWithoutRoutine(keys, hints);
+            }
+        }
         const int key = runPass();
         if (key == Key::CtrlQ) break;  // the close request: no search prompt
         if (key == Key::Esc && !search) break;

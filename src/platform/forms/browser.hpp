@@ -13,6 +13,10 @@
 // F10 -> cBrowseF10; F12 -> mail. A hook left empty ignores its key. A routine finds the area
 // on the row under the cursor, ROW() on its screen row; it sets nRet to 2 to have every row
 // read again. After every move and every routine the detail hook cBrowseScreen2 runs.
+//
+// Every key the hint lines name ("ENTER=Wijzigen", "Insert=Toevoegen ...") has its routine:
+// the tests' look at the browsers (BrowseWatch) fails a hint line that names a key with
+// nothing behind it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +103,10 @@ public:
     // Ends the running pass after the current key (BrowseF10Toets).
     void endRun() { endRun_ = true; }
 
+    // The keys that `hints` names ("ENTER" of "ENTER=Wijzigen", "F4" and "F6" of "F4/F6=Zoeken")
+    // for which this browser has no routine: a hook left empty, or a key it does not take.
+    std::vector<std::string> keysNamedWithoutRoutine(const std::string& hints) const;
+
 private:
     void rebuildLayout();
     BrowseReply onKey(int key);
@@ -106,9 +114,26 @@ private:
 
     Console& con_;
     WorkArea& area_;
+    bool hasRoutineFor(const std::string& keyName) const;
+
     bool endRun_ = false;
     bool resumeSameRow_ = false;  // a pass ended only to show another column set
     Status failure_;
+};
+
+// A look at the hint lines of the browsers, for the tests; the program has none. After the hint
+// lines of a browser are painted, the watch is told the keys they name that have no routine.
+class BrowseWatch {
+public:
+    virtual ~BrowseWatch() = default;
+    // The hint lines `hints` (rows 23 and 24) name `keys`, which do nothing in this browser.
+    virtual void keysWithoutRoutine(const std::vector<std::string>& keys, const std::string& hints) = 0;
+
+    static BrowseWatch* installed() { return installed_; }
+    static void install(BrowseWatch* watch) { installed_ = watch; }
+
+private:
+    static inline BrowseWatch* installed_ = nullptr;
 };
 
 // The F10 routine: the other screen type, the layout to be rebuilt, the run ended.

@@ -292,21 +292,16 @@ TEST_F(BookingBrowse, StartColumnSetByOrder) {
     closeDaybook();
 }
 
-// Enter and Ins run the entry form's hooks from the booking menu only; over the entry form Enter
-// moves down and Ins does nothing.
-TEST_F(BookingBrowse, EnterAndInsRunTheFormOnlyFromTheBookingMenu) {
-    const std::uint32_t recno = line(2, "0800", "", "-5.00");
+// Over the entry form the browse looks lines up: Enter moves down and Ins adds nothing.
+TEST_F(BookingBrowse, OverTheEntryFormEnterAndInsChangeNothing) {
+    line(2, "0800", "", "-5.00", "001");
+    const std::uint32_t recno = line(2, "0800", "", "-7.00", "002");
     openDaybook(2, recno);
-    std::string ran;
-    const BookingBrowseHooks hooks{[&ran] { ran += "edit "; }, [&ran] { ran += "insert "; }};
-    con().keys({'1', Key::Enter, Key::Enter, Key::Ins, Key::Esc, Key::Esc, '0'});
-    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::wijzigen, hooks);
-    EXPECT_EQ(ran, "edit insert ");
-
-    ran.clear();
     con().keys({'1', Key::Enter, Key::Enter, Key::Ins, Key::Esc, Key::Esc});
-    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::invoeren, hooks);
-    EXPECT_EQ(ran, "");
+    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::invoeren);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_FALSE(con().showed("Wijzigen"));
+    EXPECT_EQ(session_.area->lastRec(), 2u);
     closeDaybook();
 }
 

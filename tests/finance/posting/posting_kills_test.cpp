@@ -37,7 +37,7 @@ void fillPostingShowWith(App& app, bool lineThatStays) {
 }
 
 // The keys of the posting of daybook 0 with no report.
-void postDaybookZero(App& app, RecordingConsole& con) {
+void postDaybookZeroWhole(App& app, RecordingConsole& con) {
     con.keysOnlyForWaits();
     con.keys({Key::Enter});  // the backup
     con.type("0");
@@ -53,14 +53,14 @@ const RunCase kPostingCases[] = {
      {kRekArea, kFinArea, kMutArea, kKilledDaybook},
      [](App& app) { fillPostingShowWith(app, true); },
      [](App&) {},
-     postDaybookZero,
+     postDaybookZeroWhole,
      "De verwerking van het dagboek is niet opgeslagen in het bestand"},
     // Every line posted: the daybook is emptied, its indexes with it.
     {"PostingEveryLine",
      {kRekArea, kFinArea, kMutArea, kKilledDaybook},
      [](App& app) { fillPostingShowWith(app, false); },
      [](App&) {},
-     postDaybookZero,
+     postDaybookZeroWhole,
      "De verwerking van het dagboek is niet opgeslagen in het bestand"},
 };
 

@@ -123,8 +123,8 @@ TEST_F(AwardedBrowseTest, EnterChangesTheCageOfTheRow) {
     EXPECT_EQ(showPrizeAt(p1).text("EPCD"), "    1 ");
 }
 
-// F2 in the award form: the views as a look-up, without "ENTER=Wijzigen"; Enter there moves
-// down and changes nothing, and the form goes on with the field it was reading.
+// F2 in the award form: the views as a look-up, without "ENTER=Wijzigen" or "DEL=Verwijderen";
+// Enter there moves down and changes nothing, and the form goes on with the field it was reading.
 TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     fromAwardingMenu(app());
     ASSERT_TRUE(app().db.area(kEpiArea).setOrder(kEpiByJudge).ok() && app().db.area(kEpiArea).goTop().ok());
@@ -132,7 +132,8 @@ TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     runUntilKeysRunOut([&] { EPca(app()); });
     const std::string status = one().con.row(23);
     EXPECT_EQ(status.find("ENTER=Wijzigen"), std::string::npos) << one().con.snapshot();
-    EXPECT_NE(status.find("DEL=Verwijderen  F10=Schermtype "), std::string::npos) << one().con.snapshot();
+    EXPECT_EQ(status.find("DEL=Verwijderen"), std::string::npos) << one().con.snapshot();
+    EXPECT_NE(status.find("/zoeken  F10=Schermtype "), std::string::npos) << one().con.snapshot();
     EXPECT_EQ(showPrizeAt(p1).text("KOOI"), "   12 ");
     app().con.screen().clear();
     while (app().con.screen().windowCount() > 0) app().con.screen().wclose();

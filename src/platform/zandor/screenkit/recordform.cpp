@@ -54,7 +54,7 @@ bool RecordForm::run() {
     }
     form_.clearKeys();
     if (restoresOrder()) area_.useOrder(orderBefore);  // the order it had
-    if (window_ != 0) app_.con.screen().wclose(window_);
+    closeWindow();
     return saved;
 }
 
@@ -66,6 +66,11 @@ bool RecordForm::confirmed() {
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {
     window_ = app_.con.screen().wopen(top, left, bottom, right, true);
+}
+
+void RecordForm::closeWindow() {
+    if (window_ != 0) app_.con.screen().wclose(window_);
+    window_ = 0;
 }
 
 // --- the record the form holds -----------------------------------------------------------------

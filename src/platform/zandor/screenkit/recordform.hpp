@@ -158,8 +158,10 @@ protected:
     // loaded: both values are told and the user asked whether the typed ones are stored; yes
     // saves again at once (over the values told), no shows the record as it is now.
     bool storedStillThere(const std::string& key, const std::string& goneText);
-    // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
+    // Opens the window over the caller's screen (the whole screen unless told), closed at the end
+    // of the run, or by closeWindow() where a form opened it and ends before it runs.
     void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
+    void closeWindow();
     App& app_;
     WorkArea& area_;
     Form form_;
