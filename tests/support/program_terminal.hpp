@@ -85,10 +85,10 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(AnswerMs));
         keys(names);
     }
-    // Text typed as it stands.
+    // Text typed as it stands (also one that begins with "-", which tmux would take for its own).
     void type(const std::string& text) const {
         if (text.empty()) return;
-        run("send-keys -t w -l " + shellQuoted(text));
+        run("send-keys -t w -l -- " + shellQuoted(text));
         sent(text.size());
     }
     // How long after the last key sent a key can still be the next of the stream these keys

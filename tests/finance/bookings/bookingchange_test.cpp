@@ -101,7 +101,7 @@ struct ChangedLine {
 };
 
 const ChangedLine kChangedLines[] = {
-    {"AnAmountInABankDaybook", 2, "4100", "12.00", "", {"\r", "\r", "\r", "20", "\r", "\r", "\r"},
+    {"AnAmountInABankDaybook", 2, "4100", "12.00", "", {"\r", "\r", "\r", "20", "\r", "\r"},
      "4100|Regel|20.00| |0.00||001", "001 10-03-26 4100 Regel                             20.00 Drukwerk", "25.00",
      "10.00", "-"},
     {"AnAccountInABankDaybook", 2, "4100", "12.00", "", {"\r", "4000", "\r", "\r", "\r", "\r", "\r"},
@@ -111,7 +111,7 @@ const ChangedLine kChangedLines[] = {
      "1100|de Vries, A.|40.00| |0.00|456|001", "001 10-03-26 1100 de Vries, A.                      40.00 Inzenders",
      "45.00",
      "-30.00", "40.00"},
-    {"AnAccountInAMemorialDaybook", 8, "0800", "-5.00", "", {"\r", "4100", "\r", "\r", "\r", "\r", "\r"},
+    {"AnAccountInAMemorialDaybook", 8, "0800", "-5.00", "", {"\r", "4100", "\r", "\r", "\r", "\r"},
      "4100|Regel|-5.00| |0.00||001", "001 10-03-26 4100 Regel                             -5.00 Drukwerk", "0.00",
      "10.00", "-"},
     {"AnExhibitorInAMemorialDaybook", 8, "1100", "-5.00", "123", {"\r", "\r", "456", "\r", "\r", "\r"},
@@ -169,7 +169,7 @@ TEST_F(BookingChange, InsAddsALineFromTheOneTheBrowseStandsOn) {
     con().keys({Key::Ins});
     typed({"2", "\r"});
     con().type("J");  // "Is dit boekingstuknummer juist"
-    typed({"\r", "\r", "\r", "7.5", "\r", "\r", "\r"});
+    typed({"\r", "\r", "\r", "7.5", "\r", "\r"});
     con().type("J");  // "Zijn de ingevoerde gegevens juist"
     con().keys({Key::Esc});
     con().keys({Key::Ins, Key::Esc});  // Esc at the voucher
@@ -190,13 +190,13 @@ TEST_F(BookingChange, AMemorialDaybookChangedOffZeroIsNotLeftUntilItIsBack) {
     line(8, "0800", "40.00", "002");
     toTheBrowse(8, "2");
     con().keys({Key::Enter});
-    typed({"\r", "\r", "\r", "30", "\r", "\r", "\r"});
+    typed({"\r", "\r", "\r", "30", "\r", "\r"});
     con().type("J");
     con().keys({Key::Esc, Key::Esc, Key::Esc});  // out of the form, the browse, the search window
     con().keys({Key::Enter});                     // the message
     con().type("2");                              // the search window again: voucher 002
     con().keys({Key::Enter, Key::Enter});
-    typed({"\r", "\r", "\r", "40", "\r", "\r", "\r"});
+    typed({"\r", "\r", "\r", "40", "\r", "\r"});
     con().type("J");
     con().keys({Key::Esc});
     leave();
