@@ -162,7 +162,7 @@ TEST_F(BookingChange, EscInTheFormLeavesTheLineAsItWas) {
 
 // Ins adds a line: the voucher of the line the browse stands on is offered, the new line starts
 // with its date, account and description, and is stored once as a new record; the browse then
-// shows it. Esc at the voucher, or in the form, adds nothing.
+// shows it. Esc at the voucher (the browse is back on the screen), or in the form, adds nothing.
 TEST_F(BookingChange, InsAddsALineFromTheOneTheBrowseStandsOn) {
     line(2, "4100", "12.00", "001", "", "Drukwerk");
     toTheBrowse(2, "1");
@@ -172,13 +172,17 @@ TEST_F(BookingChange, InsAddsALineFromTheOneTheBrowseStandsOn) {
     typed({"\r", "\r", "\r", "7.5", "\r", "\r"});
     con().type("J");  // "Zijn de ingevoerde gegevens juist"
     con().keys({Key::Esc});
-    con().keys({Key::Ins, Key::Esc});  // Esc at the voucher
+    con().keys({Key::Ins, Key::Esc, Key::Down});  // Esc at the voucher: the browse again
+    std::string afterEsc;
+    con().then([&] { afterEsc = con().snapshot(); });
     con().keys({Key::Ins, Key::Enter});
     con().type("J");
     typed({"\r", "\r", "\r", "3", "\x1b"});  // Esc in the form
     leave();
     run();
     EXPECT_TRUE(con().showed("Boekingstuk: 001"));
+    EXPECT_NE(afterEsc.find("Insert=Toevoegen nieuwe boeking"), std::string::npos) << afterEsc;
+    EXPECT_EQ(afterEsc.find("Boekingstuk:"), std::string::npos) << afterEsc;
     EXPECT_EQ(stored(2), (std::vector<std::string>{"4100|Drukwerk|12.00| |0.00||001", "4100|Drukwerk|7.50| |0.00||002"}));
     EXPECT_TRUE(con().showed("002 10-03-26 4100 Drukwerk                           7.50 Drukwerk"));
 }
