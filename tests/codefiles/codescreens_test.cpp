@@ -86,6 +86,28 @@ TEST_F(CodeScreensTest, BreedsAndGroupsMustBeReadTogetherWhenBothAreDelivered) {
     EXPECT_THAT(showRecords(kRasArea, {"RASCD"}), ElementsAre("010002"));
 }
 
+// What the breeds bring along into the groups of the points card shows on the screen when the
+// clerk confirms, also where he never reached the groups, and the import does as it showed:
+// the breeds answered N and the form ended with PgDn show the groups N, and neither is read.
+TEST_F(CodeScreensTest, TheGroupsTheBreedsBroughtAlongShowAtTheQuestionAsTheyAreRead) {
+    showTable(kRasArea, {{{{"RASCD", "010001"}, {"RAS", "Oud"}}}});
+    showTable(kGroepArea, {{{{"GROEPCD", "001"}, {"NAAM", "Oude groep"}}}});
+    codeFile(kRasArea, {{{{"RASCD", "010002"}, {"RAS", "Nieuw"}}}});
+    codeFile(kGroepArea, {{{{"GROEPCD", "002"}, {"NAAM", "Nieuwe groep"}}}});
+    password();
+    enter({""});  // the show groups as proposed
+    ws->con.type("N");
+    ws->con.keys({Key::PgDn});
+    ws->con.type("JJ");  // correct, backed up
+    screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    const std::string asked = testsupport::firstScreenWith(ws->con.shown(), "Zijn deze gegevens juist?");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(testsupport::cellsOf(asked, 8, 68, 1), "N");   // the breeds
+    EXPECT_EQ(testsupport::cellsOf(asked, 14, 68, 1), "N");  // the groups
+    EXPECT_THAT(showRecords(kRasArea, {"RASCD"}), ElementsAre("010001"));
+    EXPECT_THAT(showRecords(kGroepArea, {"GROEPCD"}), ElementsAre("001"));
+}
+
 TEST_F(CodeScreensTest, NeeToRemovingTheOwnShowGroupsIsToldAndLeavesThemOut) {
     showTable(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Oud"}}}, {{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen"}}}});
     codeFile(kSubshowArea, {{{{"SUBSHOWCD", "10"}, {"NAAM", "Nieuw"}}}});

@@ -472,7 +472,7 @@ TEST_F(ExhibitorFormTest, AJTypedWithPgDnOrAtAnyDelayAfterItSaves) {
 }
 
 // A clerk who typed the exhibitor blind, read the warning "Naam begint niet met een letter!" and
-// closed it 1.6 s after it came, presses PgDn at the save question (which it does not take), then
+// closed it 1.6 s after it came, presses a letter at the save question (which it does not take), then
 // J 0.45 s later and, when that could be the next key of the stream of his presses there, J again
 // 1.6 s after it: the exhibitor is stored, once.
 TEST_F(ExhibitorFormTest, AJ16SecondsAfterARefusedOneSavesAfterTheNameWarning) {
@@ -485,7 +485,7 @@ TEST_F(ExhibitorFormTest, AJ16SecondsAfterARefusedOneSavesAfterTheNameWarning) {
         const int beepsBefore = w.con.script().beeps();
         w.con.typeBlind(pace, {"\r1 Jansen, J.\rDorpsstraat 1\r\rEde\r", "\x1b[6~"});
         w.con.typeBlind(1600, {"\r"});  // "Naam begint niet met een letter!", read
-        w.con.typeBlind(testsupport::kGlanceMs, {"\x1b[6~"});  // no answer of the question
+        w.con.typeBlind(testsupport::kGlanceMs, {"x"});  // no answer of the question
         w.con.typeBlind(450, {"J"});
         const bool firstJCounts = testsupport::answerCounts(Comes::sometimes, 450, testsupport::kGlanceMs);
         if (!firstJCounts) w.con.typeBlind(1600, {"J"});

@@ -131,6 +131,36 @@ TEST_F(Registration, AnAmountTypedStaysWhenTheCageIsPassedUnchanged) {
     EXPECT_EQ(sale(single, kSaleFields), "J|        | |J|20261216|   15.00");
 }
 
+// What the answer and the cage bring along shows on the line when the clerk confirms, also
+// where the form ended before he reached it, and is what the save writes: N to sold brings
+// desk 1 (and an empty date, typed again); the cage of a pay-out, left with PgDn, its net price.
+TEST_F(Registration, WhatTheLineBringsAlongShowsAtTheQuestionAsItIsWritten) {
+    store(single, {{"VERKOCHT", "J"}, {"KASSA", "3"}});
+    con().type("N");
+    con().keys({Key::Enter});
+    con().type("15122026");
+    con().keys({Key::PgDn});  // the desk not reached; the cage is still empty: read again
+    con().type("12");
+    con().keys({Key::Enter, Key::Enter, 'J', Key::Esc});  // the cage, the warning that it is sold
+    TThvca(app());
+    std::string asked = testsupport::firstScreenWith(con().shown(), "Zijn de ingevoerde gegevens juist?");
+    EXPECT_EQ(testsupport::cellsOf(asked, 4, 5, 1) + "|" + testsupport::cellsOf(asked, 4, 14, 10) + "|" +
+                  testsupport::cellsOf(asked, 4, 27, 1),
+              "N|15-12-2026|1")
+        << asked;
+    EXPECT_EQ(sale(single, {"VERKOCHT", "DATUM", "KASSA"}), "N|20261215|1");
+
+    store(single, {{"VERKOCHT", "J"}});
+    con().forget();
+    con().keys({Key::Enter});  // today
+    con().type("12");
+    con().keys({Key::PgDn, 'J', Key::Esc});  // the amount not reached
+    TThvcc(app());
+    asked = testsupport::firstScreenWith(con().shown(), "Zijn de ingevoerde gegevens juist?");
+    EXPECT_EQ(testsupport::cellsOf(asked, 4, 27, 8), "18.00") << asked;
+    EXPECT_EQ(sale(single, {"KASBET", "KASBEDRAG"}), "J|   18.00");
+}
+
 TEST_F(Registration, SaleAndPayOutInOneGoWritesBothOnDeskV) {
     con().keys({Key::Enter});
     con().type("20");

@@ -18,48 +18,24 @@ constexpr const char* kPgDn = "\x1b[6~";
 
 // Show A with its tables, user 9 with his password, the finance open to every user, and
 // exhibitor 1.
-class BoxRhythm : public ::testing::Test {
+class BoxRhythm : public ShowASuite {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new std::string(scratchFolder());
-        testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
-        App& app = first.app;
-        showAWithoutGates(app);
-        testsupport::fillShowTable(app, kInzArea, {{{"INZCD", "    1"}, {"NAAM", "Jansen, P."}, {"JAAR0", "N"}}});
-        DBCLOSEALL(app);
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
+        makeShowA([](App& app) {
+            testsupport::fillShowTable(app, kInzArea, {{{"INZCD", "    1"}, {"NAAM", "Jansen, P."}, {"JAAR0", "N"}}});
+        });
     }
 
     // A clerk at show A who types `way`, each key so many ms after the one before, then the
     // close request; what his screens showed, and the beeps.
-    struct Run {
-        std::vector<std::string> shown;
-        int beeps;
-        bool showed(const std::string& text) const {
-            for (const std::string& s : shown)
-                if (s.find(text) != std::string::npos) return true;
-            return false;
-        }
-    };
-    static Run clerk(const std::vector<std::pair<int, std::string>>& way) {
-        testsupport::BasicStation<testsupport::RecordingConsole> station(*folder_);
-        App& app = station.app;
-        activateShow(app, 'A');
-        testsupport::RecordingConsole& con = station.con;
-        con.keysOnlyForWaits();
-        for (const auto& [afterMs, key] : way) con.typeBlind(afterMs, {key});
-        con.keys({Key::CtrlQ});
-        EXPECT_NO_THROW(mainMenu(app));
-        EXPECT_EQ(con.pendingKeys(), 0u);
-        return {con.shown(), con.beeps()};
+    static ClerkRun clerk(const std::vector<std::pair<int, std::string>>& way) {
+        const ClerkRun run = clerkAtShowA(*folder_, [&way](testsupport::RecordingConsole& con) {
+            for (const auto& [afterMs, key] : way) con.typeBlind(afterMs, {key});
+        });
+        EXPECT_EQ(run.pendingKeys, 0u);
+        return run;
     }
-    static std::string* folder_;
 };
-
-std::string* BoxRhythm::folder_ = nullptr;
 
 // The keys `keys` each `paceMs` after the one before.
 std::vector<std::pair<int, std::string>> at(int paceMs, const std::vector<std::string>& keys) {
@@ -87,7 +63,7 @@ TEST_F(BoxRhythm, TheEntryPanelTakesTheEnterOfAReaderWhoseRhythmChanged) {
                              ", Enter " + std::to_string(enterMs) + " ms after the question");
                 auto way = at(pace, {"2", "1", "1"});
                 if (escBefore) way = way + std::vector<std::pair<int, std::string>>{{1000, "\x1b"}, {pace, "1"}};
-                const Run run = clerk(way + std::vector<std::pair<int, std::string>>{
+                const ClerkRun run = clerk(way + std::vector<std::pair<int, std::string>>{
                                                 {1200, "1"}, {60, "\r"}, {60, kPgDn}, {enterMs, "\r"}});
                 EXPECT_TRUE(run.showed("Is dit de juiste inzender?"));
                 EXPECT_TRUE(run.showed("(1) P. Jansen")) << run.shown.back();
@@ -95,7 +71,7 @@ TEST_F(BoxRhythm, TheEntryPanelTakesTheEnterOfAReaderWhoseRhythmChanged) {
             }
         }
         SCOPED_TRACE("menus at " + std::to_string(pace) + " ms a key, a look before PgDn, Enter 0.6 s after the question");
-        const Run run = clerk(at(pace, {"2", "1", "1"}) + std::vector<std::pair<int, std::string>>{
+        const ClerkRun run = clerk(at(pace, {"2", "1", "1"}) + std::vector<std::pair<int, std::string>>{
                                                               {1200, "1"}, {60, "\r"}, {1200, kPgDn}, {600, "\r"}});
         EXPECT_TRUE(run.showed("(1) P. Jansen")) << run.shown.back();
         EXPECT_EQ(run.beeps, 0);
@@ -116,12 +92,12 @@ TEST_F(BoxRhythm, AStreamTypedOnAnswersNoLastChance) {
             std::vector<std::pair<int, std::string>> before;
             if (arrowsMs > 0) before = at(arrowsMs, std::vector<std::string>(6, "\x1b[B"));
             const int still = arrowsMs > 0 ? 2000 : pace;
-            const Run cards = clerk(before + std::vector<std::pair<int, std::string>>{{still, "2"}} +
+            const ClerkRun cards = clerk(before + std::vector<std::pair<int, std::string>>{{still, "2"}} +
                                     at(pace, {"7", "3", "1", "3"}) + at(pace, js));
             EXPECT_TRUE(cards.showed("Alle kaarten op opnieuw afdrukken zetten?"));
             EXPECT_TRUE(cards.showed("Zeker weten?"));
             EXPECT_FALSE(cards.showed("Klaar!")) << "the cards were set to reprint";
-            const Run year = clerk(before + std::vector<std::pair<int, std::string>>{{still, "8"}} +
+            const ClerkRun year = clerk(before + std::vector<std::pair<int, std::string>>{{still, "8"}} +
                                    at(pace, {"3", "1", kPgDn}) + at(pace, js));
             EXPECT_TRUE(year.showed("Zeker weten?"));
             EXPECT_FALSE(year.showed("Wachtwoord")) << "the change of the year went on";

@@ -238,46 +238,30 @@ const RunMessage kMessages[] = {
 
 // A program folder with show A and its tables, user 9 with his password and the finance open
 // to every user, so that no gate stands between a menu choice and its question.
-class ShowAFolder : public ::testing::Test {
+class ShowAFolder : public ShowASuite {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new std::string(scratchFolder());
-        testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
-        App& app = first.app;
-        showAWithoutGates(app);
-        ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& show) {  // the creditor the debit menus ask for
-            show.mm_cShowNaam = "Kleindiervereniging";
-            show.mm_cShowPlaats = "Ede";
-            show.mm_cShowBank = "NL91ABNA0417164300";
-            show.mm_cShowBic = "ABNANL2A";
-            show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
-        }));
-        std::filesystem::create_directories(app.folders.cMapTemp);
-        // User 8, whom the administrator may remove; a workbook of breeds to read.
-        app.session.cUserNummer = "8";
-        app.session.nUserNummer = 8;
-        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
-        app.session.cUserNummer = "9";
-        app.session.nUserNummer = 9;
-        std::filesystem::create_directories(app.folders.cMapImportExcel);
-        ASSERT_TRUE(SCHRIJFFILE(app.folders.cMapImportExcel + "Rassen.xlsx", "PK"));
-        testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
-        testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
-        testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
-        // A show group of its own: the code file of the show groups holds none.
-        testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen groep"}}});
-        std::filesystem::create_directories(app.folders.cMapImportData);
-        ASSERT_TRUE(SHOWCREATEDBF(app, kSubshowArea, false, app.folders.cMapImportData).ok());
-        DBCLOSEALL(app);
+        makeShowA([](App& app) {
+            ASSERT_TRUE(saveShowSettings(app, withACreditor));  // the creditor the debit menus ask for
+            std::filesystem::create_directories(app.folders.cMapTemp);
+            // User 8, whom the administrator may remove; a workbook of breeds to read.
+            app.session.cUserNummer = "8";
+            app.session.nUserNummer = 8;
+            ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+            app.session.cUserNummer = "9";
+            app.session.nUserNummer = 9;
+            std::filesystem::create_directories(app.folders.cMapImportExcel);
+            ASSERT_TRUE(SCHRIJFFILE(app.folders.cMapImportExcel + "Rassen.xlsx", "PK"));
+            testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "   1"}, {"NAAM", "Kleindiervereniging Ede"}}});
+            testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}});
+            testsupport::fillShowTable(app, kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Keurder, K."}}});
+            // A show group of its own: the code file of the show groups holds none.
+            testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "55"}, {"NAAM", "Eigen groep"}}});
+            std::filesystem::create_directories(app.folders.cMapImportData);
+            ASSERT_TRUE(SHOWCREATEDBF(app, kSubshowArea, false, app.folders.cMapImportData).ok());
+        });
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    static std::string* folder_;
 };
-
-std::string* ShowAFolder::folder_ = nullptr;
 
 // The questions, each at each delay.
 class RunQuestions : public ShowAFolder, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -290,36 +274,24 @@ class GuardedQuestions : public ShowAFolder,
 // The same program folder, for the messages.
 class RunMessages : public RunQuestions {};
 
-// What the screens showed at every key the program waited for, the beeps, and the keys not read.
-struct RunScreens {
-    std::vector<std::string> shown;
-    int beeps;
-    std::size_t pendingKeys;
-};
 // A clerk at show A, who types his way (`onTheWay`), then `answer` blind `delay` ms after its last
 // key, and the close request.
-RunScreens clerkAtShowA(const std::string& folder, const std::function<void(testsupport::RecordingConsole&)>& onTheWay,
+ClerkRun clerkAnswering(const std::string& folder, const std::function<void(testsupport::RecordingConsole&)>& onTheWay,
                         int delay, const char* answer) {
-    testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
-    App& app = station.app;
-    activateShow(app, 'A');
-    testsupport::RecordingConsole& con = station.con;
-    con.keysOnlyForWaits();
-    onTheWay(con);
-    con.typeBlind(delay, {answer});
-    con.keys({Key::CtrlQ});
-    EXPECT_NO_THROW(mainMenu(app));
-    return {con.shown(), con.beeps(), con.pendingKeys()};
+    return clerkAtShowA(folder, [&](testsupport::RecordingConsole& con) {
+        onTheWay(con);
+        con.typeBlind(delay, {answer});
+    });
 }
 // The way typed by a clerk who reads the screen.
-RunScreens takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
-    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+ClerkRun takeTheWay(const std::string& folder, const Way& way, int delay, const char* answer) {
+    return clerkAnswering(folder, [&way](testsupport::RecordingConsole& con) {
         for (int key : way.keys) con.keys({key});
     }, delay, answer);
 }
 // The way typed at the clerk's pace.
-RunScreens takeThePacedWay(const std::string& folder, const PacedWay& way, int delay, const char* answer) {
-    return clerkAtShowA(folder, [&way](testsupport::RecordingConsole& con) {
+ClerkRun takeThePacedWay(const std::string& folder, const PacedWay& way, int delay, const char* answer) {
+    return clerkAnswering(folder, [&way](testsupport::RecordingConsole& con) {
         for (const auto& [pace, key] : way.keys) con.typeBlind(pace, {key});
     }, delay, answer);
 }
@@ -337,7 +309,7 @@ TEST_P(RunQuestions, TakeTheAnswerTypedWithTheirKeyOrAtAnyDelay) {
     const auto [which, delay] = GetParam();
     const RunQuestion& q = kQuestions[which];
     SCOPED_TRACE(std::string(q.question) + ", " + q.answer + " " + std::to_string(delay) + " ms after the key that asks");
-    const RunScreens run = takeTheWay(*folder_, q.way, delay, q.answer);
+    const ClerkRun run = takeTheWay(*folder_, q.way, delay, q.answer);
     EXPECT_EQ(run.pendingKeys, 0u);
     EXPECT_EQ(run.beeps, 0) << "a key refused";
     // The question came, and the screen after it came before the close request was read.
@@ -351,7 +323,7 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     const auto [which, delay] = GetParam();
     const RunMessage& m = kMessages[which];
     SCOPED_TRACE(std::string(m.message) + ", Enter " + std::to_string(delay) + " ms after the key that brought it");
-    const RunScreens run = takeTheWay(*folder_, m.way, delay, "\r");
+    const ClerkRun run = takeTheWay(*folder_, m.way, delay, "\r");
     EXPECT_EQ(run.pendingKeys, 0u);
     const bool everyTime = m.comes == Comes::everyTime;
     // A message that came only sometimes drops the Enter typed with its key as typed ahead, and
@@ -371,7 +343,7 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
     const GuardedQuestion& q = kGuardedQuestions[which];
     const int delay = testsupport::answerDelay(answered, q.readMs());
     SCOPED_TRACE(std::string(q.question) + ", N " + std::to_string(delay) + " ms after the key that asks");
-    const RunScreens run = takeThePacedWay(*folder_, q.way, delay, "N");
+    const ClerkRun run = takeThePacedWay(*folder_, q.way, delay, "N");
     EXPECT_EQ(run.pendingKeys, 0u);
     // Typed with the key that asks, the N went as typed ahead; 0.45 s after it, with a beep.
     EXPECT_EQ(run.beeps, answered == testsupport::Answered::halfASecondLater ? 1 : 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
+#include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "support/screen_picture.hpp"
 #include "support/workstation.hpp"
@@ -35,6 +37,62 @@ inline void showAWithoutGates(App& app) {
     ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
     ASSERT_TRUE(setFinanceRights(app, false));
 }
+
+// The show's creditor, whom the debit menus ask for: its name, place, account, BIC and
+// creditor identifier.
+inline void withACreditor(ShowSettings& show) {
+    show.mm_cShowNaam = "Kleindiervereniging";
+    show.mm_cShowPlaats = "Ede";
+    show.mm_cShowBank = "NL91ABNA0417164300";
+    show.mm_cShowBic = "ABNANL2A";
+    show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
+}
+
+// What a clerk's screens showed every time the program waited for his key, the beeps, and the
+// keys not read.
+struct ClerkRun {
+    std::vector<std::string> shown;
+    int beeps;
+    std::size_t pendingKeys;
+    bool showed(const std::string& text) const {
+        for (const std::string& s : shown)
+            if (s.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// A clerk at show A of the program folder `folder`, who types his way from the main menu
+// (`way` queues his keys), then the close request.
+inline ClerkRun clerkAtShowA(const std::string& folder, const std::function<void(testsupport::RecordingConsole&)>& way) {
+    testsupport::BasicStation<testsupport::RecordingConsole> station(folder);
+    App& app = station.app;
+    activateShow(app, 'A');
+    testsupport::RecordingConsole& con = station.con;
+    con.keysOnlyForWaits();
+    way(con);
+    con.keys({Key::CtrlQ});
+    EXPECT_NO_THROW(mainMenu(app));
+    return {con.shown(), con.beeps(), con.pendingKeys()};
+}
+
+// A program folder with show A as showAWithoutGates leaves it, made once for the tests of a
+// suite: its SetUpTestSuite calls makeShowA with what its tests add to the show.
+class ShowASuite : public ::testing::Test {
+protected:
+    static void makeShowA(const std::function<void(App&)>& fill) {
+        folder_ = new std::string(scratchFolder());
+        testsupport::BasicStation<testsupport::RecordingConsole> first(*folder_);
+        App& app = first.app;
+        showAWithoutGates(app);
+        fill(app);
+        DBCLOSEALL(app);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static inline std::string* folder_ = nullptr;
+};
 
 // Keys queued beforehand; every key handed out first records the screen as it stood. A
 // wait with no key left fails the test at once.

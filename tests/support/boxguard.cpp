@@ -123,6 +123,14 @@ public:
         return true;
     }
 
+    void askingKeyReadAgain(int key, const std::source_location& where) override {
+        const std::string_view file = fromTheTop(where.file_name());
+        if (file.starts_with("tests/")) return;  // a box the test shows itself
+        ADD_FAILURE() << "The box of " << file << ":" << where.line() << callers() << " read the key " << keyName(key)
+                      << " that brought it as a press of its own: the clerk pressed it once, to ask for the box. "
+                      << "Hand no key that was read once to the box it brings.";
+    }
+
     void forget() {
         const std::lock_guard<std::mutex> lock(mutex_);
         firstBoxes_.clear();

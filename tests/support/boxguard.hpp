@@ -13,6 +13,9 @@
 // at; a box that comes only sometimes or before a last chance in place of one that comes every
 // time drops the keys typed ahead, as does a password read in its place: neither fails.
 //
+// A box reads no key the clerk pressed before it: a box of the program that reads, as a key of
+// its own, the very press that brought it (a key read once and handed on again) fails the test.
+//
 // No box waits for the user while the program holds a lock another workstation may wait for:
 // a box of the program shown while the workstation showing it holds a record or file lock of a
 // table, or the settings lock (Console::locksHeld), fails the test, naming the box's calls and

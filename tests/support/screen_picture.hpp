@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/console/screen.hpp"
+#include "platform/text/cp850.hpp"
 #include "support/paths.hpp"
 #include "support/scratch.hpp"
 
@@ -87,6 +88,19 @@ inline std::string firstScreenWith(const std::vector<std::string>& shown, const 
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (shown[i].find(text) != std::string::npos) return i >= before ? shown[i - before] : std::string();
     return {};
+}
+
+// `width` columns of row `row` of a screen as Screen::snapshotUtf8 gives it, from column `col`,
+// trimmed: a value as a field shows it.
+inline std::string cellsOf(const std::string& snapshotUtf8, int row, int col, int width) {
+    const std::vector<std::string> rows = picture_detail::lines(snapshotUtf8);
+    if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+    const std::string cells = utf8ToCp850(rows[static_cast<std::size_t>(row)]);
+    if (col >= static_cast<int>(cells.size())) return {};
+    std::string value = cp850ToUtf8(cells.substr(static_cast<std::size_t>(col), static_cast<std::size_t>(width)));
+    value.erase(0, value.find_first_not_of(' '));
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
 }
 
 }  // namespace zandor::testsupport

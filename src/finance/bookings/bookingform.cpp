@@ -119,8 +119,8 @@ private:
     Field* exhibitor_ = nullptr;
     Field* description_ = nullptr;
     Field* amount_ = nullptr;
-    // The VAT amount was worked out from the VAT code, or typed, after the account and the
-    // amount last took effect: a PgDn before the VAT code leaves it to the save.
+    // The VAT amount was worked out from the VAT code (as the amount or the code took effect),
+    // or typed, after the account last took effect; else the save works it out.
     bool vatWorkedOut_ = false;
     Field* vatCode_ = nullptr;
     Field* vatAmount_ = nullptr;
@@ -146,9 +146,10 @@ void BookingEntryForm::layout() {
     description_ = &form_.add(row_, 16, &line_.omschr, "@K !" + std::string(24, 'X'), Check([](Field& f) {
         return !Empty(f.text()) || f.refuse("De omschrijving van de boeking invullen s.v.p.");
     }));
+    // A new amount brings its VAT along, as a new VAT code does; a VAT amount typed after it stays.
     amount_ = &form_.add(row_, 41, &line_.bedrag, "9 999 999.99", Check([](Field& f) {
         return !f.money().isZero() || f.refuse("Een bedrag anders dan 0.00 invullen s.v.p.");
-    }).bringsAlong([this](Field&) { vatWorkedOut_ = false; }));
+    }).bringsAlong([this](Field&) { vatCodeTaken(); }));
     vatCode_ = &form_.add(row_, 63, &line_.btwcd, "9", Check([this](Field& f) {
         return ZOEKINARRAY(app_, "aBtw", f.text(), kNamesRow, kExhibitorNameCol, kValueColour) ||
                f.refuse(ledger::vatCodeFaultText(app_));
@@ -514,7 +515,7 @@ bool BookingEntryForm::complete() {
         line_.btwbedrag = Money();
     } else {
         line_.inzcd = Space(5);
-        // PgDn came before the VAT code, or the account or the amount changed after it
+        // the account changed after the VAT was worked out
         if (!vatWorkedOut_) vatCodeTaken();
     }
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";

@@ -11,13 +11,14 @@ namespace zandor {
 
 BoxAnswer::Keys BoxAnswer::goOn() {
     const auto goesOn = [](int key) { return key == Key::Enter || key == Key::Esc || key == ' '; };
-    return {goesOn, "Enter, Esc of spatie", "de melding", goesOn};
+    return {goesOn, "Enter, Esc of spatie", goesOn};
 }
 
 BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location where)
-    : con_(con), keys_(std::move(keys)) {
+    : con_(con), keys_(std::move(keys)), where_(where) {
     Keyboard& keyboard = con_.keyboard();
     askedBy_ = keyboard.takeAskingKey();
+    askingPress_ = keyboard.press();
     if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where, con_.locksHeld());
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
@@ -48,11 +49,17 @@ int BoxAnswer::next(int spot) {
         // Where it is read: at this box, which the key named askedBy_ brought, proposing `spot`.
         const int key = keyboard.waitKey(asks_ ? askedBy_ + static_cast<std::uint64_t>(spot) : Keyboard::AsksNothing);
         if (key == Key::CtrlQ) return key;
+        BoxWatch* watch = BoxWatch::installed();
+        if (watch && askingPress_ != 0 && keyboard.press() == askingPress_) watch->askingKeyReadAgain(key, where_);
         const std::optional<std::int64_t> at = keyboard.lastKeyAt();
         const bool answers = keys_.answers(key);
         const bool moves = answers && keys_.moves && keys_.moves(key);
         const bool counts = !at || waitLeft(*at) <= 0;
         if (at) stream_ = stream_.then(*at);  // the next key is judged by the gap before this one
+        // PgDn ends every form, and answers no box: typed after the Enter that left the form's
+        // last field, or pressed once more, it asks for the box his key brought, and is no
+        // press at it. His first key is still to come.
+        if (key == Key::PgDn && firstAsked_) continue;
         if (std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
             if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
@@ -83,30 +90,33 @@ int BoxAnswer::next(int spot) {
         }
         arrowRefused_ = arrowRefused_ || moves;
         const std::optional<std::int64_t> now = keyboard.clockMs();
-        if (moves) tell(toldTooSoon_ && now ? arrowTooSoonAgainText(keys_, waitLeft(*now)) : arrowTooSoonText(keys_));
-        else tell(toldTooSoon_ && now ? tooSoonAgainText(keys_, waitLeft(*now)) : tooSoonText(keys_));
+        const std::int64_t wait = now ? waitLeft(*now) : Keyboard::StillMs;
+        if (moves) tell(toldTooSoon_ ? arrowTooSoonAgainText(keys_, wait) : arrowTooSoonText(keys_, wait));
+        else tell(toldTooSoon_ ? tooSoonAgainText(keys_, wait) : tooSoonText(keys_, wait));
         toldTooSoon_ = true;
     }
 }
 
-std::string BoxAnswer::tooSoonText(const Keys& keys) {
-    return "Te snel, telt niet: lees eerst " + keys.what + ", dan " + keys.named;
-}
-
 namespace {
-// A wait in half seconds, rounded up: waiting as long as told, the next key counts.
+// A wait in half seconds, rounded up: waiting as long as told, the next key counts. No box
+// asks more than Keyboard::StillMs after the key before.
 std::string secondsOfWait(std::int64_t waitMs) {
-    const std::int64_t halves = std::max<std::int64_t>(1, (waitMs + 499) / 500);
+    constexpr std::int64_t most = Keyboard::StillMs / 500;
+    const std::int64_t halves = std::clamp<std::int64_t>((waitMs + 499) / 500, 1, most);
     return std::to_string(halves / 2) + (halves % 2 != 0 ? ",5" : "");
 }
 }  // namespace
+
+std::string BoxAnswer::tooSoonText(const Keys& keys, std::int64_t waitMs) {
+    return "Te snel, telt niet: lees en wacht " + secondsOfWait(waitMs) + " seconde, dan " + keys.named;
+}
 
 std::string BoxAnswer::tooSoonAgainText(const Keys& keys, std::int64_t waitMs) {
     return "Nog te snel, telt niet: wacht " + secondsOfWait(waitMs) + " seconde, dan " + keys.named;
 }
 
-std::string BoxAnswer::arrowTooSoonText(const Keys& keys) {
-    return "Te snel, pijltje telt niet: lees eerst " + keys.what + ", dan " + keys.choose;
+std::string BoxAnswer::arrowTooSoonText(const Keys& keys, std::int64_t waitMs) {
+    return "Te snel, pijltje telt niet: lees en wacht " + secondsOfWait(waitMs) + " seconde, dan " + keys.choose;
 }
 
 std::string BoxAnswer::arrowTooSoonAgainText(const Keys& keys, std::int64_t waitMs) {

@@ -21,9 +21,9 @@
 // it. What was typed before it appeared goes when it is drawn, and a key answers it only when
 // it comes at least Keyboard::ReactionMs after the box was drawn and cannot be the next of his
 // stream. A key that comes too soon goes with a beep, and when it would have answered the box
-// the status line says so; told a second time, it says how long to wait. A key that is no answer
-// of the box (a letter or digit at a message) goes with a beep too, the status line saying what
-// the box takes.
+// the status line says so and how long to wait, the first time and again. A key that is no
+// answer of the box (a letter or digit at a message) goes with a beep too, the status line
+// saying what the box takes.
 //
 // A box that follows the clerk's own key every time (Comes::everyTime: the save's question
 // after PgDn, the question a menu choice or a run's start brings): he knows it comes. Its own
@@ -33,8 +33,10 @@
 // that skips a field: as the first key it answers once it comes ReactionMs after the box and
 // cannot be the next of his stream (Keys::afterAPause). Any other first key (the next record
 // typed on: a digit, an Enter typed on) goes with what was typed with it, and the box is then
-// answered as one that came only sometimes. The keys the clerk types after his answer are for
-// the screen after the box.
+// answered as one that came only sometimes. PgDn, which ends every form and answers no box, is
+// no first key: typed on after the Enter that left a form's last field, as a clerk ends every
+// form, or pressed again, it asks for the box once more and goes without a word. The keys the
+// clerk types after his answer are for the screen after the box.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
@@ -68,16 +70,14 @@ enum class Comes {
 
 class BoxAnswer {
 public:
-    // What a box takes: the keys that answer it, the keys that answer it at once after the key
-    // that asked it, and their names for the status line ("Enter, Esc of spatie"); `what` names
-    // the box ("de melding", "de vraag"); the keys that answer it first after the key that asked
-    // when they come after a pause (a question's Enter); the keys that move the answer it
-    // proposes (a question's arrows), and the names of the keys that choose an answer once a
-    // move did not count.
+    // What a box takes: the keys that answer it, their names for the status line ("Enter, Esc
+    // of spatie"), the keys that answer it at once after the key that asked it; the keys that
+    // answer it first after the key that asked when they come after a pause (a question's
+    // Enter); the keys that move the answer it proposes (a question's arrows), and the names of
+    // the keys that choose an answer once a move did not count.
     struct Keys {
         std::function<bool(int key)> answers;
         std::string named;
-        std::string what = "de melding";
         std::function<bool(int key)> atOnce = {};
         std::function<bool(int key)> afterAPause = {};
         std::function<bool(int key)> moves = {};
@@ -98,12 +98,13 @@ public:
     // the answer the box proposes now, where it has a choice (Keyboard::waitKey).
     int next(int spot = 0);
 
-    // The status line's words for a key refused as too soon: the first time, and again with
-    // how long to wait (milliseconds) before a key counts; for an arrow; for an Enter after an
-    // arrow that did not count.
-    static std::string tooSoonText(const Keys& keys);
+    // The status line's words for a key refused as too soon, with how long to wait
+    // (milliseconds) before a key counts: the first time, and again; for an arrow; for an Enter
+    // after an arrow that did not count. The wait is told in half seconds, rounded up, and is
+    // never more than Keyboard::StillMs.
+    static std::string tooSoonText(const Keys& keys, std::int64_t waitMs);
     static std::string tooSoonAgainText(const Keys& keys, std::int64_t waitMs);
-    static std::string arrowTooSoonText(const Keys& keys);
+    static std::string arrowTooSoonText(const Keys& keys, std::int64_t waitMs);
     static std::string arrowTooSoonAgainText(const Keys& keys, std::int64_t waitMs);
     static std::string enterAfterARefusedArrowText(const Keys& keys);
 
@@ -115,7 +116,9 @@ private:
 
     Console& con_;
     Keys keys_;
+    std::source_location where_;
     std::uint64_t askedBy_;                // the place of the key that brought it (BoxWatch)
+    std::uint64_t askingPress_;            // the press of that key (Keyboard::press)
     bool asks_ = true;                     // the keys read at it ask for what comes after it
     bool firstAsked_;                      // the next key is the first after the key that asked
     int readMs_;                           // the time to read the box before a key counts

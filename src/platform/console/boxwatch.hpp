@@ -5,8 +5,9 @@
 // from which call. A box that says it comes every time after a key (Comes::everyTime) takes a key
 // typed ahead as its answer: when the same key, read at the same place, brings another box in
 // another case, a key the clerk typed ahead for the one answers the other, which he never read.
-// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, and the
-// test that shows a box while the program holds a lock another workstation may wait for.
+// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, the
+// test that shows a box while the program holds a lock another workstation may wait for, and
+// the test whose box reads the press that brought it.
 #include <cstdint>
 #include <source_location>
 #include <string>
@@ -31,6 +32,10 @@ public:
     // at a box a test shows itself).
     virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
                           const std::string& locksHeld) = 0;
+    // The box of the call `where` read, as a key of its own, the very press that brought it
+    // (`key`, Keyboard::press): the program handed the key that asked for the box to it again,
+    // and the box took the clerk's one press twice.
+    virtual void askingKeyReadAgain(int key, const std::source_location& where) = 0;
 
     // The watch of the process (none in the program).
     static BoxWatch* installed() { return installed_; }

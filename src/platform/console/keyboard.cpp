@@ -17,21 +17,27 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
         if (++closeRepeats_ > MaxCloseRepeats)
             throw CloseRequestIgnored("a read loop does not end on the close request");
         key = Key::CtrlQ;
+        press_ = 0;
     } else if (putBack_) {
-        key = putBack_->first;
-        lastKeyAt_ = putBack_->second;
+        key = putBack_->key;
+        lastKeyAt_ = putBack_->at;
+        press_ = putBack_->press;
         putBack_.reset();
         noteAsking(key, spot, caller);  // its reader reads it now
     } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
-        if (key != 0) lastKeyAt_.reset();
+        if (key != 0) {
+            lastKeyAt_.reset();
+            press_ = 0;
+        }
     } else {
         if (showFirst && beforeWait_) beforeWait_();
         runAfterShown();  // the screen is out: now the work that could wait
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
         if (key != 0) {
+            press_ = key == Key::CtrlQ ? 0 : ++presses_;
             lastKeyAt_ = backend_.clockMs();
             if (lastKeyAt_) noteTyped(*lastKeyAt_);
             else rhythm_ = {};

@@ -65,6 +65,11 @@ public:
     // for a back end without a clock, and for a key the program stuffed.
     std::optional<std::int64_t> clockMs();
     std::optional<std::int64_t> lastKeyAt() const { return lastKeyAt_; }
+    // The press the last key handed out came from: a number of its own for every key the user
+    // typed, the same number again for a key put back and read once more (putBack); 0 for a key
+    // the program stuffed and for the close request. A box that reads the press that brought it
+    // was handed the key that asked for it again (BoxWatch::askingKeyReadAgain).
+    std::uint64_t press() const { return press_; }
 
     // The rhythm of the clerk's typing: when his last key came, and the last gap he typed.
     struct Rhythm {
@@ -102,7 +107,7 @@ public:
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
     // key), put back for the next read as the typed key it is: a box that appears drops it as
     // typed ahead.
-    void putBack(int key) { putBack_ = {key, lastKeyAt_}; }
+    void putBack(int key) { putBack_ = {key, lastKeyAt_, press_}; }
     // KEYBOARD: keys put in front of whatever the user types next.
     void stuff(int key);
     void stuff(std::initializer_list<int> keys);
@@ -162,11 +167,18 @@ private:
     Backend& backend_;
     std::function<void()> beforeWait_;
     std::deque<int> stuffed_;
-    std::optional<std::pair<int, std::optional<std::int64_t>>> putBack_;  // the key and when it came
+    struct PutBack {
+        int key;
+        std::optional<std::int64_t> at;  // when it came
+        std::uint64_t press;
+    };
+    std::optional<PutBack> putBack_;
     std::vector<Handler> afterShown_;
     std::map<int, Handler> bindings_;
     int lastKey_ = 0;
     std::optional<std::int64_t> lastKeyAt_;
+    std::uint64_t press_ = 0;
+    std::uint64_t presses_ = 0;  // the keys the user typed so far
     Rhythm rhythm_;
     int boxes_ = 0;        // the boxes standing (boxShown)
     std::uint64_t askingKey_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/docs/workbook.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/libreoffice.hpp"
+#include "support/screen_picture.hpp"
 #include "support/textfolder.hpp"
 
 namespace zandor::prizetest {
@@ -36,7 +37,7 @@ TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
     one().enter("4");                                  // one KLN prize per 4 entries ...
     one().enter("3");                                  // ... and one more from a remainder of 3
     one().keys({Key::Enter});                          // the NBS group 05
-    one().enter("3");                                  // one NBS prize per 3; the threshold 2 is proposed
+    one().con.type("3");                               // one NBS prize per 3: it brings the threshold 2
     one().keys({Key::PgDn, 'J'});
     for (int i = 0; i < entries; ++i) one().keys({'x'});  // the break-off test reads a key per entry
     one().keys({Key::Enter});                          // the export table's name
@@ -44,6 +45,10 @@ TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
     one().keys({Key::Enter});                          // where the workbook went
     EPbC(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    // The threshold the divisor brought shows when he confirms, and is the one the prizes follow
+    // (judge 2's 5 NBS entries: one per 3, one more for the 2 left).
+    const std::string asked = testsupport::firstScreenWith(one().con.shown(), "Zijn deze gegevens juist?");
+    EXPECT_EQ(testsupport::cellsOf(asked, 15, 63, 2), "2") << asked;
 
     // The workbook, its columns under their field names; no export table beside it.
     EXPECT_FALSE(std::filesystem::exists(tekst + "T_EP Lijst uitzoeken bondsprijzen.dbf"));

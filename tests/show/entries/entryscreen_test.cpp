@@ -1,6 +1,7 @@
 // The entry screen driven by keys: the exhibitor panel, a row typed and saved, the checks on
 // screen, the key actions of the row.
 #include <map>
+#include <sstream>
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -209,6 +210,39 @@ TEST_F(EntryScreenTest, TheExhibitorPanelKeepsWhatWasTypedWhenTheCodeIsPassedUnc
         EXPECT_EQ(stored["   12"], c.stored12);
         EXPECT_EQ(stored["   13"], c.stored13);
     }
+}
+
+// The exhibitor's code, typed and left with PgDn, brings his consent and debit data onto the
+// panel: when the clerk confirms, the panel shows what the exhibitor's record then holds.
+TEST_F(EntryScreenTest, TheExhibitorPanelShowsAtItsQuestionWhatIsStored) {
+    app().show.mm_IncassoInvullenBijInschrijven = "J";
+    add(kInzArea, {{"INZCD", "   13"}, {"NAAM", "Bos, B."}, {"AVG_TT", "J"}, {"INCMACHT", "E"}, {"INCDATUM", "20260101"},
+                   {"MANDAAT", "13-20260101"}, {"BGNR", "NL91ABNA0417164300"}, {"BIC", "ABNANL2A"}});
+    con().type("13");
+    one().keys({Key::PgDn, 'J', Key::Esc});  // "Is dit de juiste inzender", out of the entry screen
+    TTba(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    const std::string asked = testsupport::firstScreenWith(con().shown(), "Is dit de juiste inzender?");
+    ASSERT_FALSE(asked.empty());
+    const auto shown = [&asked](const std::string& label, std::size_t width) {
+        std::istringstream rows(asked);
+        for (std::string row; std::getline(rows, row);) {
+            const std::size_t at = row.find(label);
+            if (at == std::string::npos) continue;
+            std::string value = row.substr(row.find(':', at) + 1, width);
+            value.erase(0, value.find_first_not_of(' '));
+            return value.erase(value.find_last_not_of(' ') + 1);
+        }
+        return std::string("(no " + label + ")");
+    };
+    EXPECT_EQ(shown("Toestemming AVG", 2) + "|" + shown("Incasso (N)ee", 2) + "|" + shown("Datum incassomachtiging", 9) +
+                  "|" + shown("IBAN nummer", 33) + "|" + shown("BIC", 13),
+              "J|E|01-01-26|NL91 ABNA 0417 1643 00|ABNANL2A")
+        << asked;
+    std::string stored;
+    for (const std::string& r : rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "INCDATUM", "BGNR", "BIC"}))
+        if (r.starts_with("   13|")) stored = r.substr(6);
+    EXPECT_EQ(stored, "J|E|20260101|NL91ABNA0417164300    |ABNANL2A   ");
 }
 
 // A breed that needs a variety keeps the cursor in the empty variety; the price of an animal

@@ -295,10 +295,10 @@ TEST_F(Messages, AnAnswerTooSoonIsToldOnTheStatusLine) {
         int expected;
     } cases[] = {
         {"message", [&] { MEDEDELING(app, Comes::sometimes, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, "\r",
-         "Te snel, telt niet: lees eerst de melding, dan Enter, Esc of spatie",
+         "Te snel, telt niet: lees en wacht 1,5 seconde, dan Enter, Esc of spatie",
          "Nog te snel, telt niet: wacht 1,5 seconde, dan Enter, Esc of spatie", Key::Enter},
         {"question", [&] { return int(ANTWOORDJANEE(app, Comes::sometimes, "Is dit boekingstuknummer juist", 2)); }, "J",
-         "Te snel, telt niet: lees eerst de vraag, dan J, N, Enter, Esc of pijltjes",
+         "Te snel, telt niet: lees en wacht 1,5 seconde, dan J, N, Enter, Esc of pijltjes",
          "Nog te snel, telt niet: wacht 1,5 seconde, dan J, N, Enter, Esc of pijltjes", 1},
     };
     for (const Case& c : cases) {
@@ -527,7 +527,7 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
 // 1.5 s after his previous key: at the first press and after any number of presses refused as
 // too soon (a refused press restarts that wait, no longer), at a last chance once its second has
 // passed too. The question his key asked takes his J at once, so there his first press is a key
-// it does not take (PgDn: "Toegestaan: ..."), or an Enter typed on. Each case is a clerk of his
+// it does not take (a letter: "Toegestaan: ..."), or an Enter typed on. Each case is a clerk of his
 // own: one who typed at a second a key, the slowest whose stream no box takes, or one whose pace
 // is not known.
 TEST_F(Messages, AKeyOneAndAHalfSecondsAfterHisPreviousOneCountsAtEveryBox) {
@@ -545,7 +545,7 @@ TEST_F(Messages, AKeyOneAndAHalfSecondsAfterHisPreviousOneCountsAtEveryBox) {
          "J", "J", 1},
         {"save question after a key it does not take",
          [](App& a) { return int(ANTWOORDJANEE(a, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 2)); },
-         "\x1b[6~", "J", 1},
+         "x", "J", 1},
         {"save question, its proposal taken with Enter",
          [](App& a) { return int(ANTWOORDJANEE(a, Comes::everyTime, "Zijn de ingevoerde gegevens juist", 1)); }, "\r",
          "\r", 1},
@@ -589,11 +589,12 @@ TEST_F(Messages, AnEnterAfterARefusedArrowTakesNothingUntilHeChoseAgain) {
         int arrowAfterMs;  // after the key that brought the box: too soon
         const char* letter;
         bool chosen;
+        const char* wait;  // told at the refused arrow
     } cases[] = {
         {"last chance", [&] { return ANTWOORDJANEE(app, Comes::lastChance, "Afsluiten is niet herstelbaar! Doorgaan", 2); },
-         "\x1b[D", 600, "J", true},
+         "\x1b[D", 600, "J", true, "1,5"},
         {"question that comes sometimes", [&] { return ANTWOORDJANEE(app, Comes::sometimes, "Doorgaan", 1); }, "\x1b[C",
-         200, "N", false},
+         200, "N", false, "0,5"},
     };
     for (const auto& c : cases) {
         for (const bool again : {true, false}) {
@@ -601,7 +602,8 @@ TEST_F(Messages, AnEnterAfterARefusedArrowTakesNothingUntilHeChoseAgain) {
             typedInTheForm(testsupport::kQuickPaceMs);
             const int beepsBefore = w.con.script().beeps();
             w.con.typeBlind(c.arrowAfterMs, {c.arrow});
-            EXPECT_THAT(shownWhileWaiting(c.show), HasSubstr("Te snel, pijltje telt niet: lees eerst de vraag, dan J, N, Esc of pijltjes"));
+            EXPECT_THAT(shownWhileWaiting(c.show), HasSubstr("Te snel, pijltje telt niet: lees en wacht " + std::string(c.wait) +
+                                                             " seconde, dan J, N, Esc of pijltjes"));
             typedInTheForm(testsupport::kQuickPaceMs);
             w.con.typeBlind(c.arrowAfterMs, {c.arrow});
             w.con.typeBlind(500, {"\r"});

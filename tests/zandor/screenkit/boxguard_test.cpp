@@ -138,6 +138,26 @@ TEST_F(BoxGuard, ABoxShownWhileTheWorkstationHoldsALockFailsTheTest) {
     }
 }
 
+// A box of the program that reads, as a key of its own, the press that brought it fails the
+// test, naming the box and the key: here the menu's digit, handed to the box it brings again.
+// A key that a look read and put back for the reader it is for, which then brings the box,
+// is read once by the box's reader and is no failure.
+TEST_F(BoxGuard, ABoxThatReadsTheKeyThatBroughtItFailsTheTest) {
+    const auto handedOn = [](App& app) {
+        app.con.keyboard().putBack(app.con.keyboard().lastKey());
+        notYetAvailable(app);
+    };
+    EXPECT_NONFATAL_FAILURE(inTheMenu({'1', Key::Enter}, handedOn),
+                            "read the key 1 that brought it as a press of its own");
+    const auto putBackForItsReader = [](App& app) {
+        Keyboard& keyboard = app.con.keyboard();
+        keyboard.putBack(keyboard.poll());  // a look at a key typed during a run
+        keyboard.waitKey();                 // its reader
+        notYetAvailable(app);
+    };
+    inTheMenu({'1', 'x', Key::Enter}, putBackForItsReader);
+}
+
 // The test program's own code lies below the program's.
 TEST_F(BoxGuard, TellsTheTestsCodeFromTheProgramsCode) {
     EXPECT_TRUE(testsupport::isTestCode(reinterpret_cast<const void*>(&notYet)));

@@ -92,7 +92,7 @@ BoxAnswer::Keys yesNoKeys() {
                         return false;
                 }
             },
-            "J, N, Enter, Esc of pijltjes", "de vraag",
+            "J, N, Enter, Esc of pijltjes",
             [](int key) { return key == 'J' || key == 'j' || key == 'N' || key == 'n' || key == Key::Esc; },
             [](int key) { return key == Key::Enter; },
             [](int key) { return key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab; },
