@@ -69,6 +69,11 @@ private:
     bool keepsStoredVatCode() const;
     bool checkExhibitor(Field& f);
     void exhibitorTaken();
+    // The VAT of the line's amount at its VAT code, over any VAT amount the line had: a new
+    // amount, or another account's code, makes the old VAT amount wrong.
+    void workOutVat();
+    // A VAT code new to the line brings its VAT; changing a stored line or adding one from it,
+    // a VAT amount it has stays.
     void vatCodeTaken();
     // The pick list of the exhibitors (INZ) or of the fee records (FIN), by name.
     void searchExhibitor(bool inFees);
@@ -146,10 +151,10 @@ void BookingEntryForm::layout() {
     description_ = &form_.add(row_, 16, &line_.omschr, "@K !" + std::string(24, 'X'), Check([](Field& f) {
         return !Empty(f.text()) || f.refuse("De omschrijving van de boeking invullen s.v.p.");
     }));
-    // A new amount brings its VAT along, as a new VAT code does; a VAT amount typed after it stays.
+    // A new amount brings its VAT along, also on a stored line; a VAT amount typed after it stays.
     amount_ = &form_.add(row_, 41, &line_.bedrag, "9 999 999.99", Check([](Field& f) {
         return !f.money().isZero() || f.refuse("Een bedrag anders dan 0.00 invullen s.v.p.");
-    }).bringsAlong([this](Field&) { vatCodeTaken(); }));
+    }).bringsAlong([this](Field&) { workOutVat(); }));
     vatCode_ = &form_.add(row_, 63, &line_.btwcd, "9", Check([this](Field& f) {
         return ZOEKINARRAY(app_, "aBtw", f.text(), kNamesRow, kExhibitorNameCol, kValueColour) ||
                f.refuse(ledger::vatCodeFaultText(app_));
@@ -230,6 +235,8 @@ void BookingEntryForm::accountTaken() {
         line_.btwbedrag = Money();
     } else if (!memorial_ && !keepsStoredVatCode()) {
         line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
+        workOutVat();  // shown at once, as the save would store it
+        return;
     }
     vatWorkedOut_ = false;
 }
@@ -270,14 +277,14 @@ void BookingEntryForm::exhibitorTaken() {
     }
 }
 
-void BookingEntryForm::vatCodeTaken() {
+void BookingEntryForm::workOutVat() {
     vatWorkedOut_ = true;
-    if (Empty(line_.btwcd)) {
-        line_.btwbedrag = Money();
-        return;
-    }
-    if (how_ == BookingEntry::enter || line_.btwbedrag.isZero())
-        line_.btwbedrag = BtwBerekenen(app_, line_.btwcd, line_.bedrag);
+    line_.btwbedrag = Empty(line_.btwcd) ? Money() : BtwBerekenen(app_, line_.btwcd, line_.bedrag);
+}
+
+void BookingEntryForm::vatCodeTaken() {
+    if (how_ == BookingEntry::enter || Empty(line_.btwcd) || line_.btwbedrag.isZero()) workOutVat();
+    else vatWorkedOut_ = true;
 }
 
 std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, bool escapes) {
@@ -461,6 +468,8 @@ void BookingEntryForm::blankValues() {
     if (how_ != BookingEntry::enter && !opened_) {
         opened_ = true;
         loadRecord();  // the line the browse stands on
+        // The stored line's values are its own: passed unchanged, they bring nothing along.
+        if (how_ == BookingEntry::change) form_.markChecked();
         if (how_ == BookingEntry::insert) {
             stored_.reset();
             makeNew();

@@ -456,20 +456,44 @@ TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
     EXPECT_EQ(counters_.mutations, Money::euros(20));
 }
 
-TEST_F(BookingFormTest, AChangedLineKeepsAVatAmountPresentWhereANewLineDerivesIt) {
+// Changing a stored line, a VAT code typed over its VAT amount leaves that amount (it may have
+// been typed by hand); a changed amount, or another account, brings the VAT of the new amount
+// at its code, shown at once, and that is stored.
+TEST_F(BookingFormTest, AChangedLineKeepsItsVatAmountUntilItsAmountOrAccountChanges) {
     openDaybook(1);
     keys({Key::Enter, Key::Enter, Key::Enter});
     type("4000");
     type("Zaalhuur");
     type("121");
-    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // code 4 and 21.00, Ja
+    keys({Key::Enter});  // code 4
+    type("20");          // the VAT amount typed by hand
+    keys({Key::Enter, Key::Esc});  // Ja, leave
     enter();
+    ASSERT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|20.00||001|1"}));
+
     ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});  // date, account, description, amount
+    type("5");                                   // another code over the VAT amount: it stays
+    keys({Key::Enter, Key::Enter, Key::Esc});    // the VAT amount, Ja
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|5|20.00||001|1"}));
+
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    con().forget();
     keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description
     type("242");
-    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // the code, the VAT amount, Ja
     enter(booking::SearchMode::none, BookingEntry::change);
-    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|242.00|4|21.00||001|1"}));
+    EXPECT_TRUE(con().showedTogether("242.00", "19.98")) << "the VAT of 242.00 at 9 % as he confirms it";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|242.00|5|19.98||001|1"}));
+
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    con().forget();
+    keys({Key::Enter});
+    type("4000");  // the same account, typed again: nothing new
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|242.00|5|19.98||001|1"}));
     EXPECT_EQ(counters_.mutations, Money::euros(242));
 }
 
