@@ -6,7 +6,8 @@
 // typed ahead as its answer: when the same key, read at the same place, brings another box in
 // another case, a key the clerk typed ahead for the one answers the other, which he never read.
 // The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, and the
-// test that shows a box while the program holds a lock another workstation may wait for.
+// test in which the program waits for the user's key (a box, a form's field, a window, a menu)
+// while it holds a lock another workstation may wait for.
 #include <cstdint>
 #include <source_location>
 #include <string>
@@ -31,6 +32,12 @@ public:
     // at a box a test shows itself).
     virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
                           const std::string& locksHeld) = 0;
+
+    // The program waits for the user's key outside a box (a form's field, a window, a menu, a
+    // browse: a read that waits), read by the code that called the keyboard from `caller`, while
+    // it holds the locks `locksHeld` names (Console::locksHeld; empty: none). A box tells its
+    // locks when it comes (boxShown).
+    virtual void keyAwaited(const void* caller, const std::string& locksHeld) = 0;
 
     // The watch of the process (none in the program).
     static BoxWatch* installed() { return installed_; }

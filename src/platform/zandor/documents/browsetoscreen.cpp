@@ -23,6 +23,14 @@ public:
         const CursorShape cursor = screen_.cursor();
         screen_.setCursor(CursorShape::Off);
         produce();
+        // A list that holds its table while it reads it (the hold of a print, holdForPrint)
+        // makes every page before it waits for a key, then lets go: nothing waits for the
+        // user's key while another workstation may wait for the table.
+        if (!app_.heldForPrint.empty()) {
+            while (more_) produce();
+            releasePrintHolds(app_);
+            show(0);
+        }
         for (;;) {
             paintStatus();
             const int key = app_.con.keyboard().waitKey();
