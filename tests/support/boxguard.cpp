@@ -125,7 +125,8 @@ public:
 
     void keyAwaited(const void* caller, const std::string& locksHeld) override {
         if (locksHeld.empty() || isTestCode(caller)) return;  // a test waits for the key itself
-        // Told once per test at each place: a form read under a lock waits at each of its fields.
+        // Told once per test at each place and lock: a form read under a lock waits at each of
+        // its fields.
         void* frames[kMostFrames];
         const int count = backtrace(frames, kMostFrames);
         std::uint64_t place = kSeed;
@@ -133,7 +134,7 @@ public:
             if (!isTestCode(frames[i])) place = mixed(place, addressOf(frames[i]));
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (!waitsReported_.insert(currentTest() + " " + std::to_string(place)).second) return;
+            if (!waitsReported_.insert(currentTest() + " " + std::to_string(place) + " " + locksHeld).second) return;
         }
         ADD_FAILURE() << "The program waits for the clerk's key" << callers()
                       << " while this workstation holds " << locksHeld
@@ -203,7 +204,7 @@ private:
     std::unordered_map<std::uint64_t, int> keys_;          // the key of each place
     std::unordered_map<std::uint64_t, Box> firstBoxes_;   // the first box every time after it
     std::unordered_set<std::string> reported_;            // the pairs told already
-    std::unordered_set<std::string> waitsReported_;       // the waits under a lock told, by test and place
+    std::unordered_set<std::string> waitsReported_;       // the waits under a lock told, by test, place, lock
 };
 
 BoxGuard& guard() {
