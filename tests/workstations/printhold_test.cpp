@@ -97,20 +97,10 @@ TEST(PrintHold, BesideTheMemberListsFileNameWindowTheExhibitorIsSavedAtOnce) {
     ASSERT_TRUE(listing.expect("juist?") && listing.answerAsked("J") && listing.expect("Het bestand komt in de map"))
         << listing.trouble();
 
-    ASSERT_TRUE(saving.start() && saving.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}}))
-        << saving.trouble();
-    ProgramTerminal& s = saving.terminal();
-    s.type("1");
-    s.keys("Enter");
-    ASSERT_TRUE(saving.expect("Vast, 1")) << saving.trouble();
-    s.keys("C-y");
-    s.type("Nieuw, 1");
-    const auto asked = Clock::now();
-    EXPECT_EQ(trySave(saving, "PageDown", exhibitorFormEmpty), SaveTry::stored) << saving.trouble();
-    const auto storedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
-    EXPECT_LT(storedAfter, 3000) << "stored " << storedAfter << " ms after PgDn";
-    std::printf("the exhibitor beside the file-name window: stored %lld ms after PgDn\n",
-                static_cast<long long>(storedAfter));
+    const TimedSave saved = renameExhibitorOne(saving);
+    EXPECT_EQ(saved.result, SaveTry::stored) << saving.trouble();
+    EXPECT_LT(saved.afterMs, 3000) << "stored " << saved.afterMs << " ms after PgDn";
+    std::printf("the exhibitor beside the file-name window: stored %lld ms after PgDn\n", saved.afterMs);
     EXPECT_NE(listing.terminal().screen().find("Het bestand komt in de map"), std::string::npos)
         << listing.terminal().screen();
 

@@ -200,7 +200,7 @@ void TTbej(App& app) {
 
     EntryStatistics statistics;
     const bool counted = countStatistics(app, inz, statistics);
-    inz.release();  // the counts are read; the export needs no lock
+    releasePrintHolds(app);  // the counts are read; the export needs no lock
     if (!counted) return dropExportTable(app, *table);
     lines.banner("*** Bezig met export ***");
     statusLine(app, "");
