@@ -103,10 +103,10 @@ void OhUpdateLijst(App& app) {
         if (!screen.read()) return;
         if (ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1)) break;  // follows his PgDn
     }
-    if (!holdForPrint(app, app.db.area(kRasArea), 3)) return;
     RtfRun run;
     run.cBestand = "Stamgegevens controlelijst rassen met foute groepcode";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kRasArea), 3)) return;  // asked all; the document goes with `run`
     if (!writeCheckList(app, run, GroupList::parse(groups.text()))) {
         FCLOSE(app, run);  // a read error was told; the close tells that the document was not made
         DBUNLOCKALL(app);

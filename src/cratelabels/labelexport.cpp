@@ -182,13 +182,13 @@ void TtDbc(App& app) {
     if (!choice) return;
     WorkArea& cat = app.db.area(kCatArea);
     LabelWalk walk(app, cat);  // releases the lock, the order and the filter at every end
-    if (!holdForPrint(app, cat, 5)) return;
+    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
+    if (!table) return;
+    if (!holdForPrint(app, cat, 5)) return dropExportTable(app, *table);  // asked all
     app.con.screen().say(24, 0, std::string(80, ' '));
     RunLines busy(app);  // they go at the box that closes the run
     busy.hint(Session::cTekstMoment);
-    if (!walk.begin(choice->selection)) return;
-    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
-    if (!table) return;
+    if (!walk.begin(choice->selection)) return dropExportTable(app, *table);
     WorkArea& out = app.db.area(kExportArea);
     busy.hint(Session::cTekstAfbreken);
     RunProgress progress(app, "export labels");
@@ -227,11 +227,7 @@ void TtDbc(App& app) {
             put(filler);  // a failed write ends the export below
         }
     }
-    if (brokenOff) {
-        app.db.closeQuietly(kExportArea);
-        table->output->abandon();  // no export appears
-        return;
-    }
+    if (brokenOff) return dropExportTable(app, *table);  // no export appears
     if (st.ok()) st = moved;
     if (!closeExportTable(app, *table, st, kExportTitle)) return;
     EXCELBESTANDAANMAKEN(app, *table, 10);

@@ -201,12 +201,11 @@ void TTdba(App& app) {
     if (!choice) return;
     WorkArea& cat = app.db.area(kCatArea);
     LabelWalk walk(app, cat);  // releases the lock, the order and the filter at every end
-    if (!holdForPrint(app, cat, 5)) return;
-    app.con.screen().say(24, 0, std::string(80, ' '));
-
     RtfRun out;
     out.cBestand = "Keuring Kistlabels";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!holdForPrint(app, cat, 5)) return;  // asked all; the document goes with `out`
+    app.con.screen().say(24, 0, std::string(80, ' '));
     const std::string pageSetup = pageSetupString(
         {.marginLeft = 0, .marginRight = 0, .marginTop = mmToTwips(choice->marginMm), .marginBottom = 0,
          .footnotes = false});

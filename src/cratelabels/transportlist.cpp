@@ -172,11 +172,12 @@ void TTdea(App& app, TransportChoice& choice) {
     if (!askTransport(app, choice)) return;
     WorkArea& inz = app.db.area(kInzArea);
     TransportListEnd end(app, inz);
-    // The list reads the exhibitors: their table is the one held still while it is written.
-    if (!holdForPrint(app, inz, 5)) return;
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met inzenders";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
+    // The list reads the exhibitors: their table is the one held still while it is written,
+    // once everything is asked. The document goes with `out` when the hold is refused.
+    if (!holdForPrint(app, inz, 5)) return;
     const std::string footer =
         pageFooter(paragraphFormat({.align = Align::right}) +
                    inStyle({.halfPoints = 18, .bold = true, .plain = true}, RTFCONVERT("Pagina ") + pageNumberField()) +
@@ -240,10 +241,10 @@ void TTdeb(App& app, TransportChoice& choice) {
     cat.useOrder(kCatByExhibitor);
     if (!askTransport(app, choice)) return;
     LabelWalk end(app, cat);  // the filter, the temporary order and the locks undone at every end
-    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!holdForPrint(app, cat, 5)) return;  // asked all; the document goes with `out`
     if (!out.RTFWRITE(pickupDocumentHead(app, 0))) {
         FCLOSE(app, out);
         return;

@@ -125,16 +125,8 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     if (twoAcross && !run.menu.lPortrait) s.columns = "2";
     run.lines.hint(Session::cTekstMoment);
     WorkArea& cat = app.db.area(kCatArea);
-    if (!holdForPrint(app, cat, 5)) return false; // told by LOCKFILE
     if (!logoReady(run)) return false;
 
-    cat.clearFilter();
-    run.selection = CardSelection(s);
-    cat.setFilter(run.selection.filter());
-    if (const Status top = cat.goTop(); !top.ok()) {
-        reportReadFailure(app, top);
-        return false;
-    }
     run.cKeurmCd = "~";
     run.nTellerDocumenten = 0;
     run.nTellerKaarten = 0;
@@ -142,7 +134,20 @@ bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBr
     run.nKaartMaxInBestand = s.pagesPerPart * run.nKaartAantalNaastElkaar;
     run.nKaartGestapeld = 0;
     run.nKaartTellerKoppel = 0;
+    // The first part opened (its message asked) before the entries are held and read.
     if (!TTdcPrepairRtf(run, "init")) return false;
+    if (!holdForPrint(app, cat, 5)) {  // told by LOCKFILE
+        run.abandon();
+        return false;
+    }
+    cat.clearFilter();
+    run.selection = CardSelection(s);
+    cat.setFilter(run.selection.filter());
+    if (const Status top = cat.goTop(); !top.ok()) {
+        reportReadFailure(app, top);
+        run.abandon();
+        return false;
+    }
     run.lines.hint(Session::cTekstAfbreken);
     return true;
 }

@@ -191,10 +191,10 @@ void TTDce(App& app, CardMenuState& cardTexts) {
     if (!askStickers(app, cardTexts, choice)) return;
 
     StickerRun run(app, cat);
-    if (!holdForPrint(app, cat, 5)) return;
-    app.con.screen().say(24, 0, std::string(80, ' '));
     run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
+    if (!holdForPrint(app, cat, 5)) return run.out.abandon();  // asked all
+    app.con.screen().say(24, 0, std::string(80, ' '));
     StickerSheet sheet(app.rtf, choice.texts);
     if (!run.out.RTFWRITE(documentHeader(app.rtf, app.user.r, sheet.pageSetup()))) return;
 

@@ -70,6 +70,7 @@ void mailDocument(App& app, const MailAnswers& answers) {
     RtfRun run;
     run.cBestand = "VP export E-mail";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, inz, 3)) return;  // asked all; the document goes with `run`
     const PageSetup page{.landscape = true, .footnotes = false};
     bool written = run.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page)));
     Status read = inz.setOrder(kInzByCode);
@@ -98,6 +99,7 @@ void mailWorkbook(App& app, const MailAnswers& answers) {
     run.column({"NAAM", 'C', 30}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&answers](const WorkArea& a) { return answers.takes(a); };
+    run.hold = [&app, &inz] { return holdForPrint(app, inz, 3); };
     if (const Status s = inz.setOrder(kInzByName); !s.ok()) return reportReadFailure(app, s);
     runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });  // tells its own failures
     inz.useOrder(kInzByCode);
@@ -109,8 +111,6 @@ void VPdg(App& app) {
     MailAnswers answers;
     answers.selection.entriesCount = true;
     if (!readMailForm(app, answers)) return;
-    WorkArea& inz = app.db.area(kInzArea);
-    if (!holdForPrint(app, inz, 3)) return;
     if (answers.output == "W") mailDocument(app, answers);
     else mailWorkbook(app, answers);
     DBUNLOCKALL(app);

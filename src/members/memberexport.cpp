@@ -115,9 +115,9 @@ void VPdx(App& app) {
     selection.entriesCount = true;
     if (!readMemberExportForm(app, selection)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (!holdForPrint(app, inz, 3)) return;
     ExportRun run = memberExportRun(app);
     run.takes = [&selection](const WorkArea& a) { return selection.takes(a); };
+    run.hold = [&app, &inz] { return holdForPrint(app, inz, 3); };
     if (const Status s = inz.setOrder(selection.inzOrder()); !s.ok()) return reportReadFailure(app, s);
     runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
     inz.useOrder(kInzByCode);

@@ -78,13 +78,10 @@ void VPdw(App& app) {
     answers.selection.entriesCount = true;
     if (!readLabelForm(app, answers)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (!holdForPrint(app, inz, 3)) return;
     RtfRun run;
     run.cBestand = "VP Etiketten leden - inzenders";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, inz, 3)) return;  // asked all; the document goes with `run`
     const bool withCode = answers.withCode == Session::ja;
     const bool withoutEmailOnly = answers.withoutEmailOnly == Session::ja;
     AddressLabelSheet sheet(app, run, static_cast<int>(Val(answers.across)), static_cast<int>(Val(answers.margin)));

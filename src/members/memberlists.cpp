@@ -124,13 +124,10 @@ bool readListForm(App& app, InputScreen& screen, const MemberSelection& selectio
 
 void runMemberList(App& app, const MemberListRun& list) {
     WorkArea& inz = app.db.area(kInzArea);
-    if (!holdForPrint(app, inz, list.lockWait)) return;
     RtfRun run;
     run.cBestand = list.title;
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, inz, list.lockWait)) return;  // asked all; the document goes with `run`
     Status read = inz.setOrder(list.selection->inzOrder());
     bool written = run.RTFWRITE(list.head());
     RunLines lines(app);  // it goes at the box that tells where the document went

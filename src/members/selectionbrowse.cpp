@@ -87,8 +87,8 @@ void numberWindow(App& app, bool passCards) {
 }  // namespace
 
 // The row routine of a kind: Enter turns the flag over (vouchers and pass cards: the number
-// window), J and N set it; the record is locked for the change only, and the cursor goes to
-// the next row in every case.
+// window, which asks first and then holds the table for its write), J and N set it; the
+// record is locked for the change only, and the cursor goes to the next row in every case.
 void markSelectionRow(App& app, SelectionKind kind) {
     WorkArea& inz = app.db.area(kInzArea);
     Keyboard& keyboard = app.con.keyboard();
@@ -97,11 +97,13 @@ void markSelectionRow(App& app, SelectionKind kind) {
     const bool number = kind == SelectionKind::catbon || kind == SelectionKind::doorloop;
     const std::string yesValue = kind == SelectionKind::catbon ? "1" : kind == SelectionKind::doorloop ? " 1" : Session::ja;
     const std::string noValue = kind == SelectionKind::catbon ? "0" : kind == SelectionKind::doorloop ? " 0" : Session::nee;
-    if (!inz.eof() && LOCKRECORD(app, inz, 3)) {
+    if (!inz.eof() && key == Key::Enter && number) {
+        inz.goToOrEnd(inz.recNo());  // what another workstation wrote last
+        numberWindow(app, kind == SelectionKind::doorloop);
+    } else if (!inz.eof() && LOCKRECORD(app, inz, 3)) {
         inz.goToOrEnd(inz.recNo());  // what the last holder of the lock wrote
         Status st;
-        if (key == Key::Enter && number) numberWindow(app, kind == SelectionKind::doorloop);
-        else if (key == Key::Enter) st = inz.putText(field, inz.text(field) == Session::ja ? Session::nee : Session::ja);
+        if (key == Key::Enter) st = inz.putText(field, inz.text(field) == Session::ja ? Session::nee : Session::ja);
         else if (key == 'J' || key == 'j') st = inz.putText(field, yesValue);
         else if (key == 'N' || key == 'n') st = inz.putText(field, noValue);
         if (st.ok()) st = inz.commit();

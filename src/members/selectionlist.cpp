@@ -165,13 +165,10 @@ void vpcae_f(App& app, int kindNumber) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!holdForPrint(app, inz, 3)) return;
     RtfRun run;
     run.cBestand = std::string("Selectie inzenders voor ") + kind.documentWord;
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, inz, 3)) return;  // asked all; the document goes with `run`
     const std::string letter = order.text();
     Status read = inz.setOrder(letter == "I" ? kInzByCode : letter == "P" ? kInzByPostcode : kInzByName);
     SelectionList list(app, kind, kindNumber != 1, range.text() != "A");

@@ -113,9 +113,9 @@ void TTdaa(App& app, PickupMessages& messages) {
     if (!choice) return;
     WorkArea& cat = app.db.area(kCatArea);
     PickupRunGuard run(app);
-    if (!holdForPrint(app, cat, 5)) return;
     run.out.cBestand = "Keuring Afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
+    if (!holdForPrint(app, cat, 5)) return run.out.abandon();  // asked all
     if (!run.out.RTFWRITE(pickupDocumentHead(app, choice->extraTopCm))) return;
     RunLines lines(app);  // they go at the box that tells where the cards went
     lines.hint(Session::cTekstMoment);

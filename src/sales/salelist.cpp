@@ -221,10 +221,14 @@ void TThvtb(App& app) {
     BEELDSCHERM(app, "Lijst te koop", "Verkoopregistratie");
     const std::optional<ListChoice> choice = askListChoice(app);
     if (!choice) return;
-    if (!holdForPrint(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Overzicht nu nog te koop";
     if (!PREPAIRPRINTTOFILE(app, out)) {
+        TThdClose(app, out);
+        return;
+    }
+    if (!holdForPrint(app, vrk, 5)) {  // asked all
+        out.abandon();
         TThdClose(app, out);
         return;
     }

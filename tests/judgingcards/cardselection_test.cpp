@@ -290,7 +290,8 @@ TEST_F(CardSelectionTest, TheEntriesHeldByAnotherWorkstationStopTheRunAfterTheSc
     ASSERT_TRUE(openShowTable(other->app, kCatArea, false, 0).ok());
     ASSERT_TRUE(other->app.db.area(kCatArea).lockFile().ok());
     CardRun run(app(), menu);
-    acceptScreens();  // its last key closes the message that another workstation has the entries
+    acceptScreens();  // its last key closes the message of the parts: asked before the lock
+    con().keys({Key::Enter});  // the message that another workstation has the entries
     EXPECT_FALSE(start(run));
     EXPECT_TRUE(con().showed("in gebruik bij een andere gebruiker"));
     EXPECT_TRUE(noDocument());

@@ -102,7 +102,7 @@ TEST_F(StillForSale, PerExhibitorComparesWholeGroupCodesAndShowsTheAddress) {
 TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
     app().user.m_LockBestand = Session::ja;
     choose("K", "N", "01,10");
-    con().keys({Key::Esc, 'J'});  // Esc during the run, then "stop"
+    con().keys({Key::Esc});  // Esc during the run: held, it stops at once
     TThvtb(app());
     const std::string doc = document();
     EXPECT_THAT(doc, Not(HasSubstr("Totaal")));

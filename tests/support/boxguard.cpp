@@ -131,19 +131,40 @@ public:
                       << "Hand no key that was read once to the box it brings.";
     }
 
+    void keyAwaited(const void* caller, const std::string& locksHeld) override {
+        if (locksHeld.empty() || isTestCode(caller)) return;  // a test waits for the key itself
+        // Told once per test at each place and lock: a form read under a lock waits at each of
+        // its fields.
+        void* frames[kMostFrames];
+        const int count = backtrace(frames, kMostFrames);
+        std::uint64_t place = kSeed;
+        for (int i = 0; i < count; ++i)
+            if (!isTestCode(frames[i])) place = mixed(place, addressOf(frames[i]));
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!waitsReported_.insert(currentTest() + " " + std::to_string(place) + " " + locksHeld).second) return;
+        }
+        ADD_FAILURE() << "The program waits for the clerk's key" << callers()
+                      << " while this workstation holds " << locksHeld
+                      << ": another workstation that needs them waits until the clerk has typed. "
+                      << "Ask first, then hold.";
+    }
+
     void forget() {
         const std::lock_guard<std::mutex> lock(mutex_);
         firstBoxes_.clear();
         reported_.clear();
+        waitsReported_.clear();
     }
 
 private:
     static constexpr int kMostFrames = 128;
-    static constexpr int kCallersNamed = 3;
+    static constexpr int kCallersNamed = 5;
 
-    // The calls of the program that led to the box, past the boxes' own code (the console,
-    // the messages, the fault words), as " (called from f at src/...:12, ...)"; empty where the
-    // program cannot name its code (a build without the sanitizers' symbolizer).
+    // The calls of the program that led to the box or the wait, past the reading code (the
+    // console, the forms' read loop, the messages, the fault words), as " (called from f at
+    // src/...:12, ...)"; empty where the program cannot name its code (a build without the
+    // sanitizers' symbolizer).
     static std::string callers() {
         if (__sanitizer_symbolize_pc == nullptr) return {};
         void* frames[kMostFrames];
@@ -157,11 +178,17 @@ private:
             const std::string_view call(text);
             const std::size_t at = call.rfind(" at ");
             const std::string_view source = at == std::string_view::npos ? call : fromTheTop(call.substr(at + 4));
-            if (source.starts_with("src/platform/console/") || source.starts_with("tests/support/boxguard") ||
+            if (source.starts_with("src/platform/console/") || source.starts_with("src/platform/forms/") ||
+                source.starts_with("tests/support/boxguard") ||
                 source.starts_with("src/platform/zandor/app/messages.cpp") ||
                 source.starts_with("src/platform/zandor/app/faultwords.cpp") || !source.starts_with("src/"))
                 continue;
-            named += (told++ == 0 ? " (called from " : ", ") + std::string(call.substr(0, at)) + " at " + std::string(source);
+            // The function by its name, without its parameters.
+            std::string_view function = call.substr(0, at);
+            const std::size_t callOperator = function.find("operator()");
+            const std::size_t parameters = function.find('(', callOperator == std::string_view::npos ? 0 : callOperator + 10);
+            if (parameters != std::string_view::npos) function = function.substr(0, parameters);
+            named += (told++ == 0 ? " (called from " : ", ") + std::string(function) + " at " + std::string(source);
         }
         return told == 0 ? named : named + ")";
     }
@@ -185,6 +212,7 @@ private:
     std::unordered_map<std::uint64_t, int> keys_;          // the key of each place
     std::unordered_map<std::uint64_t, Box> firstBoxes_;   // the first box every time after it
     std::unordered_set<std::string> reported_;            // the pairs told already
+    std::unordered_set<std::string> waitsReported_;       // the waits under a lock told, by test, place, lock
 };
 
 BoxGuard& guard() {

@@ -16,10 +16,12 @@
 // A box reads no key the clerk pressed before it: a box of the program that reads, as a key of
 // its own, the very press that brought it (a key read once and handed on again) fails the test.
 //
-// No box waits for the user while the program holds a lock another workstation may wait for:
-// a box of the program shown while the workstation showing it holds a record or file lock of a
-// table, or the settings lock (Console::locksHeld), fails the test, naming the box's calls and
-// the locks.
+// Nothing waits for the user while the program holds a lock another workstation may wait for:
+// a box of the program shown, or any other read of the program's that waits for his key (a
+// form's field, a file-name window, a menu, a browse), while the workstation holds a record or
+// file lock of a table, or the settings lock (Console::locksHeld), fails the test, naming the
+// calls and the locks. A look for a key that does not wait (a run's look for Esc) is no wait; a
+// table opened exclusively holds no lock.
 namespace zandor::testsupport {
 
 // Forgets every box seen after every key so far in this process: for the look's own tests,

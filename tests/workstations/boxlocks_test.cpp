@@ -59,18 +59,9 @@ TEST(BoxLocks, BesideTheUndoneDeletionsMessageTheExhibitorIsSavedAtOnce) {
                 undoing.expect("Kooinummer wordt leeggemaakt."))
         << undoing.trouble();
 
-    ASSERT_TRUE(saving.start() && saving.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}}))
-        << saving.trouble();
-    ProgramTerminal& s = saving.terminal();
-    s.type("1");
-    s.keys("Enter");
-    ASSERT_TRUE(saving.expect("Vast, 1")) << saving.trouble();
-    s.keys("C-y");
-    s.type("Nieuw, 1");
-    const auto asked = Clock::now();
-    EXPECT_EQ(trySave(saving, "PageDown", exhibitorFormEmpty), SaveTry::stored) << saving.trouble();
-    const auto storedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
-    EXPECT_LT(storedAfter, 3000) << "stored " << storedAfter << " ms after PgDn";
+    const TimedSave saved = renameExhibitorOne(saving);
+    EXPECT_EQ(saved.result, SaveTry::stored) << saving.trouble();
+    EXPECT_LT(saved.afterMs, 3000) << "stored " << saved.afterMs << " ms after PgDn";
     EXPECT_TRUE(u.screen().find("Kooinummer wordt leeggemaakt.") != std::string::npos) << u.screen();
 
     ASSERT_TRUE(undoing.dismiss(u.screen())) << undoing.trouble();

@@ -335,6 +335,26 @@ inline SaveTry trySave(Clerk& clerk, const std::string& finish, const FormTest& 
     }
 }
 
+// The clerk, started, renames exhibitor 1 "Nieuw, 1" in the exhibitor form and saves him
+// while another workstation does what the test has it do: how the save went, and how many
+// milliseconds after his PgDn it had gone so.
+struct TimedSave {
+    SaveTry result = SaveTry::trouble;
+    long long afterMs = 0;
+};
+inline TimedSave renameExhibitorOne(Clerk& clerk) {
+    if (!clerk.start() || !clerk.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) return {};
+    ProgramTerminal& t = clerk.terminal();
+    t.type("1");
+    t.keys("Enter");
+    if (!clerk.expect("Vast, 1")) return {};
+    t.keys("C-y");
+    t.type("Nieuw, 1");
+    const auto asked = Clock::now();
+    const SaveTry result = trySave(clerk, "PageDown", exhibitorFormEmpty);
+    return {result, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count()};
+}
+
 // Saves the record typed into the form as a clerk does: tries again while it is refused (with
 // `finishAgain`, PgDn), at most twenty times. True when it was stored.
 inline bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& finishAgain, const FormTest& ready) {

@@ -126,14 +126,11 @@ void OHdw(App& app, WorkArea& area) {
     LabelChoice choice;
     choice.groups = PADRIGHT(app.user.m_DefaultGroepen, kGroupsWidth);
     if (!readLabelForm(app, table, choice, byGroup)) return;
-    if (!holdForPrint(app, area, 3)) return;
     const GroupList groups = GroupList::parse(choice.groups);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(table, "etiketten");
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, area, 3)) return;  // asked all; the document goes with `run`
     const bool byCode = choice.order == "C";
     AddressLabelSheet sheet(app, run, static_cast<int>(Val(choice.across)), static_cast<int>(Val(choice.margin)));
     basedatareports::DocumentWalk walk;

@@ -63,6 +63,7 @@ void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(area.number(), "e-mailadressen");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, area, 3)) return;  // asked all; the document goes with `run`
     RunLines lines(app);
     lines.banner("***  Bezig met export  ***");
     basedatareports::DocumentWalk walk;
@@ -84,6 +85,7 @@ void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
     run.column({"NAAM", 'C', nameWidth}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&choice](const WorkArea& a) { return choice.takes(a); };
+    run.hold = [&app, &area] { return holdForPrint(app, area, 3); };
     // The export tells its failures and the workbook it made.
     runExport(app, run, area, [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); });
 }
@@ -93,7 +95,6 @@ void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
 void OHdm(App& app, WorkArea& area) {
     MailChoice choice;
     if (!readMailForm(app, area.number(), choice)) return;
-    if (!holdForPrint(app, area, 3)) return;
     if (choice.target == "W") mailDocument(app, area, choice);
     else mailWorkbook(app, area, choice);
     DBUNLOCKALL(app);

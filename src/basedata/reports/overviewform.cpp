@@ -115,7 +115,6 @@ void OHda(App& app, WorkArea& area) {
     ListChoice choice;
     choice.group = PADRIGHT(app.user.m_DefaultDierGroep, 2);
     if (!readListForm(app, table, choice)) return;
-    if (!holdForPrint(app, area, 3)) return;
     ListScope scope(app, area);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(table, "overzicht");
@@ -127,6 +126,7 @@ void OHda(App& app, WorkArea& area) {
                         [group](const WorkArea& a) { return Left(a.text(1), 2) == group; }});
     }
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, area, 3)) return;  // asked all; the document goes with `run`
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(listPage(table, choice.kind)), true))) {
         FCLOSE(app, run);  // tells that the document was not made
         return;

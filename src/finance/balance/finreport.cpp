@@ -520,20 +520,37 @@ private:
     RunProgress progress_;
 };
 
+// The differences between the result of the balance and that of the profit and loss statement
+// that the sums show, this year's and last year's: told once the report is written, as no box
+// stands in it while it holds the accounts.
+void tellResultDifferences(App& app, const ReportSums& sums) {
+    const char* const years[] = {"dit jaar", "vorig jaar"};
+    for (std::size_t year = 0; year < 2; ++year) {
+        if (sums.difference[year].isZero()) continue;
+        closeRun(app);
+        MEDEDELING(app, Comes::sometimes,
+                   std::string("Verschil in resultaat tussen balans en staat van baten en lasten van ") + years[year] +
+                       "! Zie \"bladeren saldibalans\".",
+                   "Let op");  // a check that failed
+    }
+}
+
 }  // namespace
 
 void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& restoreAccountOrders) {
     WorkArea& rek = app.db.area(kRekArea);
     ReportOptions options;
     if (!reportForm(app, options)) return;
-    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
+    // The report accounts of the settings first: one that is missing is told before the
+    // document's name is asked.
+    const std::optional<ReportAccounts> accounts = readReportAccounts(app);
+    if (!accounts) return;
+    RtfRun run;
+    run.cBestand = std::string("GRB Financieel verslag") + (afterPosting ? " na boeken" : "");
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, rek, 3)) return;  // LOCKFILE told why; the document goes with `run`
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden ***", 80));
     KLEUR(app, 1);
-    const std::optional<ReportAccounts> accounts = readReportAccounts(app);
-    if (!accounts) {
-        DBUNLOCKALL(app);
-        return;
-    }
     Result<ReportSums> summed = ReportSums{};
     {
         KeepView keep(rek);
@@ -542,16 +559,6 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     }
     if (!summed.ok()) return reportReadFailure(app, summed.status());
     const ReportSums sums = summed.value();
-    if (!sums.difference[0].isZero())
-        MEDEDELING(app, Comes::sometimes,
-                   "Verschil in resultaat tussen balans en staat van baten en lasten van dit jaar! Zie \"bladeren "
-                   "saldibalans\".",
-                   "Let op");  // a check that failed
-    if (!sums.difference[1].isZero())
-        MEDEDELING(app, Comes::sometimes,
-                   "Verschil in resultaat tussen balans en staat van baten en lasten van vorig jaar! Zie \"bladeren "
-                   "saldibalans\".",
-                   "Let op");  // a check that failed
 
     AccountOrdersBack ordersBack(app, restoreAccountOrders);
     std::string file;
@@ -559,12 +566,11 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     const Status ordered = order.ok() ? rek.setOrder(order.value()) : order.status();
     app.con.screen().clearRect(21, 0, 21, 79);
     if (!ordered.ok()) return reportReadFailure(app, ordered);
-    RtfRun run;
-    run.cBestand = std::string("GRB Financieel verslag") + (afterPosting ? " na boeken" : "");
-    if (!PREPAIRPRINTTOFILE(app, run)) return;
     RunLines lines(app);  // the hint goes at the box that tells how the document ended
     lines.hint(Session::cTekstAfbreken);
-    switch (FinancialReport(app, run, options, *accounts, sums, afterPosting).write()) {
+    const FinancialReport::Outcome written = FinancialReport(app, run, options, *accounts, sums, afterPosting).write();
+    if (written != FinancialReport::Outcome::unreadable) tellResultDifferences(app, sums);
+    switch (written) {
         case FinancialReport::Outcome::written: finishDocument(app, run); break;  // tells when not made
         case FinancialReport::Outcome::brokenOff: finishBrokenOff(app, run, "het financieel verslag"); break;
         case FinancialReport::Outcome::failed: FCLOSE(app, run); break;  // not made: told

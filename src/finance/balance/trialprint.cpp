@@ -166,10 +166,10 @@ void GRBeb(App& app) {
     if (const Status st = rek.setOrder(kRekByNumber); !st.ok()) return reportReadFailure(app, st);
     TrialPrintChoice choice;
     if (!trialPrintForm(app, choice)) return;
-    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = "GRB Saldibalans";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, rek, 3)) return;  // LOCKFILE told why; the document goes with `run`
     switch (TrialPrinter(app, run, choice).write()) {
         case TrialPrinter::Outcome::written: finishDocument(app, run); break;  // tells when not made
         case TrialPrinter::Outcome::brokenOff: finishBrokenOff(app, run, "de saldibalans"); break;

@@ -129,13 +129,14 @@ void GRBabd(App& app) {
     if (!choice) return;
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (!holdForPrint(app, inz, 5)) return;  // told by the lock, naming the table
     RtfRun run;
     run.cBestand = "FIN Overzicht contributies";
     const auto done = [&] {
         if (lock) DBUNLOCKALL(app);
     };
-    if (!PREPAIRPRINTTOFILE(app, run)) return done();
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    // Asked all: told by the lock, naming the table; the document goes with `run`.
+    if (!holdForPrint(app, inz, 5)) return;
     const std::string page = pageSetupString(
         {.landscape = true, .marginLeft = 567, .marginRight = 708, .marginTop = 567, .marginBottom = 425, .footnotes = false});
     const auto write = [&](std::string_view text) {

@@ -176,9 +176,11 @@ void GRBacac(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (!holdForPrint(app, fin, 3)) return;  // told by the lock, naming the table
     RtfRun run;
     run.cBestand = "INC controlelijst incasso";
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    // Asked all: told by the lock, naming the table; the document goes with `run`.
+    if (!holdForPrint(app, fin, 3)) return;
     bool temporaryOrder = false;
     const auto done = [&] {
         if (temporaryOrder) restoreFinOrders(app);
@@ -195,7 +197,6 @@ void GRBacac(App& app) {
         tellFault(app, st, Situation::doing("De volgorde van de lijst kon niet worden gemaakt."), "Helaas");
         return done();
     }
-    if (!PREPAIRPRINTTOFILE(app, run)) return done();
     const auto write = [&](std::string_view text) {
         if (run.RTFWRITE(text)) return true;
         FCLOSE(app, run);  // the document is dropped, and the user told

@@ -223,11 +223,12 @@ void GRBacdca(App& app) {
     // Follows the menu choice.
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt u doorgaan", 2) || !debitManagementGate(app)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (!LOCKFILE(app, inz, 3)) return;  // told by the lock, naming the table
     RtfRun run;
     run.cBestand = "INC lijst voor conversie SEPA-incasso";
     bool made = false;
-    if (PREPAIRPRINTTOFILE(app, run, ".csv", app.folders.cMapIncasso)) {
+    // The name asked first, then the members held while they are read (told when refused,
+    // naming the table; the file goes with `run`).
+    if (PREPAIRPRINTTOFILE(app, run, ".csv", app.folders.cMapIncasso) && LOCKFILE(app, inz, 3)) {
         bool written = true;
         const Status read = walkMembersByCode(app, [&](WorkArea& member) {
             const std::string account = AllTrim(member.text("BGNR"));

@@ -47,13 +47,14 @@ void grbacam(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;
-    if (!holdForPrint(app, inz, 3)) return;  // told by the lock, naming the table
     const auto done = [&] {
         if (lock) DBUNLOCKALL(app);
     };
     RtfRun run;
     run.cBestand = "INC E-mailadressen voor aankondiging incasso";
-    if (!PREPAIRPRINTTOFILE(app, run)) return done();
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    // Asked all: told by the lock, naming the table; the document goes with `run`.
+    if (!holdForPrint(app, inz, 3)) return;
     const auto write = [&](std::string_view text) {
         if (run.RTFWRITE(text)) return true;
         FCLOSE(app, run);  // the document is dropped, and the user told

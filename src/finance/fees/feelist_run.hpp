@@ -39,9 +39,10 @@ public:
     FeeList(const FeeList&) = delete;
     FeeList& operator=(const FeeList&) = delete;
 
-    // Locks FIN as a whole when the user's setting asks for it (waiting `lockWait` seconds),
-    // then opens the document, its name offered first. False when the lock was refused (told,
-    // naming the table), the document could not be made (told) or the user cancelled.
+    // Opens the document, its name offered first, then locks FIN as a whole when the user's
+    // setting asks for it (waiting `lockWait` seconds): ask first, then hold. False when the
+    // user cancelled, the document could not be made (told) or the lock was refused (told,
+    // naming the table; the document dropped).
     bool open(int lockWait);
     // Appends `text`; false when the write failed, and then the document is dropped and the
     // user told it was not made.

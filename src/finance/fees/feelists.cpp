@@ -42,8 +42,10 @@ std::string feeProgressText(const App& app) {
 FeeList::FeeList(App& app, std::string document) : app_(app), lines_(app) { run_.cBestand = std::move(document); }
 
 bool FeeList::open(int lockWait) {
-    if (!holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return false;
-    return PREPAIRPRINTTOFILE(app_, run_);
+    if (!PREPAIRPRINTTOFILE(app_, run_)) return false;
+    if (holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return true;  // asked first, then held
+    run_.abandon();
+    return false;
 }
 
 bool FeeList::write(std::string_view text) {

@@ -67,10 +67,10 @@ bool chartListWanted(App& app) {
 void GRBfad(App& app) {
     WorkArea& rek = app.db.area(kRekArea);
     if (!chartListWanted(app)) return;
-    if (!holdForPrint(app, rek, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = "GRB Rekeningschema grootboek";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, rek, 3)) return;  // LOCKFILE told why; the document goes with `run`
     if (const Status ordered = rek.setOrder(kRekByNumber); !ordered.ok()) {
         run.abandon();
         return reportReadFailure(app, ordered);

@@ -46,10 +46,10 @@ std::string groupListHead(App& app) {
 void GRBfbd(App& app) {
     if (!askGroupList(app)) return;
     WorkArea& rub = app.db.area(kRubArea);
-    if (!holdForPrint(app, rub, 3)) return;
     RtfRun run;
     run.cBestand = "GRB Overzicht rubrieken";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, rub, 3)) return;  // asked all; the document goes with `run`
     const RtfPieces& p = app.rtf;
     if (!run.RTFWRITE(groupListHead(app))) {
         FCLOSE(app, run);  // not made: told

@@ -121,7 +121,6 @@ void GRBax(App& app) {
     FeeExportAnswers answers;
     if (!readFeeExportForm(app, answers)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    if (!holdForPrint(app, fin, 3)) return;
     Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (st.ok()) st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName);
     if (!st.ok()) {
@@ -130,6 +129,7 @@ void GRBax(App& app) {
     }
     ExportRun run = answers.layout == "K" ? shortExportRun() : extendedExportRun(app);
     if (answers.which == "O") run.takes = [](const WorkArea& f) { return !openAmount(f).isZero(); };
+    run.hold = [&app, &fin] { return holdForPrint(app, fin, 3); };
     runExport(app, run, fin, [](const WorkArea& f) {
         return JUSTLEFT(f.text("INZCD")) + " " + exhibitorOf(f).text("NAAM");
     });

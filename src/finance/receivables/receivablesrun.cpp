@@ -30,8 +30,10 @@ bool owesAtLeast(Money open, Money minimum) { return !open.isNegative() && !open
 FinDocument::FinDocument(App& app, std::string title) : app_(app), lines_(app) { run_.cBestand = std::move(title); }
 
 bool FinDocument::open(int lockWait) {
-    if (!holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return false;
-    return PREPAIRPRINTTOFILE(app_, run_);
+    if (!PREPAIRPRINTTOFILE(app_, run_)) return false;
+    if (holdForPrint(app_, app_.db.area(kFinArea), lockWait)) return true;  // asked first, then held
+    run_.abandon();
+    return false;
 }
 
 bool FinDocument::write(std::string_view text) { return run_.RTFWRITE(text); }

@@ -45,9 +45,10 @@ public:
     FinDocument(const FinDocument&) = delete;
     FinDocument& operator=(const FinDocument&) = delete;
 
-    // Locks FIN as a whole when the user's setting asks for it (waiting
-    // `lockWait` seconds), then opens the document, its name offered first. False when the
-    // lock was refused (told), the document could not be made (told) or the user cancelled.
+    // Opens the document, its name offered first, then locks FIN as a whole when the user's
+    // setting asks for it (waiting `lockWait` seconds): ask first, then hold. False when the
+    // user cancelled, the document could not be made (told) or the lock was refused (told;
+    // the document dropped).
     bool open(int lockWait);
     // Appends `text`; false when the write failed.
     bool write(std::string_view text);

@@ -281,15 +281,17 @@ void GRBdd(App& app) {
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     JournalChoice choice;
     if (!journalForm(app, choice)) return;
+    RtfRun run;
+    run.cBestand = "GRB Historisch journaal van dagboek " + std::to_string(choice.daybook);
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    // Asked all: the mutations held from their first read, the order and the opening balance,
+    // to the journal's last line. Every way out that writes nothing drops the document.
+    if (!holdForPrint(app, mut, 3)) return;  // LOCKFILE told why
     JournalOrder order(app);  // from here MUT gets its orders back on every path
     statusLine(app, Session::cTekstMoment);
     if (const Status st = order.build(); !st.ok()) return reportReadFailure(app, st);
-    RtfRun run;
     JournalWriter writer(app, run, choice);
     if (!writer.openingBalance()) return;
-    if (!holdForPrint(app, mut, 3)) return; // LOCKFILE told why
-    run.cBestand = "GRB Historisch journaal van dagboek " + std::to_string(choice.daybook);
-    if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (writer.write()) {
         case JournalWriter::Outcome::written: finishDocument(app, run); break;
         case JournalWriter::Outcome::brokenOff: finishBrokenOff(app, run, "het journaal"); break;

@@ -276,11 +276,11 @@ void GRBdc(App& app, bool afterPosting) {
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     PrintChoice choice;
     if (!printCardsForm(app, choice)) return;
-    if (!holdForPrint(app, mut, 3)) return; // LOCKFILE told why
     RtfRun run;
     run.cBestand = std::string("GRB Grootboekkaarten") + (choice.vat ? " met BTW-info" : "") +
                    (afterPosting ? " na boeken" : "");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, mut, 3)) return;  // LOCKFILE told why; the document goes with `run`
     switch (CardsWriter(app, run, choice, afterPosting).write()) {
         case CardsWriter::Outcome::written: finishDocument(app, run); break;
         case CardsWriter::Outcome::brokenOff: finishBrokenOff(app, run, "de grootboekkaarten"); break;

@@ -65,9 +65,10 @@ void exportLedgerTable(App& app, int area, OrderName order, const LedgerExportSc
     screen.say(12, 17, texts.box);
     KLEUR(app, 1);
     screen.clearRect(23, 0, 24, 79);
-    if (!holdForPrint(app, table, 3)) return; // LOCKFILE told why
     if (const Status st = table.setOrder(order); !st.ok()) return reportReadFailure(app, st);
-    runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
+    ExportRun held = run;
+    held.hold = [&app, &table] { return holdForPrint(app, table, 3); };  // LOCKFILE told why
+    runExport(app, held, table, rowText);  // the export tells its failures and the workbook it made
     // The table in its order again on the way out (the export may have moved it).
     table.useOrder(order);
 }

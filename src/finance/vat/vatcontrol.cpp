@@ -40,10 +40,10 @@ void runControlList(App& app, ControlList& list) {
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     const std::optional<VatPeriod> period = askPeriod(app, list.form());
     if (!period) return;
-    if (!lockWhenAsked(app, mut)) return;
     RtfRun run;
     run.cBestand = list.documentName(*period);
     if (!PREPAIRPRINTTOFILE(app, run)) return;  // cancelled or not made: told
+    if (!lockWhenAsked(app, mut)) return;  // the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     Outcome outcome = Outcome::failed;
     if (run.RTFWRITE(list.opening(*period))) {

@@ -154,6 +154,11 @@ void GRBga(App& app) {
         vatreports::askPeriod(app, {.title = "Berekening BTWbedrag", .intro = {},
                                     .status = Session::cTekstAfbreken + "  PgDn=Klaar"});
     if (!period) return;
+    RtfRun run;
+    run.cBestand = "BTW Overzicht voor BTW-aangifte periode " + period->text("-", " tm ", false);
+    if (!PREPAIRPRINTTOFILE(app, run)) return;  // cancelled or not made: told
+    // Asked all: the mutations held while they are read. Every way out below that makes no
+    // overview drops the document with `run`.
     if (!vatreports::lockWhenAsked(app, mut)) return;
     VatAccountTotals totals;
     switch (readVatAccounts(app, *period, totals)) {
@@ -164,9 +169,6 @@ void GRBga(App& app) {
                        "Attentie");  // follows his J to stop
             return;
     }
-    RtfRun run;
-    run.cBestand = "BTW Overzicht voor BTW-aangifte periode " + period->text("-", " tm ", false);
-    if (!PREPAIRPRINTTOFILE(app, run)) return;  // cancelled or not made: told
     if (VatReturnDocument(app, *period, totals).write(run)) finishDocument(app, run);
     else FCLOSE(app, run);  // not made: told
 }

@@ -124,10 +124,8 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     ClubMailAnswers answers;
     if (!readClubMailForm(app, answers)) return;
     if (!showAccountPresent(app, answers.choice)) return;
-    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const MailFolder folder(app.folders.cMapTemp);
     if (!folder.made()) {
-        DBUNLOCKALL(app);
         MEDEDELING(app, Comes::sometimes,
                    "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",
                    "Waarschuwing");  // a fault
@@ -135,6 +133,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     }
     const MailSettings mailTo = mailSettings(app, hooks.sendmail);
     const int wait = VRAAGWAITNEXTMAIL(app, 200, mailTo);
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;  // asked all: the lists are read held
     RunLines lines(app);  // they go at the box that closes the run
     lines.hint(Session::cTekstMoment);
     std::vector<ClubMail> mails;

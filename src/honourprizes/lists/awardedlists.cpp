@@ -125,9 +125,9 @@ const RtfPieces& AwardedListRun::p() const { return app_.rtf; }
 bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOptions& options) {
     lines_.hint(Session::cTekstMoment);
     if (!setPrizeTableOrder(app_, kEpiArea, kEpiByCode)) return false;
-    if (!holdForPrint(app_, app_.db.area(kEpiArea), 5)) return false;
-    if (!PREPAIRPRINTTOFILE(app_, run_)) {
-        DBUNLOCKALL(app_);
+    if (!PREPAIRPRINTTOFILE(app_, run_)) return false;
+    if (!holdForPrint(app_, app_.db.area(kEpiArea), 5)) {  // asked all
+        run_.abandon();
         return false;
     }
     open_ = true;

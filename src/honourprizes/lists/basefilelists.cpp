@@ -199,13 +199,10 @@ void EPaDA(App& app) {
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
-    if (!holdForPrint(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand lijst";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kEpvArea), 3)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     BaseFileList list(app, *asked);

@@ -21,7 +21,6 @@ namespace zandor {
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
     WorkArea& epv = app.db.area(kEpvArea);
-    if (!holdForPrint(app, epv, 3)) return;
     Screen& screen = app.con.screen();
     KLEUR(app, 2);
     screen.box(11, 15, 13, 63, Session::cFrames);
@@ -51,6 +50,7 @@ void EPaDD(App& app) {
         return Value(AllTrim(a.text("SPECCD")).empty() ? std::string() : a.database().area(kSpcArea).text("NAAM"));
     });
     run.column({"SPECNR", 'C', 4}, "Speciaalclub code", text("SPECCD"));
+    run.hold = [&app, &epv] { return holdForPrint(app, epv, 3); };
 
     const OrderName order = epv.orderName();
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;

@@ -219,13 +219,13 @@ void EPbd(App& app) {
                    "Attentie");  // a warning
     if (!screen.form().run()) return;
 
-    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const Filter asked = rowsAsked(storedCode(showGroup.text()),
                                    someGroups.text() == "E" ? std::optional(cleanedGroupList(groups)) : std::nullopt,
                                    oneJudge.text() == "E" ? std::optional(storedCode(judge.text())) : std::nullopt);
     RtfRun run;
     run.cBestand = "EP Invulijsten keurmeesters";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);

@@ -145,11 +145,11 @@ void EPbF(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const std::string list = which.text() == "E" ? cleanedGroupList(groups) : std::string();
     RtfRun run;
     run.cBestand = "EP Lijst toegewezen aantallen voorbereiding";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     const bool byKind = order.text() == "S";

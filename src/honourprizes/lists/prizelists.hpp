@@ -189,9 +189,10 @@ public:
     AwardedListRun(const AwardedListRun&) = delete;
     AwardedListRun& operator=(const AwardedListRun&) = delete;
 
-    // The lock, the document, then the temporary order `orderType` (0: EPI's order 1) and the
-    // filter; EPI on its first row. False when there is no run: the lock or the document
-    // refused (told where they are refused), or the order not built (told, closed).
+    // The document (its file-name window), then the lock, the temporary order `orderType` (0:
+    // EPI's order 1) and the filter; EPI on its first row. False when there is no run: the
+    // document or the lock refused (told where they are refused), or the order not built
+    // (told, closed).
     bool open(int orderType, const Filter& filter, const TempIndexOptions& options = {});
     App& app() { return app_; }
     WorkArea& epi();

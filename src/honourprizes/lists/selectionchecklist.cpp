@@ -92,13 +92,10 @@ void EPaCD(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!holdForReading(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand selectie";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForReading(app, app.db.area(kEpvArea), 3)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     const OrderName chosen = baseFileOrder(order.text());

@@ -156,13 +156,10 @@ void EPecb(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     RtfRun run;
     run.cBestand = "EP Controlelijst uitbetaling";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : app.db.area(kEpiArea).setOrder(kEpiByExhibitor);

@@ -128,11 +128,11 @@ void EPebc(App& app) {
     screen.form().confirm = [&app, &which] { return confirmedListChoice(app, which.text() == "E"); };
     if (!screen.form().run()) return;
 
-    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;
     const std::string list = which.text() == "E" ? cleanedGroupList(groups) : std::string();
     RtfRun run;
     run.cBestand = "EP Lijst geldprijzen";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
+    if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return;  // asked all; the document goes with `run`
     RunLines lines(app);  // it goes at the box that tells where the document went
     lines.hint(Session::cTekstAfbreken);
     const bool byGroup = order.text() == "E";

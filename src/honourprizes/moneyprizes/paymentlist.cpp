@@ -30,7 +30,6 @@ void EPecc(App& app) {
     if (!screen.form().run()) return;
 
     WorkArea& epi = app.db.area(kEpiArea);
-    if (!holdForPrint(app, epi, 5)) return;
     statusLine(app, "Bezig met voorbereidingen. " + Session::cTekstMoment);
 
     const auto text = [](int area, const char* field) {
@@ -47,16 +46,17 @@ void EPecc(App& app) {
     run.column({"OMSCHRIJV", 'C', 50}, "Omschrijving betaling",
                [&app](const WorkArea& a) { return Value(paymentDescription(app, a)); });
     run.takes = [](const WorkArea& a) { return isToBePaid(a) && !paymentRefusal(a, a.database().area(kInzArea)); };
-
-    const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : epi.setOrder(kEpiByExhibitor);
-    if (!s.ok()) {
+    const bool byName = order.text() == "N";
+    run.hold = [&app, &epi, byName] {
+        if (!holdForPrint(app, epi, 5)) return false;
+        const Status s = byName ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : epi.setOrder(kEpiByExhibitor);
         reportShowTableFailure(app, kEpiArea, s);
-    } else {
-        const WorkArea& inz = app.db.area(kInzArea);
-        const auto rowText = [&inz](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + inz.text("NAAM"); };
-        // Ends the export he started; failures are told there.
-        if (runExport(app, run, epi, rowText)) MEDEDELING(app, Comes::everyTime, "Klaar.");
-    }
+        return s.ok();
+    };
+    const WorkArea& inz = app.db.area(kInzArea);
+    const auto rowText = [&inz](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + inz.text("NAAM"); };
+    // Ends the export he started; failures are told there.
+    if (runExport(app, run, epi, rowText)) MEDEDELING(app, Comes::everyTime, "Klaar.");
     RtfRun none;
     EPeClose(app, none);
 }

@@ -119,8 +119,8 @@ std::optional<Settings> askSettings(App& app) {
     return std::nullopt;
 }
 
-// The tables the calculation reads, held so that the counts hold together (until the first box,
-// holdForReading). False when a lock was refused (the user was told which table).
+// The tables the calculation reads, held so that the counts hold together (holdForReading),
+// once every name is asked. False when a lock was refused (the user was told which table).
 bool lockTablesRead(App& app) {
     for (int area : {kCatArea, kKeurmArea}) {
         if (!holdForReading(app, app.db.area(area), 5)) return false;
@@ -206,18 +206,15 @@ Status putAdvice(WorkArea& out, const JudgeAdvice& a) {
     return st;
 }
 
-// The export table with every judge's line, complete and closed, or nothing when cancelled or
-// not complete (told).
-std::optional<ExportTable> writeExport(App& app, const std::vector<JudgeAdvice>& advice) {
-    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
-    if (!table) return std::nullopt;
+// The export table opened (openExportTable) with every judge's line, complete and closed;
+// false when not complete (told).
+bool writeExport(App& app, ExportTable& table, const std::vector<JudgeAdvice>& advice) {
     WorkArea& out = app.db.area(kExportArea);
     Status st;
     for (const JudgeAdvice& a : advice) {
         if (st.ok()) st = putAdvice(out, a);
     }
-    if (!closeExportTable(app, *table, st, kExportTitle)) return std::nullopt;
-    return table;
+    return closeExportTable(app, table, st, kExportTitle);
 }
 
 // --- the summary ----------------------------------------------------------------------------
@@ -299,23 +296,26 @@ bool writeSummary(App& app, RunLines& lines, RtfRun& run, const std::vector<Judg
     return run.RTFWRITE(p.rtf_enddoc);
 }
 
-// The run between the form and the clean-up. Its lines go at the box of the summary, or of
-// the workbook when there is no summary.
+// The run between the form and the clean-up: the names of the workbook and of its summary
+// asked first (a summary declined leaves the workbook), then the tables held and counted.
+// Its lines go at the box of the summary, or of the workbook when there is no summary.
 void calculate(App& app, const Settings& settings) {
-    if (!lockTablesRead(app)) return;
+    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
+    if (!table) return;
+    RtfRun run;
+    run.cBestand = kExportTitle + " (samenvatting)";
+    const bool summary = PREPAIRPRINTTOFILE(app, run);
+    if (!lockTablesRead(app)) return dropExportTable(app, *table);  // the summary goes with `run`
     RunLines lines(app);
     std::optional<std::vector<JudgeAdvice>> advice = countEntries(app, lines);
-    if (!advice) return;
+    if (!advice) return dropExportTable(app, *table);
     for (JudgeAdvice& a : *advice) {
         lines.line("Bezig met berekenen prijzen " + a.keurmcd + " " + a.naam);
         distribute(a, settings.kln, a.klnAantal, a.klnEp);
         distribute(a, settings.nbs, a.nbsAantal, a.nbsEp);
     }
-    std::optional<ExportTable> table = writeExport(app, *advice);
-    if (!table) return;
-    RtfRun run;
-    run.cBestand = kExportTitle + " (samenvatting)";
-    if (PREPAIRPRINTTOFILE(app, run)) {
+    if (!writeExport(app, *table, *advice)) return;
+    if (summary) {
         if (writeSummary(app, lines, run, *advice, settings, table->path)) finishDocument(app, run);
         EPbClose(app, run);
     }

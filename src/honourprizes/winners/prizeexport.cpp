@@ -124,8 +124,8 @@ void EPefaSub(App& app, int choice) {
     screen.say(12, 17, "Export van ereprijzen");
     KLEUR(app, 1);
     WorkArea& epi = app.db.area(kEpiArea);
-    if (!holdForPrint(app, epi, 3)) return;
-    const ExportRun run = prizeExport(app, std::string("EP Export gewonnen ereprijzen - ") + kinds[choice - 1]);
+    ExportRun run = prizeExport(app, std::string("EP Export gewonnen ereprijzen - ") + kinds[choice - 1]);
+    run.hold = [&app, &epi] { return holdForPrint(app, epi, 3); };
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
     runExport(app, run, epi, rowText);  // the export tells its failures and the workbook it made
 }

@@ -130,7 +130,8 @@ bool markWinners(App& app, const Winners& winners) {
     return false;
 }
 
-// Both passes before the output: the winners found and marked, every lock released again.
+// Both passes before the output is written, its name asked: the winners found (the prizes
+// held while they are read) and marked, every lock released again.
 std::optional<Winners> winnersOfRun(App& app, const WinnerAnswers& a, std::string_view work) {
     if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return std::nullopt;
     std::optional<Winners> winners = findWinners(app, a.groups, work);
@@ -176,16 +177,17 @@ void EPebf(App& app) {
     if (!runWinnerForm(app, screen, f, groups, a)) return;
     a.across = static_cast<int>(Val(across.text()));
     a.margin = static_cast<int>(Val(margin.text()));
+    RtfRun run;
+    run.cBestand = "EP Etiketten van EP-winnaars";
+    if (!PREPAIRPRINTTOFILE(app, run)) return backToPrizes(app);
     RunLines lines(app);
     lines.banner("*** Bezig met voorbereiden etiketten ***");
     lines.hint(Session::cTekstAfbreken);
     const std::optional<Winners> winners = winnersOfRun(app, a, "etiketten");
-    if (!winners) return backToPrizes(app);
+    if (!winners) return backToPrizes(app);  // the document goes with `run`
 
     WorkArea& inz = app.db.area(kInzArea);
-    RtfRun run;
-    run.cBestand = "EP Etiketten van EP-winnaars";
-    if (!PREPAIRPRINTTOFILE(app, run)) return backToPrizes(app);
+    if (!holdForPrint(app, inz, 5)) return backToPrizes(app);  // the labels read the exhibitors held
     AddressLabelSheet sheet(app, run, a.across, a.margin);
     Status read = inz.setOrder(a.byName ? kInzByName : kInzByCode);
     bool written = sheet.begin();
@@ -227,10 +229,7 @@ void EPebx(App& app) {
                        {18, "inkjet- of laserprinter afdrukken."}});
     WinnerAnswers a;
     if (!runWinnerForm(app, screen, f, groups, a)) return;
-    statusLine(app, "Bezig met voorbereidingen. " + Session::cTekstAfbreken);
-    const std::optional<Winners> winners = winnersOfRun(app, a, "export inzenders");
-    if (!winners) return backToPrizes(app);
-
+    std::optional<Winners> winners;
     const auto text = [](const char* field) { return [field](const WorkArea& inz) { return Value(inz.text(field)); }; };
     ExportRun run{"EP Export winnaars", "***  Bezig met export winnaars/inzenders ***", "export winnaars"};
     run.column({"Code", 'N', 5}, "Code", [](const WorkArea& inz) { return Value(Val(inz.text("INZCD"))); });
@@ -242,10 +241,15 @@ void EPebx(App& app) {
     run.column({"Land", 'C', 3}, "Land", text("LAND"));
     run.takes = [&winners](const WorkArea& inz) { return winners->count(inz.text("INZCD")) > 0; };
     WorkArea& inz = app.db.area(kInzArea);
-    if (const Status s = inz.setOrder(a.byName ? kInzByName : kInzByCode); !s.ok()) {
+    // The workbook's name asked: the winners found and marked, then the exhibitors held.
+    run.hold = [&] {
+        statusLine(app, "Bezig met voorbereidingen. " + Session::cTekstAfbreken);
+        winners = winnersOfRun(app, a, "export inzenders");
+        if (!winners || !holdForPrint(app, inz, 5)) return false;
+        const Status s = inz.setOrder(a.byName ? kInzByName : kInzByCode);
         reportShowTableFailure(app, kInzArea, s);
-        return backToPrizes(app);
-    }
+        return s.ok();
+    };
     const auto rowText = [](const WorkArea& row) { return JUSTLEFT(row.text("INZCD")) + " " + row.text("NAAM"); };
     runExport(app, run, inz, rowText);  // the export tells its failures and the workbook it made
     backToPrizes(app);

@@ -5,9 +5,10 @@
 // from which call. A box that says it comes every time after a key (Comes::everyTime) takes a key
 // typed ahead as its answer: when the same key, read at the same place, brings another box in
 // another case, a key the clerk typed ahead for the one answers the other, which he never read.
-// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, the
-// test that shows a box while the program holds a lock another workstation may wait for, and
-// the test whose box reads the press that brought it.
+// The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, the test
+// in which the program waits for the user's key (a box, a form's field, a window, a menu) while
+// it holds a lock another workstation may wait for, and the test whose box reads the press that
+// brought it.
 #include <cstdint>
 #include <source_location>
 #include <string>
@@ -36,6 +37,12 @@ public:
     // (`key`, Keyboard::press): the program handed the key that asked for the box to it again,
     // and the box took the clerk's one press twice.
     virtual void askingKeyReadAgain(int key, const std::source_location& where) = 0;
+
+    // The program waits for the user's key outside a box (a form's field, a window, a menu, a
+    // browse: a read that waits), read by the code that called the keyboard from `caller`, while
+    // it holds the locks `locksHeld` names (Console::locksHeld; empty: none). A box tells its
+    // locks when it comes (boxShown).
+    virtual void keyAwaited(const void* caller, const std::string& locksHeld) = 0;
 
     // The watch of the process (none in the program).
     static BoxWatch* installed() { return installed_; }

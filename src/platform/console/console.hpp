@@ -37,14 +37,14 @@ public:
     Date today() const { return today_ ? today_() : Date(); }
     // What the program using the console holds locked against the other workstations now (its
     // record and file locks of tables, the settings lock), named for the tests' look at the
-    // boxes (BoxWatch): no box
-    // waits for the user while one is held. Empty when nothing, or when nobody said.
-    void setLocksHeld(std::function<std::string()> held) { locksHeld_ = std::move(held); }
-    std::string locksHeld() const { return locksHeld_ ? locksHeld_() : std::string(); }
+    // waits for the user's key (BoxWatch): nothing waits for his key while one is held. Empty
+    // when nothing, or when nobody said. The keyboard keeps it, as it tells the look of every
+    // wait.
+    void setLocksHeld(std::function<std::string()> held) { keyboard_.setLocksHeld(std::move(held)); }
+    std::string locksHeld() const { return keyboard_.locksHeld(); }
 
 private:
     std::function<Date()> today_;
-    std::function<std::string()> locksHeld_;
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;

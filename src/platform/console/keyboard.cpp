@@ -34,6 +34,7 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
     } else {
         if (showFirst && beforeWait_) beforeWait_();
         runAfterShown();  // the screen is out: now the work that could wait
+        if (waitSeconds != 0) noteAwaited(caller);
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
         if (key != 0) {
@@ -71,6 +72,14 @@ int Keyboard::inkey(double seconds, std::uint64_t spot) {
 void Keyboard::noteAsking(int key, std::uint64_t spot, const void* caller) {
     BoxWatch* watch = BoxWatch::installed();
     askingKey_ = watch && key != Key::CtrlQ && spot != AsksNothing ? watch->keyRead(key, spot, caller) : 0;
+}
+
+// A read that waits for the user's key, outside a box (a box's look judged it when it came): a
+// field, a window, a menu, a browse. A look for a key that does not wait (a run's look for Esc)
+// is no wait.
+void Keyboard::noteAwaited(const void* caller) {
+    BoxWatch* watch = BoxWatch::installed();
+    if (watch && boxes_ == 0) watch->keyAwaited(caller, locksHeld());
 }
 
 void Keyboard::stuff(int key) { stuffed_.push_back(key); }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -124,6 +125,11 @@ public:
     bool dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
+    // What the program holds locked against the other workstations (Console::locksHeld), for
+    // the tests' look at every read that waits for the user's key (BoxWatch::keyAwaited).
+    void setLocksHeld(std::function<std::string()> held) { locksHeld_ = std::move(held); }
+    std::string locksHeld() const { return locksHeld_ ? locksHeld_() : std::string(); }
+
     // The place where the last key the user typed was read, as the box watch named it; 0 once a
     // box took it (the first box after a key takes it), after the close request, and without a
     // watch (BoxWatch).
@@ -162,10 +168,12 @@ private:
     int take(double waitSeconds, bool showFirst, std::uint64_t spot, const void* caller);
     void noteTyped(std::int64_t at);
     void noteAsking(int key, std::uint64_t spot, const void* caller);
+    void noteAwaited(const void* caller);
     void runAfterShown();
 
     Backend& backend_;
     std::function<void()> beforeWait_;
+    std::function<std::string()> locksHeld_;
     std::deque<int> stuffed_;
     struct PutBack {
         int key;

@@ -295,13 +295,10 @@ void runPutUpList(App& app, const PutUpListKind& kind) {
     if (!choice) return;
     WorkArea& vrk = app.db.area(kVrkArea);
     if (Status s = app.db.area(kCatArea).setOrder(kCatByCage); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
-    if (!holdForPrint(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = kind.document;
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!holdForPrint(app, vrk, 5)) return;  // asked all; the document goes with `out`
     PutUpList list(app, kind, *choice);
     PutUpEnding ending = PutUpEnding::failed;
     RunLines lines(app);  // it goes at the box that tells how the list ended

@@ -248,12 +248,15 @@ void TThaa(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
     if (Status s = cat.setOrder(kCatByCage); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
-    // The sales table stays as it is while the forms are made, whatever the personal setting
-    // (until a box: holdForReading).
-    if (!holdForReading(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Verkoopformulieren";
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
+    // Asked all: the sales table stays as it is while the forms are made, whatever the
+    // personal setting (holdForReading).
+    if (!holdForReading(app, vrk, 5)) {
+        out.abandon();
+        return TThdClose(app, out);
+    }
     ManualRunEnd end;
     RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
     if (Status s = vrk.setOrder(choice->byExhibitor ? kVrkByExhibitor : kVrkByCage); !s.ok()) {

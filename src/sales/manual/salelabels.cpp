@@ -165,12 +165,15 @@ void TThabSub(App& app, SaleLabelKind kind) {
     if (!choice) return;  // nothing locked, nothing written
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
-    // The sales table stays as it is while the labels are made, whatever the personal setting
-    // (until a box: holdForReading).
-    if (!holdForReading(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = std::string("Verkoop Etiketten - ") + kindText(kind).word;
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
+    // Asked all: the sales table stays as it is while the labels are made, whatever the
+    // personal setting (holdForReading).
+    if (!holdForReading(app, vrk, 5)) {
+        out.abandon();
+        return TThdClose(app, out);
+    }
     ManualRunEnd end;
     RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
     if (Status s = cat.setOrder(kCatByCage); !s.ok()) {

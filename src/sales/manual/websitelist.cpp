@@ -195,10 +195,13 @@ void TThc(App& app) {
     // With cage numbers given the list follows the cages; otherwise the breeds.
     // Follows the groups typed.
     if (ANTWOORDJANEE(app, Comes::everyTime, "Heeft U de kooinummers toegekend", 1) && !useCatOrder(app, kCatByCage)) return;
-    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Lijst voor op de website";
     if (!PREPAIRPRINTTOFILE(app, out)) return TThdClose(app, out);
+    if (!holdForPrint(app, cat, 5)) {  // asked all
+        out.abandon();
+        return TThdClose(app, out);
+    }
     WebsiteList list(app, out, *groups);
     RunLines lines(app);  // it goes at the box that ends the run (endManualRun)
     lines.hint(Session::cTekstAfbreken);

@@ -172,13 +172,10 @@ bool lockForList(App& app) {
 }
 
 void runList(App& app, const ListRun& list) {
-    if (!lockForList(app)) return;
     RtfRun out;
     out.cBestand = list.title;
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!lockForList(app)) return;  // asked all; the document goes with `out`
     std::string tempIndex;
     Ending ending = Ending::failed;
     RunLines lines(app);  // it goes at the box that tells how the list ended

@@ -188,10 +188,8 @@ private:
     const ProgressCounts& c_;
 };
 
-void TThveaWord(App& app, const ProgressCounts& counts) {
-    RtfRun out;
-    out.cBestand = "Verkoop Totaaloverzicht";
-    if (!PREPAIRPRINTTOFILE(app, out)) return;
+// The document `out`, opened before the sales were held and counted.
+void TThveaWord(App& app, RtfRun& out, const ProgressCounts& counts) {
     const ProgressDocument doc(app, counts);
     const bool started = out.RTFWRITE(payouts::documentStart(app, false, 1130, 1130, 567, 1130)) &&
                          out.RTFWRITE(doc.pageHeader());
@@ -206,7 +204,11 @@ void TThvea(App& app) {
     screen.status(Session::cTekstAfbreken);
     Field& output = screen.field(11, 65, std::string("S"), "!", oneOf("WS"));
     if (!payouts::readConfirmed(app, screen)) return;
-    if (!payouts::lockForList(app)) return;
+    const bool onScreen = output.text() == "S";
+    RtfRun out;  // a document's name is asked before the sales are held
+    out.cBestand = "Verkoop Totaaloverzicht";
+    if (!onScreen && !PREPAIRPRINTTOFILE(app, out)) return;
+    if (!payouts::lockForList(app)) return;  // the document goes with `out`
     WorkArea& vrk = app.db.area(kVrkArea);
     ProgressCounts counts;
     {
@@ -230,8 +232,8 @@ void TThvea(App& app) {
             return;
         }
     }
-    if (output.text() == "S") TThveaScreen(app, counts);
-    else TThveaWord(app, counts);
+    if (onScreen) TThveaScreen(app, counts);
+    else TThveaWord(app, out, counts);
     reportShowTableFailure(app, kVrkArea, vrk.setOrder(kVrkByExhibitor));
     DBUNLOCKALL(app);
 }

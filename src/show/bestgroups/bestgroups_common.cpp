@@ -110,9 +110,12 @@ CatRunEnd::~CatRunEnd() { TTgClose(app); }
 bool beginListRun(App& app, RunLines& lines, RtfRun& out, const std::string& title, int type,
                   const BreedRange& range, const PageSetup& page) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (!holdForPrint(app, cat, 3)) return false;
     out.cBestand = title;
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
+    if (!holdForPrint(app, cat, 3)) {  // asked all
+        out.abandon();
+        return false;
+    }
     statusLine(app, Session::cTekstMoment);
     std::string file;
     const Result<OrderName> added = INDEXTIJDELIJK(app, cat, type, file);

@@ -175,8 +175,8 @@ struct CatRunEnd {
 // The pass of a list: on to the end, broken off by the user, or failed (a write, a read).
 enum class Pass { complete, brokenOff, failed };
 
-// Begins a list run over CAT: the lock when the personal setting asks for it (waiting
-// `lockWait`), the document `title`, the temporary order `type` in control, the breeds of
+// Begins a list run over CAT: the document `title` (its name asked), the lock when the
+// personal setting asks for it (waiting `lockWait`), the temporary order `type` in control, the breeds of
 // `range` only, and the document head on `page` with the common footer, then the run's hint
 // (`lines`). False when one of them was refused or failed (told; a document opened is
 // dropped). CatRunEnd undoes the rest.

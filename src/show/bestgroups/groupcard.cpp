@@ -144,10 +144,10 @@ void TTGee4talkaart(App& app) {
     if (!askCardHead(app, head)) return;
     WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};  // the filter lifted and order 1 again at every end
-    if (!holdForPrint(app, cat, 3)) return;
     RtfRun out;
     out.cBestand = "Beoordelingskaart EE Puntenkaart viertallen";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!holdForPrint(app, cat, 3)) return;  // asked all; the document goes with `out`
     const PageSetup page{.landscape = true, .marginLeft = 567, .marginRight = 567, .marginTop = 1416,
                          .marginBottom = 567, .hyphenationZone = 673, .footnotes = false, .columns = 3,
                          .columnSpace = 567};

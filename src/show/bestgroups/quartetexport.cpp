@@ -148,11 +148,11 @@ void TTgkc(App& app) {
     if (!askQuartet(app, QuartetForm::exportRows, choice)) return;
     WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};  // CAT's own orders back, the locks released, at every end
-    if (!holdForPrint(app, cat, 5)) return;
     const std::string title = std::string("Catalogus Kwartet export per ") + (choice.perGroup ? "diergroep" : "ras");
     const std::vector<FieldDef> fields = quartetFields(choice.perGroup);
     std::optional<ExportTable> table = openExportTable(app, title, fields);
     if (!table) return;
+    if (!holdForPrint(app, cat, 5)) return dropExportTable(app, *table);  // asked all
     RunLines lines(app);  // they go at the box that tells where the workbook went
     lines.banner("***  Bezig met export kwartet  ***");
     lines.hint(Session::cTekstAfbreken);
@@ -161,11 +161,7 @@ void TTgkc(App& app) {
     Status st = added.ok() ? cat.setOrder(added.value()) : added.status();
     QuartetRows rows(app, choice);
     if (st.ok()) st = rows.walk();
-    if (rows.brokenOff) {
-        app.db.closeQuietly(kExportArea);
-        table->output->abandon();  // no export appears
-        return;
-    }
+    if (rows.brokenOff) return dropExportTable(app, *table);  // no export appears
     if (!closeExportTable(app, *table, st, title)) return;
     if (rows.moreThanFits > 0) {
         lines.end();

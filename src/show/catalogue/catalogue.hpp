@@ -64,12 +64,13 @@ struct CatalogueSelection {
 };
 
 // The selection screen (TTgbMenu): asks which entries go into the document and how, then
-// (after "Zijn deze gegevens juist") locks CAT when the personal setting asks for it, asks
-// whether the cage numbers have been given (CAT order 5 on yes, 2 on no), opens the RTF
-// output `out` with the document's title and filters CAT to the chosen entries, on the first
-// of them, the run's hint shown (`lines`). `model` is the catalogue model (1 to 9; 8 for the
-// proof overview). False when the user broke off, the lock was refused or no document was
-// opened; nothing is open then.
+// (after "Zijn deze gegevens juist") whether the cage numbers have been given (CAT order 5
+// on yes, 2 on no), opens the RTF output `out` with the document's title (its file-name
+// window), and only then, every question asked, takes the print's hold on CAT
+// (holdForPrint: with the personal setting on, CAT is held to the document's last line) and
+// filters CAT to the chosen entries, on the first of them, the run's hint shown (`lines`).
+// `model` is the catalogue model (1 to 9; 8 for the proof overview). False when the user
+// broke off, the lock was refused or no document was opened; nothing is open then.
 bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int model, RtfRun& out,
               CatalogueSelection& selection, RunLines& lines);
 

@@ -1,5 +1,5 @@
 // The selection screen of the catalogue and its lists: which entries go into the document,
-// the paper, the judges' lines; then the lock, the order, the document and the filter.
+// the paper, the judges' lines; then the order, the document, the lock and the filter.
 #include "platform/forms/forms.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/chartools.hpp"
@@ -211,8 +211,6 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (!form.run()) return false;
 
     WorkArea& cat = app.db.area(kCatArea);
-    if (!holdForPrint(app, cat, 5)) return false;
-
     CatalogueSelection& s = selection;
     s = {};
     s.showGroup = selectionShowGroupCode(showGroup.text());
@@ -243,6 +241,11 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     }
     out.cBestand = documentTitle(kind, model, heading);
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
+    // Asked all: the entries are held from here to the document's last line.
+    if (!holdForPrint(app, cat, 5)) {
+        out.abandon();
+        return false;
+    }
     lines.hint(Session::cTekstMoment);
     cat.setFilter(selectionFilter(app, s, model));
     reportReadFailure(app, cat.goTop());

@@ -144,14 +144,11 @@ void TTgbw(App& app) {
     }
     const std::optional<WebsiteChoice> choice = askWebsiteChoice(app);
     if (!choice) return;
-    statusLine(app, Session::cTekstMoment);
-    if (!holdForPrint(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "CAT Catalogus website";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!PREPAIRPRINTTOFILE(app, out)) return;
+    statusLine(app, Session::cTekstMoment);
+    if (!holdForPrint(app, cat, 5)) return;  // asked all; the document goes with `out`
     CatalogueSelection none;
     CatalogueRun run(app, 1, none);
     WebsiteWalk walk{app, *choice, run, columnWidth(websitePage(app, choice->predicate))};

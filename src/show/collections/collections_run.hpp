@@ -107,8 +107,8 @@ struct TotalsDocument {
     int orderType = 0;              // the type of the temporary order CAT is walked in
 };
 // The start of a list after its form: the exhibitors the answers choose (`exhibitors`, nothing
-// for all), the lock of CAT when the personal setting asks for it, the document opened (the
-// name offered first) with its start, A4 portrait, and its page header, and CAT in the list's
+// for all), the document opened (the name offered first), then the lock of CAT when the
+// personal setting asks for it, the document's start, A4 portrait, and its page header, and CAT in the list's
 // order on its first entry. False when a read failed, the lock was refused, the user cancelled
 // or a write failed (told; no document appears and CAT is as it was). The run's hint is shown
 // as long as `lines`.

@@ -32,9 +32,8 @@ struct ShortSelection {
     int numbers = 6;  // per collection
 };
 
-// The selection form. On a confirmed selection CAT is locked when the personal setting asks
-// for it and filtered to the marked entries chosen; nothing after Esc, a refused lock or a
-// failed read.
+// The selection form. On a confirmed selection CAT is filtered to the marked entries chosen
+// (the export holds it once the workbook's name is asked); nothing after Esc or a failed read.
 std::optional<ShortSelection> askShortExport(App& app) {
     InputScreen screen(app, "Export kort", "Export Excel");
     const auto prompt = [&screen](int row, std::string_view text) { screen.prompt(row, 5, text, 60); };
@@ -91,7 +90,6 @@ std::optional<ShortSelection> askShortExport(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     const bool given = ANTWOORDJANEE(app, Comes::everyTime, "Zijn de kooinummers al toegekend", 1);  // follows his J
     if (!useCatOrder(app, given ? kCatByCage : kCatByBreed)) return std::nullopt;
-    if (!holdForPrint(app, cat, 5)) return std::nullopt;
 
     ShortSelection s;
     s.groups = GroupList::parse(groups.text());
@@ -238,9 +236,9 @@ void TTgjeb(App& app) {
         TTgClose(app);
         return;
     }
-    if (!orderCatBy(app, 28)) {
-        app.db.closeQuietly(kExportArea);
-        table->output->abandon();
+    // Asked all: the entries held from their first read, the order, to the last row.
+    if (!holdForPrint(app, app.db.area(kCatArea), 5) || !orderCatBy(app, 28)) {
+        dropExportTable(app, *table);
         TTgClose(app);
         return;
     }
@@ -250,8 +248,7 @@ void TTgjeb(App& app) {
     ShortExport run(app, *selection);
     const bool complete = run.walk();
     if (!complete && run.written().ok()) {  // broken off, or CAT could not be read: no workbook
-        app.db.closeQuietly(kExportArea);
-        table->output->abandon();
+        dropExportTable(app, *table);
         TTgClose(app);
         lines.end();
         if (!run.read().ok()) reportReadFailure(app, run.read());

@@ -98,10 +98,10 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
         if (!exhibitors) return false;
     }
     WorkArea& cat = app.db.area(kCatArea);
-    if (!holdForPrint(app, cat, 3)) return false;
     out.cBestand = document.name;
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
+    if (!PREPAIRPRINTTOFILE(app, out)) return false;
+    if (!holdForPrint(app, cat, 3)) {  // asked all
+        out.abandon();
         return false;
     }
     lines.hint(Session::cTekstMoment);

@@ -146,7 +146,6 @@ void TTbee(App& app) {
         // Only when "Specificatie afdrukken" is J.
         withCageRuns && ANTWOORDJANEE(app, Comes::sometimes, "Heeft U de kooinummers toegekend",
                                            app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
-    if (!holdForPrint(app, cat, 5)) return;
 
     RtfRun out;
     if (!openCountList(app, out, "Kooienlijst - Kooienlijst 2 per kooimaat en specificatie")) return;

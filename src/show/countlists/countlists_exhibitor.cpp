@@ -132,13 +132,12 @@ void TTbei(App& app) {
     form.confirm = [&app] { return ANTWOORDJANEE(app, Comes::everyTime, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
-    if (!holdForPrint(app, cat, 5)) return;
     const bool youthOnly = who == "J";
     const std::string chosenClub = clubs == "E" ? PADLEFT(AllTrim(club), 4) : std::string();
-    statusLine(app, PADRIGHT(Session::cTekstMoment, 80));
-    if (order == "N" && !useTemporaryOrder(app, 24, "op naam")) return;
     RtfRun out;
     if (!openCountList(app, out, "Inschrijving Aantallen per inzender")) return;
+    statusLine(app, PADRIGHT(Session::cTekstMoment, 80));
+    if (order == "N" && !useTemporaryOrder(app, 24, "op naam")) return out.abandon();
 
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;

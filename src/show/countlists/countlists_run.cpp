@@ -8,6 +8,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/counts/counts.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
@@ -20,7 +21,8 @@ std::string showLine(App& app) {
 
 bool openCountList(App& app, RtfRun& out, const std::string& name) {
     out.cBestand = name;
-    if (PREPAIRPRINTTOFILE(app, out)) return true;
+    if (PREPAIRPRINTTOFILE(app, out) && holdCountSelection(app)) return true;
+    out.abandon();
     DBUNLOCKALL(app);
     return false;
 }

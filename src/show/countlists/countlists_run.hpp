@@ -16,8 +16,10 @@ class App;
 // The show line of a page header: show name, year, " te " and place, in italics.
 std::string showLine(App& app);
 
-// Opens the document `name` of a list (the name offered first). False, all locks released,
-// when the user cancelled or it could not be made (told).
+// Opens the document `name` of a list (the name offered first), then, every question asked,
+// takes the print's hold on CAT and goes to its first selected entry (holdCountSelection).
+// False, all locks released and no document made, when the user cancelled, it could not be
+// made, the lock was refused or the entries could not be read (told).
 bool openCountList(App& app, RtfRun& out, const std::string& name);
 // The document's start in `page`'s paper and margins, its page header `header`, and
 // the body's paragraph set-up `body`. False when a write failed.

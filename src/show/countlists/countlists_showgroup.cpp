@@ -59,15 +59,10 @@ void TTbef(App& app) {
     app.con.screen().say(3, 5, "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     KLEUR(app, 1);
     if (!MEDEDELINGMETESC(app, Comes::everyTime, "Overzicht starten", "")) return;  // follows the menu choice
-    if (!holdForPrint(app, cat, 5)) return;
-    if (const Status read = cat.goTop(); !read.ok()) {
-        reportReadFailure(app, read);
-        return;
-    }
-    if (cat.eof()) return;  // no entries: no document
-    if (!useTemporaryOrder(app, 3, "per showgroep")) return;
     RtfRun out;
     if (!openCountList(app, out, "Inschrijving totalen diergroepen per showgroep")) return;
+    if (cat.eof()) return out.abandon();  // no entries: no document
+    if (!useTemporaryOrder(app, 3, "per showgroep")) return out.abandon();
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const std::string tabs =

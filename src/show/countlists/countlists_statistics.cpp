@@ -188,20 +188,20 @@ void TTbej(App& app) {
         {17, "Bron in het aantal geregistreerde dieren in het inzendersbestand."}};
     for (const auto& [row, text] : explanation) screen.say(row, 4, text);
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Beginnen", 1)) return;  // follows the menu choice
-    if (!holdForPrint(app, inz, 5)) return;
+    const std::string title = "Keuring Statistiek aantallen per inzender";
+    const std::vector<FieldDef> fields = statisticsFields(app);
+    std::optional<ExportTable> table = openExportTable(app, title, fields);
+    if (!table) return;
+    // Asked all: the exhibitors held while they are counted.
+    if (!holdForPrint(app, inz, 5)) return dropExportTable(app, *table);
     RunLines lines(app);  // they go at the box that tells where the workbook went
     lines.banner("*** Bezig met tellen etc.***");
     lines.hint(Session::cTekstAfbreken);
 
     EntryStatistics statistics;
     const bool counted = countStatistics(app, inz, statistics);
-    inz.release();  // the counts are read; the export needs no lock
-    if (!counted) return;
-
-    const std::string title = "Keuring Statistiek aantallen per inzender";
-    const std::vector<FieldDef> fields = statisticsFields(app);
-    std::optional<ExportTable> table = openExportTable(app, title, fields);
-    if (!table) return;
+    releasePrintHolds(app);  // the counts are read; the export needs no lock
+    if (!counted) return dropExportTable(app, *table);
     lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = fillStatisticsTable(app.db.area(kExportArea), fields, statistics);

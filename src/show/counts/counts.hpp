@@ -21,8 +21,9 @@ class WorkArea;
 // The prompt of animal groups shared by the lists: asks the groups (the personal default
 // proposed) and whether cage numbers have been given. On true CAT is filtered on those
 // groups (whole codes: "1,3" is 01 and 03), in cage order (3) or in animal-group and breed
-// order (2), locked as a whole when the personal setting asks for it, and on its first entry.
-// False after Esc or a refused lock.
+// order (2); nothing is held or read yet: a list on the screen takes its hold next
+// (holdCountSelection), a printed list once its document's name is asked (openCountList).
+// False after Esc or a refused order.
 bool TTbdaGet(App& app);
 
 // The prompt of show group and animal groups of the breed and cage list: as TTbdaGet, and a
@@ -43,11 +44,13 @@ Field& addGroupsField(App& app, Form& form, int row);
 // "5" and " 5" are " 5"); two blanks when nothing was typed.
 std::string showGroupCode(std::string_view typed);
 // The question whether cage numbers have been given (order `cageOrder` when so, else
-// `otherOrder`), the lock of CAT when the personal setting asks for it, and the filter on the
-// animal groups `groups` (as typed) and the show group `showGroup` (code form, blank for all);
-// CAT on its first selected entry. False after a refused lock or order, or a failed read (told).
+// `otherOrder`) and the filter on the animal groups `groups` (as typed) and the show group
+// `showGroup` (code form, blank for all). False after a refused order (told).
 bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, OrderName cageOrder,
                            OrderName otherOrder);
+// Every question asked: the print's hold on CAT (holdForPrint) and CAT on its first selected
+// entry. False after a refused lock or a failed read (told).
+bool holdCountSelection(App& app);
 
 void TTbda(App& app);  // "Aantallen per ras"
 void TTbdb(App& app);  // "Aantallen per ras en kleur"

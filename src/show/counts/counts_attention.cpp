@@ -42,7 +42,7 @@ std::vector<std::string> cageLines(App& app, long& expected, std::string& previo
 void TTbde(App& app) {
     WorkArea& cat = beginList(app, kCatByCage, {kRasArea}, "Attentielijst kooinummers");
     warnWithoutCageNumbers(app);
-    if (!TTbdaGet(app)) {
+    if (!TTbdaGet(app) || !holdCountSelection(app)) {
         DBUNLOCKALL(app);
         return;
     }
@@ -81,7 +81,7 @@ void TTbde(App& app) {
 void TTbdh(App& app) {
     WorkArea& cat = beginList(app, kCatByBreed, {}, "Attentielijst koppels");
     warnWithoutCageNumbers(app);
-    if (!TTbdaGet(app)) {
+    if (!TTbdaGet(app) || !holdCountSelection(app)) {
         DBUNLOCKALL(app);
         return;
     }

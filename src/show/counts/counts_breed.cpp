@@ -13,7 +13,7 @@ namespace zandor {
 void TTbda(App& app) {
     WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Aantallen per ras",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
-    if (!TTbdaGet(app)) {
+    if (!TTbdaGet(app) || !holdCountSelection(app)) {
         DBUNLOCKALL(app);
         return;
     }

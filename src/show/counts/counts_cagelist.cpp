@@ -12,7 +12,7 @@ namespace zandor {
 
 void TTbdd(App& app) {
     WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Aantallen per ras/kooienlyst");
-    if (!TTbeGetMenuShowGroep(app)) {
+    if (!TTbeGetMenuShowGroep(app) || !holdCountSelection(app)) {
         DBUNLOCKALL(app);
         return;
     }

@@ -13,7 +13,7 @@ namespace zandor {
 void TTbdb(App& app) {
     WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea, kKleurArea}, "Aantallen per ras/kleur",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
-    if (!TTbdaGet(app)) {
+    if (!TTbdaGet(app) || !holdCountSelection(app)) {
         DBUNLOCKALL(app);
         return;
     }

@@ -65,7 +65,6 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
         tellFault(app, s, Situation::doing({}));
         return false;
     }
-    if (!holdForPrint(app, cat, 5)) return false;
     const GroupList list = GroupList::parse(groups);
     std::string text = "Left(CAT->rascd,2) in " + list.text();
     if (!Empty(showGroup)) text += " .and. subshowcd = \"" + showGroup + "\"";
@@ -73,7 +72,12 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
                        return list.contains(Left(a.text("RASCD"), 2)) &&
                               (Empty(showGroup) || a.text("SUBSHOWCD") == showGroup);
                    }});
-    return toFirstEntry(app, cat);
+    return true;
+}
+
+bool holdCountSelection(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    return holdForPrint(app, cat, 5) && toFirstEntry(app, cat);
 }
 
 Field& addShowGroupField(App& app, Form& form) {

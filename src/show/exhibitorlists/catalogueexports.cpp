@@ -30,7 +30,8 @@ void exportScreen(App& app, const std::string& what) {
 }
 
 // The exhibitors and the entries locked for the export when the personal setting asks for it
-// (first INZ, then CAT). False when a lock was refused (told by LOCKFILE); no lock is kept then.
+// (first INZ, then CAT), once the workbook's name is asked (ExportRun::hold). False when a
+// lock was refused (told by LOCKFILE); no lock is kept then.
 bool lockForExport(App& app) {
     if (!holdForPrint(app, app.db.area(kInzArea), 3)) return false;
     if (holdForPrint(app, app.db.area(kCatArea), 3)) return true;  // refused, INZ went before the box
@@ -101,7 +102,6 @@ std::string TTgxVertaal(std::string_view text) {
 
 void TTgxExportCat(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (!lockForExport(app)) return;
     exportScreen(app, "Export van inschrijvingen");
     if (cat.lastRec() == 0) {
         MEDEDELING(app, Comes::sometimes, "Catalogus is leeg!");  // nothing found
@@ -109,6 +109,7 @@ void TTgxExportCat(App& app) {
     }
     const auto group = [](const WorkArea& a) { return Left(a.text("RASCD"), 2); };
     ExportRun run{"Catalogus Export dieren en predikaten", "***  Bezig met export catalogus ***", "export catalogus"};
+    run.hold = [&app] { return lockForExport(app); };
     run.column({"KOOI", 'C', 6}, "Kooi", [](const WorkArea& a) { return Value(AllTrim(a.text("KOOI"))); });
     run.column({"KOOI2", 'N', 6}, "Kooi zonder A-nummers",
                [](const WorkArea& a) { return Value(Val(Left(a.text("KOOI"), 5))); });
@@ -175,9 +176,9 @@ void TTgxExportCat(App& app) {
 
 void TTgxExportInz(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    if (!lockForExport(app)) return;
     exportScreen(app, "Export van inzenders");
     ExportRun run{"Catalogus Export inzenders", "***  Bezig met export inzenders  ***", "export catalogus"};
+    run.hold = [&app] { return lockForExport(app); };
     run.takes = [](const WorkArea& a) { return a.text("JAAR0") == Session::ja; };
     run.column({"CODE", 'N', 5}, "Inzendersnummer", [](const WorkArea& a) { return Value(Val(a.text("INZCD"))); });
     run.column({"ALFA_INZ", 'C', 5}, "Zoekcode", textOf("NAAM"));

@@ -43,13 +43,16 @@ std::string judgeQualification(App& app, const std::string& group) {
     return RTFCONVERT(KEURBEVOEGDHEID(app, group));
 }
 
-// Locks CAT when the personal setting asks for it and opens the document `title`. False when
-// the lock was refused or no document was opened.
+// Opens the document `title` (its name asked), then locks CAT when the personal setting asks
+// for it. False when no document was opened or the lock was refused (the document dropped).
 bool startJudgeList(App& app, RtfRun& out, const std::string& title) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (!holdForPrint(app, cat, 5)) return false;
     out.cBestand = title;
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
+    if (!holdForPrint(app, cat, 5)) {
+        out.abandon();
+        return false;
+    }
     statusLine(app, Session::cTekstMoment);
     return true;
 }

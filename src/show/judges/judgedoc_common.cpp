@@ -138,6 +138,13 @@ bool JudgeDocument::open() {
     return false;
 }
 
+bool JudgeDocument::openHeld() {
+    if (!open()) return false;
+    if (lockEntriesWhenAsked(app_)) return true;
+    end();
+    return false;
+}
+
 bool JudgeDocument::write(std::string_view text) {
     if (ended_) return false;
     if (run_->RTFWRITE(text)) return true;

@@ -247,24 +247,22 @@ void countsPerJudge(App& app, bool colours) {
     WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = cat.setOrder(kCatByJudge); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     const std::optional<CountChoice> choice = askCounts(app, colours);
-    if (!choice || !lockEntriesWhenAsked(app)) return;
-    RunLines lines(app);  // they go at the box that tells where the counts went
-    lines.hint(Session::cTekstMoment);
-    std::string file;
-    const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeAndCageType, file);
-    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
-    if (!ordered.ok()) {
-        reportShowTableFailure(app, kCatArea, ordered);
-        resetCatOrders(app);
-        useCatOrder(app, kCatByJudge);
-        return TTeClose(app);
-    }
-    cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
-    lines.hint(Session::cTekstAfbreken);
+    if (!choice) return;
     {
         JudgeDocument doc(app, colours ? "Keuring Keurmeesters aantallen per ras en kleur"
                                        : "Keuring Keurmeesters aantallen per ras");
-        if (doc.open()) JudgeCountsDocument(app, colours, doc).write();
+        if (!doc.openHeld()) return;
+        RunLines lines(app);  // they go at the box that tells where the counts went
+        lines.hint(Session::cTekstMoment);
+        std::string file;
+        const Result<OrderName> order = INDEXTIJDELIJK(app, cat, kJudgeAndCageType, file);
+        if (const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status(); ordered.ok()) {
+            cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
+            lines.hint(Session::cTekstAfbreken);
+            JudgeCountsDocument(app, colours, doc).write();
+        } else {
+            reportShowTableFailure(app, kCatArea, ordered);  // nothing is made: the document goes with `doc`
+        }
     }
     resetCatOrders(app);
     useCatOrder(app, kCatByJudge);

@@ -149,7 +149,6 @@ void TTedf(App& app) {
                    "afgedrukt als u papier met een perforatiestrook gebruikt. U kunt in Word de linkermarge nog "
                    "aanpassen.",
                    "Attentie");  // a warning
-    if (!lockEntriesWhenAsked(app)) return;
     JudgingListChoice choice;
     choice.kind = "GV";
     choice.groups = GroupList::parse(CHARONLY("1234567890,", groups.text()));

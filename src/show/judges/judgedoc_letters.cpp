@@ -297,9 +297,9 @@ void TTedb(App& app) {
     if (const Status s = cat.setOrder(kCatByJudge); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     if (!allEntriesJudged(app)) return;
     const std::optional<LetterChoice> choice = askLetters(app);
-    if (!choice || !lockEntriesWhenAsked(app)) return;
+    if (!choice) return;
     JudgeDocument doc(app, "Keuring Keurmeesters brieven");
-    if (!doc.open()) return;
+    if (!doc.openHeld()) return;
     RunLines lines(app);  // they go at the box that tells where the letters went
     lines.hint(Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));

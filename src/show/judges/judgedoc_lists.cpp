@@ -315,7 +315,7 @@ bool TTedasub(App& app, const JudgingListChoice& choice) {
     if (choice.kind == "PT") title += " Prov.TT";
     if (choice.kind == "GV") title += " GezVerTT";
     JudgeDocument doc(app, title);
-    if (!doc.open()) return false;
+    if (!doc.openHeld()) return false;
     WorkArea& cat = app.db.area(kCatArea);
     RunLines lines(app);  // they go at the box that tells where the lists went
     lines.hint(Session::cTekstMoment);
@@ -331,7 +331,6 @@ void TTeda(App& app, const std::string& kind) {
     if (const Status s = cat.setOrder(kCatByJudge); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     const std::optional<JudgingListChoice> choice = askJudgingLists(app, kind);
     if (!choice) return;
-    if (!lockEntriesWhenAsked(app)) return;
     TTedasub(app, *choice);
 }
 

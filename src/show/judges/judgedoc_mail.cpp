@@ -164,13 +164,14 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
     if (!allEntriesJudged(app)) return;
     if (const Status s = cat.goTop(); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     const std::optional<MailChoice> choice = askMailing(app, cat.text("KEURMCD"));
-    if (!choice || !lockEntriesWhenAsked(app)) return;
+    if (!choice) return;
+    const int pause = mail ? VRAAGWAITNEXTMAIL(app, 200, *mail) : VRAAGWAITNEXTMAIL(app, 200);
+    if (!lockEntriesWhenAsked(app)) return;  // asked all: the entries held while the mails are made
     const std::string attachment = app.user.m_map_tekst + "Opgave voor de keurmeester.rtf";
     RunLines lines(app);  // they go at the box that closes the run
     lines.hint(Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
     lines.hint(Session::cTekstAfbreken);
-    const int pause = mail ? VRAAGWAITNEXTMAIL(app, 200, *mail) : VRAAGWAITNEXTMAIL(app, 200);
     MailRun mails = mail ? MailRun(app, pause, *mail) : MailRun(app, pause);
     RunProgress progress(app, "info keurmeesters");
     const WorkArea& keurm = app.db.area(kKeurmArea);

@@ -64,9 +64,10 @@ struct JudgingListChoice {
     std::vector<std::pair<std::string, std::string>> clubs;
 };
 
-// Writes the judging lists as one document ("Keuring Keurmeesters keurlijsten"). CAT must be
-// the selected work area in its judge order with its relations set; the run ends through
-// TTeClose. True when the document was put in place (also one the user broke off).
+// Writes the judging lists as one document ("Keuring Keurmeesters keurlijsten"), the entries
+// held once its name is asked (JudgeDocument::openHeld). CAT must be the selected work area
+// in its judge order with its relations set; the run ends through TTeClose. True when the
+// document was put in place (also one the user broke off).
 bool TTedasub(App& app, const JudgingListChoice& choice);
 
 // The language of a judge's documents, from the language of his country.
@@ -129,6 +130,9 @@ public:
 
     // False when the user cancelled or the file cannot be made (told); the run has ended.
     bool open();
+    // The same, then, its name asked, the print's hold on the entries (lockEntriesWhenAsked):
+    // ask first, then hold. False also when the lock was refused (told; nothing is made).
+    bool openHeld();
     // False when the write failed: the document is dropped, the user told, the run ended.
     bool write(std::string_view text);
     // The closing piece, the document put in place and shown; the run ends.

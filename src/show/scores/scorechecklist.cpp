@@ -145,10 +145,8 @@ std::string checkListLine(App& app, const MissingScoreLine& line) {
     return {};
 }
 
-void checkListToDocument(App& app) {
-    RtfRun out;
-    out.cBestand = "Keuring Lijst nummers zonder predikaat";
-    if (!PREPAIRPRINTTOFILE(app, out)) return;
+// The document `out`, opened before the entries were held.
+void checkListToDocument(App& app, RtfRun& out) {
     if (!out.RTFWRITE(checkListHead(app))) {
         FCLOSE(app, out);  // not made, and said so
         return;
@@ -265,7 +263,11 @@ void TTfe(App& app) {
         if (closeRequested(app)) return;
     }
     const CheckListEnd end{app};
-    if (!holdForPrint(app, cat, 5)) return;
+    const bool onScreen = output.text() == "S";
+    RtfRun out;  // a document's name is asked before the entries are held
+    out.cBestand = "Keuring Lijst nummers zonder predikaat";
+    if (!onScreen && !PREPAIRPRINTTOFILE(app, out)) return;
+    if (!holdForPrint(app, cat, 5)) return;  // the document goes with `out`
     RunLines lines(app);  // they go at the box that closes the run
     lines.hint(Session::cTekstMoment);
     std::string file;
@@ -282,10 +284,10 @@ void TTfe(App& app) {
         MEDEDELING(app, Comes::sometimes, "Er zijn geen inschrijvingen in de diergroepen " + list.text() + ".", "Attentie");  // nothing found
         return;
     }
-    if (output.text() == "S")
+    if (onScreen)
         checkListToScreen(app);
     else
-        checkListToDocument(app);
+        checkListToDocument(app, out);
 }
 
 }  // namespace zandor

@@ -131,8 +131,11 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
         if (closeRequested(app)) return;
     }
     const StatisticEnd end{app};
-    if (!holdForPrint(app, cat, 5)) return;
-    if (!useCatOrder(app, kCatByBreed)) return;
+    const std::vector<FieldDef> fields = statisticFields(app, kind);
+    std::optional<ExportTable> table = openExportTable(app, what.document, fields);
+    if (!table) return;
+    // Asked all: the entries held while they are counted.
+    if (!holdForPrint(app, cat, 5) || !useCatOrder(app, kCatByBreed)) return dropExportTable(app, *table);
     RunLines lines(app);  // they go at the box that tells where the workbook went
     lines.banner("*** Bezig met tellen etc.***");
     lines.hint(Session::cTekstAfbreken);
@@ -142,11 +145,7 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
         counts = countScores(app, kind, sale.text()[0], progress);
     }
     DBUNLOCKALL(app);
-    if (!counts) return;
-
-    const std::vector<FieldDef> fields = statisticFields(app, kind);
-    std::optional<ExportTable> table = openExportTable(app, what.document, fields);
-    if (!table) return;
+    if (!counts) return dropExportTable(app, *table);
     lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = putStatisticRows(app.db.area(kExportArea), fields, statisticRows(kind), *counts);

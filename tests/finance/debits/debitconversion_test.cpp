@@ -191,7 +191,7 @@ TEST_F(DebitConversion, ARefusedLockOnTheMembersIsToldByNameAndNothingIsWrittenO
     auto other = holding(kInzArea);
     con().type("J");
     password();
-    con().keys({Key::Enter});  // the refusal
+    con().keys({Key::Enter, Key::Enter});  // the file's name, asked first; the refusal
     GRBacdca(app());
     EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapIncasso));
     con().keys({Key::Enter});

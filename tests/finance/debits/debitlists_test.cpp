@@ -245,14 +245,16 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
 }
 
-// Esc during the run and "Ja": the document is closed whole with what was written so far.
+// Esc during the run: the document is closed whole with what was written so far. The list
+// holds the fees, so Esc stops it at once, without the question that would stand under its
+// hold.
 TEST_F(DebitLists, ABrokenOffControlListIsAWholeDocument) {
     mandate("    1", "Aalbers", {});
     feeRecord({{"INZCD", "    1"}, {"TOTAAL", "30.00"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "30.00"}});
     app().user.m_LockBestand = Session::ja;
     con().keysOnlyForWaits(false);
-    prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Esc, 'J'});
-    EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken controlelijst"));
+    prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Esc});
+    EXPECT_FALSE(con().showed("Wilt u stoppen met afdrukken controlelijst"));
     ASSERT_TRUE(made(kControlListTitle));
     const auto docs = testsupport::readDocuments({tekst + "A_" + kControlListTitle + ".rtf"});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;
@@ -279,7 +281,7 @@ TEST_F(DebitLists, AListWhoseTableIsHeldIsNotMadeAndTheTableIsNamed) {
     };
     for (const Case& c : cases) {
         const auto other = holding(c.held);
-        prepare(c.item, c.values, {Key::Enter});
+        prepare(c.item, c.values, {Key::Enter, Key::Enter});  // the name asked, then the lock refused
         EXPECT_TRUE(con().showed(c.told)) << c.item;
         EXPECT_FALSE(made(c.title)) << c.item;
     }

@@ -302,7 +302,7 @@ TEST_F(FeeLists, ARefusedLockIsToldNamingTheTable) {
     enterFeeOverviews(other.app);
     ASSERT_TRUE(LOCKFILE(other.app, other.app.db.area(kFinArea), 0));
     app().user.m_LockBestand = "J";
-    con().keys({Key::PgDn, 'J', Key::Enter});  // confirmed; the message
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // confirmed; the name; the message
     GRBaace(app());
     EXPECT_TRUE(con().showed("Het bestand Inschrijfgelden is in gebruik bij een andere gebruiker")) << con().snapshot();
     EXPECT_FALSE(documentMade("FIN overzicht specifieke kolom Ereprijzen"));

@@ -70,7 +70,7 @@ TEST_F(ChartList, NoDocumentAfterNeeEscOrARefusedLock) {
     ASSERT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
     ASSERT_TRUE(LOCKFILE(other->app, other->app.db.area(kRekArea), 0));
     con().forget();
-    list({Key::Enter, 'J', Key::Enter});
+    list({Key::Enter, 'J', Key::Enter, Key::Enter});  // the name asked before the lock
     EXPECT_FALSE(std::filesystem::exists(path()));
     EXPECT_TRUE(con().showed("Het bestand Grootboekrekeningen is in gebruik bij een andere gebruiker."));
 }

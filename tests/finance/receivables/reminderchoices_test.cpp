@@ -125,7 +125,7 @@ TEST_F(ReminderChoices, EscOrALockHeldElsewhereMakeNothing) {
     ASSERT_TRUE(GRBaOpenDbf(other.app));
     ASSERT_TRUE(LOCKFILE(other.app, other.app.db.area(kFinArea), 0));
     app().user.m_LockBestand = "J";
-    con().keys({'1', Key::PgDn, 'J', Key::Enter, '0'});  // the letters confirmed; the message
+    con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Enter, '0'});  // the letters confirmed; the name; the message
     GRBae(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("is in gebruik bij een andere gebruiker"));

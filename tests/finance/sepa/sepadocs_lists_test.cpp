@@ -191,12 +191,14 @@ TEST_F(SepaOverviews, TheLetterTakesTheItemsInAFileAndLeavesFeesUnlocked) {
     app().user.m_LockBestand = Session::ja;
     app().show.mm_cShowSecretaris = "Jong, A. de";
     WorkArea& fin = app().db.area(kFinArea);
-    bool lockedInTheRun = false;
-    con().keyboard().setKey(Key::F12, [&] { lockedInTheRun = fin.fileLocked(); });
+    // The file name is asked before the fees are held: another workstation saves a fee beside
+    // the window at once.
+    bool lockedAtTheName = true;
+    con().keyboard().setKey(Key::F12, [&] { lockedAtTheName = fin.fileLocked(); });
     con().keys({'2', Key::PgDn, 'J', Key::F12, Key::Enter, Key::Enter, Key::Esc});  // F12 at the file name
     GRBacid(app());
     con().keyboard().setKey(Key::F12, {});
-    EXPECT_TRUE(lockedInTheRun);
+    EXPECT_FALSE(lockedAtTheName);
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_FALSE(fin.fileLocked());
     const std::string doc = document("INC Brief aankondiging incasso");

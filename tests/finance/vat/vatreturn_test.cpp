@@ -67,7 +67,7 @@ TEST_F(VatReturn, ABreakOffLeavesNoFileAndSaysSo) {
     con().keys({'1'});
     period("1", "2026", "12", "2026");
     con().type("J");
-    con().keys({Key::Esc, 'J', Key::Enter});  // Esc and stop; the message
+    con().keys({Key::Enter, Key::Esc, 'J', Key::Enter});  // the name; Esc and stop; the message
     menu();
     EXPECT_TRUE(con().showed("Afgebroken: er is geen overzicht voor de BTW-aangifte gemaakt."));
     EXPECT_FALSE(std::filesystem::exists(rtf("BTW Overzicht voor BTW-aangifte periode 1-2026 tm 12-2026")));

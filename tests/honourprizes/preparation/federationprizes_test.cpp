@@ -39,9 +39,9 @@ TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
     one().keys({Key::Enter});                          // the NBS group 05
     one().con.type("3");                               // one NBS prize per 3: it brings the threshold 2
     one().keys({Key::PgDn, 'J'});
+    one().keys({Key::Enter, Key::Enter});              // the export table's name, the summary's: asked first
     for (int i = 0; i < entries; ++i) one().keys({'x'});  // the break-off test reads a key per entry
-    one().keys({Key::Enter});                          // the export table's name
-    one().keys({Key::Enter, 'x', 'x', Key::Enter});    // the summary's name, a key per judge, where it went
+    one().keys({'x', 'x', Key::Enter});                // a key per judge, where the summary went
     one().keys({Key::Enter});                          // where the workbook went
     EPbC(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();

@@ -91,8 +91,9 @@ TEST_F(WinnerLabels, TheMarginTakesTwoToTwentyMillimetres) {
 }
 
 // Another workstation marks its own winners while this run asks for the document's name: the
-// labels are still those of this run's winners.
-TEST_F(WinnerLabels, AnotherRunBetweenThePassesChangesNothing) {
+// name is asked before this run reads the prizes, so the marks and the labels are those of
+// this run's winners.
+TEST_F(WinnerLabels, AnotherRunWhileTheNameIsAskedLeavesThisRunsWinners) {
     testsupport::DoorStation<testsupport::RecordingConsole> first(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
     testsupport::workOnShowT(first.app);
     first.app.user.m_map_tekst = tekst;
@@ -120,7 +121,7 @@ TEST_F(WinnerLabels, AnotherRunBetweenThePassesChangesNothing) {
     EPebf(first.app);
     EXPECT_TRUE(done);
     EXPECT_EQ(first.con.pendingKeys(), 0u);
-    EXPECT_THAT(marks(), ::testing::ElementsAre("   12|N", "   13|N", "   14|N", "   15|N", "   16|N"));
+    EXPECT_THAT(marks(), ::testing::ElementsAre("   12|J", "   13|J", "   14|J", "   15|J", "   16|N"));
     const std::string doc = labels();
     for (const char* code : {"Code 12\\line ", "Code 13\\line ", "Code 14\\line ", "Code 15\\line "})
         EXPECT_EQ(occurrences(doc, code), 1) << code;

@@ -160,15 +160,15 @@ TEST_F(SaleForms, EscInTheFormWritesNothingAndLocksNothing) {
     EXPECT_FALSE(vrk().fileLocked());
 }
 
-// Esc during the run, and the user stops: the document ends with its closing piece, the user
-// is told, the sales table is free.
+// Esc during the run: the document ends with its closing piece, the user is told, the sales
+// table is free. The forms hold the sales table, so Esc stops them at once, without a question.
 TEST_F(SaleForms, ABreakOffEndsTheDocumentAndFreesTheSalesTable) {
     con().keysOnlyForWaits(false);
     con().type("K");
-    con().keys({Key::Enter, Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', Key::Enter});
+    con().keys({Key::Enter, Key::PgDn, 'J', Key::Enter, Key::Esc, Key::Enter});
     prepare();
     TThaa(app());
-    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken formulieren"));
+    EXPECT_FALSE(con().showed("Wilt u stoppen met aanmaken formulieren"));
     EXPECT_TRUE(con().showed("afgebroken"));
     const std::string doc = forms();
     EXPECT_EQ(occurrences(doc, "Verkoopformulier"), 0);

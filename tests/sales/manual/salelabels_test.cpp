@@ -118,14 +118,14 @@ TEST_F(SaleLabels, TheMarginMustLieFromTwoToTwenty) {
     EXPECT_FALSE(vrk().fileLocked());
 }
 
-// Esc during the run, and the user stops: the sheet ends with its closing piece, the user is
-// told, the sales table is free.
+// Esc during the run: the sheet ends with its closing piece, the user is told, the sales table
+// is free. The labels hold the sales table, so Esc stops them at once, without a question.
 TEST_F(SaleLabels, ABreakOffEndsTheSheetAndFreesTheSalesTable) {
     con().keysOnlyForWaits(false);
-    con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', Key::Enter, Key::Esc});
+    con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Esc, Key::Enter, Key::Esc});
     prepare();
     TThab(app());
-    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken etiketten"));
+    EXPECT_FALSE(con().showed("Wilt u stoppen met aanmaken etiketten"));
     EXPECT_TRUE(con().showed("afgebroken"));
     const std::string doc = forSale();
     EXPECT_EQ(shape(doc), "");

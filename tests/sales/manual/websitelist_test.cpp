@@ -127,14 +127,14 @@ TEST_F(WebsiteList, ANumberWithoutShowGroupOpensAnUnknownShowHeading) {
     EXPECT_FALSE(cat().fileLocked());  // the run's lock released
 }
 
-// Esc during the run, and the user stops: no grand total, the document ends with its closing
-// piece, the user is told, the entries are free.
+// Esc during the run: no grand total, the document ends with its closing piece, the user is
+// told, the entries are free. The list holds the entries, so Esc stops it at once.
 TEST_F(WebsiteList, ABreakOffEndsTheDocumentWithoutTheGrandTotal) {
     app().user.m_LockBestand = Session::ja;
     con().keysOnlyForWaits(false);
-    con().keys({Key::PgDn, 'J', 'N', Key::Enter, Key::Esc, 'J', Key::Enter});
+    con().keys({Key::PgDn, 'J', 'N', Key::Enter, Key::Esc, Key::Enter});
     TThc(app());
-    EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken aantallen"));
+    EXPECT_FALSE(con().showed("Wilt u stoppen met afdrukken aantallen"));
     EXPECT_TRUE(con().showed("afgebroken"));
     const std::string doc = readDocument(kWebsiteDocument);
     EXPECT_THAT(doc, Not(HasSubstr("Totaal          ")));

@@ -173,7 +173,7 @@ TEST_F(MarkedOverview, CatInUseByAnotherWorkstationWritesNothing) {
     ASSERT_TRUE(TTgOpenDbf(other->app));
     ASSERT_TRUE(other->app.db.area(kCatArea).lockRecord(1).ok());
     answer({});
-    con().keys({'J', kLater, Key::Enter});  // right; the message that the table is in use
+    con().keys({'J', Key::Enter, kLater, Key::Enter});  // right; the name; the message that the table is in use
     TTgjd(app());
     EXPECT_TRUE(std::filesystem::is_empty(tekst));
     EXPECT_FALSE(cat().fileLocked());

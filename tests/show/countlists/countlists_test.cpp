@@ -199,7 +199,7 @@ TEST_F(CountLists, LibreOfficeOpensTheCageListsCountsAndStatistics) {
     run({'7', Key::Enter}, "1,3", {Key::Enter, 'J', 'J'});
     run({'8', Key::Enter, Key::Enter});
     run({'9', Key::PgDn, 'J'});
-    con().keys({'S', Key::Enter, kListWaits, Key::Enter, Key::Enter, Key::Esc});  // the name, where it went
+    con().keys({'S', Key::Enter, Key::Enter, kListWaits, Key::Enter, Key::Esc});  // the name, where it went
     TTbe(app());
     const auto docs = testsupport::readDocuments(
         {tekst + "T_Kooienlijst - Kooienlijst 2 per kooimaat en specificatie.rtf",

@@ -39,7 +39,7 @@ TEST_F(CountLists, ShowGroupTotalsCountEveryAnimalGroupOfEachShowGroup) {
 }
 
 TEST_F(CountLists, ShowGroupTotalsOfAnEmptyShowMakeNoDocument) {
-    con().keys({'8', Key::Enter, Key::Esc});
+    con().keys({'8', Key::Enter, Key::Enter, Key::Esc});  // the name is asked before the entries are read
     TTbe(app());
     EXPECT_FALSE(std::filesystem::exists(tekst + kTotalsDocument));
 }

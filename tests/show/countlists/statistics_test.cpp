@@ -27,7 +27,7 @@ TEST_F(CountLists, StatisticsWorkbookHoldsTheCountsAveragesAndHistory) {
     ASSERT_TRUE(inz().unlock().ok());
     app().show.mm_cShowJaar = "2026";
 
-    con().keys({'S', Key::Enter, kListWaits, Key::Enter, Key::Enter, Key::Esc});  // the name, where it went
+    con().keys({'S', Key::Enter, Key::Enter, kListWaits, Key::Enter, Key::Esc});  // the name, where it went
     TTbe(app());
     const std::string path = tekst + "T_Keuring Statistiek aantallen per inzender.xlsx";
     // The workbook is named with its folder once it is made.

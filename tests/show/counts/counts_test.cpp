@@ -87,6 +87,31 @@ TEST_F(Counts, BreedListCarriesAGroupOverThePageBreak) {
     EXPECT_TRUE(shows(PADRIGHT("Totaal", 58) + "      20"));
 }
 
+// With Bestanden blokkeren on the list holds the entries while it reads them: it makes every
+// page before the clerk reads the first, then lets go, so that another workstation stores an
+// entry while he pages, and the pages he turns to still count what they counted.
+TEST_F(Counts, AHeldListMakesEveryPageFirstAndLetsGoWhileTheClerkReads) {
+    for (int b = 1; b <= 20; ++b) {
+        one().append(kRasArea, {{"RASCD", "01" + PADLEFT(std::to_string(b + 10), 4)}, {"RAS", "Ras " + std::to_string(b)}});
+        add("01" + PADLEFT(std::to_string(b + 10), 4), PADLEFT(std::to_string(b), 5) + " ", "01   1");
+    }
+    app().user.m_LockBestand = Session::ja;
+    const auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kCatArea, false, 0).ok());
+    prompt("1", false);
+    bool heldAtThePage = true;
+    con().keys({Key::Home});  // a key at the first page
+    con().then([&] {  // while the first page stands
+        heldAtThePage = cat().fileLocked();
+        testsupport::appendRecord(other->app, kCatArea, {{"INZCD", PadL("1", 5)}, {"RASCD", "01  11"}, {"KOOI", "   21 "}});
+    });
+    con().keys({Key::PgDn, Key::Esc});
+    TTbda(app());
+    EXPECT_FALSE(heldAtThePage);
+    EXPECT_TRUE(shows(PADRIGHT("Totaal grote hoenders", 58) + "      20"));
+    EXPECT_EQ(other->app.db.area(kCatArea).lastRec(), 21u);
+}
+
 TEST_F(Counts, BreedAndColourWithSubtotals) {
     standardEntries();
     prompt("1", false);

@@ -275,9 +275,9 @@ TEST_F(Statistics, ABreakOffWhileCountingMakesNoExportAndLeavesNoLock) {
     judged("1", reportCage(1), "93", "ZG");
     app().user.m_LockBestand = Session::ja;
     con().keysOnlyForWaits(false);  // the count looks for Esc and finds it
-    con().keys({'A', Key::Enter, 'J', Key::Esc, 'J'});
+    con().keys({'A', Key::Enter, 'J', Key::Enter, Key::Esc});  // the workbook's name, then Esc
     TTff(app());
-    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken statistiek"));
+    EXPECT_FALSE(con().showed("Wilt u stoppen met aanmaken statistiek"));  // held: it stops at once
     EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.dbf"));
     EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.xlsx"));
     EXPECT_FALSE(cat().fileLocked());

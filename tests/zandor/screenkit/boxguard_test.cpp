@@ -158,6 +158,45 @@ TEST_F(BoxGuard, ABoxThatReadsTheKeyThatBroughtItFailsTheTest) {
     inTheMenu({'1', 'x', Key::Enter}, putBackForItsReader);
 }
 
+// Nothing of the program waits for the clerk's key while its workstation holds a lock: a
+// form's field read under a record lock, under the whole table, or while a print reads its
+// table (its hold, with Bestanden blokkeren off as on) fails the test, naming the lock; the
+// same read once the lock went, a run's look for Esc under the lock, which does not wait, and
+// a table opened exclusively do not.
+TEST_F(BoxGuard, AFieldReadWhileTheWorkstationHoldsALockFailsTheTest) {
+    const std::string table = folder + "/PROEF.DAT";
+    coretest::Workstation w(folder);
+    ASSERT_TRUE(w.app.db.create(table, {{"NAAM", 'C', 10}}).ok());
+    ASSERT_TRUE(w.app.db.use(1, table).ok());
+    WorkArea& mine = w.app.db.area(1);
+    ASSERT_TRUE(mine.appendBlank().ok() && mine.commit().ok());
+    const auto fieldRead = [&] {
+        w.con.keys({Key::Enter});
+        Value name = std::string(10, ' ');
+        GetList list;
+        list.add(Field(5, 5, name, "@K XXXXXXXXXX"));
+        ZDREAD(w.con, list);
+    };
+    const char* const waits = "The program waits for the clerk's key";
+
+    ASSERT_TRUE(mine.lockRecord(1).ok());
+    EXPECT_NONFATAL_FAILURE(fieldRead(), "while this workstation holds PROEF (record 1)");
+    ASSERT_TRUE(mine.lockFile().ok());
+    EXPECT_NONFATAL_FAILURE(fieldRead(), waits);
+    w.con.keys({'x'});
+    RunProgress(w.app, "proef").stopRequested();  // looks for Esc and waits for nothing
+    mine.release();
+    fieldRead();
+    ASSERT_TRUE(holdForPrint(w.app, mine, 0));  // the setting off: nothing locked, a print reads
+    EXPECT_NONFATAL_FAILURE(fieldRead(), "while this workstation holds PROEF (gelezen door een afdruk)");
+    DBUNLOCKALL(w.app);
+    fieldRead();
+    ASSERT_TRUE(w.app.db.closeArea(1).ok());
+    ASSERT_TRUE(w.app.db.use(1, table, {}, {.exclusive = true}).ok());
+    ASSERT_TRUE(w.app.db.area(1).lockFile().ok());
+    fieldRead();
+}
+
 // The test program's own code lies below the program's.
 TEST_F(BoxGuard, TellsTheTestsCodeFromTheProgramsCode) {
     EXPECT_TRUE(testsupport::isTestCode(reinterpret_cast<const void*>(&notYet)));

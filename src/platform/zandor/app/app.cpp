@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
@@ -44,17 +45,26 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // own is told to the user.
     db.setClock(clock);
     con.setToday([this] { return clock.today(); });  // two-digit years are read around it
-    // For the tests' look at the boxes: the tables' locks, and the settings lock.
+    // For the tests' look at the waits for a key: the tables' locks, the tables a print reads
+    // (held with Bestanden blokkeren on, and as held when it is off), and the settings lock.
     con.setLocksHeld([this] {
-        const std::string tables = db.locksHeld();
-        if (settingsLock.depth == 0) return tables;
-        return tables + (tables.empty() ? "" : ", ") + "de instellingen (systeembestand 1)";
+        std::string held = db.locksHeld();
+        const auto add = [&held](const std::string& lock) { held += (held.empty() ? "" : ", ") + lock; };
+        for (const WorkArea* area : heldForPrint)
+            if (area->used() && !area->fileLocked()) add(area->alias() + " (gelezen door een afdruk)");
+        if (settingsLock.depth > 0) add("de instellingen (systeembestand 1)");
+        return held;
     });
     db.setNoticeHandler(
         [this](const std::string& text) { MEDEDELING(*this, Comes::sometimes, text); });  // what the table engine found
     db.setIndexNoticeHandler([this](const TableNotice& notice) { tellIndexNotice(*this, notice); });
     // An order a table was not opened with is a fault of the program: told and logged.
     db.setFaultHandler([this](const Status& failure) { tellFault(*this, failure, Situation::doing({})); });
+}
+
+void releasePrintHolds(App& app) {
+    for (WorkArea* held : std::exchange(app.heldForPrint, {}))
+        if (held->fileLocked() && !held->exclusive()) held->release();
 }
 
 App::~App() {

@@ -90,10 +90,16 @@ public:
     // stopped): the run's banner and hint go (RunLines, documents/progress.hpp), so that
     // nothing of the run stands under it. Empty outside a run.
     std::function<void()> beforeClosingBox;
-    // The tables a print holds whole while it reads them (holdForPrint, tableservices.hpp):
-    // every message and question lets go of them before it appears.
+    // The tables a print holds whole while it reads them (holdForPrint, tableservices.hpp),
+    // and with "Bestanden blokkeren tijdens printen" off those it reads, held or not: every
+    // message and question lets go of them before it appears; for the tests' look at the
+    // waits for a key they stand held either way (the locks the console names).
     std::vector<WorkArea*> heldForPrint;
 };
+
+// Lets go of the tables a print holds (App::heldForPrint): its last line is read, or a box
+// comes that the user reads first. A table opened exclusively stays as it is.
+void releasePrintHolds(App& app);
 
 // HUIDIGPAD(): the program folder with a closing separator.
 inline const std::string& HUIDIGPAD(const App& app) { return app.folders.cMapMain; }

@@ -62,8 +62,7 @@ std::vector<std::string> messageLines(std::string_view text) {
 // And the tables a print holds go: no box waits for the user while another workstation may
 // wait for them. A print writes nothing under its hold.
 void takeAwayProgressLine(App& app) {
-    for (WorkArea* held : std::exchange(app.heldForPrint, {}))
-        if (held->fileLocked() && !held->exclusive()) held->release();
+    releasePrintHolds(app);
     if (app.beforeBox) app.beforeBox();
 }
 

@@ -1,9 +1,11 @@
 #include "platform/zandor/documents/browsetoscreen.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 
@@ -23,6 +25,15 @@ public:
         const CursorShape cursor = screen_.cursor();
         screen_.setCursor(CursorShape::Off);
         produce();
+        // A list that holds its table while it reads it (the hold of a print, holdForPrint)
+        // makes every page before it waits for a key, then lets go: nothing waits for the
+        // user's key while another workstation may wait for the table. Without the hold
+        // (Bestanden blokkeren off) each page reads the entries as they are when it is made.
+        const bool held = std::any_of(app_.heldForPrint.begin(), app_.heldForPrint.end(),
+                                      [](const WorkArea* area) { return area->fileLocked(); });
+        while (held && more_) produce();
+        releasePrintHolds(app_);
+        show(0);
         for (;;) {
             paintStatus();
             const int key = app_.con.keyboard().waitKey();

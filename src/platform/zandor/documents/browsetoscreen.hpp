@@ -11,7 +11,9 @@
 //
 // The producer is called once for each new page, in order (page 1 first, each next page only
 // when the user asks for it), never twice for one page and never again after it returned
-// false. Before each call the page area is cleared and app.session.nNummerArray holds the
+// false. A list that holds its table while it reads it (the hold of a print, holdForPrint,
+// with Bestanden blokkeren on) makes every page before the first key is read, then lets go
+// of the hold. Before each call the page area is cleared and app.session.nNummerArray holds the
 // page number. Earlier pages are shown again from the copies kept of them, so counts carried
 // from page to page are never added twice. Keys: PgDn (also Enter, Down, Space) the next
 // page, PgUp (also Up) the previous one, Home the first, Esc leaves. The status lines 22-24

@@ -86,6 +86,11 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, in
     return book.value();
 }
 
+void dropExportTable(App& app, ExportTable& table) {
+    app.db.closeQuietly(kExportArea);  // dropped: nothing of it is kept
+    table.output->abandon();           // nothing of it appears
+}
+
 bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title) {
     if (filled.ok()) filled = app.db.area(kExportArea).commit();
     const Status closed = app.db.closeArea(kExportArea);
@@ -114,6 +119,10 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     for (const ExportColumn& c : run.columns) fields.push_back(c.field);
     std::optional<ExportTable> table = openExportTable(app, run.title, fields, run.folder, run.fileName);
     if (!table) return std::nullopt;
+    if (run.hold && !run.hold()) {  // refused, told: no file is made
+        dropExportTable(app, *table);
+        return std::nullopt;
+    }
     Status st;
     WorkArea& out = app.db.area(kExportArea);
     RunLines lines(app);
@@ -133,8 +142,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         if (st.ok()) st = fillRow(out, run, source);
     }
     if (brokenOff) {
-        app.db.closeQuietly(kExportArea);  // dropped: nothing of it is kept
-        table->output->abandon();  // nothing of it appears
+        dropExportTable(app, *table);
         DBUNLOCKALL(app);
         return std::nullopt;
     }

@@ -38,6 +38,10 @@ struct ExportRun {
     std::string fileName;  // the name offered; empty: the show's letter, "_", the title
     // The records that become rows; empty: every record.
     std::function<bool(const WorkArea&)> takes;
+    // The print's hold on the tables the export reads (holdForPrint), taken once the workbook's
+    // name is asked (ask first, then hold), with what the export makes under it (a temporary
+    // order). False (told) ends the export with no file; empty: nothing held.
+    std::function<bool()> hold;
 
     void column(FieldDef field, std::string title, std::function<Value(const WorkArea&)> value) {
         columns.push_back({std::move(field), std::move(title), std::move(value)});
@@ -63,6 +67,9 @@ std::optional<ExportTable> openExportTable(App& app, std::string_view title, con
                                            const std::string& folder = {}, const std::string& fileName = {});
 // A table kept as a file of its own at `path`, a name already asked (PREPAIREXPORTBESTAND).
 std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields);
+// Drops the export table: its work area closed, nothing of it appears (the user broke off, or
+// the hold of the tables it reads was refused).
+void dropExportTable(App& app, ExportTable& table);
 // Writes the rows filled (`filled` is how filling them went) and closes the work area; a table
 // kept as a file of its own is put in place. False when any step failed (told, naming the
 // export `title`); the table is then dropped.
@@ -74,7 +81,8 @@ std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, in
                                                 const std::vector<ExportTitle>& titles = {});
 
 // Runs an export over every record `source` shows from its top, in its controlling order (those
-// `run.takes` takes), `rowText` on row 24 for each record read. The workbook's path, or nothing when the user cancelled or
+// `run.takes` takes), `rowText` on row 24 for each record read: the workbook's name asked
+// first, then the run's hold taken (`run.hold`), then the rows read. The workbook's path, or nothing when the user cancelled or
 // broke off, or a step failed (each failure is told, naming the step; no export table appears
 // then). A row that cannot be appended or filled ends the export the same way: never a blank
 // row, never a workbook of part of the rows.

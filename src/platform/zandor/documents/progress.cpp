@@ -1,6 +1,5 @@
 #include "platform/zandor/documents/progress.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/console/console.hpp"
@@ -87,18 +86,15 @@ void RunProgress::show(const std::function<void()>& paint) {
 
 bool RunProgress::stopRequested(std::string_view work) {
     if (app_.con.keyboard().poll() != Key::Esc) return false;
-    // A run that holds tables it changes stops at once: no question waits for the clerk while
-    // another workstation may wait for them. A print's hold goes with the question.
-    if (holdsTablesItChanges()) return true;
+    // A run that holds tables stops at once: no question waits for the clerk while another
+    // workstation may wait for them, and a print holds its table to its last line.
+    if (holdsTables()) return true;
     return EXITPROGRAMMA(app_, work, 2);
 }
 
-bool RunProgress::holdsTablesItChanges() const {
-    for (int n = 1; n <= Database::kAreas; ++n) {
-        const WorkArea& area = app_.db.area(n);
-        if (area.locksHeld().empty()) continue;
-        if (std::find(app_.heldForPrint.begin(), app_.heldForPrint.end(), &area) == app_.heldForPrint.end()) return true;
-    }
+bool RunProgress::holdsTables() const {
+    for (int n = 1; n <= Database::kAreas; ++n)
+        if (!app_.db.area(n).locksHeld().empty()) return true;
     return false;
 }
 

@@ -60,9 +60,11 @@ public:
     // empty: what the run wrote itself), and the screen is shown.
     void show(const std::function<void()>& paint = {});
     // The break-off test: a key waiting is read, without showing the screen; when it is Esc
-    // the user is asked whether to stop the work, unless the run holds a table it changes (a
-    // record or file lock beside a print's hold): then it stops at once, as no question waits
-    // while another workstation may wait for the table. True when it stops. Other keys are
+    // the user is asked whether to stop the work, unless the run holds a table (a record or
+    // file lock of a table it changes, or the hold of a print on the table it reads): then it
+    // stops at once, as no question waits while another workstation may wait for the table,
+    // and a print that let go of its hold for a question would write the rest unheld. True
+    // when it stops. Other keys are
     // passed over, and only an Esc typed since the last look asks, so a question answered
     // with Esc ("Nee") is not asked again at the next record.
     bool stopRequested() { return stopRequested(work_); }
@@ -71,7 +73,7 @@ public:
 
 private:
     bool due();
-    bool holdsTablesItChanges() const;
+    bool holdsTables() const;
     void writeLatest();
 
     App& app_;

@@ -1,6 +1,7 @@
 // Opening, locks, appends, commits and whole-table maintenance (tableservices.hpp).
 #include "platform/zandor/tablekit/tableservices.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -234,7 +235,11 @@ bool LOCKFILE(App& app, WorkArea& area, int nWait) {
 }
 
 bool holdForPrint(App& app, WorkArea& area, int nWait) {
-    return app.user.m_LockBestand != Session::ja || holdForReading(app, area, nWait);
+    if (app.user.m_LockBestand == Session::ja) return holdForReading(app, area, nWait);
+    // Nothing held, but the print reads in the steps it reads in held (App::heldForPrint).
+    if (std::find(app.heldForPrint.begin(), app.heldForPrint.end(), &area) == app.heldForPrint.end())
+        app.heldForPrint.push_back(&area);
+    return true;
 }
 
 bool holdForReading(App& app, WorkArea& area, int nWait) {

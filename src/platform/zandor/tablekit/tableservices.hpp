@@ -79,12 +79,17 @@ bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
 // locked (then not held); callers show no message of their own.
 bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
 // The hold of a print on the table it reads: with "Bestanden blokkeren tijdens printen" on (the
-// personal setting m_LockBestand) a list, document or export holds the table whole while it
-// reads it (LOCKFILE: false when another workstation has it, told); with the setting off it
-// holds nothing and is true. A print writes nothing under its hold. No box waits for the user
-// while it stands: it goes before any message or question (App::heldForPrint), whether that
-// ends the run or stands in it (the question after Esc: the rest reads unheld), and at
-// DBUNLOCKALL.
+// personal setting m_LockBestand) a list, document or export holds the table whole from its
+// first read to its last line (LOCKFILE: false when another workstation has it, told); with
+// the setting off it holds nothing and is true. A print writes nothing under its hold.
+//
+// Ask first, then hold: nothing waits for the user while the hold stands, so every question
+// of the print, its file-name window (PREPAIRPRINTTOFILE, PREPAIREXPORTBESTAND) and every
+// form come before it, and the print then reads to its end without a box; Esc stops it at
+// once (RunProgress::stopRequested). The box that tells how it ended lets go of the hold
+// before it appears (App::heldForPrint), as DBUNLOCKALL does. With the setting off the print
+// reads in the same steps, and the tests' look at the waits for a key sees its hold all the
+// same (Console::locksHeld), so that a print that asks under its hold is seen in every test.
 bool holdForPrint(App& app, WorkArea& area, int nWait);
 // The same hold, whatever the setting: for a document that always reads its tables held.
 bool holdForReading(App& app, WorkArea& area, int nWait);
