@@ -17,10 +17,14 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/tables/dbffile.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/tables/ntxindex.hpp"
+#include "indexwalk.hpp"
 #include "support/wrongindex.hpp"
 #include "tablefixture.hpp"
 
@@ -400,6 +404,113 @@ TEST_F(Locks, OpeningAnIndexWaitsForTheKeysOfAnotherWorkstationsAppend) {
     WorkArea& c = openShared(one);
     EXPECT_TRUE(c.seek("BUITEN"));
     EXPECT_EQ(c.recNo(), 5u);
+}
+
+// A door that lets the test act at one moment of a workstation's work: just before its
+// first write (or read) of `file` at `offset`.
+class MomentIo : public PosixIo {
+public:
+    void at(std::string file, bool write, std::uint64_t offset, std::function<void()> act) {
+        file_ = std::move(file);
+        write_ = write;
+        offset_ = offset;
+        act_ = std::move(act);
+    }
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
+        auto opened = PosixIo::open(path, writable, create);
+        if (opened) paths_[opened.value()] = path;
+        return opened;
+    }
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) override {
+        moment(h, true, offset);
+        return PosixIo::write(h, offset, buffer, size);
+    }
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer, std::size_t size) override {
+        moment(h, false, offset);
+        return PosixIo::read(h, offset, buffer, size);
+    }
+
+private:
+    void moment(FileHandle h, bool write, std::uint64_t offset) {
+        if (act_ && write == write_ && offset == offset_ && paths_[h].ends_with(file_)) std::exchange(act_, {})();
+    }
+    std::map<FileHandle, std::string> paths_;
+    std::string file_;
+    bool write_ = false;
+    std::uint64_t offset_ = 0;
+    std::function<void()> act_;
+};
+
+// A run (a form's save, under the file lock) puts the keys of its new record into the
+// indexes first, and writes the record and then the header's count when it commits. An open
+// of the table by another workstation in between, and its seek of the new code, used to take
+// that append in flight for damage: "de kop telt 3 records, het bestand bevat er 4" (the
+// Soak's booking clerk refused Inzenders while two clerks saved exhibitors), or "record 4
+// bestaat niet". A record past the count whose lock another holds is on its way; one whose
+// append ended just after the count was read is counted on a second look.
+TEST_F(Locks, AnAppendInFlightIsNoDamageToAnOpenBesideIt) {
+    const std::string header = readFile(file("show.dat"));
+    const std::uint64_t record4 = get16(header, 8) + 3u * get16(header, 10);
+    struct Case {
+        const char* moment;
+        bool openerWaits;       // the open is paused, the save goes on; else the save is
+        std::uint64_t offset;   // where the paused one is about to write (the save) or read
+        bool seenAtOnce;        // the new record is counted when the open is done
+    };
+    const Case cases[] = {
+        {"the save's record still to be written", false, record4, false},
+        {"its record written, its count not", false, 1, false},
+        {"the save ended between the open's count and its index", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        SetUp();
+        MomentIo saverIo, openerIo;
+        Database saver(saverIo), opener(openerIo);
+        WorkArea& a = openShared(saver);
+        auto run = std::make_unique<TableRun>(saver, dir.string(), "Bewaren");
+        ASSERT_TRUE(run->began().ok());
+        ASSERT_TRUE(a.lockFile().ok());
+        ASSERT_TRUE(a.appendBlank().ok());
+        ASSERT_TRUE(a.putText("CODE", "NIEUW").ok());
+        // A move writes the record: its keys go into the indexes, the record and the count
+        // wait for the commit.
+        ASSERT_TRUE(a.goTo(1).ok());
+        const auto save = [&] {
+            Status s = a.commit();
+            if (s) s = run->finish(s);
+            if (s) s = a.unlock();
+            ASSERT_TRUE(s.ok()) << s.message();
+        };
+        const auto open = [&] {
+            ASSERT_TRUE(opener.use(1, file("show.dat"), "SHOW").ok());
+            WorkArea& b = opener.area(1);
+            const Status opened = b.setOrderList({codeIndex(dir), nameIndex(dir)});
+            ASSERT_TRUE(opened.ok()) << opened.message();
+            EXPECT_TRUE(opener.takeNotices().empty());
+            EXPECT_EQ(b.lastRec(), c.seenAtOnce ? 4u : 3u);
+            EXPECT_EQ(b.seek("NIEUW"), c.seenAtOnce);
+            EXPECT_TRUE(b.lastError().ok()) << b.lastError().message();
+            const KeyTaken taken = b.keyTaken(OrderName{"code"}, "NIEUW");
+            EXPECT_FALSE(taken.unknown()) << taken.why().message();
+            EXPECT_EQ(countShown(b), c.seenAtOnce ? 4 : 3);
+        };
+        if (c.openerWaits) {
+            openerIo.at("code.i", false, c.offset, save);
+            open();
+        } else {
+            saverIo.at("show.dat", true, c.offset, open);
+            save();
+        }
+        if (HasFailure()) return;
+        WorkArea& b = opener.area(1);
+        EXPECT_TRUE(b.seek("NIEUW"));
+        EXPECT_EQ(b.recNo(), 4u);
+        EXPECT_TRUE(b.keyTaken(OrderName{"code"}, "NIEUW").isTaken());
+        ASSERT_TRUE(opener.closeAll().ok());
+        ASSERT_TRUE(saver.closeAll().ok());
+        expectEveryRecordOnceInEveryIndex(file("show.dat"), {codeIndex(dir), nameIndex(dir)});
+    }
 }
 
 TEST_F(Locks, ASeekThatCannotReadIsNotANotFound) {

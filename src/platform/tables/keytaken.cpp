@@ -84,11 +84,17 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
             auto past = pastEnd(at->recno);
             if (!past) return KeyTaken::notKnown(past.status());
             if (past.value()) {
-                if (Status s = recordPastCount(at->recno, order.index->path()); !s) return KeyTaken::notKnown(s);
-                return KeyTaken::notKnown(tableError(TableErrc::damaged, order.index->path(),
-                                                     "record " + std::to_string(at->recno) + " bestaat niet"));
+                auto beyond = beyondCount(at->recno, order.index->path());
+                if (!beyond) return KeyTaken::notKnown(beyond.status());
+                if (beyond.value() == BeyondCount::notInFile)
+                    return KeyTaken::notKnown(tableError(TableErrc::damaged, order.index->path(),
+                                                         "record " + std::to_string(at->recno) + " bestaat niet"));
+                // An append on its way holds no key of the table yet, as the table read
+                // record by record would say; the save that stores one looks again under
+                // its lock.
+                holds = beyond.value() == BeyondCount::counted;
             }
-            if (db_.deletedHidden()) {
+            if (holds && db_.deletedHidden()) {
                 auto mark = table_->deletedMark(at->recno);
                 if (!mark) return KeyTaken::notKnown(mark.status());
                 holds = !mark.value();

@@ -74,7 +74,13 @@
 //     still to come, or a change whose keys follow it (other xBase programs write a changed
 //     record first and its keys after, under its lock). An index that knows records past the
 //     header's count which the file holds is refused (countBehind), never rebuilt: a rebuild
-//     from the records counted would drop them.
+//     from the records counted would drop them. Unless the append is on its way: a run under
+//     its file lock puts the keys of its new records in first, then writes the records, the
+//     count last; another program may do alike under the new record's lock. So a record past
+//     the count whose lock (or the file lock) another holds is an append under way, and one
+//     that the count takes in when read again after that look is one just ended: neither is
+//     a fault, and a walk or a key check passes over the entry of one under way until it is
+//     counted (WorkArea::beyondCount).
 //  7. The indexes of a shared table are changed only under the write lock of the table's
 //     index update byte (on the ".dat" file, one for all its indexes; short, inside one engine
 //     call). Inside it, the changer also holds the other programs' update byte of each index

@@ -304,11 +304,18 @@ Result<WorkArea::OtherUpdater> WorkArea::anotherProgramMayUpdate(bool otherWrote
     return otherWrote ? OtherUpdater::mayBe : OtherUpdater::none;
 }
 
-Status WorkArea::recordPastCount(std::uint32_t recno, const std::string& indexPath) {
-    if (recno <= table_->count()) return {};
+Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const std::string& indexPath) {
+    if (recno <= table_->count()) return BeyondCount::counted;
+    // Invariant 6: an appender holds the new record's lock, or the file lock, from before its
+    // keys reach an index until its count is written.
+    if (table_->lockedByOther(recno)) return BeyondCount::onItsWay;
+    // Nobody holds it: an append may have ended since the count was read. The count read
+    // after that look takes in every record whose append had ended.
+    if (Status s = table_->refreshCount(); !s) return s;
+    if (recno <= table_->count()) return BeyondCount::counted;
     auto inFile = table_->recordsBySize();
     if (!inFile) return inFile.status();
-    if (recno > inFile.value()) return {};
+    if (recno > inFile.value()) return BeyondCount::notInFile;
     return tableError(TableErrc::countBehind, table_->path(),
                       "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
                           std::to_string(inFile.value()) + " en de index " + indexPath + " kent record " +
@@ -319,17 +326,17 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     // Under the append lock (invariant 6).
     auto health = index->health();
     if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
-    const std::uint32_t count = table_->count();
     const bool ours = health.value().ours, marked = health.value().marked;
     // Marked: held by a run of the workstation that holds the file lock, to be rebuilt by it;
     // otherwise left so by a crash (invariants 8, 13).
     if (marked && table_->fileLockedByOther()) return true;
     if (ours || marked) {
-        // Told of records the header does not count, which the file holds: a rebuild would
-        // drop them.
+        // Told of records the header does not count, which the file holds, that no append is
+        // writing: a rebuild would drop them. Those on their way are counted when it ends.
         if (ours) {
-            if (Status s = recordPastCount(health.value().covered, index->path()); !s) return s;
+            if (auto beyond = beyondCount(health.value().covered, index->path()); !beyond) return beyond.status();
         }
+        const std::uint32_t count = table_->count();
         // Trusted up to the highest record it was told about; every record above it must be a
         // new record of another workstation, still locked, whose keys follow when it is
         // written.
@@ -351,8 +358,8 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     OtherProgramsOut othersOut(*index);
     if (!othersOut.status()) return othersOut.status();
-    // Every key in the index now belongs to a record the header counts: an appender writes
-    // the count before it puts the keys in.
+    // A key in the index belongs to a record the header counts, or to an append on its way
+    // (a run puts the keys in before its records and count).
     if (Status s = table_->refreshCount(); !s) return s;
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_;
@@ -451,18 +458,21 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
             if (c == 0 && def.unique) return otherKeys;
         }
         if (at.recno > count) {
-            // A record the file holds past the header's count is the table's fault, not the
-            // index's: a rebuild would drop it.
-            if (Status s = recordPastCount(at.recno, index.path()); !s) return s;
-            return otherKeys;
-        }
-        if (met[at.recno]) return otherKeys;
-        met[at.recno] = true;
-        if (Status s = moveTo(at.recno); !s) return s;
-        if (Status s = ensureRecord(); !s) return s;
-        if (keyOf(def) != at.key && !table_->lockedByOther(at.recno)) {
-            if (Status s = readAfresh(at.recno); !s) return s;
-            if (keyOf(def) != at.key) return otherKeys;
+            // A record the file holds past the header's count that no append is writing is
+            // the table's fault, not the index's: a rebuild would drop it. One on its way, or
+            // counted since the walk began, is left for a later open (`covered` stays below).
+            auto beyond = beyondCount(at.recno, index.path());
+            if (!beyond) return beyond.status();
+            if (beyond.value() == BeyondCount::notInFile) return otherKeys;
+        } else {
+            if (met[at.recno]) return otherKeys;
+            met[at.recno] = true;
+            if (Status s = moveTo(at.recno); !s) return s;
+            if (Status s = ensureRecord(); !s) return s;
+            if (keyOf(def) != at.key && !table_->lockedByOther(at.recno)) {
+                if (Status s = readAfresh(at.recno); !s) return s;
+                if (keyOf(def) != at.key) return otherKeys;
+            }
         }
         previous.key.assign(at.key);
         previous.recno = at.recno;

@@ -530,9 +530,16 @@ private:
     // The index was left as it is (`reason`: what is wrong with it), and is checked again at
     // the next open; told, with `why` it was left.
     void noticeLeft(const IndexDef& def, const std::string& reason, OtherUpdater why);
-    // countBehind when the file holds record `recno`, which lies past the header's count and
-    // which the index at `indexPath` knows of; ok when the file ends before it.
-    Status recordPastCount(std::uint32_t recno, const std::string& indexPath);
+    // What record `recno`, which the index at `indexPath` knows of, is when it may lie past
+    // the header's count (invariant 6 of locks.hpp): counted (the count, read again when it
+    // seemed to leave it out, takes it in); on its way (another holds its lock, or the file
+    // lock, which covers it: an append under way whose keys came before its record or its
+    // count, as a run's do under its file lock); or not in the file. countBehind when the
+    // file holds it, nobody holds its lock, and the count read again after that look still
+    // leaves it out: a write broken off after its records. Errors: countBehind, ioFailed,
+    // damaged.
+    enum class BeyondCount { counted, onItsWay, notInFile };
+    Result<BeyondCount> beyondCount(std::uint32_t recno, const std::string& indexPath);
     // The index of order i failed to take the current record's key (`why`): rebuilt at once
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.
