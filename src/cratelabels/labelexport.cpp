@@ -230,7 +230,7 @@ void TtDbc(App& app) {
     if (brokenOff) {
         app.db.closeQuietly(kExportArea);
         table->output->abandon();  // no export appears
-        return;
+        return tellExportBrokenOff(app);
     }
     if (st.ok()) st = moved;
     if (!closeExportTable(app, *table, st, kExportTitle)) return;

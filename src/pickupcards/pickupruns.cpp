@@ -44,10 +44,9 @@ private:
     App& app_;
 };
 
-// Ends a document the user broke off: its closing piece, and what was written put in place.
-void closeBrokenOff(App& app, RtfRun& out) {
-    if (out.RTFWRITE(app.rtf.rtf_enddoc)) FCLOSE(app, out);
-}
+// Ends a document the user broke off: its closing piece, what was written put in place, and
+// the user told so.
+void closeBrokenOff(App& app, RtfRun& out) { finishBrokenOff(app, out, "de afhaalkaarten"); }
 
 // The cards of the selection that `wanted` allows, one per exhibitor, into `out`. False when
 // the run ended early (a failed write or read, or the user stopped; the document is then

@@ -3,6 +3,8 @@
 // of the ticked kinds back to selected, with their amounts), each one journaled run over the
 // fee records under a lock of the whole table.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "finance/contributions/contributions.hpp"
@@ -21,14 +23,22 @@ namespace {
 // One journaled pass over the fee records that gives every item `operation` whose status is
 // one of `from`, with the change stamp; "Klaar!" when it was stored.
 void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, const std::vector<DebitStatus>& from) {
-    const bool done = runOverMembers(app, run, [&](WorkArea& fin) {
+    const MemberRunEnd end = runOverMembers(app, run, [&](WorkArea& fin) {
         const DebitStatus status = debitStatusOf(fin.text("INCSTATUS"));
         if (std::find(from.begin(), from.end(), status) == from.end()) return Status();
         Status st = writeDebitItem(fin, operation);
         if (st.ok()) st = stampRecord(app, fin);
         return st;
     });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+}
+
+// What an undo broken off did: the items it took back stay so, and choosing it again takes
+// back the rest.
+std::function<std::string(const WalkStop&)> undoneUpTo(std::string what) {
+    return [what](const WalkStop& stop) {
+        return partlyDone("Van de eerste " + stop.count() + " inschrijfgelden is " + what, "van de rest niet");
+    };
 }
 
 void debitUndoSelection(App& app) {
@@ -47,7 +57,8 @@ void debitUndoSelection(App& app) {
                     .walked = kFinArea,
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
-                    .changed = kFinArea},
+                    .changed = kFinArea,
+                    .brokenOff = undoneUpTo("de selectie teruggedraaid")},
                    DebitOperation::UndoSelection, {DebitStatus::Selected});
 }
 
@@ -89,7 +100,8 @@ void debitUndoRun(App& app) {
                     .walked = kFinArea,
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
-                    .changed = kFinArea},
+                    .changed = kFinArea,
+                    .brokenOff = undoneUpTo("de incassorun teruggedraaid")},
                    DebitOperation::UndoRun, undone);
 }
 

@@ -35,8 +35,14 @@ void debitPurgeMandates(App& app) {
                         .walked = kInzArea,
                         .order = kInzByCode,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(app, run, [&app](WorkArea& inz) {
+                        .changed = kInzArea,
+                        // What was removed stays so: choosing it again removes the rest.
+                        .brokenOff = [](const WalkStop& stop) {
+                            return partlyDone("Van de eerste " + stop.count() +
+                                                  " inzenders/leden is de oude incassoinfo verwijderd",
+                                              "van de rest niet");
+                        }};
+    const MemberRunEnd end = runOverMembers(app, run, [&app](WorkArea& inz) {
         Status st = inz.putText("INCMACHT", Session::nee);
         if (st.ok()) st = inz.putDate("INCDATUM", Date());
         if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
@@ -44,7 +50,7 @@ void debitPurgeMandates(App& app) {
         if (st.ok()) st = stampRecord(app, inz);
         return st;
     });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void TTgkc(App& app) {
     if (rows.brokenOff) {
         app.db.closeQuietly(kExportArea);
         table->output->abandon();  // no export appears
-        return;
+        return tellExportBrokenOff(app);
     }
     if (!closeExportTable(app, *table, st, title)) return;
     if (rows.moreThanFits > 0) {

@@ -137,11 +137,14 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     lines.banner("*** Bezig met tellen etc.***");
     lines.hint(Session::cTekstAfbreken);
     std::optional<ScoreCounts> counts;
+    bool stopped = false;
     {
         RunProgress progress(app, "aanmaken statistiek");
         counts = countScores(app, kind, sale.text()[0], progress);
+        stopped = progress.stopped();
     }
     DBUNLOCKALL(app);
+    if (stopped) return tellExportBrokenOff(app);
     if (!counts) return;
 
     const std::vector<FieldDef> fields = statisticFields(app, kind);

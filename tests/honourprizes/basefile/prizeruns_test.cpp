@@ -104,5 +104,15 @@ TEST_P(PrizeRuns, AFailedWritePutsEveryPrizeBackAndSaysSo) { failedWriteIsUndone
 
 INSTANTIATE_TEST_SUITE_P(Runs, PrizeRuns, ::testing::ValuesIn(kRuns), [](const auto& info) { return std::string(info.param.name); });
 
+// Of these runs the automatic selection alone can be broken off.
+class PrizeSelectionBreakOff : public testsupport::RunTrial {};
+
+TEST_P(PrizeSelectionBreakOff, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) {
+    brokenOffAndChosenAgainEndsAsAWholeRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PrizeSelectionBreakOff, ::testing::Values(kRuns[2]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zandor::prizetest

@@ -343,9 +343,10 @@ TEST_F(CollectionExports, ShortExportCountsThePairsBetterAnimalWhereTheCatalogue
 
 TEST_F(CollectionExports, ExportBrokenOffLeavesNoFile) {
     add("1", {{"PUNTEN", "93/95"}});
-    con().keys({Key::Enter, Key::Esc, kLater, 'J'});  // the file name; Esc and yes to stopping
+    con().keys({Key::Enter, Key::Esc, kLater, 'J', Key::Enter});  // the file name; Esc and yes to stopping
     EXPECT_FALSE(TTgjea(app(), true, " alles"));
     EXPECT_TRUE(con().showed("Wilt u stoppen met export catalogus"));
+    EXPECT_TRUE(con().showedReading("Er is geen exportbestand gemaakt. Kies het opnieuw om het te maken."));
     EXPECT_TRUE(std::filesystem::is_empty(tekst));
     expectCatAsOpened();
 }

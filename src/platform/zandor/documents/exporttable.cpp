@@ -108,6 +108,10 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     return true;
 }
 
+void tellExportBrokenOff(App& app) {
+    tellBrokenOff(app, "Er is geen exportbestand gemaakt. Kies het opnieuw om het te maken.");
+}
+
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
                                      const std::function<std::string(const WorkArea&)>& rowText) {
     std::vector<FieldDef> fields;
@@ -136,6 +140,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         app.db.closeQuietly(kExportArea);  // dropped: nothing of it is kept
         table->output->abandon();  // nothing of it appears
         DBUNLOCKALL(app);
+        tellExportBrokenOff(app);
         return std::nullopt;
     }
     const bool made = closeExportTable(app, *table, st, run.title);

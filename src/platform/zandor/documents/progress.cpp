@@ -89,8 +89,8 @@ bool RunProgress::stopRequested(std::string_view work) {
     if (app_.con.keyboard().poll() != Key::Esc) return false;
     // A run that holds tables it changes stops at once: no question waits for the clerk while
     // another workstation may wait for them. A print's hold goes with the question.
-    if (holdsTablesItChanges()) return true;
-    return EXITPROGRAMMA(app_, work, 2);
+    if (holdsTablesItChanges() || EXITPROGRAMMA(app_, work, 2)) stopped_ = true;
+    return stopped_;
 }
 
 bool RunProgress::holdsTablesItChanges() const {
@@ -147,6 +147,15 @@ void RunLines::end() {
 void closeRun(App& app) {
     if (app.beforeBox) app.beforeBox();  // the progress line first: it was written over the run's lines
     if (app.beforeClosingBox) app.beforeClosingBox();
+}
+
+void tellBrokenOff(App& app, std::string_view text) {
+    closeRun(app);
+    MEDEDELING(app, Comes::everyTime, text, "Afgebroken");  // follows the key that stopped the run
+}
+
+std::string partlyDone(std::string_view done, std::string_view rest) {
+    return std::string(done) + "; " + std::string(rest) + ". Kies het opnieuw om het af te maken.";
 }
 
 }  // namespace zandor
