@@ -326,7 +326,7 @@ void CageRangeScreen::assignRange() {
     paintEntryRow();
     if (!VEILIG(app_))
         reportNotStored(app_, area, "De keurmeesters van de kooien " + AllTrim(first) + " t/m " + AllTrim(last),
-                        tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"));
+                        tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"), Named::several);
     DBUNLOCKALL(app_);
     // The cages given the judge keep him; the range from the cage the walk stood on is the
     // next one proposed.

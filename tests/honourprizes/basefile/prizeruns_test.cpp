@@ -94,7 +94,7 @@ const RunCase kRuns[] = {
     // 101 and 102 get new codes; "Ja" to carry them into the prizes given to judges.
     prizeRun("NewCodesOfPrizesGiven", {kEpiArea}, {'J'},
              [](App& app) { offerNewCodesToShowPrizes(app, {{"  101 ", "  201 "}, {"  102 ", "  202 "}}); },
-             "De nieuwe codes van de toegewezen ereprijzen is niet opgeslagen in het bestand Ereprijzen toegekend"),
+             "De nieuwe codes van de toegewezen ereprijzen zijn niet opgeslagen in het bestand Ereprijzen toegekend"),
 };
 
 class PrizeRuns : public testsupport::RunTrial {};

@@ -188,6 +188,7 @@ TEST_F(MarkedOverview, BrokenOffTheDocumentIsClosedWithWhatWasWritten) {
     con().keys({'J', Key::Enter, Key::Esc, kLater, 'J', Key::Enter});
     TTgjd(app());
     EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken overzicht collectie"));
+    EXPECT_TRUE(con().showedReading("bevat de collecties tot het moment van afbreken."));
     const std::string doc = readDocument("T_Collectie Overzicht uitgebreid.rtf");
     EXPECT_THAT(doc, HasSubstr("Overzicht collecties"));
     EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
