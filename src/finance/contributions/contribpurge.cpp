@@ -29,11 +29,8 @@ void GRBabea(App& app) {
                         .tables = {kInzArea},
                         .changed = kInzArea,
                         // What was emptied stays so: choosing it again empties the rest.
-                        .brokenOff = [](const WalkStop& stop) {
-                            return partlyDone("Van de eerste " + stop.count() +
-                                                  " inzenders/leden (ook de verwijderde) zijn de oude contributiegegevens verwijderd",
-                                              "van de rest niet");
-                        }};
+                        .brokenOff = doneForTheFirst("inzenders/leden (ook de verwijderde)",
+                                                     "zijn de oude contributiegegevens verwijderd")};
     const MemberRunEnd end = runOverMembers(app, run, [&app](WorkArea& inz) {
         Status st = inz.putMoney("CONTRIB1", Money());
         if (st.ok()) st = inz.putMoney("CONTRIB2", Money());

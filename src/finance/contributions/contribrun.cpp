@@ -174,6 +174,12 @@ MemberRunEnd runOverMembers(App& app, const MemberRun& run, const std::function<
     return end;
 }
 
+std::function<std::string(const WalkStop&)> doneForTheFirst(std::string records, std::string done) {
+    return [records = std::move(records), done = std::move(done)](const WalkStop& stop) {
+        return partlyDone("Van de eerste " + stop.count() + " " + records + " " + done, "van de rest niet");
+    };
+}
+
 std::string breederHeading(int kind) { return AllTrim(CHARREM(".", FKNRNAAM(kind))); }
 
 }  // namespace zandor

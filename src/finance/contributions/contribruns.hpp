@@ -67,6 +67,12 @@ enum class MemberRunEnd {
 MemberRunEnd runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                             const std::function<void()>& paint = {});
 
+// The words of a run over the members broken off whose choice, made again, finishes it (its
+// MemberRun::brokenOff): "Van de eerste 7037 van de 60003 <records> <done>; van de rest niet.
+// Kies het opnieuw om het af te maken." (`records` "inzenders/leden", `done` "is de BIC
+// ingevuld").
+std::function<std::string(const WalkStop&)> doneForTheFirst(std::string records, std::string done);
+
 // The change stamp written with every changed record.
 Status stampRecord(App& app, WorkArea& area);
 

@@ -140,11 +140,7 @@ void GRBabf(App& app) {
                         .changed = kFinArea,
                         // What was transferred stays: choosing it again transfers every member,
                         // those already done to the same amount.
-                        .brokenOff = [](const WalkStop& stop) {
-                            return partlyDone("Van de eerste " + stop.count() +
-                                                  " inzenders/leden (op naam) is de contributie doorgeboekt",
-                                              "van de rest niet");
-                        }};
+                        .brokenOff = doneForTheFirst("inzenders/leden (op naam)", "is de contributie doorgeboekt")};
     const MemberRunEnd end = runOverMembers(
         app, run, [&](WorkArea& inz) { return transferMember(app, inz, counts); },
         [&] { paintTransferTotals(app, counts); });

@@ -3,8 +3,6 @@
 // of the ticked kinds back to selected, with their amounts), each one journaled run over the
 // fee records under a lock of the whole table.
 #include <algorithm>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "finance/contributions/contributions.hpp"
@@ -21,7 +19,8 @@ namespace zandor {
 namespace {
 
 // One journaled pass over the fee records that gives every item `operation` whose status is
-// one of `from`, with the change stamp; "Klaar!" when it was stored.
+// one of `from`, with the change stamp; "Klaar!" when it was stored. A break-off keeps the
+// items taken back: choosing it again takes back the rest.
 void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, const std::vector<DebitStatus>& from) {
     const MemberRunEnd end = runOverMembers(app, run, [&](WorkArea& fin) {
         const DebitStatus status = debitStatusOf(fin.text("INCSTATUS"));
@@ -31,14 +30,6 @@ void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, co
         return st;
     });
     if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
-}
-
-// What an undo broken off did: the items it took back stay so, and choosing it again takes
-// back the rest.
-std::function<std::string(const WalkStop&)> undoneUpTo(std::string what) {
-    return [what](const WalkStop& stop) {
-        return partlyDone("Van de eerste " + stop.count() + " inschrijfgelden is " + what, "van de rest niet");
-    };
 }
 
 void debitUndoSelection(App& app) {
@@ -58,7 +49,7 @@ void debitUndoSelection(App& app) {
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
                     .changed = kFinArea,
-                    .brokenOff = undoneUpTo("de selectie teruggedraaid")},
+                    .brokenOff = doneForTheFirst("inschrijfgelden", "is de selectie teruggedraaid")},
                    DebitOperation::UndoSelection, {DebitStatus::Selected});
 }
 
@@ -101,7 +92,7 @@ void debitUndoRun(App& app) {
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
                     .changed = kFinArea,
-                    .brokenOff = undoneUpTo("de incassorun teruggedraaid")},
+                    .brokenOff = doneForTheFirst("inschrijfgelden", "is de incassorun teruggedraaid")},
                    DebitOperation::UndoRun, undone);
 }
 

@@ -37,11 +37,7 @@ void debitPurgeMandates(App& app) {
                         .tables = {kInzArea},
                         .changed = kInzArea,
                         // What was removed stays so: choosing it again removes the rest.
-                        .brokenOff = [](const WalkStop& stop) {
-                            return partlyDone("Van de eerste " + stop.count() +
-                                                  " inzenders/leden is de oude incassoinfo verwijderd",
-                                              "van de rest niet");
-                        }};
+                        .brokenOff = doneForTheFirst("inzenders/leden", "is de oude incassoinfo verwijderd")};
     const MemberRunEnd end = runOverMembers(app, run, [&app](WorkArea& inz) {
         Status st = inz.putText("INCMACHT", Session::nee);
         if (st.ok()) st = inz.putDate("INCDATUM", Date());

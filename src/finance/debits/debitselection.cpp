@@ -107,11 +107,7 @@ void GRBacaa(App& app) {
                         .changed = kFinArea,
                         // What was selected stays: choosing it again selects the rest, those
                         // already selected as they are.
-                        .brokenOff = [](const WalkStop& stop) {
-                            return partlyDone("Van de eerste " + stop.count() +
-                                                  " inschrijfgelden zijn de te incasseren posten geselecteerd",
-                                              "van de rest niet");
-                        }};
+                        .brokenOff = doneForTheFirst("inschrijfgelden", "zijn de te incasseren posten geselecteerd")};
     const MemberRunEnd end = runOverMembers(
         app, run,
         [&](WorkArea& fin) {

@@ -9,7 +9,7 @@
 //   if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) { FCLOSE(app, run); return; }
 //   RunProgress progress(app, "aanmaken overzicht");        // progress.hpp
 //   for each record:
-//       if (progress.stopRequested()) { FCLOSE(app, run); return; }
+//       if (progress.stopRequested()) return finishBrokenOff(app, run, "de inzenders");
 //       progress.line([&] { return ...; });
 //       ... one RTFWRITE per record, each result tested ...
 //   run.RTFWRITE(app.rtf.rtf_enddoc);

@@ -4,7 +4,7 @@
 //
 //   RunProgress progress(app, "aanmaken catalogus");
 //   for each record:
-//       if (progress.stopRequested()) { ... close what was made ...; return; }
+//       if (progress.stopRequested()) { ... close what was made, say how far (tellBrokenOff) ...; return; }
 //       progress.line([&] { return JUSTLEFT(cat.text("KOOI")) + " " + breedName(); });
 //       ... the record's work ...
 //
