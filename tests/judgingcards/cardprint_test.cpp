@@ -178,5 +178,25 @@ TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
     EXPECT_EQ(cat().filterText(), "");
 }
 
+// A run broken off keeps the cards it wrote, whole, and says that only those were made: it is
+// not told as a run that ended.
+TEST_F(CardPrint, ABreakOffKeepsTheCardsWrittenAndSaysSo) {
+    add("1", "12", "06");
+    add("2", "13", "06");
+    menu.lPortrait = true;
+    con().keys({'1'});
+    acceptScreens();
+    con().escAtLook(2);  // before the second entry's card
+    con().keys({'J', Key::Enter, Key::Esc});  // "Wilt u stoppen"; how far it came
+    TTdca(app(), menu);
+    EXPECT_TRUE(con().showedReading("Alleen de kaarten tot het moment van afbreken zijn gemaakt. Kies het opnieuw "
+                                    "voor alle kaarten."));
+    EXPECT_FALSE(con().showed("Bestand aangemaakt"));
+    const std::string cards = cardsOf(readDocument("T_Beoordelingskaart Kaart 001.rtf"));
+    EXPECT_NE(cards.find(" 1"), std::string::npos) << cards;
+    EXPECT_EQ(cards.find(" 2"), std::string::npos) << cards;
+    EXPECT_EQ(cat().filterText(), "");
+}
+
 }  // namespace
 }  // namespace zandor::cardstest
