@@ -38,10 +38,9 @@ bool askCopyTarget(App& app, InputScreen& screen) {
 // with its cause and what mends it; the information file is then left as it was. The paths and
 // the system's words go to the error log.
 void tellNotCopied(App& app, const std::vector<NotCopied>& failed, const std::string& where) {
-    FaultText text = notCopiedText(Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed);
-    const std::string stamp = "Het controlebestand van de stick is niet bijgewerkt.";
-    text.box += Session::cLineFeed + stamp;
-    logError(app, text.log + Session::cLineFeed + stamp);  // the user sees the box whether or not the log took it
+    const FaultText text = notCopiedText(Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed,
+                                         "Het controlebestand van de stick is niet bijgewerkt.");
+    logError(app, text.log);  // the user sees the box whether or not the log took it
     MEDEDELING(app, Comes::sometimes, text.box, "Fout");    // a fault
 }
 

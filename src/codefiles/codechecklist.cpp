@@ -37,7 +37,8 @@ std::string checkListHead(App& app) {
            tabs;
 }
 
-// The document over the breeds in code order; false when it could not be finished.
+// The document over the breeds in code order; false when it could not be finished (a
+// break-off ends it as far as it came, and says so).
 bool writeCheckList(App& app, RtfRun& run, const GroupList& checked) {
     WorkArea& ras = app.db.area(kRasArea);
     WorkArea& groep = app.db.area(kGroepArea);
@@ -48,7 +49,10 @@ bool writeCheckList(App& app, RtfRun& run, const GroupList& checked) {
     std::string group = "\x01";
     Status read = ras.goTop();
     while (read.ok() && !ras.eof()) {
-        if (progress.stopRequested()) return false;
+        if (progress.stopRequested()) {
+            finishBrokenOff(app, run, "de rassen");  // ended whole, and told
+            return false;
+        }
         const std::string code = ras.text("RASCD");
         const std::string name = AllTrim(ras.text("RAS"));
         const std::string cardGroup = ras.text("GROEPCD");

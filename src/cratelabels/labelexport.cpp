@@ -227,7 +227,10 @@ void TtDbc(App& app) {
             put(filler);  // a failed write ends the export below
         }
     }
-    if (brokenOff) return dropExportTable(app, *table);  // no export appears
+    if (brokenOff) {
+        dropExportTable(app, *table);  // no export appears
+        return tellExportBrokenOff(app);
+    }
     if (st.ok()) st = moved;
     if (!closeExportTable(app, *table, st, kExportTitle)) return;
     EXCELBESTANDAANMAKEN(app, *table, 10);

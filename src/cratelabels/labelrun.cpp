@@ -227,7 +227,7 @@ void TTdba(App& app) {
     // A break-off keeps the document whole: the row filled up and the document ended.
     const auto stop = [&] {
         sheet.end(app.rtf);
-        FCLOSE(app, out);  // a failed write is told there
+        if (FCLOSE(app, out)) tellDocumentBrokenOff(app, out, "de labels");  // a failed write is told there
     };
     while (moved.ok() && !cat.eof()) {
         const LabelExhibitor ex = labelExhibitor(app);

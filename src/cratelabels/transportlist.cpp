@@ -208,13 +208,17 @@ void TTdea(App& app, TransportChoice& choice) {
         out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
         FCLOSE(app, out);
     };
+    const auto brokenOff = [&] {
+        out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
+        if (FCLOSE(app, out)) tellDocumentBrokenOff(app, out, "de vervoerders");
+    };
     while (moved.ok() && !inz.eof()) {
         const Transporter t = transporterOf(app, inz.text("RELACD"));
         if (!out.RTFWRITE(transporterHeader(app, t, choice))) return stop();
         progress.line([&t] { return t.naam; });
         int counted = 0;
         while (moved.ok() && !inz.eof() && inz.text("RELACD") == t.code) {
-            if (progress.stopRequested()) return stop();
+            if (progress.stopRequested()) return brokenOff();
             if (inz.number("AANTAL") > 0) {
                 if (!out.RTFWRITE(exhibitorBlock(app, inz))) return stop();
                 ++counted;
@@ -284,7 +288,7 @@ void TTdeb(App& app, TransportChoice& choice) {
     // A break-off still ends the document with its closing piece.
     const auto stop = [&] {
         out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
-        FCLOSE(app, out);
+        if (FCLOSE(app, out)) tellDocumentBrokenOff(app, out, "de afhaalkaarten");
     };
     std::optional<std::string> transporter;
     while (!cat.eof()) {

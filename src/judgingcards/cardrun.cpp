@@ -127,14 +127,27 @@ bool CardRun::endPart() {
 }
 
 void CardRun::finish() {
-    if (!out.isOpen()) return;
-    if (!endPart() || !out.FCLOSE(parts)) return abandon();
+    if (const std::optional<std::string> first = putInPlace()) showFinishedFile(app, *first);
+}
+
+void CardRun::finishBrokenOff() {
+    if (const std::optional<std::string> first = putInPlace())
+        tellBrokenOff(app, "Alleen de kaarten tot het moment van afbreken zijn gemaakt. Kies het opnieuw voor alle "
+                           "kaarten." + Session::cLineFeed + whereFileIs(*first));
+}
+
+std::optional<std::string> CardRun::putInPlace() {
+    if (!out.isOpen()) return std::nullopt;
+    if (!endPart() || !out.FCLOSE(parts)) {
+        abandon();
+        return std::nullopt;
+    }
     const int made = static_cast<int>(parts.size());
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;
     if (const DocStatus placed = parts.commit(); !placed) {
         tellFault(app, placed, Situation::doing({}), "Attentie");
-        return;
+        return std::nullopt;
     }
     finished_ = true;
     // The parts of an earlier run beyond this run's last would be printed as if they belonged
@@ -146,7 +159,7 @@ void CardRun::finish() {
                        Session::cLineFeed + "Het hoort niet bij de nieuwe kaarten.",
                    "Attentie");  // a fault
     }
-    showFinishedFile(app, pathInFolder(folder, cardPartFileName(stem, 1)));
+    return pathInFolder(folder, cardPartFileName(stem, 1));
 }
 
 void CardRun::abandon() {

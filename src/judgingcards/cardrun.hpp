@@ -11,7 +11,7 @@
 //   if (!run.write(instructionCard)) return run.abandon();
 //   RunProgress progress(app, "printen beoordelingskaarten");
 //   for every entry CAT shows:
-//       if (progress.stopRequested()) return run.finish();
+//       if (progress.stopRequested()) return run.finishBrokenOff();
 //       progress.line([&] { return cardProgressLine(app, cat); });
 //       ... a judge's first card: a page break, or run.nextPart() when the part is nearly full
 //       if (!run.write(card)) return run.abandon();
@@ -156,10 +156,13 @@ public:
     // Ends the open part (rtf_enddoc) and opens the next (TTdcPrepairRtf). False when that
     // failed: the failure was told, and the run ends with abandon().
     [[nodiscard]] bool nextPart();
-    // The normal end (also after a break-off): rtf_enddoc to the open part, closed, every part
-    // put in place and the parts of an earlier run with higher numbers removed; the user told
-    // where the parts are (the first one opened for him where that can be done).
+    // The normal end: rtf_enddoc to the open part, closed, every part put in place and the
+    // parts of an earlier run with higher numbers removed; the user told where the parts are
+    // (the first one opened for him where that can be done).
     void finish();
+    // The end after a break-off: the parts as finish() puts them, and the user told that they
+    // hold the cards up to the break-off, and where the first one is.
+    void finishBrokenOff();
     // The end after a failure: no part of this run appears, the parts of an earlier run stay
     // as they were; a failed write is told (once).
     void abandon();
@@ -170,6 +173,9 @@ public:
     bool warned() const { return warned_; }
 
 private:
+    // The open part ended and closed, every part put in place (finish): the path of the first,
+    // or nothing when the run failed (abandoned) or they could not be put in place (told).
+    std::optional<std::string> putInPlace();
     // A column of the open page ended, holding a card or not; a full page is written.
     [[nodiscard]] bool columnEnded(bool used);
     // Writes the open page after the break the page before it left; with the logo, a new

@@ -19,8 +19,8 @@ namespace {
 
 // Every card of the run in run order: the instruction card, per judge the header card and
 // three blank cards, the entries' cards (a pair of waterfowl twice when the rules allow).
-// Nothing when the user stopped or an entry could not be read (told).
-std::optional<std::vector<CardPlace>> cardsInRunOrder(CardRun& run, const RunRules& rules) {
+// Nothing when the user stopped (`stopped`) or an entry could not be read (told).
+std::optional<std::vector<CardPlace>> cardsInRunOrder(CardRun& run, const RunRules& rules, bool& stopped) {
     App& app = run.app;
     WorkArea& cat = app.db.area(kCatArea);
     std::vector<CardPlace> cards{{cardkind::instructions, cat.recNo()}};
@@ -28,7 +28,7 @@ std::optional<std::vector<CardPlace>> cardsInRunOrder(CardRun& run, const RunRul
     RunProgress progress(app, "stapelen beoordelingskaarten");
     while (!cat.eof()) {
         progress.line([&] { return cardProgressLine(app, cat); });
-        if (progress.stopRequested()) return std::nullopt;
+        if ((stopped = progress.stopRequested())) return std::nullopt;
         const std::uint32_t recno = cat.recNo();
         if (const std::string judge = cat.text("KEURMCD"); judge != run.cKeurmCd) {
             cards.push_back({cardkind::judge, recno});
@@ -68,7 +68,15 @@ bool writeStacked(CardRun& run, const CardPlace& card) {
 void writeStackedCards(CardRun& run, const RunRules& rules) {
     App& app = run.app;
     run.lines.hint("Bezig met voorbereiding (fase 1 van 2). " + Session::cTekstMoment);
-    const auto cards = cardsInRunOrder(run, rules);
+    bool stopped = false;
+    const auto cards = cardsInRunOrder(run, rules, stopped);
+    if (stopped) {
+        // Before the first card: no part is made, and those of an earlier run stay.
+        run.abandon();
+        TTdcClose(run);
+        return tellBrokenOff(app, "Er zijn geen kaarten gemaakt; de kaarten van een eerdere run zijn niet veranderd. "
+                                  "Kies het opnieuw om de kaarten te maken.");
+    }
     if (!cards) {
         run.finish();
         return TTdcClose(run);
@@ -90,7 +98,7 @@ void writeStackedCards(CardRun& run, const RunRules& rules) {
         });
         for (int column = 1; column <= table.across(); ++column) {
             if (printing.stopRequested()) {
-                run.finish();
+                run.finishBrokenOff();
                 return TTdcClose(run);
             }
             if (!writeStacked(run, table.at(page, column))) return TTdcClose(run);

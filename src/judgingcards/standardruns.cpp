@@ -49,7 +49,7 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
             return run.abandon();
         while (!cat.eof() && cat.text("KEURMCD") == run.cKeurmCd) {
             progress.line([&] { return cardProgressLine(app, cat); });
-            if (progress.stopRequested()) return run.finish();
+            if (progress.stopRequested()) return run.finishBrokenOff();
             if (!TTdcaBeoordelingsKaart(run)) return run.abandon();
             if (rules.pairsTwice && printedTwice(run, cat) && run.nKaartTellerKoppel < 2) {
                 ++run.nKaartTellerKoppel;  // the pair's second card follows
@@ -75,7 +75,7 @@ void writeBlankCards(CardRun& run) {
     if (!TTdcaHelp(run)) return run.abandon();
     RunProgress progress(run.app, "aanmaken beoordelingskaarten");
     for (int left = run.settings.blankCards; left > 0; --left) {
-        if (progress.stopRequested()) return run.finish();
+        if (progress.stopRequested()) return run.finishBrokenOff();
         progress.show();
         if (!writeBlankCard(run)) return run.abandon();
     }

@@ -216,11 +216,15 @@ void TTDce(App& app, CardMenuState& cardTexts) {
         const std::string naam = stickerRelated(app, kKeurmArea, "NAAM");
         shownJudge = judge + " " + AllTrim(naam);
         progress.line([&] { return shownJudge; });
-        if (progress.stopRequested("aanmaken etiketten")) return;
+        // A sheet broken off ends as far as it came, and says so.
+        if (progress.stopRequested("aanmaken etiketten")) return finishBrokenOff(app, run.out, "de etiketten");
         if (!run.out.RTFWRITE(sheet.judgeCell(judge, naam))) return;
         while (moved.ok() && !cat.eof() && cat.text("KEURMCD") == judge) {
             progress.line([&] { return shownJudge; });
-            if (progress.stopRequested()) return;
+            if (progress.stopRequested()) {
+                if (run.out.RTFWRITE(sheet.judgeEnd())) finishBrokenOff(app, run.out, "de etiketten");
+                return;
+            }
             const StickerLabel label{stickerRelated(app, kRasArea, "RAS"), cat.text("KOOI"), stickerRelated(app, kKleurArea, "KLEUR"),
                                      stickerRelated(app, kKlasArea, "KLASKORT")};
             if (!run.out.RTFWRITE(sheet.labelCell(label))) return;

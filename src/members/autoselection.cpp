@@ -171,12 +171,12 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     Status st = run.preserveAll(inz);  // every record noted in one go
     if (st.ok()) st = inz.setOrder(marks.order);
     Status walk = st.ok() ? inz.goTop() : st;
-    bool stopped = false;
+    std::optional<WalkStop> stopped;
     long visited = 0;
     RunProgress progress(app, marks.work);
     for (; st.ok() && walk.ok() && !inz.eof(); walk = inz.skip(1)) {
         if (!marks.work.empty() && progress.stopRequested()) {
-            stopped = true;
+            stopped = walkStoppedAt(inz, visited);
             break;
         }
         st = marks.change(inz);
@@ -200,11 +200,10 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
         return MarkRunEnd::notDone;
     }
     if (stopped) {
-        // What was changed before the stop is kept; say how far the run came.
-        MEDEDELING(app, Comes::everyTime,
-                   "Gestopt na " + std::to_string(visited) + " van de " + std::to_string(count) + " records van " +
-                       DBFBESTANDNAAM(app, true, true, kInzArea) + ". Wat tot daar is gewijzigd, is bewaard.",
-                   "Attentie");  // follows his J to stop
+        // What was changed before the stop is kept, and every run of marks sets each person's
+        // mark from his own data alone: choosing it again sets the rest.
+        tellBrokenOff(app, partlyDone(marks.what + " is gedaan voor de eerste " + stopped->count() + " inzenders/leden",
+                                      "voor de rest niet"));
         return MarkRunEnd::stopped;
     }
     app.con.keyboard().clearTypeAhead();

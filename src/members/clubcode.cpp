@@ -1,4 +1,6 @@
 // Removing a club code from every person (VPDeleteLidvan), deleted persons included.
+#include <optional>
+
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
@@ -12,6 +14,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -22,30 +25,39 @@ namespace zandor {
 
 namespace {
 
-// Clears `code` from spc1..spc4 of every record; the number of fields cleared, or -1 when the
-// user broke off. A failed write ends the run with its Status.
-int clearClubEverywhere(App& app, const std::string& code, Status& st) {
+// What the removal did: the club fields cleared, and where the user broke it off.
+struct Clearing {
+    int cleared = 0;
+    std::optional<WalkStop> brokenOff;  // the persons walked, of how many
+};
+
+// Clears `code` from spc1..spc4 of every record. A failed write ends the run with its Status.
+Clearing clearClubEverywhere(App& app, const std::string& code, Status& st) {
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     ShowDeleted showDeleted(app.db);
     inz.useOrder(kInzByCode);
     RunLines lines(app);  // it goes with the run, before the box that closes it
     lines.hint(Session::cTekstAfbreken);
-    int cleared = 0;
-    const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks"); };
+    Clearing done;
+    long walked = 0;
+    const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(done.cleared) + " stuks"); };
     RunProgress progress(app, "verwijderen");
-    for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
-        if (progress.stopRequested()) return -1;
+    for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1), ++walked) {
+        if (progress.stopRequested()) {
+            done.brokenOff = walkStoppedAt(inz, walked);
+            break;
+        }
         for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"}) {
             if (Empty(inz.text(field)) || inz.text(field) != code) continue;
-            if (!(st = inz.putText(field, Space(4))).ok() || !(st = inz.putText("CHECK", STAMP(app))).ok()) return cleared;
-            ++cleared;
+            if (!(st = inz.putText(field, Space(4))).ok() || !(st = inz.putText("CHECK", STAMP(app))).ok()) return done;
+            ++done.cleared;
         }
-        if (cleared > 0) progress.show(shown);
+        if (done.cleared > 0) progress.show(shown);
     }
-    if (cleared > 0) shown();  // the number of the whole run
+    if (done.cleared > 0) shown();  // the number of the run
     if (st.ok()) st = inz.commit();
-    return cleared;
+    return done;
 }
 
 }  // namespace
@@ -82,13 +94,18 @@ void VPDeleteLidvan(App& app) {
         if (!ANTWOORDJANEE(app, Comes::lastChance, "Verwijderen (lees waarschuwing)", 2)) continue;  // cannot be undone
         if (!LOCKFILE(app, app.db.area(kInzArea), 5)) continue;
         Status st;
-        const int cleared = clearClubEverywhere(app, club, st);
+        const Clearing done = clearClubEverywhere(app, club, st);
         if (Status released = app.db.area(kInzArea).unlock(); st.ok()) st = released;
         if (st.ok()) st = commitWrites(app);
         if (!st.ok())
             tellFault(app, st, Situation::doing("Niet alle verenigingscodes zijn verwijderd; het bestand " +
                                                 DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt."));
-        else if (cleared >= 0)
+        else if (done.brokenOff)  // what was removed stays so: choosing it again removes the rest
+            tellBrokenOff(app, partlyDone("Bij de eerste " + done.brokenOff->count() +
+                                              " inzenders/leden is de verenigingscode verwijderd (" +
+                                              std::to_string(done.cleared) + " keer)",
+                                          "bij de rest niet"));
+        else
             MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
@@ -183,7 +184,12 @@ void VPcag(App& app, int nType) {
     const char* field = nType == 1 ? "SELECTVP" : "AFDRUK";
     RunProgress progress(app, "tellen selectie");
     for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
-        if (progress.stopRequested()) return;
+        if (progress.stopRequested()) {
+            show();  // the counts as far as it came
+            const WalkStop stop = walkStoppedAt(inz, selected + other);
+            return tellBrokenOff(app, "De aantallen op het scherm tellen alleen de eerste " + stop.count() +
+                                          " inzenders. Kies het opnieuw om alle inzenders te tellen.");
+        }
         ++(inz.text(field) == Session::ja ? selected : other);
         progress.show(show);
     }

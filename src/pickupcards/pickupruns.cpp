@@ -44,10 +44,9 @@ private:
     App& app_;
 };
 
-// Ends a document the user broke off: its closing piece, and what was written put in place.
-void closeBrokenOff(App& app, RtfRun& out) {
-    if (out.RTFWRITE(app.rtf.rtf_enddoc)) FCLOSE(app, out);
-}
+// Ends a document the user broke off: its closing piece, what was written put in place, and
+// the user told so.
+void closeBrokenOff(App& app, RtfRun& out) { finishBrokenOff(app, out, "de afhaalkaarten"); }
 
 // The cards of the selection that `wanted` allows, one per exhibitor, into `out`. False when
 // the run ended early (a failed write or read, or the user stopped; the document is then
@@ -270,17 +269,19 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
         const std::string body = mailBody(app, inz, choice->mailText);
         const std::uint32_t exhibitorRecord = inz.recNo();
         bool written = false;
+        bool stopped = false;  // by the user
         {
             RtfRun out;
             out.cBestand = attachment.path;
             if (!PREPAIRRTFBESTAND(app, out)) {
                 closeRun(app);
-                MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // a fault
+                MEDEDELING(app, Comes::sometimes, mails.stoppedWords(), "Waarschuwing");  // a fault
                 return;
             }
             PickupCardWriter writer(app, out, card);
             const PickupCardWriter::Outcome outcome =
                 out.RTFWRITE(mailedPickupDocumentHead(app)) ? writer.writeCard(progress) : PickupCardWriter::Outcome::failed;
+            stopped = outcome == PickupCardWriter::Outcome::stopped;
             if (outcome == PickupCardWriter::Outcome::written) {
                 out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
                 written = FCLOSE(app, out);
@@ -291,7 +292,9 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
         }
         if (!written) {
             closeRun(app);
-            MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
+            // After his Esc (or his J to stop) every time; after a fault that came unasked.
+            MEDEDELING(app, stopped ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
+                       mails.stoppedWords(), "Waarschuwing");
             return;
         }
         if (mails.send(email, "Afhaalkaart van " + showNameWithYear(app.show), body, attachment.path)) {

@@ -247,6 +247,7 @@ void TThvtb(App& app) {
     if (ending == Ending::complete && out.RTFWRITE(list.total())) finishDocument(app, out);  // a failure is told
     else if (ending == Ending::brokenOff) out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
     TThdClose(app, out);
+    if (ending == Ending::brokenOff && !out.failed()) tellDocumentBrokenOff(app, out, "de nummers");
 }
 
 }  // namespace zandor

@@ -12,6 +12,7 @@
 #include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -296,7 +297,9 @@ TEST_F(Repairs, TheSettingsGoBackToTheirDefaultsOnlyWithAnEmptyCatalogue) {
 // a replacement of the show's files that the store refused too, and the next start said "Het
 // vervangen van bestanden van de show (terugzetten van een backup) was niet afgemaakt en is nu
 // afgemaakt", then that the reset was undone: no backup was restored. It tells only the step
-// broken off, undone, and the store is as it was, byte for byte.
+// broken off, undone, and the store is as it was, byte for byte. Regression too: the refusal
+// itself said that the replacement of the files would be finished at the next start, and named
+// the store "een werkbestand".
 TEST_F(Repairs, ASettingsResetAProtectedStoreRefusedIsToldAtTheNextStartAsThatResetUndone) {
     ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) { s.mm_cShowSecretaris = "Jansen"; }));
     const std::string store = SHOWSETTINGSFILE(app().folders.cMapDataShow);
@@ -323,6 +326,15 @@ TEST_F(Repairs, ASettingsResetAProtectedStoreRefusedIsToldAtTheNextStartAsThatRe
         SYSzc(door.app);
         ASSERT_TRUE(refused);
         door.io.onCall({});
+        // Told as it is: the store by its name, and the show put back when it is next opened
+        // (not a replacement finished then).
+        std::string told;
+        for (const std::string& seen : keys.seen) told += testsupport::RecordingConsole::reading(seen);
+        for (const char* words : {"HetbestandShowinstellingen.sysisbeschermdtegenwijzigen",
+                                  "Deshowkonnietwordenteruggezetzoalszewasvoordezebewerking:datwordtopnieuwgeprobeerd"
+                                  "wanneerzeweerwordtgeopend."})
+            EXPECT_NE(told.find(words), std::string::npos) << words;
+        for (const char* never : {"werkbestand", "afgemaakt"}) EXPECT_EQ(told.find(never), std::string::npos) << never;
     }
     Station next{folder};
     next.backend.keys.assign(4, Key::Enter);

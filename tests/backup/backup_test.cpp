@@ -739,6 +739,40 @@ TEST_F(BackupCopies, AFileTheStickDoesNotTakeIsNamedWithItsCause) {
     }
 }
 
+// Regression: on a stick whose folder's name takes two lines of the box, with 15 or more files
+// left out, the box dropped its last line "Het controlebestand van de stick is niet
+// bijgewerkt."; and it named the files in the order the folder listed them. It keeps every line
+// and names the files by name.
+TEST_F(BackupCopies, TheBoxOfTheFilesLeftOutKeepsItsLastLineAndNamesThemByName) {
+    using Door = testsupport::DoorStation<RecordingConsole>;
+    const std::string text = app().folders.cMapMain + "tekst/";
+    const std::string longStick = folder + "stick_van_de_secretaris_van_de_kleindiervereniging_met_een_lange_naam/";
+    fs::create_directories(text);
+    for (int n : {27, 12, 33, 18, 41, 10, 25, 39, 14, 30, 22, 36, 16, 44, 20, 28, 11, 35})
+        writeFile(text + "lijst" + std::to_string(n) + ".rtf", "lijst");
+    for (int n = 10; n < 45; ++n) fs::create_directories(longStick + "Tekst/lijst" + std::to_string(n) + ".rtf/oud");
+    Door door(folder);
+    activateShow(door.app, 'A');
+    door.con.type(longStick);
+    door.con.keys({Key::Enter});
+    door.con.type("J");
+    door.con.keys({Key::Enter});  // what was not copied
+    Backupd(door.app);
+    const auto box = std::find_if(door.con.shown().rbegin(), door.con.shown().rend(), [](const std::string& screen) {
+        return screen.find("Niet alles is gekopieerd") != std::string::npos;
+    });
+    ASSERT_NE(box, door.con.shown().rend());
+    EXPECT_NE(box->find("Het controlebestand van de stick is niet bijgewerkt."), std::string::npos) << *box;
+    EXPECT_NE(box->find("andere; die staan in Foutmeldingen.txt."), std::string::npos) << *box;
+    // The files named are the first by name, in that order.
+    std::vector<int> named;
+    for (std::size_t at = box->find("lijst"); at != std::string::npos; at = box->find("lijst", at + 1))
+        named.push_back(std::stoi(box->substr(at + 5, 2)));
+    ASSERT_GE(named.size(), 5u) << *box;
+    const std::vector<int> sorted = {10, 11, 12, 14, 16, 18, 20, 22, 25, 27, 28, 30, 33, 35, 36, 39, 41, 44};
+    EXPECT_EQ(named, std::vector<int>(sorted.begin(), sorted.begin() + static_cast<long>(named.size()))) << *box;
+}
+
 TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLater) {
     writeFile(app().folders.cMapMain + "logokln.jpg", "logo");
     writeFile(app().folders.cMapMain + "oud.dat", "oud");

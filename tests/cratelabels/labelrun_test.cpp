@@ -99,8 +99,9 @@ TEST_F(CrateLabelRun, AGermanExhibitorGetsGermanLabelsAndADutchOneDutch) {
 
 TEST_F(CrateLabelRun, ABreakOffEndsTheDocumentWhole) {
     con().keysOnlyForWaits(false);  // the run sees the Esc typed ahead
-    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J'});
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', Key::Enter});
     TTdba(app());
+    EXPECT_TRUE(con().showedReading("bevat de labels tot het moment van afbreken."));
     const std::string doc = readDocument(kDocument);
     EXPECT_EQ(shape(doc), "");  // stopped before the first exhibitor
     EXPECT_TRUE(doc.ends_with("\\sectd }")) << doc.substr(doc.size() - 40);

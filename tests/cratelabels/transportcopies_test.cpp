@@ -107,8 +107,9 @@ TEST_F(TransportCopies, ABreakOffEndsTheDocumentWhole) {
     con().keysOnlyForWaits(false);  // the run sees the Esc typed ahead
     con().keys({Key::Enter});
     one().type("woensdag 3 jan");
-    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J'});
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', Key::Enter});
     TTdeb(app(), choice_);
+    EXPECT_TRUE(con().showedReading("bevat de afhaalkaarten tot het moment van afbreken."));
     const std::string doc = readDocument(kCopiesDocument);
     EXPECT_EQ(occurrences(doc, "Kopie afhaalkaart vervoerder"), 1);  // stopped in the first card
     EXPECT_TRUE(whole(doc)) << doc.substr(doc.size() - 40);

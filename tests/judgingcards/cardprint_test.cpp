@@ -12,7 +12,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct CardPrint : CardRuns {};
+struct CardPrint : CardRuns {
+    void standardRunOfTwo();
+};
 
 constexpr double kTwipsPerMm = 56.6929;
 
@@ -159,14 +161,19 @@ TEST_F(CardPrint, EveryCardStaysWholeInItsColumnUnderItsLogo) {
     EXPECT_THAT(docs[7].text, HasSubstr("Liefhebbersklasse"));
 }
 
-// The standard card menu through the settings screens, as the user goes: the run writes its
-// part, and the menu leaves no blank cards, filter or lock behind.
-TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
+// Two entries, the standard run on portrait A4 chosen and its settings screens accepted.
+void CardPrint::standardRunOfTwo() {
     add("1", "12", "06");
     add("2", "13", "06");
     menu.lPortrait = true;
     con().keys({'1'});
     acceptScreens();
+}
+
+// The standard card menu through the settings screens, as the user goes: the run writes its
+// part, and the menu leaves no blank cards, filter or lock behind.
+TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
+    standardRunOfTwo();
     con().keys({Key::Enter, Key::Esc});  // told where the parts are
     TTdca(app(), menu);
     const std::string doc = readDocument("T_Beoordelingskaart Kaart 001.rtf");
@@ -175,6 +182,22 @@ TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
     EXPECT_THAT(doc, HasSubstr("\\jpegblip"));  // the show's logo
     EXPECT_FALSE(menu.lLegeKaart);
     EXPECT_TRUE(menu.lPortrait);
+    EXPECT_EQ(cat().filterText(), "");
+}
+
+// A run broken off keeps the cards it wrote, whole, and says that only those were made: it is
+// not told as a run that ended.
+TEST_F(CardPrint, ABreakOffKeepsTheCardsWrittenAndSaysSo) {
+    standardRunOfTwo();
+    con().escAtLook(2);  // before the second entry's card
+    con().keys({'J', Key::Enter, Key::Esc});  // "Wilt u stoppen"; how far it came
+    TTdca(app(), menu);
+    EXPECT_TRUE(con().showedReading("Alleen de kaarten tot het moment van afbreken zijn gemaakt. Kies het opnieuw "
+                                    "voor alle kaarten."));
+    EXPECT_FALSE(con().showed("Bestand aangemaakt"));
+    const std::string cards = cardsOf(readDocument("T_Beoordelingskaart Kaart 001.rtf"));
+    EXPECT_NE(cards.find(" 1"), std::string::npos) << cards;
+    EXPECT_EQ(cards.find(" 2"), std::string::npos) << cards;
     EXPECT_EQ(cat().filterText(), "");
 }
 

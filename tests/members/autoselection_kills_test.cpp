@@ -43,6 +43,7 @@ class SelectionRun : public testsupport::RunTrial {};
 
 TEST_P(SelectionRun, KilledAtAnyCallEveryMarkIsNewOrOld) { killedAtEveryCall(); }
 TEST_P(SelectionRun, AFailedWritePutsEveryMarkBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(SelectionRun, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Members, SelectionRun, ::testing::ValuesIn(kSelectionRun),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -102,6 +102,20 @@ TEST_F(SelectionTest, CountingShowsSelectedAndNotSelectedLivePersons) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
+// A count broken off shows the counts as far as it came and says that they are not all: never
+// "Klaar!".
+TEST_F(SelectionTest, ACountBrokenOffSaysHowFarItCame) {
+    BasicWorkstation<testsupport::RecordingConsole> clerk(folder);
+    clerk.openTables();
+    clerk.type("J");                                     // Beginnen met tellen
+    clerk.keys({'x', Key::Esc, 'J', Key::Enter});         // at the second person: stop; how far it came
+    VPcag(clerk.app, 1);
+    EXPECT_TRUE(clerk.con.showedReading("De aantallen op het scherm tellen alleen de eerste 1 van de 3 inzenders. Kies "
+                                        "het opnieuw om alle inzenders te tellen."));
+    EXPECT_FALSE(clerk.con.showed("Klaar!"));
+    EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+}
+
 TEST_F(SelectionTest, WholeScheduleSelectionToYesIsForTheAdministratorOnly) {
     one().adminPassword();
     app().session.cUserNummer = "3";

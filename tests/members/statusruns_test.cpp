@@ -87,16 +87,17 @@ TEST_F(YouthStatus, TheWarningComesForADateMoreThanEighteenYearsBack) {
     done();
 }
 
-TEST_F(YouthStatus, AConfirmedStopKeepsTheRecordsBeforeItAndSaysHowFar) {
+TEST_F(YouthStatus, AStopKeepsTheRecordsBeforeItAndSaysHowFar) {
     con().keys({Key::PgDn});
     con().type("Jgeheim");
     con().keys({Key::Enter});
     con().type("x");             // passed over by the first record's look at the keyboard
-    con().keys({Key::Esc});      // at the second record
-    con().type("J");             // stop
+    con().keys({Key::Esc});      // at the second record: the run holds the members, it stops at once
     con().keys({Key::Enter});    // how far it came
     Vpccb(app());
-    EXPECT_TRUE(con().showed("Gestopt na 1 van de 4 records"));
+    EXPECT_TRUE(con().showedReading("Het omzetten van de status jeugdlid is gedaan voor de eerste 1 van de 4 "));
+    EXPECT_TRUE(con().showedReading("Kies het opnieuw om het af te maken."));
+    EXPECT_FALSE(con().showed("Klaar!"));
     done();
     // What the first record got is on the disk, for another workstation too.
     Station other(folder);

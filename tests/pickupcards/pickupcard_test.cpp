@@ -118,8 +118,10 @@ TEST_F(PickupCard, ABrokenOffPrintRunLeavesAWholeDocumentAndNoFilter) {
     con().keys({Key::Enter});  // the document's name
     con().keys({Key::Esc});    // while the first card is written
     con().type("J");           // stop
+    con().keys({Key::Enter});  // how far it came
     con().keysOnlyForWaits(false);
     TTdaa(app(), messages);
+    EXPECT_TRUE(con().showedReading("Afgebroken: het bestand T_Keuring Afhaalkaarten.rtf bevat de afhaalkaarten tot het"));
     const std::string rtf = contentOf(tekst + "T_Keuring Afhaalkaarten.rtf");
     EXPECT_THAT(rtf, HasSubstr("(Code 1)"));
     EXPECT_THAT(rtf, Not(HasSubstr("(Code 2)")));

@@ -102,8 +102,9 @@ TEST_F(StillForSale, PerExhibitorComparesWholeGroupCodesAndShowsTheAddress) {
 TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
     app().user.m_LockBestand = Session::ja;
     choose("K", "N", "01,10");
-    con().keys({Key::Esc});  // Esc during the run: held, it stops at once
+    con().keys({Key::Esc, Key::Enter});  // Esc during the run: held, it stops at once; how far it came
     TThvtb(app());
+    EXPECT_TRUE(con().showedReading("bevat de nummers tot het moment van afbreken."));
     const std::string doc = document();
     EXPECT_THAT(doc, Not(HasSubstr("Totaal")));
     EXPECT_EQ(testsupport::openGroups(doc), 0);

@@ -23,6 +23,10 @@ public:
     std::deque<int> keys;
     std::vector<std::string> shown;
     bool pollsSeeKeys = true;
+    // While more than 0: the looks for a waiting key count down, and the one that brings it to
+    // 0 finds Esc; the looks before it find none (RecordingConsole::escAtLook).
+    int escAtLook = 0;
+    int looks = 0;  // the looks for a waiting key so far
 
     void present(const Screen& screen) override {
         if (screen.version() == lastVersion_ && !shown.empty()) return;
@@ -62,6 +66,8 @@ public:
             inBurst_ = keys.front() == kAheadFrom;
             keys.pop_front();
         }
+        if (waitSeconds == 0) ++looks;
+        if (waitSeconds == 0 && escAtLook > 0) return --escAtLook == 0 ? static_cast<int>(Key::Esc) : 0;
         if (waitSeconds == 0 && !pollsSeeKeys) return 0;
         if (!keys.empty() && keys.front() == kWhenWaiting) {
             if (waitSeconds == 0) return 0;
@@ -143,12 +149,49 @@ public:
     // A run that looks for a waiting key after each record (to offer a break-off) finds none:
     // the queued keys are for the reads that wait.
     void keysOnlyForWaits(bool on = true) { backend_->pollsSeeKeys = !on; }
+    // The clerk breaks a run off part way: the `n`th look for a waiting key from now on (a run's
+    // break-off test, once a record) finds Esc, the looks before it none; the queued keys are
+    // for the reads that wait.
+    void escAtLook(int n) { backend_->escAtLook = n; }
+    // The looks for a waiting key so far: how many records a run that looks once a record went
+    // through.
+    int looks() const { return backend_->looks; }
     // Did any screen shown since the last forget() hold this text?
     bool showed(std::string_view text) const {
         for (const auto& s : backend_->shown) {
             if (s.find(text) != std::string::npos) return true;
         }
         return false;
+    }
+    // Did a box on any screen hold the words of `text` as they read over its lines (a long
+    // message breaks anywhere): the blanks left out.
+    bool showedReading(std::string_view text) const {
+        std::string wanted;
+        for (char c : text)
+            if (c != ' ') wanted += c;
+        for (const auto& s : backend_->shown)
+            if (reading(s).find(wanted) != std::string::npos) return true;
+        return false;
+    }
+    // The words inside the boxes of a screen, row after row between a box's sides, without
+    // blanks; "|" between boxes.
+    static std::string reading(std::string_view screen) {
+        static constexpr std::string_view side = "\u2551";
+        std::string words;
+        for (std::size_t row = 0; row < screen.size();) {
+            std::size_t end = screen.find('\n', row);
+            if (end == std::string_view::npos) end = screen.size();
+            const std::string_view line = screen.substr(row, end - row);
+            const std::size_t left = line.find(side), right = line.rfind(side);
+            if (left != std::string_view::npos && right > left) {
+                for (char c : line.substr(left + side.size(), right - left - side.size()))
+                    if (c != ' ') words += c;
+            } else if (!words.empty() && words.back() != '|') {
+                words += '|';
+            }
+            row = end + 1;
+        }
+        return words;
     }
     // Did one screen hold both texts (a message and the title or foot of its box)?
     bool showedTogether(std::string_view text, std::string_view with) const {

@@ -16,6 +16,10 @@
 //   - failedWriteIsUndoneAndTold(): the Nth write of the run fails, once, for every N: the run
 //     puts every record back at once, and the user is told what was not stored, naming the
 //     table; or the run finished all the same.
+//   - brokenOffAndChosenAgainEndsAsAWholeRun(): the user breaks the run off with Esc at its
+//     Nth look for a key (once a record), for every N: he is told how far it came, or that it
+//     was put back, never "Klaar"; and the run chosen again leaves the tables as a whole run
+//     leaves them.
 //   - fullDiskIsToldInTheUsersWords(): the disk is full from the Nth write of the run on, for
 //     every N: the user is told so with the room the run needs, never the run's own files or
 //     the machine's paths, and that the tables will be put back later only where the run left
@@ -115,9 +119,11 @@ protected:
 
     // The run on `io`; the calls the run made. `atStart` runs when the tables are open and
     // the run begins, `after` looks at the workstation once the run is over.
+    // `escAt`: the look for a key at which the user types Esc (0: none).
     std::uint64_t runOn(FaultyIo& io, const std::function<void()>& atStart,
-                        const std::function<void(Station&)>& after = {}) {
+                        const std::function<void(Station&)>& after = {}, int escAt = 0) {
         Station ws(folder, io);
+        ws.con.escAtLook(escAt);
         ws.app.user.m_VeiligAan = againstPowerFailure_ ? "J" : "N";
         GetParam().open(ws.app);
         const std::uint64_t before = io.calls();
@@ -309,6 +315,49 @@ protected:
                 EXPECT_TRUE(undone) << "the user was not told that the records are as they were";
             }
             if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+    void brokenOffAndChosenAgainEndsAsAWholeRun() {
+        const Ends e = ends();
+        const auto run = [this](int escAt, const std::function<void(Station&)>& after) {
+            FaultyIo io;
+            io.skipSyncs();
+            (void)runOn(io, {}, [&](Station& ws) { after(ws); }, escAt);
+        };
+        int looks = 0;
+        run(0, [&looks](Station& ws) { looks = ws.con.looks(); });
+        ASSERT_GT(looks, 1) << "the run does not look for Esc as it goes";
+        int tried = 0, stopped = 0;
+        for (int look = 1; look <= looks; ++look) {
+            if (!ours(static_cast<std::uint64_t>(look - 1))) continue;
+            SCOPED_TRACE("Esc at look " + std::to_string(look) + " of " + std::to_string(looks));
+            restoreShow();
+            ++tried;
+            std::string shown;
+            run(look, [&shown](Station& ws) {
+                for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
+            });
+            EXPECT_FALSE(journalLeft());
+            // An Esc after the run had stored all it does (in the document that follows it) stops
+            // that document, not the run.
+            if (reopened() == e.after) continue;
+            ++stopped;
+            EXPECT_NE(RecordingConsole::reading(shown).find("Kieshetopnieuw"), std::string::npos)
+                << "not told how far it came:\n" << shown;
+            // "Klaar" in no box (a form's hint names PgDn "Klaar").
+            const auto times = [&shown](std::string_view text) {
+                int n = 0;
+                for (std::size_t at = shown.find(text); at != std::string::npos; at = shown.find(text, at + 1)) ++n;
+                return n;
+            };
+            EXPECT_EQ(times("Klaar"), times("PgDn=Klaar")) << shown;
+            run(0, [](Station&) {});  // chosen again
+            EXPECT_EQ(reopened(), e.after) << "chosen again, the run does not end as a whole run";
+            if (::testing::Test::HasFailure()) return;
+        }
+        if (tried > 0) {
+            EXPECT_GT(stopped, 0) << "no Esc stopped the run";
         }
     }
 

@@ -80,8 +80,15 @@ void GRBabeb(App& app) {
                         .notStored = "de contributies zijn niet berekend",
                         .order = kInzByCode,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(
+                        .changed = kInzArea,
+                        // The amounts written stay: choosing it again writes them over the rest.
+                        .brokenOff = [club](const WalkStop& stop) {
+                            return partlyDone((club ? "Van de leden van de vereniging onder de eerste "
+                                                    : "Van de eerste ") +
+                                                  stop.count() + " inzenders/leden is de contributie berekend",
+                                              "van de rest niet");
+                        }};
+    const MemberRunEnd end = runOverMembers(
         app, run,
         [&](WorkArea& inz) {
             if (club && !memberOfClub(inz, clubCode)) return Status();
@@ -95,7 +102,7 @@ void GRBabeb(App& app) {
             return st;
         },
         [&] { paintCalculationTotals(app, totals); });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -159,7 +159,8 @@ void GRBabd(App& app) {
     for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
         if (progress.stopRequested()) {
             run.abandon();
-            return done();
+            done();
+            return tellBrokenOffNoDocument(app);
         }
         ListAmounts amounts{inz.money("CONTRIB1"), inz.money("CONTRIB2"), {}};
         amounts.total = amounts.contribution + amounts.other;

@@ -27,14 +27,17 @@ void GRBabea(App& app) {
                         .order = kInzByCode,
                         .deletedToo = true,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(app, run, [&app](WorkArea& inz) {
+                        .changed = kInzArea,
+                        // What was emptied stays so: choosing it again empties the rest.
+                        .brokenOff = doneForTheFirst("inzenders/leden (ook de verwijderde)",
+                                                     "zijn de oude contributiegegevens verwijderd")};
+    const MemberRunEnd end = runOverMembers(app, run, [&app](WorkArea& inz) {
         Status st = inz.putMoney("CONTRIB1", Money());
         if (st.ok()) st = inz.putMoney("CONTRIB2", Money());
         if (st.ok()) st = stampRecord(app, inz);
         return st;
     });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
 }  // namespace zandor

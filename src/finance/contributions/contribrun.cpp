@@ -51,16 +51,21 @@ bool memberOfClub(const WorkArea& inz, const std::string& club) {
 
 namespace {
 
-// Walks the table and hands every record to `each`; the first failure ends the walk.
+// Walks the table and hands every record to `each`; the first failure ends the walk, and a
+// break-off (only where the run can be broken off) sets `stop`.
 Status walkMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea&)>& each,
-                   const std::function<void()>& paint) {
+                   const std::function<void()>& paint, std::optional<WalkStop>& stop) {
     WorkArea& inz = app.db.area(run.walked);
     std::optional<ShowDeleted> showDeleted;
     if (run.deletedToo) showDeleted.emplace(app.db);
     Status st = inz.setOrder(run.order);
     RunProgress progress(app, run.work);
-    for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1)) {
-        if (progress.stopRequested()) break;
+    long handled = 0;
+    for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1), ++handled) {
+        if (run.brokenOff && progress.stopRequested()) {
+            stop = walkStoppedAt(inz, handled);
+            break;
+        }
         progress.line([&] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); }, paint);
         if (!(st = each(inz)).ok()) break;
     }
@@ -84,7 +89,7 @@ std::vector<std::uint32_t> recordsChanging(App& app, const MemberRun& run) {
 namespace {
 
 // The run under its locks; what it finds is told once the locks and the run are gone (`told`).
-bool runUnderLocks(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
+MemberRunEnd runUnderLocks(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                    const std::function<void()>& paint, TellAfterRelease& told) {
     const auto notStored = [&](const Status& why) {
         told.note([&app, &run, why] {
@@ -95,7 +100,7 @@ bool runUnderLocks(App& app, const MemberRun& run, const std::function<Status(Wo
     ShowRun journal(app, run.title);
     if (!journal.began().ok()) {
         notStored(journal.began());
-        return false;
+        return MemberRunEnd::notStored;
     }
     std::vector<WorkArea*> locked;
     const auto release = [&] {
@@ -111,12 +116,12 @@ bool runUnderLocks(App& app, const MemberRun& run, const std::function<Status(Wo
             Status st = journal.finish(Status());  // nothing was changed
             if (Status released = release(); st.ok()) st = released;
             if (!st.ok()) notStored(st);
-            return false;
+            return MemberRunEnd::notStored;
         }
         locked.push_back(&area);
     }
     RunLines lines(app);
-    lines.hint(Session::cTekstAfbreken);
+    if (run.brokenOff) lines.hint(Session::cTekstAfbreken);
     Status st;
     if (run.changes) {
         st = journal.preserve(app.db.area(run.changed), recordsChanging(app, run));
@@ -137,29 +142,42 @@ bool runUnderLocks(App& app, const MemberRun& run, const std::function<Status(Wo
                                        DBFBESTANDNAAM(app, true, true, run.changed) +
                                        ": de records konden niet vooraf worden vastgelegd."));
         });
-        return false;
+        return MemberRunEnd::notStored;
     }
+    std::optional<WalkStop> stop;
     if (st.ok() && run.before) st = run.before();
-    if (st.ok()) st = walkMembers(app, run, each, paint);
-    if (st.ok() && run.after) st = run.after();
+    if (st.ok()) st = walkMembers(app, run, each, paint, stop);
+    const bool undo = st.ok() && stop && run.undoneWhenBrokenOff;
+    if (st.ok() && !undo && run.after) st = run.after();
     for (WorkArea* area : locked)
-        if (st.ok()) st = area->commit();
-    if (st.ok()) st = commitWrites(app);
-    st = journal.finish(st);
+        if (st.ok() && !undo) st = area->commit();
+    if (st.ok() && !undo) st = commitWrites(app);
+    st = undo ? journal.undo() : journal.finish(st);
     if (Status released = release(); st.ok()) st = released;
     lines.end();  // the run is over: its hint goes before the box that closes it
-    if (!st.ok()) notStored(st);
-    return st.ok();
+    if (!st.ok()) {
+        notStored(st);
+        return MemberRunEnd::notStored;
+    }
+    if (!stop) return MemberRunEnd::ended;
+    told.note([&app, &run, stop] { tellBrokenOff(app, run.brokenOff(*stop)); });
+    return MemberRunEnd::brokenOff;
 }
 
 }  // namespace
 
-bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
-                    const std::function<void()>& paint) {
+MemberRunEnd runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
+                            const std::function<void()>& paint) {
     TellAfterRelease told;
-    const bool done = runUnderLocks(app, run, each, paint, told);
+    const MemberRunEnd end = runUnderLocks(app, run, each, paint, told);
     told.tell();
-    return done;
+    return end;
+}
+
+std::function<std::string(const WalkStop&)> doneForTheFirst(std::string records, std::string done) {
+    return [records = std::move(records), done = std::move(done)](const WalkStop& stop) {
+        return partlyDone("Van de eerste " + stop.count() + " " + records + " " + done, "van de rest niet");
+    };
 }
 
 std::string breederHeading(int kind) { return AllTrim(CHARREM(".", FKNRNAAM(kind))); }

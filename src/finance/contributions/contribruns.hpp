@@ -10,6 +10,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
@@ -36,20 +37,41 @@ struct MemberRun {
     // failure ends the run as a failure of `each` does.
     std::function<Status()> before;
     std::function<Status()> after;
+    // What the run says when the user broke it off, told once it has let go of its tables: from
+    // how far the walk came (the records of the walked table it handled, of how many), and
+    // whether it put back what it did. Without it the run cannot be broken off: it shows no
+    // "Esc=Afbreken" and looks for no key (a step of a screen that must go whole).
+    std::function<std::string(const WalkStop&)> brokenOff;
+    // The run is one step that must not stand half done (it books under one document number,
+    // or reports on every row of a file): a break-off puts every record back.
+    bool undoneWhenBrokenOff = false;
+};
+
+// How a run over the members ended. Whatever it was is told by the run.
+enum class MemberRunEnd {
+    ended,      // committed, every record walked
+    brokenOff,  // the user broke it off: what it did stays, or was put back (undoneWhenBrokenOff)
+    notStored,  // refused or failed: nothing changed, or every record put back
 };
 
 // Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks
 // the walked table from its first record and calls `each` for every record, showing its code
-// and name on row 24 and `paint` with it; Esc ("Esc=Afbreken" on row 23 while the run lasts,
-// empty after it) stops it at once, keeping what was done (no question waits while the run
-// holds its tables). A failure of `each`,
+// and name on row 24 and `paint` with it. A run that can be broken off shows "Esc=Afbreken" on
+// row 23 while it lasts (empty after it); Esc stops it at once, keeping what was done or, for a
+// run that must not stand half done, putting it back (no question waits while the run holds
+// its tables), and the run says so (MemberRun::brokenOff). A failure of `each`,
 // of a read or of the commit puts every record back and is told: "<title> is afgebroken;
 // <notStored> in het bestand <table>: <why>"; a run that could not note the records before
-// changing any says that in plain words, ending in "Er is niets gewijzigd.". True when the
-// run was committed (also after a break-off); the locks are released either way, before
-// anything is told.
-bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
-                    const std::function<void()>& paint = {});
+// changing any says that in plain words, ending in "Er is niets gewijzigd.". The locks are
+// released either way, before anything is told.
+MemberRunEnd runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
+                            const std::function<void()>& paint = {});
+
+// The words of a run over the members broken off whose choice, made again, finishes it (its
+// MemberRun::brokenOff): "Van de eerste 7037 van de 60003 <records> <done>; van de rest niet.
+// Kies het opnieuw om het af te maken." (`records` "inzenders/leden", `done` "is de BIC
+// ingevuld").
+std::function<std::string(const WalkStop&)> doneForTheFirst(std::string records, std::string done);
 
 // The change stamp written with every changed record.
 Status stampRecord(App& app, WorkArea& area);

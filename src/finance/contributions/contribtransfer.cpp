@@ -137,14 +137,17 @@ void GRBabf(App& app) {
                         .notStored = "de contributies zijn niet doorgeboekt",
                         .order = kInzByName,
                         .tables = {kInzArea, kFinArea},
-                        .changed = kFinArea};
-    const bool done = runOverMembers(
+                        .changed = kFinArea,
+                        // What was transferred stays: choosing it again transfers every member,
+                        // those already done to the same amount.
+                        .brokenOff = doneForTheFirst("inzenders/leden (op naam)", "is de contributie doorgeboekt")};
+    const MemberRunEnd end = runOverMembers(
         app, run, [&](WorkArea& inz) { return transferMember(app, inz, counts); },
         [&] { paintTransferTotals(app, counts); });
     screen.restore(beneathTheLine);
     // INZ back in code order, as the callers expect after the transfer.
     if (const Status st = app.db.area(kInzArea).setOrder(kInzByCode); !st.ok()) reportShowTableFailure(app, kInzArea, st);
-    if (!done) return;
+    if (end != MemberRunEnd::ended) return;  // told
     const std::string& lf = Session::cLineFeed;
     std::string text = "Klaar!";
     if (counts.cleared > 0)

@@ -52,16 +52,21 @@ void GRBacae(App& app) {
                         .walked = kInzArea,
                         .order = kInzByCode,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(app, run, [&](WorkArea& inz) {
+                        .changed = kInzArea,
+                        // The BICs filled stay: choosing it again fills them where they are still empty.
+                        .brokenOff = [&filled](const WalkStop& stop) {
+                            return partlyDone("Bij de eerste " + stop.count() +
+                                                  " inzenders/leden is de BIC ingevuld waar die ontbrak (" +
+                                                  std::to_string(filled) + " inzenders aangepast)",
+                                              "bij de rest niet");
+                        }};
+    const MemberRunEnd end = runOverMembers(app, run, [&](WorkArea& inz) {
         const std::optional<std::string> bic = bicToFill(inz);
         if (!bic) return Status();
         ++filled;
         return inz.putText("BIC", *bic);
     });
-    // A run the user broke off stands on the member where it stopped, and says no count.
-    // Ends the run he started.
-    if (done && app.db.area(kInzArea).eof())
+    if (end == MemberRunEnd::ended)  // ends the run he started
         MEDEDELING(app, Comes::everyTime, AllTrim(ESTR(static_cast<double>(filled), 12)) + " inzenders aangepast.");
 }
 

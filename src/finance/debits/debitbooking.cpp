@@ -204,9 +204,10 @@ public:
     DebitBooking(App& app, WorkArea& daybook, Date date)
         : app_(app), daybook_(daybook), inz_(app.db.area(kInzArea)), date_(date) {}
 
-    // The run over the fee records; true when committed (the failure was told otherwise).
-    // Daybook 8 is locked whole too, so that its lines are written in blocks; its orders are
-    // built anew once the lines are in.
+    // The run over the fee records; true when committed (a failure or a break-off was told
+    // otherwise). Daybook 8 is locked whole too, so that its lines are written in blocks; its
+    // orders are built anew once the lines are in. The whole run books under one document
+    // number: a break-off puts every line and item back.
     bool run() {
         const MemberRun run{.title = "Doorboeken incasso",
                             .work = "doorboeken incasso",
@@ -218,9 +219,15 @@ public:
                             .alsoChanged = {kInzArea},
                             .changes = processed,
                             .before = [this] { return begin(); },
-                            .after = [this] { return end(); }};
+                            .after = [this] { return end(); },
+                            .brokenOff = [](const WalkStop&) {
+                                return std::string("Er is niets doorgeboekt: de regels en posten die al waren "
+                                                   "doorgeboekt, zijn teruggezet. Kies het opnieuw om de "
+                                                   "incassoposten door te boeken.");
+                            },
+                            .undoneWhenBrokenOff = true};
         leftOut_ = {};
-        return runOverMembers(app_, run, [this](WorkArea& fin) { return book(fin); });
+        return runOverMembers(app_, run, [this](WorkArea& fin) { return book(fin); }) == MemberRunEnd::ended;
     }
     // The processed items the run did not book for their faults.
     const LeftOutDebitItems& leftOut() const { return leftOut_; }

@@ -213,8 +213,10 @@ void GRBacac(App& app) {
     for (st = fin.goTop(); st.ok() && !fin.eof(); st = fin.skip(1)) {
         if (progress.stopRequested()) {
             // Broken off: the document holds the items so far and is closed whole.
-            if (write(app.rtf.rtf_enddoc)) FCLOSE(app, run);
-            return done();
+            const bool closed = write(app.rtf.rtf_enddoc) && FCLOSE(app, run);
+            done();
+            if (closed) tellDocumentBrokenOff(app, run, "de incassoposten");
+            return;
         }
         if (!inz.lastError().ok()) break;  // the member could not be read
         if (choice->club && !memberOfClub(inz, *choice->club)) continue;

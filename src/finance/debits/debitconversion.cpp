@@ -312,8 +312,15 @@ void GRBacdcb(App& app) {
                         .walked = kInzArea,
                         .order = kInzByCode,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(app, run, [&](WorkArea& inz) {
+                        .changed = kInzArea,
+                        // The work table tells per row what was stored: a file read half would
+                        // report the rows stored as not the same when it is read again.
+                        .brokenOff = [](const WalkStop&) {
+                            return std::string("Er is niets ingelezen: de banknummers die al waren ingelezen, zijn "
+                                               "teruggezet. Kies het opnieuw om de banknummers in te lezen.");
+                        },
+                        .undoneWhenBrokenOff = true};
+    const MemberRunEnd end = runOverMembers(app, run, [&](WorkArea& inz) {
         const std::optional<std::size_t> at = answerFor(used, inz);
         if (!at) return Status();
         const AnswerRow& row = rows[*at];
@@ -328,11 +335,14 @@ void GRBacdcb(App& app) {
         if (st.ok()) marks[*at] = "Ja";
         return st;
     });
+    const bool done = end == MemberRunEnd::ended;
     if (!done) std::fill(marks.begin(), marks.end(), std::string());  // nothing was stored
-    // The answer rows with their marks; without marks when the members were not changed.
+    // The answer rows with their marks; without marks when the members were not changed. A run
+    // broken off makes none: nothing was read in.
     bool made = false;
-    if (std::optional<ExportTable> table = openExportTableAt(app, *workTable, workTableFields()))
-        made = closeExportTable(app, *table, fillWorkTable(app.db.area(kExportArea), rows, marks), "import");
+    if (end != MemberRunEnd::brokenOff)
+        if (std::optional<ExportTable> table = openExportTableAt(app, *workTable, workTableFields()))
+            made = closeExportTable(app, *table, fillWorkTable(app.db.area(kExportArea), rows, marks), "import");
     statusLine(app, "");
     app.con.screen().say(24, 0, Space(80));
     if (!done || !made) return;

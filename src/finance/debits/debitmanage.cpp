@@ -19,16 +19,17 @@ namespace zandor {
 namespace {
 
 // One journaled pass over the fee records that gives every item `operation` whose status is
-// one of `from`, with the change stamp; "Klaar!" when it was stored.
+// one of `from`, with the change stamp; "Klaar!" when it was stored. A break-off keeps the
+// items taken back: choosing it again takes back the rest.
 void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, const std::vector<DebitStatus>& from) {
-    const bool done = runOverMembers(app, run, [&](WorkArea& fin) {
+    const MemberRunEnd end = runOverMembers(app, run, [&](WorkArea& fin) {
         const DebitStatus status = debitStatusOf(fin.text("INCSTATUS"));
         if (std::find(from.begin(), from.end(), status) == from.end()) return Status();
         Status st = writeDebitItem(fin, operation);
         if (st.ok()) st = stampRecord(app, fin);
         return st;
     });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 void debitUndoSelection(App& app) {
@@ -47,7 +48,8 @@ void debitUndoSelection(App& app) {
                     .walked = kFinArea,
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
-                    .changed = kFinArea},
+                    .changed = kFinArea,
+                    .brokenOff = doneForTheFirst("inschrijfgelden", "is de selectie teruggedraaid")},
                    DebitOperation::UndoSelection, {DebitStatus::Selected});
 }
 
@@ -89,7 +91,8 @@ void debitUndoRun(App& app) {
                     .walked = kFinArea,
                     .order = kFinByExhibitor,
                     .tables = {kFinArea},
-                    .changed = kFinArea},
+                    .changed = kFinArea,
+                    .brokenOff = doneForTheFirst("inschrijfgelden", "is de incassorun teruggedraaid")},
                    DebitOperation::UndoRun, undone);
 }
 

@@ -35,8 +35,10 @@ void debitPurgeMandates(App& app) {
                         .walked = kInzArea,
                         .order = kInzByCode,
                         .tables = {kInzArea},
-                        .changed = kInzArea};
-    const bool done = runOverMembers(app, run, [&app](WorkArea& inz) {
+                        .changed = kInzArea,
+                        // What was removed stays so: choosing it again removes the rest.
+                        .brokenOff = doneForTheFirst("inzenders/leden", "is de oude incassoinfo verwijderd")};
+    const MemberRunEnd end = runOverMembers(app, run, [&app](WorkArea& inz) {
         Status st = inz.putText("INCMACHT", Session::nee);
         if (st.ok()) st = inz.putDate("INCDATUM", Date());
         if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
@@ -44,7 +46,7 @@ void debitPurgeMandates(App& app) {
         if (st.ok()) st = stampRecord(app, inz);
         return st;
     });
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace

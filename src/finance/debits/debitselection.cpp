@@ -104,8 +104,11 @@ void GRBacaa(App& app) {
                         .walked = kFinArea,
                         .order = kFinByExhibitor,
                         .tables = {kFinArea},
-                        .changed = kFinArea};
-    const bool done = runOverMembers(
+                        .changed = kFinArea,
+                        // What was selected stays: choosing it again selects the rest, those
+                        // already selected as they are.
+                        .brokenOff = doneForTheFirst("inschrijfgelden", "zijn de te incasseren posten geselecteerd")};
+    const MemberRunEnd end = runOverMembers(
         app, run,
         [&](WorkArea& fin) {
             if (!inz.lastError().ok()) return inz.lastError();  // the member could not be read
@@ -121,7 +124,7 @@ void GRBacaa(App& app) {
             return Status();
         },
         paintTotal);
-    if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

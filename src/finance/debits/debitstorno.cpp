@@ -52,7 +52,9 @@ Status applyToItem(App& app, WorkArea& fin, DebitOperation operation, bool& chan
     return st;
 }
 
-// A journaled run over every fee record, under the lock of the fee table.
+// A journaled run over every fee record, under the lock of the fee table. The steps of the
+// screen go whole: none can be broken off, as the marks of a final step broken off would be put
+// back at the next entry, and the user's marks lost.
 bool overAllItems(App& app, const std::string& title, const std::string& notStored,
                   const std::function<Status(WorkArea&)>& each) {
     app.db.area(kFinArea).clearFilter();
@@ -63,7 +65,7 @@ bool overAllItems(App& app, const std::string& title, const std::string& notStor
                         .order = kFinByExhibitor,
                         .tables = {kFinArea},
                         .changed = kFinArea};
-    return runOverMembers(app, run, each);
+    return runOverMembers(app, run, each) == MemberRunEnd::ended;
 }
 
 // Marks an earlier visit left are put back, and every saved status is emptied.

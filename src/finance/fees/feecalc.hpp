@@ -4,6 +4,7 @@
 // over all exhibitors that writes their fee records.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "finance/fees/feerecord.hpp"
 #include "platform/text/money.hpp"
 #include "platform/zandor/app/showsettings.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -145,12 +147,13 @@ struct FeeCalcRun {
     Money total;                    // the totals of those records together
     int notAppended = 0;            // exhibitors whose record could not be made
     Status appendFailure;           // why the first of those failed
-    bool brokenOff = false;         // the user stopped the walk
+    std::optional<WalkStop> brokenOff;  // the user stopped the walk: the exhibitors walked, of how many
 };
 
 // Calculates and writes the fee record of every exhibitor with entries, walking INZ by name,
 // FIN locked as a whole and the run journaled: a failure, or the program killed, leaves every
-// fee record as before; a break-off (Esc, confirmed) keeps the exhibitors done. INZ, FIN and
+// fee record as before; a break-off (Esc, at once: the run holds the fee table) keeps the
+// exhibitors done, and choosing it again calculates every exhibitor to the same amounts. INZ, FIN and
 // CAT must be open. A refused lock is told; the caller reports the outcome (reportFeeCalc).
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s);
 

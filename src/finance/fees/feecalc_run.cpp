@@ -132,9 +132,10 @@ private:
         const std::string stamp = STAMP(app_);
         std::vector<EntryCodes> entries;
         Status s = inz_.goTop();
-        for (; s.ok() && !inz_.eof(); s = inz_.skip(1)) {
+        long walked = 0;
+        for (; s.ok() && !inz_.eof(); s = inz_.skip(1), ++walked) {
             if (progress_.stopRequested()) {
-                result_.brokenOff = true;
+                result_.brokenOff = walkStoppedAt(inz_, walked);
                 break;
             }
             const std::string code = inz_.text("INZCD");
@@ -178,7 +179,9 @@ private:
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s) { return FeeCalculation(app, s).run(); }
 
 std::string feeCalcReport(const FeeCalcRun& run, const std::string& table) {
-    std::string text = run.brokenOff ? "Het berekenen is afgebroken." + Session::cLineFeed : "";
+    std::string text;
+    if (run.brokenOff)
+        text = partlyDone("De eerste " + run.brokenOff->count() + " inzenders (op naam) zijn berekend") + Session::cLineFeed;
     text += "Het inschrijfgeld van " + std::to_string(run.calculated) + " inzender(s) is berekend.";
     text += Session::cLineFeed + "Totaal berekend: " + run.total.toString() + ".";
     if (run.notAppended > 0)
@@ -198,9 +201,8 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
         if (run.value().notAppended > 0)
             tellFault(app, run.value().appendFailure, Situation::doing(feeCalcReport(run.value(), feeTableName(app))),
                       "Attentie");
-        else
-            MEDEDELING(app, Comes::everyTime, feeCalcReport(run.value(), feeTableName(app)),
-                       "Attentie");  // follows his J to stop
+        else  // what was calculated stays: choosing it again calculates every exhibitor
+            tellBrokenOff(app, feeCalcReport(run.value(), feeTableName(app)));
         return;
     }
     MEDEDELING(app, Comes::everyTime, feeCalcReport(run.value(), feeTableName(app)),

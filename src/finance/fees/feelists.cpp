@@ -63,6 +63,7 @@ bool FeeList::walk(std::string_view work, const std::function<bool()>& each, con
     while (read.ok() && !fin.eof()) {
         if (progress.stopRequested()) {
             run_.abandon();
+            tellBrokenOffNoDocument(app_);
             return false;
         }
         if (!inz.lastError().ok()) {  // the exhibitor of the fee record could not be read

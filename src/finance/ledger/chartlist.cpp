@@ -86,7 +86,10 @@ void GRBfad(App& app) {
     RunProgress progress(app, "afdrukken rekeningschema");
     Status read = rek.goTop();
     while (read.ok() && !rek.eof()) {
-        if (progress.stopRequested()) return run.abandon();
+        if (progress.stopRequested()) {
+            run.abandon();
+            return tellBrokenOffNoDocument(app);
+        }
         progress.line([&rek] { return rek.text("NAAM"); });
         if (!write(chartLine(app, rek))) return;
         read = rek.skip(1);

@@ -64,7 +64,7 @@ void GRBfbd(App& app) {
         if (progress.stopRequested()) {
             run.abandon();
             DBUNLOCKALL(app);
-            return;
+            return tellBrokenOffNoDocument(app);
         }
         progress.line([&rub] { return rub.text("RUBRIEK") + " " + rub.text("NAAM"); });
         if (!run.RTFWRITE(p.rtf_begin + RTFOPMAAK(app.user.r) + tabbed(p, {rub.text("RUBRIEK"), AllTrim(rub.text("NAAM"))}) +

@@ -37,6 +37,7 @@ constexpr std::uint64_t kReportOwnBytes = 64u << 10;
 constexpr std::uint64_t kReportLineBytes = 512;
 const std::string kPostingWhat = "De verwerking van het dagboek";
 const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
+const std::string kReportBrokenOff = "Het afdrukken is afgebroken. Er is NIETS verwerkt!";
 
 // The lines that cannot be posted, one a line ("stuk 001 Contributie: <reason>"), the first few
 // of many, and how many more.
@@ -234,14 +235,20 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     bool stopped = false;
     lines.banner("*** Bezig met verwerken ***");
     if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);
-    if (stopped && st.ok()) st = Status(TableErrc::noRecord, "Het verwerken is afgebroken");
-    st = run.finish(st);
+    // A daybook is posted whole: a break-off puts back every line posted so far.
+    const bool brokenOff = stopped && st.ok();
+    st = brokenOff ? run.undo() : run.finish(st);
     DBUNLOCKALL(app);
     lines.end();
     if (!st.ok()) {
         report.abandon();
-        if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);
-        MEDEDELING(app, Comes::sometimes, kNothingPosted);  // after a fault or a stop
+        reportNotStored(app, daybook, kPostingWhat, st);
+        MEDEDELING(app, Comes::sometimes, kNothingPosted);  // after a fault
+        return false;
+    }
+    if (brokenOff) {
+        report.abandon();
+        tellBrokenOff(app, kNothingPosted + " Kies het opnieuw om het dagboek te verwerken.");
         return false;
     }
     return true;
@@ -397,11 +404,15 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
             return lVerwerken ? room + postingRoom(app, daybook, check).bytes() : room;
         };
         const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
+        if (made == posting::ReportResult::brokenOff) {
+            tellBrokenOff(app, lVerwerken ? kReportBrokenOff + " Kies het opnieuw om het dagboek te verwerken."
+                                          : std::string("Er is geen boekingsverslag gemaakt. Kies het opnieuw om het te "
+                                                        "maken."));
+            return false;
+        }
         if (made == posting::ReportResult::notMade) {
             if (out.lastError().code() == DocErrc::diskFull) tellNotMade(app, out, reportRoom());
-            if (lVerwerken)
-                MEDEDELING(app, Comes::sometimes,
-                           "Het afdrukken is afgebroken. Er is NIETS verwerkt!");  // after a fault or a stop
+            if (lVerwerken) MEDEDELING(app, Comes::sometimes, kReportBrokenOff);  // after a fault or his Esc in the name
             return false;
         }
         if (!lVerwerken) {
@@ -410,7 +421,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
         }
         if (!out.FCLOSE(documents)) {
             tellNotMade(app, out, reportRoom());
-            MEDEDELING(app, Comes::sometimes, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");  // a fault
+            MEDEDELING(app, Comes::sometimes, kReportBrokenOff);  // a fault
             return false;
         }
     }

@@ -81,7 +81,7 @@ public:
         for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
             if (progress.stopRequested()) {
                 out_.abandon();
-                return ReportResult::notMade;
+                return ReportResult::brokenOff;
             }
             const booking::BookingLine line = booking::BookingLine::read(daybook);
             progress.line([&] { return "Boekingstuk " + line.stuknr + " " + line.omschr; });

@@ -10,15 +10,16 @@
 
 namespace zandor::posting {
 
-enum class ReportResult { written, notMade };
+enum class ReportResult { written, notMade, brokenOff };
 
 // Writes the report of daybook d (open as DAGBOEK in its work area; REK and INZ open) into
 // `out`, opened here through the file-name window: per voucher the rows of every line, a line
 // that cannot be posted followed by the reason, the voucher's totals and the running balance,
 // and the grand totals. The totals count the lines that will be posted (`check`); the test
 // report counts every line. `written`: the whole document is in `out`, still open, for the
-// caller to close. `notMade`: cancelled, broken off or a failed write (told, but for a full
-// disk: out.lastError() says diskFull, for the caller to tell); nothing appears.
+// caller to close. `notMade`: cancelled or a failed write (told, but for a full disk:
+// out.lastError() says diskFull, for the caller to tell); `brokenOff`: the user broke it off,
+// for the caller to tell. Nothing appears either way.
 ReportResult GRBcVerwerkingsverslag(App& app, int d, bool lVerwerken, const std::string& verwnr,
                                     const DaybookCheck& check, RtfRun& out);
 

@@ -47,8 +47,8 @@ public:
     // locked as a file while it is copied, as far as the lock can be had; the records not
     // marked as deleted, in the order of that index), and opens INZ (area 1) and RUB (16)
     // shared and the copies exclusively under FIN (13), REK (15) and MUT (17) with their
-    // indexes. Writes the lines of the preparation screen. False after a break-off, or after
-    // telling the user what failed, naming the table.
+    // indexes. Writes the lines of the preparation screen. False after telling the user what
+    // failed, naming the table, or that he broke it off (tellSemiPostBrokenOff).
     bool make();
     const std::string& file(CopyFile f) const { return files_[static_cast<std::size_t>(f)]; }
     // The REK copy's own order (by number) as its only order again, after a report gave it a
@@ -70,9 +70,12 @@ private:
 // Semi-posts the lines of daybooks 0 to 9 into the copies that `make` opened, each daybook
 // under a semi-posting number of its own following the highest processing number in the MUT
 // copy, every description marked with "* ". Each daybook is opened exclusively for the moment
-// and only read. False after a break-off, or after telling the user what failed. `warned` is
-// set when a warning was told on the way (lines with faults, a memorial not at zero).
+// and only read. False after telling the user what failed, or that he broke it off
+// (tellSemiPostBrokenOff). `warned` is set when a warning was told on the way (lines with
+// faults, a memorial not at zero).
 bool semiPostDaybooks(App& app, bool& warned);
+// The preparation broken off: the copies go, and the show's own files were only read.
+void tellSemiPostBrokenOff(App& app);
 
 // "Bladeren saldibalans": the trial balance of the REK copy with the totals of the balance
 // accounts and of the income and expense accounts; Enter and F9 show the ledger and VAT card

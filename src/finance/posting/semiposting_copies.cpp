@@ -73,7 +73,10 @@ bool LedgerCopies::takeNames() {
 
 bool LedgerCopies::copyTable(int n, CopyFile to, int row, const char* done) {
     RunProgress progress(app_, "semiverwerking");
-    if (progress.stopRequested()) return false;
+    if (progress.stopRequested()) {
+        tellSemiPostBrokenOff(app_);  // between two tables: none is held
+        return false;
+    }
     if (!useShowTable(app_, n, false, 5, 1)) return false;  // told, naming the table
     WorkArea& source = app_.db.area(n);
     (void)source.lockFile(0);  // the copy is made with or without the lock: a snapshot for reports

@@ -187,9 +187,16 @@ bool semiPostDaybooks(App& app, bool& warned) {
     }
     long current = highest.value();
     for (int d = 0; d < ledger::kDaybooks; ++d) {
-        if (!semiPostDaybook(app, d, current, progress, busy, warned)) return false;
+        if (semiPostDaybook(app, d, current, progress, busy, warned)) continue;
+        if (progress.stopped()) tellSemiPostBrokenOff(app);  // the daybook it read is closed again
+        return false;
     }
     return true;
+}
+
+void tellSemiPostBrokenOff(App& app) {
+    tellBrokenOff(app, "De voorbereiding is niet afgemaakt: de kopiebestanden gaan weg, de bestanden van de show zijn "
+                       "alleen gelezen. Kies het opnieuw om de overzichten na boeken te maken.");
 }
 
 }  // namespace zandor::semipost

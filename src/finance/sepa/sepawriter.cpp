@@ -31,6 +31,9 @@ namespace {
 constexpr int kSepaMaxSetting = 99999;  // the greatest value the limit settings take
 const char* const kSepaRunTitle = "Incassobestand aanmaken";
 const char* const kSepaWork = "aanmaken xml incassobestand";
+// A run broken off changed nothing: the file goes only with its items marked.
+const char* const kSepaBrokenOff =
+    "Er is geen incassobestand gemaakt: de posten staan nog als geselecteerd. Kies het opnieuw om het bestand te maken.";
 
 // What the user is told when the run stops after it began: nothing was changed, or it was put back.
 void tellNotStored(App& app, const Status& why) {
@@ -176,6 +179,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
         if (!ok) break;
         if (progress.stopRequested()) {
             out.abandon();
+            told.note([&app] { tellBrokenOff(app, kSepaBrokenOff); });
             return false;
         }
         if (Status st = fin.goTo(recno); !st.ok() || !(st = inz.lastError()).ok()) {
@@ -232,7 +236,10 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
         told.note([&app, failure] { reportReadFailure(app, failure); });
         return false;
     }
-    if (end == SepaWalkEnd::Stopped) return false;
+    if (end == SepaWalkEnd::Stopped) {
+        told.note([&app] { tellBrokenOff(app, kSepaBrokenOff); });
+        return false;
+    }
     told.note([&app, leftOut] { leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp); });
     if (end == SepaWalkEnd::LimitReached) told.note([&app, file] { tellLimit(app, file); });
     if (file.total <= Money()) {

@@ -159,7 +159,7 @@ OtherDataWindow::Saved OtherDataWindow::save() {
     if (locked.ok()) locked = epi_.goTo(recno);
     if (!locked.ok()) {
         epi_.release();
-        reportNotStored(app_, epi_, what, locked);
+        reportNotStored(app_, epi_, what, locked, Named::several);
         return Saved::no;
     }
     switch (overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.")) {
@@ -177,7 +177,7 @@ OtherDataWindow::Saved OtherDataWindow::save() {
     if (st.ok()) st = epi_.putText("GELD", el(*geld_));
     if (st.ok()) st = epi_.putMoney("BEDRAG", money ? bedrag_->money() : Money());
     if (st.ok()) st = epi_.putText("SPECCD", clubCode(el(*club_)));
-    return stampAndCommit(app_, epi_, st, what) ? Saved::yes : Saved::no;
+    return stampAndCommit(app_, epi_, st, what, Named::several) ? Saved::yes : Saved::no;
 }
 
 bool OtherDataWindow::run() {

@@ -4,6 +4,7 @@
 //     CAT, taken in that order, from its start to its end, and releases them on every way out.
 //  2. A prize an entry already holds from the fictitious judge is skipped (EPcdSub), and the
 //     closing message says how many were skipped.
+#include <optional>
 #include <vector>
 
 #include "honourprizes/basefile/basefile.hpp"
@@ -22,6 +23,7 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -161,8 +163,10 @@ void PredicatePrizeScreen::walk() {
     int skipped = 0;
     bool faultTold = false;  // a box that comes only sometimes stood during the run
     RunLines lines(app_);  // the hint goes with the run, before its closing box
+    std::optional<WalkStop> brokenOff;
+    long walked = 0;
     RunProgress progress(app_, "predikaatprijzen inlezen");
-    for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1)) {
+    for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1), ++walked) {
         if (!st.ok()) {
             reportReadFailure(app_, st);
             faultTold = true;
@@ -170,7 +174,11 @@ void PredicatePrizeScreen::walk() {
         }
         progress.line([&] { return "Bezig met kooi: " + LTrim(cat.text("KOOI")); },
                       [&] { lines.hint(Session::cTekstAfbreken); });
-        if (closeRequested(app_) || progress.stopRequested()) break;
+        if (closeRequested(app_)) break;
+        if (progress.stopRequested()) {
+            brokenOff = walkStoppedAt(cat, walked);
+            break;
+        }
         if (Left(cat.text("RASCD"), 2) != group) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const std::string value = rows_[i].value->text();
@@ -196,6 +204,15 @@ void PredicatePrizeScreen::walk() {
     }
     DBUNLOCKALL(app_);
     lines.end();
+    if (brokenOff) {
+        // The prizes given stay, and a prize a cage has already is not given again: choosing
+        // it again gives the rest.
+        long given = 0;
+        for (long n : counters_) given += n;
+        return tellBrokenOff(app_, partlyDone("De eerste " + brokenOff->count() + " inschrijvingen zijn nagelopen (" +
+                                                  std::to_string(given) + " prijzen toegekend)",
+                                              "de rest niet"));
+    }
     // Ends the run he started; with the prizes not given twice it carries a warning, and after a
     // fault it follows a box that came unasked.
     const bool warned = skipped > 0 || faultTold;

@@ -195,12 +195,13 @@ bool AutoSelection::pass() {
     const std::uint32_t count = epv.lastRec();
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
     if (st.ok()) st = epv.setOrder(kRecordOrder);
-    bool brokenOff = false;
+    std::optional<WalkStop> brokenOff;
+    long walked = 0;
     RunProgress progress(app_, "selecteren");
     Status walk = st.ok() ? epv.goTop() : st;
-    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1), ++walked) {
         if (progress.stopRequested()) {
-            brokenOff = true;
+            brokenOff = walkStoppedAt(epv, walked);
             break;
         }
         progress.line([&] {
@@ -225,7 +226,12 @@ bool AutoSelection::pass() {
         reportNotStored(app_, epv, "De automatische selectie", st);
         return false;
     }
-    return !brokenOff;
+    if (!brokenOff) return true;
+    // The marks set stay: choosing it again with the same codes sets the rest.
+    tellBrokenOff(app_, partlyDone("De selectie is gemaakt voor de eerste " + brokenOff->count() +
+                                       " ereprijzen van het basisbestand",
+                                   "voor de rest niet"));
+    return false;
 }
 
 }  // namespace

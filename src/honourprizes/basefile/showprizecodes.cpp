@@ -41,7 +41,7 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     // One journaled run, begun before the lock: every assigned prize gets its new code, or none.
     ShowRun run(app, "Nieuwe codes bij de toegewezen ereprijzen");
     if (!run.began().ok()) {
-        reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", run.began());
+        reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", run.began(), Named::several);
         return done();
     }
     if (!LOCKFILE(app, epi, 5)) return done();  // the user was told why
@@ -57,7 +57,7 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     epi.release();  // the run is over: committed or put back
-    if (!st.ok()) reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", st);
+    if (!st.ok()) reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", st, Named::several);
     done();
 }
 

@@ -150,7 +150,8 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
         run.afterMail();
     }
     run.report();  // the mailing is over: its lines go before its boxes
-    if (!whole) MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
+    // The lists made before a fault or the user's break-off are mailed all the same.
+    if (!whole) MEDEDELING(app, Comes::sometimes, run.stoppedWords(), "Waarschuwing");  // after the report of the mails
 }
 
 }  // namespace zandor

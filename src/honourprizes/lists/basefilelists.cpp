@@ -24,7 +24,10 @@ bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
     Status read = epv.goTop();
     RunProgress progress(app, std::string(what));
     while (read.ok() && !epv.eof()) {
-        if (progress.stopRequested()) return false;
+        if (progress.stopRequested()) {
+            finishBrokenOff(app, run, "de ereprijzen");  // ended whole, and told
+            return false;
+        }
         if (const std::optional<std::string> written = text(epv)) {
             progress.line([&epv] { return JUSTLEFT(epv.text("EPCD")) + " " + epv.text("NAAM"); });
             if (!run.RTFWRITE(*written)) return false;

@@ -95,7 +95,10 @@ bool JudgeLists::section() {
         const std::string kindAndGroup = epi_.text("EPSOORT") + epi_.text("GROEPCD");
         if (!run_.RTFWRITE(subheading())) return false;
         while (read_.ok() && sameAs(judge, showGroup) && epi_.text("EPSOORT") + epi_.text("GROEPCD") == kindAndGroup) {
-            if (progress_.stopRequested()) return false;
+            if (progress_.stopRequested()) {
+                finishBrokenOff(app_, run_, "de prijzen");  // ended whole, and told
+                return false;
+            }
             progress_.line([&] { return judgeName(app_, judge).value_or("") + " Prijs: " + epi_.text("EPCD"); });
             if (!run_.RTFWRITE(prizeLine())) return false;
             read_ = epi_.skip(1);

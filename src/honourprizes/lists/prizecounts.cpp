@@ -109,7 +109,10 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
     Counts total;
     RunProgress progress(app, "overzicht aantallen EP");
     while (read.ok() && !epi.eof()) {
-        if (progress.stopRequested()) return false;
+        if (progress.stopRequested()) {
+            finishBrokenOff(app, run, "de ereprijzen");  // ended whole, and told
+            return false;
+        }
         progress.line([&epi] { return AllTrim(epi.text("EPCD")) + " " + epi.text("NAAM"); });
         std::string line = lineStart(app, epi);
         const std::string key = groupKey(epi, byKind);

@@ -114,7 +114,10 @@ bool writeControlList(App& app, RtfRun& run, char which) {
     Money blockSum, total;
     Status read = epi.goTop();
     while (read.ok() && !epi.eof()) {
-        if (progress.stopRequested()) return false;
+        if (progress.stopRequested()) {
+            finishBrokenOff(app, run, "de geldprijzen");  // ended whole, and told
+            return false;
+        }
         if (!(read = inz.lastError()).ok()) break;
         std::string text, remark;
         if (epi.text("INZCD") != block) {

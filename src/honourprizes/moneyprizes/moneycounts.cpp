@@ -71,7 +71,10 @@ bool writeMoneyCounts(App& app, RtfRun& run, bool byGroup, const std::string& gr
     Money total;
     RunProgress progress(app, "overzicht aantallen geldprijzen");
     while (read.ok() && !epi.eof()) {
-        if (progress.stopRequested()) return false;
+        if (progress.stopRequested()) {
+            finishBrokenOff(app, run, "de geldprijzen");  // ended whole, and told
+            return false;
+        }
         progress.line([&epi] { return AllTrim(epi.text("EPCD")) + " " + epi.text("NAAM"); });
         if (byGroup && epi.text("GROEPCD") != group) {
             group = epi.text("GROEPCD");

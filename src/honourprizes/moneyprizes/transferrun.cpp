@@ -29,6 +29,12 @@ namespace zandor {
 
 namespace {
 
+// A run broken off changed nothing: the file goes only with its prizes marked.
+const char* const kTransferBrokenOff =
+    "Er is geen uitbetalingsbestand gemaakt: de geldprijzen staan nog als te betalen. Kies het opnieuw om het bestand "
+    "te maken.";
+
+
 const char* const kTransferRunTitle = "Uitbetalingsbestand aanmaken";
 
 // The marks of a prize before and after the run.
@@ -174,6 +180,7 @@ bool writeTransferFile(App& app, const TransferFile& file, RunProgress& progress
         if (!ok) break;
         if (progress.stopRequested("aanmaken xml betaalbestand")) {
             out.abandon();
+            told.note([&app] { tellBrokenOff(app, kTransferBrokenOff); });
             return false;
         }
         if (Status st = epi.goTo(payment.recno); !st.ok() || !(st = inz.lastError()).ok()) {
@@ -237,7 +244,10 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
         told.note([&app, failure] { reportReadFailure(app, failure); });
         return false;
     }
-    if (end == TransferWalkEnd::Stopped) return false;
+    if (end == TransferWalkEnd::Stopped) {
+        told.note([&app] { tellBrokenOff(app, kTransferBrokenOff); });
+        return false;
+    }
     if (file.payments.empty()) {
         told.note([&app, file] { tellNothingToPay(app, file); });
         return false;

@@ -139,7 +139,13 @@ std::optional<std::vector<JudgeAdvice>> countEntries(App& app, RunLines& lines) 
     Status st = cat.goTop();
     RunProgress progress(app, kBreakOff);
     for (; st.ok() && !cat.eof(); st = cat.skip(1)) {
-        if (progress.stopRequested()) return std::nullopt;
+        if (progress.stopRequested()) {
+            // Before anything was made: the entries were only read.
+            releaseAll(app);
+            tellBrokenOff(app, "Er is niets berekend en er is geen bestand gemaakt. Kies het opnieuw om de bondsprijzen "
+                               "te berekenen.");
+            return std::nullopt;
+        }
         progress.show();
         const std::string judge = cat.text("KEURMCD");
         if (Empty(judge)) continue;
@@ -264,7 +270,8 @@ std::string checkLine(App& app, const char* name, int total, const FederationRul
            std::to_string(earned - prizes) + app.rtf.rtf_eind;
 }
 
-// The summary; false when it was not finished (cancelled, broken off or a write failed).
+// The summary; false when it was not finished (cancelled, broken off or a write failed). A
+// summary broken off ends with what it holds, and says so.
 bool writeSummary(App& app, RunLines& lines, RtfRun& run, const std::vector<JudgeAdvice>& advice,
                   const Settings& settings, const std::string& workbook) {
     const RtfPieces& p = app.rtf;
@@ -278,7 +285,10 @@ bool writeSummary(App& app, RunLines& lines, RtfRun& run, const std::vector<Judg
         std::array<int, 22> totals{};
         RunProgress progress(app, kBreakOff);
         for (const JudgeAdvice& a : advice) {
-            if (progress.stopRequested()) return false;
+            if (progress.stopRequested()) {
+                finishBrokenOff(app, run, "de keurmeesters");
+                return false;
+            }
             progress.show();
             const std::array<int, 22> numbers = numbersOf(a);
             for (std::size_t i = 0; i < totals.size(); ++i) totals[i] += numbers[i];

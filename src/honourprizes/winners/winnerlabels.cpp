@@ -79,8 +79,9 @@ Filter winnerPrizeFilter(const std::optional<std::string>& groups) {
 }
 
 // The winners of the prizes asked, as their INZ codes: only exhibitors that have a record.
-// Nothing when the user broke off or a read failed (told).
-std::optional<Winners> findWinners(App& app, const std::optional<std::string>& groups, std::string_view work) {
+// Nothing when the user broke off (`stopped`) or a read failed (told).
+std::optional<Winners> findWinners(App& app, const std::optional<std::string>& groups, std::string_view work,
+                                   bool& stopped) {
     WorkArea& epi = app.db.area(kEpiArea);
     WorkArea& inz = app.db.area(kInzArea);
     Status st = inz.setOrder(kInzByCode);  // the relation finds the exhibitor in code order
@@ -89,7 +90,6 @@ std::optional<Winners> findWinners(App& app, const std::optional<std::string>& g
     epi.setFilter(winnerPrizeFilter(groups));
     Winners winners;
     RunProgress progress(app, std::string(work));
-    bool stopped = false;
     for (st = st.ok() ? epi.goTop() : st; st.ok() && !epi.eof(); st = epi.skip(1)) {
         if (progress.stopRequested()) {
             stopped = true;
@@ -134,9 +134,12 @@ bool markWinners(App& app, const Winners& winners) {
 // held while they are read) and marked, every lock released again.
 std::optional<Winners> winnersOfRun(App& app, const WinnerAnswers& a, std::string_view work) {
     if (!holdForPrint(app, app.db.area(kEpiArea), 5)) return std::nullopt;
-    std::optional<Winners> winners = findWinners(app, a.groups, work);
+    bool stopped = false;
+    std::optional<Winners> winners = findWinners(app, a.groups, work, stopped);
     const bool marked = winners && markWinners(app, *winners);
     DBUNLOCKALL(app);
+    if (stopped)  // before the marks: nothing changed
+        tellBrokenOff(app, "Er zijn geen winnaars gemarkeerd en er is niets gemaakt. Kies het opnieuw om te beginnen.");
     if (!marked) return std::nullopt;
     return winners;
 }

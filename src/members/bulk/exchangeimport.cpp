@@ -188,6 +188,7 @@ void SYSe_da(App& app) {
     int row = 2;
     long imported = 0;
     bool limit = false;
+    bool brokenOff = false;
     std::vector<ExchangeRefusedRow> refused;
     Status st;
     {
@@ -199,7 +200,7 @@ void SYSe_da(App& app) {
         }
         if (st.ok()) st = inz.setOrder(kInzByCode);
         RunProgress progress(app, "import");
-        while (st.ok() && !progress.stopRequested()) {
+        while (st.ok() && !(brokenOff = progress.stopRequested())) {
             Result<long> free = nextExchangeCode(app, inz, code);
             if (!free) {
                 st = free.status();
@@ -229,9 +230,15 @@ void SYSe_da(App& app) {
                 break;
             }
         }
-        if (st.ok()) st = inz.commit();
-        if (st.ok()) st = commitWrites(app);
-        st = run.finish(st);
+        // A file imported half would be imported whole when it is read again, its first members
+        // twice: a break-off puts back every member added.
+        if (st.ok() && brokenOff) {
+            st = run.undo();
+        } else {
+            if (st.ok()) st = inz.commit();
+            if (st.ok()) st = commitWrites(app);
+            st = run.finish(st);
+        }
         inz.release();  // the outcome is told below
     }
     lines.end();  // the run is over: its hint goes before the box that closes it
@@ -240,6 +247,10 @@ void SYSe_da(App& app) {
         return DBCLOSEALL(app);
     }
     DBCLOSEALL(app);
+    if (brokenOff)
+        return tellBrokenOff(app, "Er is niemand geïmporteerd: de "_cp + std::to_string(imported) +
+                                      " leden/inzenders die al waren toegevoegd, zijn weer weggehaald. Kies het opnieuw "
+                                      "om het importbestand in te lezen.");
     if (limit) {
         MEDEDELING(app, Comes::sometimes,
                    "Maximale waarde inzenderscode (99.998) is bereikt. Importeren wordt afgebroken.",

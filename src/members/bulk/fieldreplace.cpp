@@ -187,6 +187,7 @@ void SYSe_db(App& app) {
     lines.hint(Session::cTekstAfbreken);
     std::vector<std::string> outcomes(static_cast<std::size_t>(sheet.lastRow()) + 2);
     int row = 2;
+    bool brokenOff = false;
     Status st;
     {
         ShowRun run(app, "Vervangen van een veld bij inzenders");
@@ -195,7 +196,10 @@ void SYSe_db(App& app) {
         RunProgress progress(app, "import");
         for (; st.ok() && !cellIsBlank(sheet.cell(row, 1)); ++row) {
             progress.line([row] { return "Bezig met regel " + std::to_string(row); });
-            if (progress.stopRequested()) break;
+            if (progress.stopRequested()) {
+                brokenOff = true;
+                break;
+            }
             Result<std::string> outcome = replaceOneRow(app, inz, sheet, row, options);
             if (!outcome) {
                 st = outcome.status();
@@ -216,6 +220,16 @@ void SYSe_db(App& app) {
     if (const DocStatus written = writeReplaceOutcomes(sheet, outcomes, lastRow, outcomePath); !written) {
         return tellFault(app, written,
                          Situation::doing("De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard."));
+    }
+    if (brokenOff) {
+        // The rows replaced stay so, and a row read again sets the same value: choosing it again
+        // replaces the rest.
+        int rows = row - 2;
+        while (!cellIsBlank(sheet.cell(rows + 2, 1))) ++rows;
+        return tellBrokenOff(app, partlyDone("De eerste " + std::to_string(row - 2) + " van de " + std::to_string(rows) +
+                                                 " regels van het importbestand zijn verwerkt") +
+                                      Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +
+                                      utf8ToCp850(outcomePath));
     }
     MEDEDELING(app, Comes::everyTime,
                "Klaar!" + Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +

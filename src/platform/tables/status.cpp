@@ -35,6 +35,8 @@ const char* tableErrcText(TableErrc code) {
 const char* tableErrcText(TableErrc code, int systemError) {
     if (code == TableErrc::readOnly && (systemError == EACCES || systemError == EPERM))
         return "geen rechten (toegang geweigerd)";
+    // The disk has room: the user's share of it is spent.
+    if (code == TableErrc::diskFull && systemError == EDQUOT) return "uw deel van de schijf is op (quotum)";
     return tableErrcText(code);
 }
 

@@ -48,7 +48,7 @@ enum class TableErrc {
 // Short Dutch name of an error code ("beschadigd bestand", ...).
 const char* tableErrcText(TableErrc code);
 // The same for a failure whose system call said `systemError`: a file the program has no
-// rights to is no read-only medium ("geen rechten").
+// rights to is no read-only medium ("geen rechten"), a spent quota no full disk.
 const char* tableErrcText(TableErrc code, int systemError);
 
 // The error log's line of a failure: what went wrong, with the paths of the files. It is

@@ -65,6 +65,7 @@ public:
 
     RtfRun out;
     std::vector<std::string> missing;  // cages without an entry, trimmed
+    long numbers = 0;                  // the sales records whose cards the document holds
 
     // The cards of every record not printed yet, in the run's order.
     Ending writeCards() {
@@ -114,6 +115,7 @@ private:
             written = true;
         }
         if (!written) return Ending::complete;  // no card: the record keeps its mark
+        ++numbers;
         if (Status s = vrk_.putText("STATUSAFD", kCardsWritten); !s.ok()) {
             marks_ = s;
             return Ending::failed;
@@ -250,14 +252,15 @@ void TThvaa(App& app) {
         MEDEDELING(app, Comes::sometimes,
                    "Geen verkoopkaart: geen inschrijving gevonden bij kooi " + joinedCages(run.missing),
                    "Attentie");  // only for cages without an entry
-    // The boxes that end the run follow his J to stop, or the run he started; after the cages
-    // without an entry they follow that warning.
+    // The boxes that end the run follow his Esc that stopped it (the run holds the sales table),
+    // or the run he started; after the cages without an entry they follow that warning.
     const MessageComes closing = warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime);
     if (made && ending == SaleCardRun::Ending::brokenOff)
         MEDEDELING(app, closing,
-                   "Het aanmaken van de verkoopkaarten is afgebroken. De kaarten tot dan staan in het bestand;" +
-                       Session::cLineFeed + "deze nummers worden bij de volgende keer opnieuw afgedrukt.",
-                   "Attentie");
+                   "Het aanmaken van de verkoopkaarten is afgebroken. De kaarten van " + std::to_string(run.numbers) +
+                       " nummers staan in het bestand, van de rest niet;" + Session::cLineFeed +
+                       "ze tellen niet als afgedrukt: kies het opnieuw voor de kaarten van alle nummers.",
+                   "Afgebroken");
     if (!made) return;
     showFinishedFile(app, run.out.path());
     if (printed)

@@ -132,15 +132,17 @@ void tthvac(App& app) {
     lines.hint(Session::cTekstAfbreken);
     Status st = run.preserveAll(vrk);
     Status walk = st.ok() ? vrk.goTop() : st;
-    bool brokenOff = false;
+    std::optional<WalkStop> brokenOff;
+    long set = 0;
     RunProgress progress(app, "wijzigen status afgedrukt");
     for (; st.ok() && walk.ok() && !vrk.eof(); walk = vrk.skip(1)) {
         if (progress.stopRequested()) {
-            brokenOff = true;
+            brokenOff = walkStoppedAt(vrk, set);
             break;
         }
         progress.show();
         st = vrk.putText("STATUSAFD", Session::nee);
+        ++set;
     }
     if (st.ok()) st = walk;
     if (st.ok()) st = vrk.commit();
@@ -149,7 +151,9 @@ void tthvac(App& app) {
     DBUNLOCKALL(app);
     lines.end();  // the run is over: its hint goes before the box that closes it
     if (!st.ok()) return reportNotStored(app, vrk, kReprintMarks, st);
-    if (!brokenOff) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
+    // The numbers set stay so: choosing it again sets the rest.
+    if (brokenOff) return tellBrokenOff(app, partlyDone(brokenOff->count() + " nummers staan op opnieuw afdrukken"));
+    MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
 }  // namespace zandor

@@ -219,8 +219,9 @@ void TThvea(App& app) {
         Status s = vrk.setOrder(kVrkByCage);
         for (s = s.ok() ? vrk.goTop() : s; s.ok() && !vrk.eof(); s = vrk.skip(1)) {
             if (progress.stopRequested()) {
+                vrk.useOrder(kVrkByExhibitor);
                 DBUNLOCKALL(app);
-                return;
+                return tellBrokenOff(app, "Er is geen totaaloverzicht gemaakt. Kies het opnieuw om het te maken.");
             }
             progress.line([&vrk] { return "Kooi: " + JUSTLEFT(vrk.text("KOOI")); });
             counts.count(app, vrk);

@@ -161,7 +161,10 @@ void TTgkc(App& app) {
     Status st = added.ok() ? cat.setOrder(added.value()) : added.status();
     QuartetRows rows(app, choice);
     if (st.ok()) st = rows.walk();
-    if (rows.brokenOff) return dropExportTable(app, *table);  // no export appears
+    if (rows.brokenOff) {
+        dropExportTable(app, *table);  // no export appears
+        return tellExportBrokenOff(app);
+    }
     if (!closeExportTable(app, *table, st, title)) return;
     if (rows.moreThanFits > 0) {
         lines.end();

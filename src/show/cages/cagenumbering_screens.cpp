@@ -65,7 +65,7 @@ bool reportRun(App& app, const Result<CageRun>& run) {
     closeRun(app);
     if (!run.ok()) {
         if (run.status().code() == TableErrc::locked) return false;  // the lock message was shown
-        reportNotStored(app, app.db.area(kCatArea), "De kooinummers", run.status());
+        reportNotStored(app, app.db.area(kCatArea), "De kooinummers", run.status(), Named::several);
         return false;
     }
     const CageRun& r = run.value();

@@ -114,11 +114,11 @@ struct TotalsDocument {
 // as long as `lines`.
 bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocument& document,
                  std::optional<std::set<std::string>>& exhibitors, RunLines& lines);
-// The end of a list: a list written to its end, or broken off by the user, is closed and shown;
-// after a failed write no document appears and the user is told. CAT gets its own orders
-// back, without filter or locks.
+// The end of a list: a list written to its end is closed and shown, one broken off by the user
+// (`brokenOff`) closed with what it holds, and the user told so; after a failed write no
+// document appears and the user is told. CAT gets its own orders back, without filter or locks.
 // `read` is how the reading of CAT went: after a failed read no document appears either.
-void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read);
+void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read, bool brokenOff);
 
 // The walk of a list of point totals over CAT in the list's order, into its document.
 class TotalsWalk {
@@ -135,6 +135,8 @@ public:
     virtual bool walk() = 0;
     // How the reading of CAT went.
     const Status& read() const { return read_; }
+    // The user broke the walk off.
+    bool brokenOff() const { return progress_.stopped(); }
 
 protected:
     bool more() const { return read_.ok() && !cat_.eof(); }

@@ -130,6 +130,7 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
         table->output->abandon();  // nothing of it appears
         lines.end();
         if (!read.ok()) reportReadFailure(app, read);
+        else tellExportBrokenOff(app);
         return false;
     }
     if (!closeExportTable(app, *table, filled, title)) return false;  // told there

@@ -114,7 +114,7 @@ void TTgjd(App& app) {
         return;
     MarkedCollections collections(app, out, a, std::move(exhibitors));
     const bool written = collections.walk();
-    finishTotalsDocument(app, out, written, collections.read());
+    finishTotalsDocument(app, out, written, collections.read(), collections.brokenOff());
 }
 
 }  // namespace zandor

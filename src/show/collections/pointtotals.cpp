@@ -201,7 +201,7 @@ void TTgjc(App& app) {
         return;
     PointTotals totals(app, out, a, std::move(exhibitors));
     const bool written = totals.walk();
-    finishTotalsDocument(app, out, written, totals.read());
+    finishTotalsDocument(app, out, written, totals.read(), totals.brokenOff());
 }
 
 }  // namespace zandor

@@ -252,6 +252,7 @@ void TTgjeb(App& app) {
         TTgClose(app);
         lines.end();
         if (!run.read().ok()) reportReadFailure(app, run.read());
+        else tellExportBrokenOff(app);
         return;
     }
     const bool made = closeExportTable(app, *table, run.written(), kShortTitle);  // a failed row is told there

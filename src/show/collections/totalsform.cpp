@@ -125,10 +125,12 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
     return true;
 }
 
-void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read) {
+void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read, bool brokenOff) {
     if (!read.ok()) {
         out.abandon();  // an earlier document of the name stays as it was
         reportReadFailure(app, read);
+    } else if (written && brokenOff) {
+        finishBrokenOff(app, out, "de collecties");  // a failed write is told there
     } else if (written && out.RTFWRITE(app.rtf.rtf_enddoc)) {
         finishDocument(app, out);  // a failed close is told there
     } else {

@@ -120,7 +120,8 @@ void CountListWalk::finish(bool complete) {
         reportReadFailure(app, read_);
         return;
     }
-    if ((complete || brokenOff_) && out_.RTFWRITE(p.rtf_enddoc)) {
+    if (brokenOff_) return finishBrokenOff(app, out_, "de aantallen");  // a failed write is told there
+    if (complete && out_.RTFWRITE(p.rtf_enddoc)) {
         finishDocument(app, out_);  // a failed close is told there
         return;
     }

@@ -79,13 +79,13 @@ std::optional<double> statisticsAverage(const EntryStatistics& s, int column) {
     return std::round(static_cast<double>(entries) * 100.0 / static_cast<double>(exhibitors)) / 100.0;
 }
 
-// Both passes over INZ. False after a confirmed break-off (then nothing was made) or a failed
-// read (told).
-bool countStatistics(App& app, WorkArea& inz, EntryStatistics& s) {
+// Both passes over INZ. False after a confirmed break-off (`stopped`: then nothing was made) or
+// a failed read (told).
+bool countStatistics(App& app, WorkArea& inz, EntryStatistics& s, bool& stopped) {
     RunProgress progress(app, "aanmaken statistiek");
     Status read = inz.goTop();
     for (; read.ok() && !inz.eof(); read = inz.skip(1)) {
-        if (progress.stopRequested()) return false;
+        if ((stopped = progress.stopRequested())) return false;
         countExhibitor(inz, s);
     }
     for (read = read.ok() ? inz.goTop() : read; read.ok() && !inz.eof(); read = inz.skip(1)) countHistory(inz, s);
@@ -199,9 +199,14 @@ void TTbej(App& app) {
     lines.hint(Session::cTekstAfbreken);
 
     EntryStatistics statistics;
-    const bool counted = countStatistics(app, inz, statistics);
+    bool stopped = false;
+    const bool counted = countStatistics(app, inz, statistics, stopped);
     releasePrintHolds(app);  // the counts are read; the export needs no lock
-    if (!counted) return dropExportTable(app, *table);
+    if (!counted) {
+        dropExportTable(app, *table);  // no export appears
+        if (stopped) tellExportBrokenOff(app);
+        return;
+    }
     lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = fillStatisticsTable(app.db.area(kExportArea), fields, statistics);

@@ -290,6 +290,7 @@ void CageRangeScreen::assignRange() {
         return;
     }
     bool stopped = false;  // broken off, or a write failed: the walk stands on the next cage
+    bool brokenOff = false;  // by the user
     RunProgress progress(app_, "nummeren");
     while (!area.eof() && area.text("KOOI") >= first && area.text("KOOI") <= last) {
         const std::string cage = AllTrim(area.text("KOOI"));
@@ -305,13 +306,16 @@ void CageRangeScreen::assignRange() {
         sayInColour(app_, 4, entryRow(), kCountCol, Str(count_, 5));
         paintTotals();
         progress.show();
-        if (progress.stopRequested() || closeRequested(app_)) {
+        if (progress.stopRequested()) brokenOff = true;
+        if (brokenOff || closeRequested(app_)) {
             stopped = true;
             break;
         }
     }
     std::string next = JUSTLEFT(Str(Val(to_->text()) + 1, 5));
     std::string nextLetter = " ";
+    const bool rangeLeft = stopped && !area.eof() && area.text("KOOI") <= last;
+    const std::string stoodOn = rangeLeft ? AllTrim(area.text("KOOI")) : std::string();
     if (stopped && !area.eof()) {
         const std::string stood = area.text("KOOI");
         to_->value() = PADRIGHT(JUSTLEFT(Left(stood, 5)), 5);
@@ -322,8 +326,15 @@ void CageRangeScreen::assignRange() {
     paintEntryRow();
     if (!VEILIG(app_))
         reportNotStored(app_, area, "De keurmeesters van de kooien " + AllTrim(first) + " t/m " + AllTrim(last),
-                        tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"));
+                        tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"), Named::several);
     DBUNLOCKALL(app_);
+    // The cages given the judge keep him; the range from the cage the walk stood on is the
+    // next one proposed.
+    if (brokenOff)
+        tellBrokenOff(app_, "De keurmeester is bij " + std::to_string(count_) + " kooien van kooi " + AllTrim(first) +
+                                (rangeLeft ? " tot kooi " + stoodOn + " ingevuld; bij de rest van de reeks niet. De volgende "
+                                                                      "reeks begint bij kooi " + stoodOn + "."
+                                           : " t/m " + AllTrim(last) + " ingevuld: de hele reeks."));
 
     ranges_.push_back(rangeLine());
     from_->value() = PADRIGHT(next, 5);

@@ -163,6 +163,13 @@ void JudgeDocument::finish() {
     end();
 }
 
+void JudgeDocument::finishBrokenOff(std::string_view what) {
+    if (ended_) return;
+    zandor::finishBrokenOff(app_, *run_, what);
+    finished_ = !run_->failed();
+    end();
+}
+
 void JudgeDocument::readFailed(const Status& failure) {
     if (ended_) return;
     reportReadFailure(app_, failure);

@@ -89,7 +89,7 @@ private:
     bool colours();
     bool stopped() {
         if (!progress_.stopRequested()) return false;
-        doc_.finish();
+        doc_.finishBrokenOff("de aantallen");
         return true;
     }
 

@@ -78,8 +78,9 @@ void TTedw(App& app) {
     LabelSheet sheet;
     RunProgress progress(app, "afdrukken etiketten");
     Status read = keurm.goTop();
+    bool stopped = false;
     for (; read.ok() && !keurm.eof(); read = keurm.skip(1)) {
-        if (progress.stopRequested()) break;
+        if ((stopped = progress.stopRequested())) break;
         if (keurm.text("SYSSELECT") != Session::ja) continue;
         progress.line([&] { return keurm.text("NAAM"); });
         std::string piece;
@@ -95,6 +96,7 @@ void TTedw(App& app) {
         for (int filler = sheet.nAantalNaastElkaar; filler < choice->across; ++filler) end += emptyCell();
     end += LABELEND(sheet);
     if (!doc.write(end)) return;
+    if (stopped) return doc.finishBrokenOff("de etiketten");
     doc.finish();
 }
 

@@ -147,7 +147,7 @@ bool Letters::write() {
             case LetterBody::Outcome::written: break;
             case LetterBody::Outcome::writeFailed: return false;
             case LetterBody::Outcome::readFailed: doc_.readFailed(body.readFailure()); return false;
-            case LetterBody::Outcome::stopped: doc_.finish(); return false;
+            case LetterBody::Outcome::stopped: doc_.finishBrokenOff("de brieven"); return false;
         }
         total_ += body.judgeTotal();
         if (!doc_.write(letterFoot(app_, texts, body.judgeTotal()))) return false;

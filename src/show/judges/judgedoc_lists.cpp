@@ -138,7 +138,7 @@ bool JudgingLists::section() {
             if (!colour.empty() && !doc_.write(colour)) return false;
             while (read_.ok() && sameBreed() && cat_.text("KLEURCD") + cat_.text("KLASCD") == colourAndClass) {
                 if (progress_.stopRequested()) {
-                    doc_.finish();
+                    doc_.finishBrokenOff("de keurlijsten");
                     return false;
                 }
                 progress_.line([&] { return keurm_.text("NAAM") + " " + app_.db.area(kRasArea).text("RAS"); });

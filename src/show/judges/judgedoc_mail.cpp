@@ -179,6 +179,7 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
     const auto onPaper = [&paper](const std::string& name) { paper += (paper.empty() ? "" : " / ") + RTrim(name); };
     Status read = cat.goTop();
     bool brokenOff = !read.ok();
+    bool stopped = false;  // by the user
     if (!read.ok()) reportShowTableFailure(app, kCatArea, read);
     while (!brokenOff && !cat.eof()) {
         // Judges before the one to start with were mailed before: nothing for them, not even
@@ -196,15 +197,19 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
         }
         mails.beforeMail();
         const std::string body = mailBody(app, AllTrim(NAAMNORMAAL(name)), choice->extra);
-        if (writeAttachment(app, *choice, attachment, progress) != Attachment::written) {
+        if (const Attachment made = writeAttachment(app, *choice, attachment, progress); made != Attachment::written) {
             brokenOff = true;
+            stopped = made == Attachment::stopped;
             break;
         }
         if (!mails.send(address, "Opgave te keuren dieren van " + showNameWithYear(app.show), body, attachment)) onPaper(name);
         mails.afterMail();
     }
     closeRun(app);  // the mailing is over: its lines go before the boxes that close it
-    if (brokenOff) MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
+    // After his Esc (or his J to stop) every time; after a fault that came unasked.
+    if (brokenOff)
+        MEDEDELING(app, stopped ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes), mails.stoppedWords(),
+                   "Waarschuwing");
     paperLetters(app, paper);
     TTeClose(app);
     mails.report();

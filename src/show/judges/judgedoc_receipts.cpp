@@ -102,7 +102,7 @@ bool Receipts::walk(const std::string& work, const std::function<bool(int)>& eac
     Status read = keurm_.goTop();
     for (; read.ok() && !keurm_.eof(); read = keurm_.skip(1)) {
         if (progress.stopRequested()) {
-            doc_.finish();
+            doc_.finishBrokenOff("de kwitanties");
             return false;
         }
         if (keurm_.text("SYSSELECT") != Session::ja) continue;

@@ -137,6 +137,9 @@ public:
     bool write(std::string_view text);
     // The closing piece, the document put in place and shown; the run ends.
     void finish();
+    // The run broken off: the closing piece, the document put in place, and the user told
+    // that it holds `what` up to the break-off (finishBrokenOff); the run ends.
+    void finishBrokenOff(std::string_view what);
     // A read failed: told, the document dropped, the run ended.
     void readFailed(const Status& failure);
     bool ended() const { return ended_; }

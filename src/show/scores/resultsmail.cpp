@@ -265,7 +265,10 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
         }
         if (outcome != ResultsOutcome::written) {
             closeRun(app);
-            MEDEDELING(app, Comes::sometimes, "Mailen is afgebroken en niet voltooid!", "Waarschuwing");  // after a fault or a stop
+            // After his Esc (or his J to stop) every time; after a fault that came unasked.
+            MEDEDELING(app,
+                       outcome == ResultsOutcome::stopped ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
+                       mails.stoppedWords(), "Waarschuwing");
             mails.report();
             return;
         }

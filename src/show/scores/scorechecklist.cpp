@@ -172,7 +172,8 @@ void checkListToDocument(App& app, RtfRun& out) {
         FCLOSE(app, out);  // not made, and said so
         return;
     }
-    // A broken-off list is closed as far as it got.
+    // A broken-off list is closed as far as it got, and says so.
+    if (stopped) return finishBrokenOff(app, out, "de kooien zonder punten");
     if (!out.RTFWRITE(p.rtf_enddoc)) {
         FCLOSE(app, out);  // not made, and said so
         return;

@@ -164,7 +164,7 @@ bool ScoreScreen::belongsHere(const GroupScoring& scoring, const char* which, co
 bool ScoreScreen::save() {
     const std::string what = "De punten van kooi " + AllTrim(loadedKooi_);
     const auto failed = [&](const Status& s) {
-        reportNotStored(app_, cat_, what, s);
+        reportNotStored(app_, cat_, what, s, Named::several);
         return false;
     };
     if (Status s = cat_.goTo(nOudRecno_); !s.ok()) return failed(s);

@@ -140,12 +140,18 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     lines.banner("*** Bezig met tellen etc.***");
     lines.hint(Session::cTekstAfbreken);
     std::optional<ScoreCounts> counts;
+    bool stopped = false;
     {
         RunProgress progress(app, "aanmaken statistiek");
         counts = countScores(app, kind, sale.text()[0], progress);
+        stopped = progress.stopped();
     }
     DBUNLOCKALL(app);
-    if (!counts) return dropExportTable(app, *table);
+    if (!counts) {
+        dropExportTable(app, *table);  // no export appears
+        if (stopped) tellExportBrokenOff(app);
+        return;
+    }
     lines.banner("*** Bezig met export ***");
     statusLine(app, "");
     const Status filled = putStatisticRows(app.db.area(kExportArea), fields, statisticRows(kind), *counts);

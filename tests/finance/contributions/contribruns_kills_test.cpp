@@ -81,6 +81,7 @@ class ContributionRuns : public testsupport::RunTrial {};
 
 TEST_P(ContributionRuns, KilledAtAnyCallTheTablesHoldTheAmountsFromBeforeOrAfter) { killedAtEveryCall(); }
 TEST_P(ContributionRuns, AFailedWritePutsEveryAmountBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(ContributionRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ContributionRuns, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

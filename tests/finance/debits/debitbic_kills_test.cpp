@@ -41,6 +41,7 @@ class DebitBicFill : public testsupport::RunTrial {};
 
 TEST_P(DebitBicFill, KilledAtAnyCallTheMembersHoldTheBicsFromBeforeOrAfter) { killedAtEveryCall(); }
 TEST_P(DebitBicFill, AFailedWritePutsEveryBicBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(DebitBicFill, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DebitBicFill, ::testing::ValuesIn(kBicFillCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -97,5 +97,17 @@ TEST_P(DebitClosingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteI
 INSTANTIATE_TEST_SUITE_P(Runs, DebitClosingRuns, ::testing::ValuesIn(kBookingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The booking is one document: a break-off puts back every line and item, and chosen again it
+// books them as a whole run does. (The marks put back when the returned debits are chosen are a
+// step of that screen: no Esc stops it.)
+class DebitBookingBreakOff : public testsupport::RunTrial {};
+
+TEST_P(DebitBookingBreakOff, BrokenOffItPutsEverythingBackAndChosenAgainBooksAsAWholeRun) {
+    brokenOffAndChosenAgainEndsAsAWholeRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebitBookingBreakOff, ::testing::Values(kBookingCases[0]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zandor::testing

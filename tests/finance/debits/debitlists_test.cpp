@@ -253,8 +253,9 @@ TEST_F(DebitLists, ABrokenOffControlListIsAWholeDocument) {
     feeRecord({{"INZCD", "    1"}, {"TOTAAL", "30.00"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "30.00"}});
     app().user.m_LockBestand = Session::ja;
     con().keysOnlyForWaits(false);
-    prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Esc});
+    prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Esc, Key::Enter});  // held: Esc stops it at once
     EXPECT_FALSE(con().showed("Wilt u stoppen met afdrukken controlelijst"));
+    EXPECT_TRUE(con().showedReading("Afgebroken: het bestand A_" + kControlListTitle + ".rtf bevat de incassoposten tot"));
     ASSERT_TRUE(made(kControlListTitle));
     const auto docs = testsupport::readDocuments({tekst + "A_" + kControlListTitle + ".rtf"});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;
@@ -406,12 +407,19 @@ TEST_F(DebitLists, ABicFillRefusedTheLockIsToldNamingTheTableAndChangesNothing) 
     EXPECT_EQ(record(kInzArea, 1, {"BIC"}), "");
 }
 
-TEST_F(DebitLists, ABrokenOffBicFillSaysNoCount) {
-    member({{"INZCD", "    1"}, {"NAAM", "Lid"}, {"BGNR", kGoodIban}});
-    con().keysOnlyForWaits(false);
-    prepare("6", {"J"}, {Key::Esc});  // the fill holds the members: Esc stops it at once
+TEST_F(DebitLists, ABrokenOffBicFillSaysHowFarItCameAndChosenAgainFillsTheRest) {
+    for (const char* code : {"    1", "    2", "    3"}) member({{"INZCD", code}, {"NAAM", "Lid"}, {"BGNR", kGoodIban}});
+    con().escAtLook(2);  // the fill holds the members: Esc at the second stops it at once
+    prepare("6", {"J"}, {Key::Enter});
     EXPECT_FALSE(con().showed("Wilt u stoppen met invullen BIC"));
-    EXPECT_FALSE(con().showed("inzenders aangepast"));
+    EXPECT_TRUE(con().showedReading("Bij de eerste 1 van de 3 inzenders/leden is de BIC ingevuld waar die ontbrak (1 inzenders"));
+    EXPECT_TRUE(con().showedReading("bij de rest niet. Kies het opnieuw om het af te maken."));
+    EXPECT_FALSE(con().showed("inzenders aangepast."));
+    EXPECT_EQ(record(kInzArea, 1, {"BIC"}), "ABNANL2A");
+    EXPECT_EQ(record(kInzArea, 2, {"BIC"}), "");
+    prepare("6", {"J"}, {Key::Enter});
+    EXPECT_TRUE(con().showed("2 inzenders aangepast."));
+    for (std::uint32_t n = 1; n <= 3; ++n) EXPECT_EQ(record(kInzArea, n, {"BIC"}), "ABNANL2A") << n;
 }
 
 // The three screens as whole screens: the control list's form with one club chosen (shown

@@ -253,6 +253,7 @@ class DebitManageRuns : public testsupport::RunTrial {};
 
 TEST_P(DebitManageRuns, KilledAtAnyCallTheTableHoldsTheRecordsFromBeforeOrAfter) { killedAtEveryCall(); }
 TEST_P(DebitManageRuns, AFailedWritePutsEveryRecordBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(DebitManageRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DebitManageRuns, ::testing::ValuesIn(kDebitManageRunCases),
                          [](const auto& info) { return std::string(info.param.name); });

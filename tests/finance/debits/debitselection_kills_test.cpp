@@ -52,6 +52,7 @@ class DebitRuns : public testsupport::RunTrial {};
 
 TEST_P(DebitRuns, KilledAtAnyCallTheFeesHoldTheItemsFromBeforeOrAfter) { killedAtEveryCall(); }
 TEST_P(DebitRuns, AFailedWritePutsEveryItemBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(DebitRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DebitRuns, ::testing::ValuesIn(kDebitRunCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -116,17 +116,18 @@ TEST_F(FeeCalcRunTest, ALockAnotherWorkstationHoldsIsToldAndNothingChanges) {
     EXPECT_EQ(all(), before);
 }
 
-TEST_F(FeeCalcRunTest, BreakingOffKeepsWhatIsWrittenAndSaysHowMany) {
+// Chosen again after a break-off, the run ends as a whole run (feecalc_runkills_test.cpp).
+TEST_F(FeeCalcRunTest, BreakingOffKeepsWhatIsWrittenAndSaysHowFar) {
     open(app());
-    con().keys({Key::Esc});
-    con().type("J");
+    con().escAtLook(3);  // the run holds the fee table: Esc at the third exhibitor stops it at once
     con().keys({Key::Enter});
     const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
     ASSERT_TRUE(run.ok());
-    EXPECT_TRUE(run.value().brokenOff);
+    ASSERT_TRUE(run.value().brokenOff);
     reportFeeCalc(app(), run);
-    EXPECT_TRUE(con().showedTogether("Het berekenen is afgebroken.", "Het inschrijfgeld van " +
-                             std::to_string(run.value().calculated) + " inzender(s) is berekend."));
+    EXPECT_TRUE(con().showedTogether("De eerste 2 van de ", " inzenders (op naam) zijn berekend; de rest niet."));
+    EXPECT_TRUE(con().showed("Het inschrijfgeld van " + std::to_string(run.value().calculated) + " inzender(s) is berekend."));
+    EXPECT_FALSE(con().showed("Klaar"));
 }
 
 // A disk on which the fee table's append lock is busy (another workstation appending) for

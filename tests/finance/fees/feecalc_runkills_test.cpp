@@ -24,6 +24,7 @@ class FeeCalcRuns : public testsupport::RunTrial {};
 
 TEST_P(FeeCalcRuns, KilledAtAnyCallTheFeeRecordsAreAllOldOrAllNew) { killedAtEveryCall(); }
 TEST_P(FeeCalcRuns, AFailedWritePutsEveryFeeRecordBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(FeeCalcRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 // Regression: a full disk named the journal's file and the machine's paths.
 TEST_P(FeeCalcRuns, AFullDiskSaysWhatWasNotStoredAndTheRoomNeeded) { fullDiskIsToldInTheUsersWords(); }
 

@@ -255,7 +255,7 @@ TEST_F(FeeLists, ColumnFormRefusesAColumnOutsideOneToTenAndAMinimumThatIsNoAmoun
 TEST_F(FeeLists, ABrokenOffRunLeavesNoDocument) {
     threeRecords();
     con().keysOnlyForWaits(false);
-    const auto breakOff = [this] { con().keys({Key::Esc, 'J'}); };
+    const auto breakOff = [this] { con().keys({Key::Esc, 'J', Key::Enter}); };  // how far: nothing made
     con().keys({Key::PgDn, 'J', Key::Enter});
     breakOff();
     GRBaaca(app());
@@ -267,6 +267,7 @@ TEST_F(FeeLists, ABrokenOffRunLeavesNoDocument) {
     breakOff();
     GRBaace(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showedReading("Er is geen document gemaakt. Kies het opnieuw om het te maken."));
     EXPECT_FALSE(documentMade(kBreakdown));
     EXPECT_FALSE(documentMade(kTotals));
     EXPECT_FALSE(documentMade("FIN overzicht specifieke kolom Ereprijzen"));

@@ -80,8 +80,9 @@ TEST_F(ChartList, ABrokenOffRunLeavesNoDocument) {
     smallChart();
     openChart();
     con().keysOnlyForWaits(false);
-    list({Key::Enter, 'J', Key::Enter, Key::Esc, 'J'});
+    list({Key::Enter, 'J', Key::Enter, Key::Esc, 'J', Key::Enter});
     EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken rekeningschema"));
+    EXPECT_TRUE(con().showedReading("Er is geen document gemaakt. Kies het opnieuw om het te maken."));
     EXPECT_FALSE(std::filesystem::exists(path()));
 }
 

@@ -76,6 +76,7 @@ protected:
 
 TEST_P(PostingRuns, KilledAtAnyCallTheBooksAreAsBeforeOrPosted) { killedAtEveryCall(); }
 TEST_P(PostingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(PostingRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 // Regression: a full disk during the posting named the journal's file and the machine's paths,
 // and said that the changes "konden nu niet worden teruggedraaid" when nothing had changed.

@@ -127,9 +127,10 @@ TEST_F(SemiPostingRun, EscAndJaDuringThePreparationRemoveEverythingAndShowNoMenu
     line(2, "8000", "10.00");
     const auto before = showFiles();
     con().keysOnlyForWaits(false);
-    con().keys({Key::Esc, 'J'});
+    con().keys({Key::Esc, 'J', Key::Enter});
     GRBv(app());
     EXPECT_TRUE(con().showed("Wilt u stoppen met semiverwerking"));
+    EXPECT_TRUE(con().showedReading("De voorbereiding is niet afgemaakt: de kopiebestanden gaan weg"));
     EXPECT_FALSE(con().showed("Druk op OK om door te gaan."));
     EXPECT_TRUE(tempFiles().empty());
     EXPECT_EQ(showFiles(), before);

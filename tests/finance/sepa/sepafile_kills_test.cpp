@@ -87,6 +87,7 @@ protected:
 
 TEST_P(SepaFileRuns, KilledAtAnyCallTheFileIsThereExactlyWhenTheItemsAreProcessed) { killedAtEveryCall(); }
 TEST_P(SepaFileRuns, AFailedWriteLeavesEveryItemSelectedAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(SepaFileRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SepaFileRuns, ::testing::ValuesIn(kSepaRunCases),
                          [](const auto& info) { return std::string(info.param.name); });

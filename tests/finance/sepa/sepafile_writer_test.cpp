@@ -587,9 +587,9 @@ TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
          [&] {
              acceptForm();
              con().keysOnlyForWaits(false);
-             con().keys({Key::Esc});
+             con().keys({Key::Esc, Key::Enter});
          },
-         nullptr},
+         "Er is geen incassobestand gemaakt: de posten staan nog als geselecteerd. Kies het opnieuw"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -598,7 +598,7 @@ TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
         GRBacia(app(), DebitStatus::OneOff);
         con().keysOnlyForWaits();
         if (c.told) {
-            EXPECT_TRUE(con().showed(c.told));
+            EXPECT_TRUE(con().showed(c.told) || con().showedReading(c.told));
         }
         EXPECT_FALSE(con().showed("Klaar!"));
         EXPECT_TRUE(files().empty());

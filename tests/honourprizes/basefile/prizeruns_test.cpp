@@ -94,7 +94,7 @@ const RunCase kRuns[] = {
     // 101 and 102 get new codes; "Ja" to carry them into the prizes given to judges.
     prizeRun("NewCodesOfPrizesGiven", {kEpiArea}, {'J'},
              [](App& app) { offerNewCodesToShowPrizes(app, {{"  101 ", "  201 "}, {"  102 ", "  202 "}}); },
-             "De nieuwe codes van de toegewezen ereprijzen is niet opgeslagen in het bestand Ereprijzen toegekend"),
+             "De nieuwe codes van de toegewezen ereprijzen zijn niet opgeslagen in het bestand Ereprijzen toegekend"),
 };
 
 class PrizeRuns : public testsupport::RunTrial {};
@@ -103,6 +103,16 @@ TEST_P(PrizeRuns, KilledAtAnyCallThePrizesHoldTheOldValuesOrTheNew) { killedAtEv
 TEST_P(PrizeRuns, AFailedWritePutsEveryPrizeBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PrizeRuns, ::testing::ValuesIn(kRuns), [](const auto& info) { return std::string(info.param.name); });
+
+// Of these runs the automatic selection alone can be broken off.
+class PrizeSelectionBreakOff : public testsupport::RunTrial {};
+
+TEST_P(PrizeSelectionBreakOff, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) {
+    brokenOffAndChosenAgainEndsAsAWholeRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PrizeSelectionBreakOff, ::testing::Values(kRuns[2]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::prizetest

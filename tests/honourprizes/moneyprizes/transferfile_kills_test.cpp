@@ -88,6 +88,7 @@ protected:
 
 TEST_P(TransferFileRuns, KilledAtAnyCallTheFileIsThereExactlyWhenThePrizesAreMarked) { killedAtEveryCall(); }
 TEST_P(TransferFileRuns, AFailedWriteLeavesEveryMarkAsItWasAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(TransferFileRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TransferFileRuns, ::testing::ValuesIn(kTransferRunCases),
                          [](const auto& info) { return std::string(info.param.name); });

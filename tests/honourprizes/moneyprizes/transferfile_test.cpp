@@ -367,17 +367,18 @@ TEST_F(TransferFileRun, ABreakOffLeavesNoFileAndEveryMarkAsItWas) {
     struct Case {
         const char* name;
         std::function<void()> keys;
+        bool brokenOff = false;
     };
     const Case cases[] = {
         {"Esc in the form", [&] { enter("geheim"); con().keys({Key::Esc}); }},
         {"no to the second question", [&] { enter("geheim"); con().keys({Key::PgDn}); con().type("JN"); con().keys({Key::Esc}); }},
-        {"Esc while the prizes are taken, stop answered yes",
+        {"Esc while the prizes are taken, which holds them: it stops at once",
          [&] {
              passAndAccept();
              con().keysOnlyForWaits(false);
-             con().keys({Key::Esc});
-             con().type("J");
-         }},
+             con().keys({Key::Esc, Key::Enter});
+         },
+         true},
     };
     fromTheMenu();
     for (const Case& c : cases) {
@@ -387,6 +388,9 @@ TEST_F(TransferFileRun, ABreakOffLeavesNoFileAndEveryMarkAsItWas) {
         EPecd(app());
         con().keysOnlyForWaits();
         EXPECT_FALSE(con().showed("Klaar!"));
+        EXPECT_EQ(con().showedReading("Er is geen uitbetalingsbestand gemaakt: de geldprijzen staan nog als te betalen. "
+                                      "Kies het opnieuw om het bestand te maken."),
+                  c.brokenOff);
         EXPECT_TRUE(transferFiles().empty());
         EXPECT_EQ(marks(paidBefore), "J 12.50");
         EXPECT_EQ(marks(marked), "J 0.00");

@@ -84,6 +84,12 @@ TEST_P(ExchangeImportKills, KilledAtTheFirstMiddleOrLastWriteTheExhibitorsAreAsB
     }
 }
 
+// A file imported half would be imported whole when read again: a break-off puts back every
+// member added, says so, and the import chosen again adds each once.
+TEST_P(ExchangeImportKills, BrokenOffItPutsEveryMemberBackAndChosenAgainImportsEachOnce) {
+    brokenOffAndChosenAgainEndsAsAWholeRun();
+}
+
 // A write in the middle that fails once: every member is put back at once, and the user told.
 TEST_P(ExchangeImportKills, AFailedWritePutsEveryMemberBackAndSaysSo) {
     const Ends e = ends();

@@ -37,6 +37,7 @@ class ReprintRuns : public testsupport::RunTrial {};
 
 TEST_P(ReprintRuns, KilledAtAnyCallTheMarksAreAllAsBeforeOrAllSetBack) { killedAtEveryCall(); }
 TEST_P(ReprintRuns, AFailedWritePutsEveryMarkBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(ReprintRuns, BrokenOffItSaysHowFarAndChosenAgainEndsAsAWholeRun) { brokenOffAndChosenAgainEndsAsAWholeRun(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ReprintRuns, ::testing::ValuesIn(kReprintRuns),
                          [](const auto& info) { return std::string(info.param.name); });

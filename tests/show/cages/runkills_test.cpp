@@ -26,7 +26,7 @@ RunCase cageRun(const char* name, std::function<Result<CageRun>(App&)> run) {
                 con.keys({Key::Enter, Key::Enter});  // for the messages
                 (void)reportRun(app, run(app));
             },
-            "De kooinummers is niet opgeslagen in het bestand Inschrijvingen"};
+            "De kooinummers zijn niet opgeslagen in het bestand Inschrijvingen"};
 }
 
 const WholeNumbering kWhole{.groups = GroupList::parse("01,03"), .first = 5001};

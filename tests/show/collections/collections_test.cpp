@@ -188,6 +188,7 @@ TEST_F(MarkedOverview, BrokenOffTheDocumentIsClosedWithWhatWasWritten) {
     con().keys({'J', Key::Enter, Key::Esc, kLater, 'J', Key::Enter});
     TTgjd(app());
     EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken overzicht collectie"));
+    EXPECT_TRUE(con().showedReading("bevat de collecties tot het moment van afbreken."));
     const std::string doc = readDocument("T_Collectie Overzicht uitgebreid.rtf");
     EXPECT_THAT(doc, HasSubstr("Overzicht collecties"));
     EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
@@ -343,9 +344,10 @@ TEST_F(CollectionExports, ShortExportCountsThePairsBetterAnimalWhereTheCatalogue
 
 TEST_F(CollectionExports, ExportBrokenOffLeavesNoFile) {
     add("1", {{"PUNTEN", "93/95"}});
-    con().keys({Key::Enter, Key::Esc, kLater, 'J'});  // the file name; Esc and yes to stopping
+    con().keys({Key::Enter, Key::Esc, kLater, 'J', Key::Enter});  // the file name; Esc and yes to stopping
     EXPECT_FALSE(TTgjea(app(), true, " alles"));
     EXPECT_TRUE(con().showed("Wilt u stoppen met export catalogus"));
+    EXPECT_TRUE(con().showedReading("Er is geen exportbestand gemaakt. Kies het opnieuw om het te maken."));
     EXPECT_TRUE(std::filesystem::is_empty(tekst));
     expectCatAsOpened();
 }

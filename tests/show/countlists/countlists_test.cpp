@@ -67,6 +67,7 @@ TEST_F(CountLists, ABreakOffEndsTheDocumentAfterTheLastPieceWritten) {
     one().type("1,3");
     con().keys({Key::Enter, 'J', 'J', Key::Enter, Key::Esc, 'J', kListWaits, Key::Enter, Key::Esc});
     TTbe(app());
+    EXPECT_TRUE(con().showedReading("bevat de aantallen tot het moment van afbreken."));
     const std::string doc =
         testsupport::fileText(tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf");
     EXPECT_THAT(doc, HasSubstr("Diergroep: Grote hoenders" + p().rtf_eind + p().rtf_regel + p().rtf_enddoc));

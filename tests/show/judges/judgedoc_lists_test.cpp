@@ -55,6 +55,7 @@ TEST_F(JudgingLists, BrokenOffRunLeavesADocumentThatOpens) {
     con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', kWhenWaiting, Key::Enter});
     TTeda(app(), "GEWOON");
     EXPECT_TRUE(con().showed("aanmaken keurlijsten"));
+    EXPECT_TRUE(con().showedReading("bevat de keurlijsten tot het moment van afbreken."));
     const std::string text = rtf("Keuring Keurmeesters keurlijsten");
     EXPECT_EQ(testsupport::openGroups(text), 0);
     EXPECT_EQ(text.find("Aantal dieren"), std::string::npos);  // no summary: the run was stopped

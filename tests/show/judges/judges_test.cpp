@@ -233,11 +233,14 @@ TEST_F(Judges, BrokenOffWalkProposesTheCageItStoodOn) {
     cages(1, 6);
     opening("1");
     range("1", "6");
-    con().keys({Key::Esc});  // waiting after the first entry: stop
+    con().keys({Key::Esc});    // waiting after the first entry: stop
+    con().keys({Key::Enter});  // how far it came
     con().keys({Key::Esc});
     con().keysOnlyForWaits(false);
     run();
     EXPECT_FALSE(con().showed("Wilt u stoppen met nummeren"));
+    EXPECT_TRUE(con().showedReading("De keurmeester is bij 1 kooien van kooi 1 tot kooi 2 ingevuld; bij de rest van de"));
+    EXPECT_TRUE(con().showedReading("De volgende reeks begint bij kooi 2."));
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(judgeAt(cageOf(n)), n == 1 ? "1" : "") << n;
     EXPECT_EQ(con().row(8).substr(0, 53), rangeRow("1", ' ', "2", ' ', 1));
     EXPECT_EQ(con().row(10).substr(0, 53), rangeRow("2", ' ', "2", ' ', 0));

@@ -187,6 +187,7 @@ TEST_F(ResultsMail, ABreakOffWhileWritingMailsNothingMoreAndLeavesNothingBehind)
     runMail(fakeSendmail(), {Key::Esc, 'J', Key::Enter});
     EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken resultaten"));
     EXPECT_TRUE(con().showed("Mailen is afgebroken en niet voltooid!"));
+    EXPECT_TRUE(con().showed("Er is geen mail verstuurd."));  // how far it came
     EXPECT_TRUE(mails().empty());
     EXPECT_EQ(filesIn(app().folders.cMapTemp), tempBefore);
 }

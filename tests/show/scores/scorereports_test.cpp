@@ -275,9 +275,10 @@ TEST_F(Statistics, ABreakOffWhileCountingMakesNoExportAndLeavesNoLock) {
     judged("1", reportCage(1), "93", "ZG");
     app().user.m_LockBestand = Session::ja;
     con().keysOnlyForWaits(false);  // the count looks for Esc and finds it
-    con().keys({'A', Key::Enter, 'J', Key::Enter, Key::Esc});  // the workbook's name, then Esc
+    con().keys({'A', Key::Enter, 'J', Key::Enter, Key::Esc, Key::Enter});  // the workbook's name, Esc, the word
     TTff(app());
     EXPECT_FALSE(con().showed("Wilt u stoppen met aanmaken statistiek"));  // held: it stops at once
+    EXPECT_TRUE(con().showedReading("Er is geen exportbestand gemaakt. Kies het opnieuw om het te maken."));
     EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.dbf"));
     EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.xlsx"));
     EXPECT_FALSE(cat().fileLocked());

@@ -288,6 +288,22 @@ TEST_F(Scores, AScoreChangedOnAnotherWorkstationIsOverwrittenOnlyAfterAsking) {
     }
 }
 
+// Regression: a row another workstation's lock kept out was told as "De punten van kooi 12 is
+// niet opgeslagen".
+TEST_F(Scores, PointsALockHeldElsewhereKeptOutAreToldAsNotStored) {
+    const std::uint32_t recno = cage("12", "01");
+    auto other = another();
+    WorkArea& theirs = other->app.db.area(kCatArea);
+    ASSERT_TRUE(openShowTable(other->app, kCatArea, false, 0).ok());
+    ASSERT_TRUE(theirs.goTo(recno).ok());
+    ASSERT_TRUE(theirs.lockRecord(recno).ok());
+    startScreen();
+    typeRow("12", "93", "1", 1);  // the box closed
+    TTfaa(app(), true);
+    EXPECT_TRUE(con().showedReading("De punten van kooi 12 zijn niet opgeslagen in het bestand Inschrijvingen."));
+    EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "");
+}
+
 TEST_F(Scores, ARowIsSavedOnlyIntoACageLoadedForThisScreen) {
     const std::uint32_t hen = cage("10", "01");
     const std::uint32_t pigeon = cage("20", "04");

@@ -600,6 +600,10 @@ TEST_F(FaultWords, EachSystemErrorNamesItsCauseAndWhatMendsIt) {
             EXPECT_NE(text.log.find(row.system), std::string::npos) << text.log;
         }
     }
+    // Regression: the log told a spent quota at a table as "de schijf is vol".
+    const FaultText quota = tableWrite(EDQUOT)();
+    EXPECT_EQ(quota.log.find("de schijf is vol"), std::string::npos) << quota.log;
+    EXPECT_NE(quota.log.find("uw deel van de schijf is op"), std::string::npos) << quota.log;
 }
 
 // The files a run reads that are not there: by their names, folder by folder, each folder by

@@ -66,14 +66,15 @@ bool isIndexFile(const std::string& path) {
 }
 
 // A file of the program's own work (a run's journal, a table's work copy) that the user does not
-// know: not the table itself nor one of its indexes.
+// know: not the table itself nor one of its indexes, nor a store of settings, which the user
+// knows by its name ("Showinstellingen.sys").
 bool isWorkFile(const Status& failure) {
     const std::string& file = failure.file();
     if (file.empty() || isIndexFile(file)) return false;
     if (!failure.table().empty()) return file != failure.table();
     if (isRunJournal(fileNameOf(file))) return true;
     const std::string name = Lower(fileNameOf(file));
-    return !name.ends_with(".dat") && !name.ends_with(".dbf");
+    return !name.ends_with(".dat") && !name.ends_with(".dbf") && !name.ends_with(".sys");
 }
 
 // The folder of `file` as the user knows it: "de map van de show", "de programmamap", ...
@@ -371,8 +372,10 @@ bool heldElsewhere(const Status& failure) {
 
 Situation Situation::opening(std::string table) { return Situation(Kind::opening, {}, std::move(table)); }
 Situation Situation::reading(std::string table) { return Situation(Kind::reading, {}, std::move(table)); }
-Situation Situation::saving(std::string what, std::string table) {
-    return Situation(Kind::saving, std::move(what), std::move(table));
+Situation Situation::saving(std::string what, std::string table, Named named) {
+    Situation s(Kind::saving, std::move(what), std::move(table));
+    s.named_ = named;
+    return s;
 }
 Situation Situation::checkingKey(std::string code, std::string table, LeftUndone undone) {
     Situation s(Kind::checkingKey, std::move(code), std::move(table));
@@ -402,7 +405,8 @@ std::string Situation::line(const std::string& table) const {
     switch (kind_) {
         case Kind::opening: return capitalised(theFile(table)) + " kan niet worden geopend.";
         case Kind::reading: return capitalised(theFile(table)) + " kan niet verder worden gelezen.";
-        case Kind::saving: return what_ + " is niet opgeslagen in " + theFile(table) + ".";
+        case Kind::saving:
+            return what_ + (named_ == Named::several ? " zijn" : " is") + " niet opgeslagen in " + theFile(table) + ".";
         case Kind::checkingKey: {
             const char* nothing = undone_ == LeftUndone::deleted    ? "Er is niets verwijderd"
                                   : undone_ == LeftUndone::restored ? "Er is niets hersteld"
@@ -587,11 +591,7 @@ void logFault(const App& app, const DocStatus& failure, const Situation& situati
     if (!text.log.empty()) logError(app, text.log);
 }
 
-FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures) {
-    // A box shows 20 lines: the situation's line, the count of the rest and the caller's last
-    // line stand beside these. Each line is counted as a box breaks it, with room for the words
-    // it does not break.
-    constexpr std::size_t kLinesForFiles = 17;
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& left, const std::string& last) {
     const auto linesOf = [](const std::string& text) {
         std::size_t lines = 0;
         for (std::size_t from = 0, to; from <= text.size(); from = to + kLineBreak.size()) {
@@ -601,6 +601,19 @@ FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>
         }
         return lines;
     };
+    // A box shows 20 lines: the situation's line, the count of the rest and the caller's last
+    // line stand beside the files, each counted as a box breaks it (a long folder's name takes
+    // two), with room for the words it does not break.
+    constexpr std::size_t kBoxLines = 20;
+    const std::string line = situation.line({});
+    const std::size_t beside = linesOf(line) + 1 + (last.empty() ? 0 : linesOf(last));
+    const std::size_t linesForFiles = kBoxLines > beside ? kBoxLines - beside : 0;
+    // By their names, as a folder lists them sorted, whatever order the copy met them in.
+    std::vector<NotCopied> failures = left;
+    std::stable_sort(failures.begin(), failures.end(), [](const NotCopied& a, const NotCopied& b) {
+        const std::string x = Lower(a.name), y = Lower(b.name);
+        return x != y ? x < y : a.name < b.name;
+    });
     // The causes in the order of the files, each mend once after the causes it mends.
     using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
     const auto wordsOf = [](const Groups& groups) {
@@ -633,17 +646,18 @@ FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>
         auto group = std::find_if(more.begin(), more.end(), [&mend](const auto& g) { return g.first == mend; });
         if (group == more.end()) group = more.insert(more.end(), {mend, {}});
         group->second.push_back(cause);
-        if (linesOf(wordsOf(more)) > kLinesForFiles) {
+        if (linesOf(wordsOf(more)) > linesForFiles) {
             full = true;
             continue;
         }
         byMend = std::move(more);
         ++named;
     }
-    std::string box = joinedLines(situation.line({}), wordsOf(byMend));
+    std::string box = joinedLines(line, wordsOf(byMend));
     if (named < failures.size())
         box = joinedLines(box, "En nog " + std::to_string(failures.size() - named) +
                                    " andere; die staan in Foutmeldingen.txt.");
+    box = joinedLines(box, last);
     return {box, joinedLines(box, log)};
 }
 

@@ -84,6 +84,10 @@ enum class Remedy { none, reindexing, countRepair };
 // What a check that could not be made left undone (Situation::checkingKey).
 enum class LeftUndone { stored, deleted, restored };
 
+// Whether what a save names is one thing or several: "De code 0150 is niet opgeslagen", "De
+// punten van kooi 2 zijn niet opgeslagen".
+enum class Named { one, several };
+
 // What was being done when a table failed: the first line of the box.
 class Situation {
 public:
@@ -92,8 +96,9 @@ public:
     // "Het bestand <table> kan niet verder worden gelezen." (the table from the failure when
     // empty)
     static Situation reading(std::string table = {});
-    // "<what> is niet opgeslagen in het bestand <table>." (`what`: "De code 0150")
-    static Situation saving(std::string what, std::string table);
+    // "<what> is niet opgeslagen in het bestand <table>." (`what`: "De code 0150"); "zijn" for
+    // several ("De punten van kooi 2").
+    static Situation saving(std::string what, std::string table, Named named = Named::one);
     // "Er is niets opgeslagen: er kon niet worden nagegaan of <code> al in gebruik is in het
     // bestand <table>." (`code`: "kooinummer 12"); "Er is niets verwijderd: ..." and "Er is
     // niets hersteld: ..." for a deletion and its undoing that the check refused.
@@ -130,6 +135,7 @@ private:
         : kind_(kind), what_(std::move(what)), table_(std::move(table)) {}
     Kind kind_;
     std::string what_;
+    Named named_ = Named::one;
     std::string table_;
     LeftUndone undone_ = LeftUndone::stored;
     Remedy remedy_ = Remedy::none;
@@ -165,11 +171,13 @@ Status saidFailure(const App& app, const DocStatus& failure, const Situation& si
 void logFault(const App& app, const DocStatus& failure, const Situation& situation);
 
 // The files a copy left out (`failures`: DIRCOPY's, or a copy's own), after the situation's line
-// ("Niet alles is gekopieerd naar de map Tekst in de map stick."): each file named by its name
-// with the cause of the system's error number, and what mends it once after the files it
-// mends; past the first few the rest are counted. The log adds each one's path and the
-// system's words.
-FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures);
+// ("Niet alles is gekopieerd naar de map Tekst in de map stick."): each file named by its name,
+// sorted by name, with the cause of the system's error number, and what mends it once after
+// the files it mends; past the first few the rest are counted, so that the box holds every
+// line, `last` (the caller's closing line) too, whatever the length of the names. The log adds
+// each one's path and the system's words.
+FaultText notCopiedText(const Situation& situation, const std::vector<NotCopied>& failures,
+                        const std::string& last = {});
 
 // Files a run reads that are not there (`paths`): the box names them by their names, folder by
 // folder ("Niet aanwezig in de map animaloffice:" and the names), and says to put them there;

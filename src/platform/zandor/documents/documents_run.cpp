@@ -228,12 +228,20 @@ void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
         if (run.isOpen()) FCLOSE(app, run);  // not made: told
         return;
     }
+    tellDocumentBrokenOff(app, run, what);
+}
+
+void tellDocumentBrokenOff(App& app, const RtfRun& run, std::string_view what) {
     const std::string& path = run.path();
     closeRun(app);
     MEDEDELING(app, Comes::everyTime,
                "Afgebroken: het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) + " bevat " +
                    std::string(what) + " tot het moment van afbreken.",
-               kAttentie);  // follows his J to stop
+               kAttentie);  // follows the key that stopped the run
+}
+
+void tellBrokenOffNoDocument(App& app) {
+    tellBrokenOff(app, "Er is geen document gemaakt. Kies het opnieuw om het te maken.");
 }
 
 std::string whereFileIs(const std::string& path) {

@@ -9,7 +9,7 @@
 //   if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) { FCLOSE(app, run); return; }
 //   RunProgress progress(app, "aanmaken overzicht");        // progress.hpp
 //   for each record:
-//       if (progress.stopRequested()) { FCLOSE(app, run); return; }
+//       if (progress.stopRequested()) return finishBrokenOff(app, run, "de inzenders");
 //       progress.line([&] { return ...; });
 //       ... one RTFWRITE per record, each result tested ...
 //   run.RTFWRITE(app.rtf.rtf_enddoc);
@@ -81,6 +81,13 @@ void tellNotMade(App& app, const RtfRun& run, std::uint64_t room = 0);
 // it opens, and the user told that it holds `what` only up to the break-off, naming the file.
 // When that end cannot be written the document is not made, and the user is told so.
 void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
+// The box of finishBrokenOff alone, for a run that closed the document whole itself (and let go
+// of its tables first): "Afgebroken: het bestand <name> bevat <what> tot het moment van
+// afbreken.".
+void tellDocumentBrokenOff(App& app, const RtfRun& run, std::string_view what);
+// The box of a document the user broke off that was dropped whole (RtfRun::abandon): no
+// document appears, and choosing it again makes it.
+void tellBrokenOffNoDocument(App& app);
 // Closes a finished document and shows it to the user: opened in the user's own program
 // where one is found in `searchPath`, otherwise a message naming the file.
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath = environmentPath());

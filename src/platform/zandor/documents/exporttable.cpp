@@ -113,6 +113,10 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     return true;
 }
 
+void tellExportBrokenOff(App& app) {
+    tellBrokenOff(app, "Er is geen exportbestand gemaakt. Kies het opnieuw om het te maken.");
+}
+
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
                                      const std::function<std::string(const WorkArea&)>& rowText) {
     std::vector<FieldDef> fields;
@@ -144,6 +148,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     if (brokenOff) {
         dropExportTable(app, *table);
         DBUNLOCKALL(app);
+        tellExportBrokenOff(app);
         return std::nullopt;
     }
     const bool made = closeExportTable(app, *table, st, run.title);

@@ -80,10 +80,15 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, int nColumns,
                                                 const std::vector<ExportTitle>& titles = {});
 
+// An export the user broke off, its table dropped and its locks let go of: no file appears, and
+// choosing it again makes it whole.
+void tellExportBrokenOff(App& app);
+
 // Runs an export over every record `source` shows from its top, in its controlling order (those
 // `run.takes` takes), `rowText` on row 24 for each record read: the workbook's name asked
-// first, then the run's hold taken (`run.hold`), then the rows read. The workbook's path, or nothing when the user cancelled or
-// broke off, or a step failed (each failure is told, naming the step; no export table appears
+// first, then the run's hold taken (`run.hold`), then the rows read. The workbook's path, or
+// nothing when the user cancelled or broke off (told: tellExportBrokenOff), or a step failed
+// (each failure is told, naming the step; no export table appears
 // then). A row that cannot be appended or filled ends the export the same way: never a blank
 // row, never a workbook of part of the rows.
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,

@@ -132,7 +132,10 @@ bool MailRun::send(const std::string& to, const std::string& subject, const std:
                    const std::string& attachment, const std::string& who) {
     MailResult result = MAILWITHOUTLOOK(settings_, to, subject, body, attachment, mailTime(app_));
     if (result.outcome == MailOutcome::inOutbox) ++inOutbox_;
-    if (result.accepted()) return true;
+    if (result.accepted()) {
+        ++handedOver_;
+        return true;
+    }
     const std::string named = who.empty() ? AllTrim(to) : AllTrim(who) + " <" + AllTrim(to) + ">";
     if (result.status.code() == DocErrc::mailFailed) {
         refused_.push_back(named);
@@ -164,6 +167,14 @@ std::string mailLines(const std::vector<std::string>& mails, std::size_t shown) 
 }
 
 }  // namespace
+
+std::string MailRun::stoppedWords() const {
+    const std::string went = handedOver_ == 0 ? "Er is geen mail verstuurd."
+                             : handedOver_ == 1
+                                 ? "Daarvoor is 1 mail verstuurd (of klaargezet); de rest niet."
+                                 : "Daarvoor zijn " + std::to_string(handedOver_) + " mails verstuurd (of klaargezet); de rest niet.";
+    return "Mailen is afgebroken en niet voltooid!" + Session::cLineFeed + went;
+}
 
 void MailRun::report() {
     closeRun(app_);

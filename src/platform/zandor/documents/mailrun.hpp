@@ -95,6 +95,9 @@ public:
     // refuses) with why, in the words of faultwords.hpp; and says so when mails were written to
     // the outbox (and where to fill in their sender when they have none).
     void report();
+    // The words of a run that stopped before its end, after a fault or because the user broke
+    // it off: "Mailen is afgebroken en niet voltooid!" and how many mails went before it.
+    std::string stoppedWords() const;
 
     int nMailTeller() const { return nMailTeller_; }
     int inOutbox() const { return inOutbox_; }
@@ -115,6 +118,7 @@ private:
     RunLines lines_;  // what the run shows on row 23
     int nMailTeller_ = 0;
     int inOutbox_ = 0;
+    int handedOver_ = 0;  // the mails the mail program or the outbox took
     std::vector<std::string> refused_;
     std::vector<std::string> notMade_;
     DocStatus firstNotMade_;

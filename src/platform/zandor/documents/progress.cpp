@@ -88,8 +88,8 @@ bool RunProgress::stopRequested(std::string_view work) {
     if (app_.con.keyboard().poll() != Key::Esc) return false;
     // A run that holds tables stops at once: no question waits for the clerk while another
     // workstation may wait for them, and a print holds its table to its last line.
-    if (holdsTables()) return true;
-    return EXITPROGRAMMA(app_, work, 2);
+    if (holdsTables() || EXITPROGRAMMA(app_, work, 2)) stopped_ = true;
+    return stopped_;
 }
 
 bool RunProgress::holdsTables() const {
@@ -143,6 +143,15 @@ void RunLines::end() {
 void closeRun(App& app) {
     if (app.beforeBox) app.beforeBox();  // the progress line first: it was written over the run's lines
     if (app.beforeClosingBox) app.beforeClosingBox();
+}
+
+void tellBrokenOff(App& app, std::string_view text) {
+    closeRun(app);
+    MEDEDELING(app, Comes::everyTime, text, "Afgebroken");  // follows the key that stopped the run
+}
+
+std::string partlyDone(std::string_view done, std::string_view rest) {
+    return std::string(done) + "; " + std::string(rest) + ". Kies het opnieuw om het af te maken.";
 }
 
 }  // namespace zandor

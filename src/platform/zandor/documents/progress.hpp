@@ -4,7 +4,7 @@
 //
 //   RunProgress progress(app, "aanmaken catalogus");
 //   for each record:
-//       if (progress.stopRequested()) { ... close what was made ...; return; }
+//       if (progress.stopRequested()) { ... close what was made, say how far (tellBrokenOff) ...; return; }
 //       progress.line([&] { return JUSTLEFT(cat.text("KOOI")) + " " + breedName(); });
 //       ... the record's work ...
 //
@@ -70,6 +70,9 @@ public:
     bool stopRequested() { return stopRequested(work_); }
     // The same, the question naming `work`: a run that asks about two works.
     bool stopRequested(std::string_view work);
+    // Whether a break-off test said to stop: for a run whose steps each end on it, to tell the
+    // break-off once, where it has let go of its tables.
+    bool stopped() const { return stopped_; }
 
 private:
     bool due();
@@ -83,6 +86,7 @@ private:
     bool latestShown_ = true;
     Database::LongRead longRead_;
     std::string work_;
+    bool stopped_ = false;
     bool everShown_ = false;
     std::int64_t shownAt_ = 0;
     std::function<void()> outerBeforeBox_;  // what App::beforeBox did before this run
@@ -138,5 +142,16 @@ private:
 // The box that closes a run comes: the progress line goes (as before every box), then the
 // banner, hint and lines of every run under way (RunLines).
 void closeRun(App& app);
+
+// The box that ends a run the clerk broke off (his Esc, or his J to the question after it),
+// shown once the run has let go of its tables: `text` says what the run did and what it left,
+// or that it put back what it did. The run's lines go first (closeRun). It follows the key
+// that stopped the run, every time: the message of a run that ended ("Klaar!") never stands
+// in its place.
+void tellBrokenOff(App& app, std::string_view text);
+// The words of a run broken off part way whose choice, made again, finishes it: `done` says
+// what it did ("13137 van de 150010 nummers staan op opnieuw afdrukken"), and `rest` what it
+// left ("de rest niet"): "<done>; <rest>. Kies het opnieuw om het af te maken."
+std::string partlyDone(std::string_view done, std::string_view rest = "de rest niet");
 
 }  // namespace zandor

@@ -41,17 +41,17 @@ bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std
     return !area.eof() && area.deleted() && area.text(keyField) == key && area.recall().ok();
 }
 
-bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what) {
+bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what, Named named) {
     if (st.ok()) st = area.putText("CHECK", STAMP(app));
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
     if (st.ok()) return true;
-    reportNotStored(app, area, what, st);
+    reportNotStored(app, area, what, st, named);
     return false;
 }
 
-bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what) {
+bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what, Named named) {
     if (st.ok()) st = area.putText("CHECK", STAMP(app));
     if (st.ok()) st = area.commit();
     st = run.finish(st);
@@ -63,7 +63,7 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std
     if (st.ok()) st = commitWrites(app);
     if (st.ok()) return true;
     releaseAll(app);  // the other tables of the save (a member beside his fee record) too
-    reportNotStored(app, area, what, st);
+    reportNotStored(app, area, what, st, named);
     return false;
 }
 

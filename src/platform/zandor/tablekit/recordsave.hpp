@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 
 namespace zandor {
 
@@ -45,8 +46,9 @@ bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std
 
 // The end of every save: when `st` is ok, stamps `check` and commits; then releases the lock
 // and commits the workstation's writes (VEILIG). When anything failed, tells the user that
-// `what` was not stored, naming the table (reportNotStored). True when stored.
-bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what = "De gegevens");
+// `what` (`named`: one thing or several) was not stored, naming the table (reportNotStored).
+// True when stored.
+bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what, Named named = Named::one);
 
 // The end of the save of one form whose writes go through `run` (ShowRun::Kind::formSave,
 // begun before the lock): when `st` is ok, stamps `check` and commits the table; then ends the
@@ -54,7 +56,8 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what
 // that the save is whole or absent; releases the lock and commits the workstation's writes.
 // When anything failed, tells the user that `what` was not stored, naming the table, and what
 // became of the writes. True when stored.
-bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what = "De gegevens");
+bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what,
+                    Named named = Named::one);
 
 // The deletion of the current record that a browse's Del asks for, once the user said yes.
 // The record is locked and read again as the last holder of the lock left it (deleted records

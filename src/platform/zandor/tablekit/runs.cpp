@@ -235,4 +235,29 @@ Status ShowRun::finish(const Status& outcome) {
                        : "Wat de bewerking al had gedaan, wordt teruggedraaid zodra de tabellen weer worden geopend.");
 }
 
+Status ShowRun::undo() {
+    if (!run_) return {};
+    const Status put = run_->finish(Status(TableErrc::noRecord, "\"" + title_ + "\" afgebroken door de gebruiker"));
+    return run_->undone() ? Status() : put;
+}
+
+std::string WalkStop::count() const {
+    return of ? std::to_string(handled) + " van de " + std::to_string(*of) : std::to_string(handled);
+}
+
+WalkStop walkStoppedAt(WorkArea& area, long handled) {
+    WalkStop stop{handled, std::nullopt};
+    if (area.eof()) {
+        stop.of = handled;
+        return stop;
+    }
+    const std::uint32_t stood = area.recNo();
+    long ahead = 0;
+    Status st;
+    for (; st.ok() && !area.eof(); st = area.skip(1)) ++ahead;
+    if (st.ok()) stop.of = handled + ahead;
+    area.goToOrEnd(stood);
+    return stop;
+}
+
 }  // namespace zandor

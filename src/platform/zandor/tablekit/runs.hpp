@@ -83,6 +83,10 @@ public:
     // it (stampNotWritten) is stored: the user is told so, and what the stamps not written
     // mean, and finish returns ok.
     Status finish(const Status& outcome);
+    // The user broke off a run that must not stand half done: every record it changed is put
+    // back. Ok when they were; otherwise why not, with what becomes of them (they are put back
+    // when the tables are next opened), for the caller's message.
+    Status undo();
     bool undone() const { return run_ && run_->undone(); }
 
 private:
@@ -97,5 +101,19 @@ private:
     std::optional<TableRun> run_;
     Status began_;
 };
+
+// How far a walk over a table came when the user broke it off: the records it handled, and of
+// how many (those and the ones it had still to visit); `of` is unknown when a read of them
+// failed.
+struct WalkStop {
+    long handled = 0;
+    std::optional<long> of;
+    // "7037 van de 60003", or "7037" when `of` is unknown.
+    std::string count() const;
+};
+// The walk over `area` stopped on its current record, which it had not handled, after
+// `handled` records: the records from the current one to the end of the table (in its order,
+// filter and view of deleted records) are counted, and the area goes back to where it stood.
+WalkStop walkStoppedAt(WorkArea& area, long handled);
 
 }  // namespace zandor

@@ -154,7 +154,11 @@ Status ShowSnapshot::putBack() {
         taken_ = false;
         app_.db.io().close(list_);
         list_ = -1;
-        return s.within("De show kon niet worden teruggezet zoals ze was: dat gebeurt wanneer ze weer wordt geopend.");
+        // What became of the files is this: what the replacement says of itself (that it is
+        // finished when the show is next opened) would be told as a change that goes through.
+        return s.within("De show kon niet worden teruggezet zoals ze was voor deze bewerking: dat wordt opnieuw "
+                        "geprobeerd wanneer ze weer wordt geopend.")
+            .withOutcome({});
     }
     return {};
 }

@@ -64,8 +64,8 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
     tellFault(app, failure, Situation::opening(captionOf(n)));
 }
 
-void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
-    tellFault(app, ofAreaTable(area, cause), Situation::saving(what, captionOf(area)));
+void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause, Named named) {
+    tellFault(app, ofAreaTable(area, cause), Situation::saving(what, captionOf(area), named));
 }
 
 void reportKeyNotChecked(App& app, const WorkArea& area, const std::string& code, const Status& cause,

@@ -25,10 +25,12 @@ Status checkShowTableStructure(const WorkArea& area, int n);
 // the file, here and in the reports below. Nothing for ok.
 void reportShowTableFailure(App& app, int n, const Status& failure);
 
-// Tells the user that `what` ("De code 0150") was not stored in the table of `area`, naming
-// the table and the cause (Situation::saving); the failure also goes to the error log. For
-// every failed append, write or commit of a save (the screen keeps what was typed).
-void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause);
+// Tells the user that `what` ("De code 0150"; `named`: one thing or several, "De punten van
+// kooi 2") was not stored in the table of `area`, naming the table and the cause
+// (Situation::saving); the failure also goes to the error log. For every failed append, write
+// or commit of a save (the screen keeps what was typed).
+void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause,
+                     Named named = Named::one);
 
 // Tells the user that nothing was stored because it could not be checked whether `code`
 // ("kooinummer 12", "code 0150") is still free in the table of `area` (KeyTaken::unknown, its
