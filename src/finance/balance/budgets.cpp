@@ -50,6 +50,7 @@ private:
     bool save() override;
     std::string confirmQuestion() const override { return "Zijn de gewijzigde gegevens juist"; }
     std::string savedWhat() override { return "De budgetten van grootboekrekening " + area_.text("REKNR"); }
+    Named savedNamed() override { return Named::several; }
     void recordSaved() override {}
 
     AccountTotals& totals_;
@@ -127,11 +128,11 @@ Status BudgetForm::writeValues(Placed) {
 bool BudgetForm::save() {
     const bool balanceAccount = balance();
     if (const Status locked = area_.lockRecord(oldRecno(), 3); !locked.ok()) {
-        reportNotStored(app_, area_, savedWhat(), locked);
+        reportNotStored(app_, area_, savedWhat(), locked, savedNamed());
         return false;
     }
     if (!stillAsLoaded()) return false;
-    if (!stampAndCommit(app_, area_, writeValues(Placed::changed), savedWhat())) return false;
+    if (!stampAndCommit(app_, area_, writeValues(Placed::changed), savedWhat(), savedNamed())) return false;
     std::array<Money, 4>& into = balanceAccount ? totals_.balance : totals_.result;
     for (std::size_t i = 0; i < fields_.size(); ++i)
         into[kBudgetTotals[i]] += area_.money(kBudgetFields[i]) - before_[i];

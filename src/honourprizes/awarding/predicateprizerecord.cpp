@@ -7,6 +7,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 
@@ -20,18 +21,20 @@ constexpr const char* kFromEntry[] = {"KOOI", "INZCD", "SUBSHOWCD", "RASCD", "SU
 
 }  // namespace
 
-PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
+PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd, TellAfterRelease& told) {
     WorkArea& epv = app.db.area(kEpvArea);
     const WorkArea& cat = app.db.area(kCatArea);
     const std::string what = "De prijs " + AllTrim(epcd) + " voor kooi " + AllTrim(cat.text("KOOI"));
     PrizeAdded result = PrizeAdded::failed;
     const Result<bool> found = epv.trySeek(epcd);
     if (!found.ok()) {
-        reportReadFailure(app, found.status());
+        told.note([&app, failure = found.status()] { reportReadFailure(app, failure); });
     } else if (!found.value()) {
-        MEDEDELING(app, Comes::sometimes, "Prijs " + std::string(epcd) + " niet gevonden.");  // nothing found
+        told.note([&app, code = std::string(epcd)] {
+            MEDEDELING(app, Comes::sometimes, "Prijs " + code + " niet gevonden.");  // nothing found
+        });
     } else if (const Result<bool> given = prizeAlreadyGiven(app, epcd, cat.text("KOOI"), keurmcd); !given.ok()) {
-        reportReadFailure(app, given.status());
+        told.note([&app, failure = given.status()] { reportReadFailure(app, failure); });
     } else if (given.value()) {
         result = PrizeAdded::alreadyThere;
     } else {
@@ -43,8 +46,7 @@ PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
         if (st.ok()) {
             result = PrizeAdded::added;
         } else {
-            app.db.area(kEpiArea).release();  // the append's lock, before the user is told
-            reportNotStoredIn(app, kEpiArea, what, st);
+            told.note([&app, what, st] { reportNotStoredIn(app, kEpiArea, what, st); });
         }
     }
     return result;

@@ -149,12 +149,8 @@ void PredicatePrizeScreen::showCounter(std::size_t row) {
 void PredicatePrizeScreen::walk() {
     Screen& screen = app_.con.screen();
     screen.clearRect(23, 0, 24, 79);
-    for (int area : {kEpiArea, kEpvArea, kCatArea}) {
-        if (!LOCKFILE(app_, app_.db.area(area), 5)) {
-            DBUNLOCKALL(app_);
-            return;
-        }
-    }
+    const std::initializer_list<int> held = {kEpiArea, kEpvArea, kCatArea};
+    if (!LOCKFILES(app_, held, 5)) return;  // told, nothing held
     const std::string judge = PADLEFT(judge_->trimmed(), 4);
     const std::string group = group_->text();
     std::vector<std::string> codes;
@@ -183,7 +179,8 @@ void PredicatePrizeScreen::walk() {
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const std::string value = rows_[i].value->text();
             if (AllTrim(value).empty() || AllTrim(codes[i]).empty() || !run_.matches(value, cat)) continue;
-            switch (EPcdSub(app_, codes[i], judge)) {
+            TellAfterRelease told;
+            switch (EPcdSub(app_, codes[i], judge, told)) {
                 case PrizeAdded::added:
                     ++counters_[i];
                     showCounter(i);
@@ -191,14 +188,23 @@ void PredicatePrizeScreen::walk() {
                 case PrizeAdded::alreadyThere:
                     ++skipped;
                     break;
-                case PrizeAdded::failed:
+                case PrizeAdded::failed: {
+                    // The fault is told, and the question asked, with the tables let go of;
+                    // going on holds them again from this entry on.
+                    const std::uint32_t at = cat.recNo();
+                    DBUNLOCKALL(app_);
+                    told.tell();
+                    faultTold = true;
                     // After a failure.
-                    if (!ANTWOORDJANEE(app_, Comes::sometimes, "N.a.v. foutmelding: Wilt u verdergaan", 1)) {
+                    if (!ANTWOORDJANEE(app_, Comes::sometimes, "N.a.v. foutmelding: Wilt u verdergaan", 1)) return;
+                    if (!LOCKFILES(app_, held, 5)) return;  // told
+                    if (const Status back = cat.goTo(at); !back.ok()) {
                         DBUNLOCKALL(app_);
+                        reportReadFailure(app_, back);
                         return;
                     }
-                    faultTold = true;
                     break;
+                }
             }
         }
     }

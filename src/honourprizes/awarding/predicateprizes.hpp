@@ -8,6 +8,7 @@
 namespace zandor {
 
 class App;
+class TellAfterRelease;
 
 // EPcda: the run by points (ornamental pigeons), seven rows of points and prize.
 void EPcda(App& app);
@@ -18,9 +19,9 @@ void EPcdb(App& app);
 enum class PrizeAdded { added, alreadyThere, failed };
 
 // EPcdSub: adds prize `epcd` (as stored) for the current catalogue entry (CAT) under judge
-// `keurmcd` (right-justified), with the prize's data from the base file. The user has been
-// told about a failure (a code not in the base file, a record not stored). CAT keeps its
-// record.
-PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd);
+// `keurmcd` (right-justified), with the prize's data from the base file. What went wrong (a
+// code not in the base file, a record not stored) is noted in `told`, to be told once the run
+// has let go of its tables. CAT keeps its record.
+PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd, TellAfterRelease& told);
 
 }  // namespace zandor

@@ -324,10 +324,11 @@ void CageRangeScreen::assignRange() {
         nextLetter = letterTo_;
     }
     paintEntryRow();
-    if (!VEILIG(app_))
+    const bool committed = VEILIG(app_);
+    DBUNLOCKALL(app_);  // let go before anything is told
+    if (!committed)
         reportNotStored(app_, area, "De keurmeesters van de kooien " + AllTrim(first) + " t/m " + AllTrim(last),
                         tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"), Named::several);
-    DBUNLOCKALL(app_);
     // The cages given the judge keep him; the range from the cage the walk stood on is the
     // next one proposed.
     if (brokenOff)

@@ -90,6 +90,7 @@ TEST_F(Budgets, AnAccountInUseElsewhereIsToldAtTheSaveAndEscChangesNothingAfterF
     balanceMenu({});
     EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
     EXPECT_TRUE(con().showed("in gebruik"));
+    EXPECT_TRUE(con().showed("De budgetten van grootboekrekening 4000 zijn niet opgeslagen"));
     ASSERT_TRUE(elsewhere.unlock().ok());
     EXPECT_EQ(stored("4000", "BUDGETKJ"), typedBefore);
 

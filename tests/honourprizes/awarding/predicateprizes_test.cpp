@@ -140,6 +140,30 @@ TEST_F(PredicatePrizes, HalfFilledRowIsAskedAgain) {
     EXPECT_EQ(showPrizes(), std::vector<std::string>{"   10 |    1 |  99"});
 }
 
+// A prize the run cannot give (taken out of the base file while the questions stood) is told
+// with every table let go of, and so is the question whether to go on: J takes the tables again
+// and goes on with the next entry, N stops the run.
+TEST_F(PredicatePrizes, AFaultIsToldAndAskedWithTheTablesLetGoOf) {
+    const std::uint32_t p10 = prize("   10 ", "Beste ZG");
+    entry("1", "010001", "ZG", "");
+    entry("2", "010001", "ZG", "");
+    entry("3", "010001", "ZG", "");
+    judgeAndGroup();
+    row("ZG", "10");
+    one().keys({Key::PgDn, 'J', 'J'});
+    one().con.then([&] {
+        WorkArea& epv = app().db.area(kEpvArea);
+        ASSERT_TRUE(epv.goTo(p10).ok() && epv.lockRecord(p10).ok() && epv.deleteRecord().ok() && epv.unlock().ok());
+    });
+    one().keys({Key::Enter, 'J', Key::Enter, 'N'});  // told at entry 1, go on; told at entry 2, stop
+    EPcdb(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(one().con.timesShown("Prijs    10  niet gevonden."), 2);
+    EXPECT_FALSE(one().con.showed("Klaar!"));
+    EXPECT_TRUE(showPrizes().empty());
+    for (int n : {kEpiArea, kEpvArea, kCatArea}) EXPECT_TRUE(app().db.area(n).locksHeld().empty()) << n;
+}
+
 // F10 types the letter of a prize number only; elsewhere it says so and the field stays.
 TEST_F(PredicatePrizes, LetterKeyOnlyFromAPrizeNumber) {
     one().keys({Key::Enter, Key::F10, Key::Enter, Key::Esc});  // the information; F10 on the judge

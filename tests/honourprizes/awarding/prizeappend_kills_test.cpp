@@ -33,7 +33,10 @@ const RunCase kAppends[] = {
      [](App& app, RecordingConsole& con) {
          con.keysOnlyForWaits();
          con.keys({Key::Enter, Key::Enter});  // for the messages
-         (void)EPcdSub(app, "   10 ", "   9");
+         TellAfterRelease told;
+         (void)EPcdSub(app, "   10 ", "   9", told);
+         DBUNLOCKALL(app);  // as the run lets go before it tells
+         told.tell();
      },
      "De prijs 10 voor kooi 12 is niet opgeslagen in het bestand Ereprijzen toegekend"},
 };

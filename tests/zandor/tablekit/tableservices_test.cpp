@@ -111,6 +111,26 @@ TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
     EXPECT_FALSE(LOCKRECORD(app(), spc, 0));
 }
 
+// The file locks of several tables: all taken, or, when one is held elsewhere, the ones taken
+// let go of before the refusal is told (the guard fails a box under a lock), and a table locked
+// by the caller before stays locked.
+TEST_F(TableServicesTest, SeveralFileLocksAreAllTakenOrLetGoOfBeforeTheRefusalIsTold) {
+    open(3);
+    open(9);
+    Workstation& ws2 = second();
+    ASSERT_TRUE(openShowTable(ws2.app, 9, false, 0).ok());
+    ASSERT_TRUE(LOCKFILE(ws2.app, ws2.app.db.area(9), 0));
+    ws->con.keys({Key::Enter});  // the refusal
+    EXPECT_FALSE(LOCKFILES(app(), {3, 9}, 0));
+    EXPECT_EQ(ws->con.pendingKeys(), 0u) << "the refusal was not shown";
+    EXPECT_TRUE(app().db.area(3).locksHeld().empty());
+    DBUNLOCKALL(ws2.app);
+    ASSERT_TRUE(LOCKFILE(app(), app().db.area(3), 0));
+    EXPECT_TRUE(LOCKFILES(app(), {3, 9}, 0));
+    EXPECT_TRUE(app().db.area(3).fileLocked() && app().db.area(9).fileLocked());
+    DBUNLOCKALL(app());
+}
+
 // Locks and appends on a named area act on that area alone; a refused file lock names the
 // table asked for, not another open one.
 TEST_F(TableServicesTest, LocksAndAppendsOnANamedArea) {

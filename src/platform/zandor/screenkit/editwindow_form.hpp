@@ -64,6 +64,7 @@ private:
     // The record as the user finds it on his form: "De gegevens van inzender 12 Jansen, J.",
     // "De code 0150".
     std::string savedWhat() override;
+    Named savedNamed() override;
     std::string codeInputs();   // the code inputs as they stand
     bool codeRetyped();         // changed since the record was loaded
     std::string cleanName(int k, int width);

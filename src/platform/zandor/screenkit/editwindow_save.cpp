@@ -158,6 +158,8 @@ std::string RecordEditWindow::savedWhat() {
     return "De code " + AllTrim(storedKey());
 }
 
+Named RecordEditWindow::savedNamed() { return isExhibitor() ? Named::several : Named::one; }
+
 bool RecordEditWindow::save() {
     if (isExhibitor()) return saveExhibitor();
     // The code of a loaded record typed over without being looked up again (Up, then PgDn):
@@ -195,7 +197,7 @@ bool RecordEditWindow::saveExhibitor() {
     Status st = applyDebitRules();
     if (st.ok()) st = writeValues(Placed::changed);
     if (st.ok() && Empty(area_.text("CHECKIN"))) st = area_.putText("CHECKIN", DATUMTOCODE(app_));
-    return stampAndCommit(app_, area_, st, savedWhat());
+    return stampAndCommit(app_, area_, st, savedWhat(), savedNamed());
 }
 
 }  // namespace zandor

@@ -139,14 +139,14 @@ bool RecordForm::save() {
     ShowRun run(app_, savedWhat() + " bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
         area_.release();  // a form that checked under the lock before the save holds it
-        reportNotStored(app_, area_, savedWhat(), run.began());
+        reportNotStored(app_, area_, savedWhat(), run.began(), savedNamed());
         return false;
     }
     if (!LOCKFILE(app_, area_, 5)) return false;
     const std::string key = storedKey();
     Placed placed = Placed::changed;
     if (isNew_ ? !placeNewRecord(key, placed, run) : !stillAsLoaded()) return false;
-    return stampAndCommit(app_, area_, writeValues(placed), run, savedWhat());
+    return stampAndCommit(app_, area_, writeValues(placed), run, savedWhat(), savedNamed());
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
@@ -170,7 +170,7 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun&
     if (const Status added = appendRecord(app_, area_, 3); !added.ok()) {
         const Status undone = run.finish(added);  // what became of the append
         area_.release();
-        reportNotStored(app_, area_, savedWhat(), undone);
+        reportNotStored(app_, area_, savedWhat(), undone, savedNamed());
         return false;
     }
     placed = Placed::appended;

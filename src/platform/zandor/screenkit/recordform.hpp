@@ -35,6 +35,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/faultwords.hpp"
 
 namespace zandor {
 
@@ -100,9 +101,11 @@ protected:
     // The save (step 6 above); a form with a save of its own replaces it. False when nothing
     // was stored (the user was told).
     virtual bool save();
-    // What the messages of the save name: the record ("De code 12") and what is told when its
-    // new code was taken meanwhile.
-    virtual std::string savedWhat() { return "De gegevens"; }
+    // What the messages of the save name: the record ("De code 12"), whether that is one thing
+    // or several ("De budgetten van ...": "zijn niet opgeslagen"), and what is told when its new
+    // code was taken meanwhile.
+    virtual std::string savedWhat() { return "Het record"; }
+    virtual Named savedNamed() { return Named::one; }
     virtual std::string codeTakenText() {
         return "Dit nummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
     }

@@ -224,14 +224,43 @@ bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
     return area.lockRecord(area.recNo(), nWait).ok();
 }
 
+namespace {
+
+// A file lock refused: held elsewhere, or the table could not be read once locked; told by its
+// cause.
+void tellFileLockRefused(App& app, const WorkArea& area, const Status& refused) {
+    if (refused.code() == TableErrc::locked) MELDINGINGEBRUIK(app, tableCaption(area.number()));
+    else reportReadFailure(app, refused);
+}
+
+}  // namespace
+
 bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
     const Status locked = area.lockFile(nWait);
     if (locked.ok()) return true;
-    // Held elsewhere, or the table could not be read once locked: told by its cause.
-    if (locked.code() == TableErrc::locked) MELDINGINGEBRUIK(app, tableCaption(area.number()));
-    else reportReadFailure(app, locked);
+    tellFileLockRefused(app, area, locked);
     return false;
+}
+
+bool LOCKFILES(App& app, std::initializer_list<int> areas, int nWait) {
+    std::vector<WorkArea*> taken;  // the locks taken here: let go of again on a refusal
+    const auto giveUp = [&taken] {
+        for (WorkArea* t : taken) t->release();  // nothing was written under them
+        return false;
+    };
+    for (int n : areas) {
+        WorkArea& area = app.db.area(n);
+        if (!area.used()) return giveUp();
+        if (area.fileLocked()) continue;  // held already, by the caller
+        if (const Status locked = area.lockFile(nWait); !locked.ok()) {
+            giveUp();
+            tellFileLockRefused(app, area, locked);
+            return false;
+        }
+        taken.push_back(&area);
+    }
+    return true;
 }
 
 bool holdForPrint(App& app, WorkArea& area, int nWait) {

@@ -20,6 +20,7 @@
 //     reorganise or when the show is opened.
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,10 @@ bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
 // telling the user that another workstation has the table, or why it could not be read once
 // locked (then not held); callers show no message of their own.
 bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
+// LOCKFILE of the tables of `areas` in turn, for a run that holds them all: when one is
+// refused, the locks taken here are let go of first, then the refusal is told as LOCKFILE
+// tells it, so that no box stands while this workstation holds the others. False then.
+bool LOCKFILES(App& app, std::initializer_list<int> areas, int nWait);
 // The hold of a print on the table it reads: with "Bestanden blokkeren tijdens printen" on (the
 // personal setting m_LockBestand) a list, document or export holds the table whole from its
 // first read to its last line (LOCKFILE: false when another workstation has it, told); with
