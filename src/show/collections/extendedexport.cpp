@@ -126,8 +126,7 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
     }
     cat.useOrder(kCatByExhibitor);
     if (brokenOff || !read.ok()) {
-        app.db.closeQuietly(kExportArea);
-        table->output->abandon();  // nothing of it appears
+        dropExportTable(app, *table);  // nothing of it appears
         lines.end();
         if (!read.ok()) reportReadFailure(app, read);
         else tellExportBrokenOff(app);
