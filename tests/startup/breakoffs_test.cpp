@@ -5,7 +5,9 @@
 // again leaves the table as a run that was never broken off leaves it.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -29,6 +31,14 @@ std::vector<int> way(std::initializer_list<std::string_view> typed) {
             for (unsigned char c : utf8ToCp850(t)) keys.push_back(c);
     }
     return keys;
+}
+
+// A text as RecordingConsole::reading reads a box: without blanks.
+std::string withoutBlanks(std::string_view text) {
+    std::string words;
+    for (char c : text)
+        if (c != ' ') words += c;
+    return words;
 }
 
 struct BrokenOffRun {
@@ -122,9 +132,7 @@ TEST_P(BrokenOffRuns, TellHowFarTheyCameAndChosenAgainEndAsAWholeRun) {
         const std::string folder = showA();
         const Chosen stopped = choose(folder, looksBeforeTheRun + 3, delay);
         EXPECT_EQ(stopped.pendingKeys, 0u) << "the box did not take the Enter";
-        std::string words;  // the box's text as it reads, without blanks
-        for (char c : std::string_view(GetParam().told))
-            if (c != ' ') words += c;
+        const std::string words = withoutBlanks(GetParam().told);  // the box's text as it reads
         bool told = false, klaar = false;
         for (const std::string& screen : stopped.shown) {
             told = told || RecordingConsole::reading(screen).find(words) != std::string::npos;
@@ -139,6 +147,99 @@ TEST_P(BrokenOffRuns, TellHowFarTheyCameAndChosenAgainEndAsAWholeRun) {
 
 INSTANTIATE_TEST_SUITE_P(FromTheMainMenu, BrokenOffRuns, ::testing::ValuesIn(kRuns),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With "Bestanden blokkeren tijdens printen" on, a paged screen list holds its table while it
+// makes every page before the first is shown: the judge counts ("2 3 3") over entries of three
+// pages. The list says so on the first screen after the clerk's answer, before a page is made,
+// and Esc while it is made stops it: the entries let go of before the box says that nothing
+// was shown, and the menu back.
+class HeldList : public ShowASuite {
+protected:
+    static void SetUpTestSuite() {
+        makeShowA([](App& app) {
+            std::vector<testsupport::FieldValues> entries;
+            for (int n = 1; n <= 40; ++n)  // each cage a run of its own: a line each
+                entries.push_back({{"INZCD", PADLEFT("1", 5)}, {"RASCD", "01   1"}, {"KEURMCD", PADLEFT("1", 4)},
+                                   {"KOOI", PADLEFT(std::to_string(2 * n), 5) + " "}});
+            testsupport::fillShowTable(app, kCatArea, entries);
+        });
+    }
+    struct Chosen {
+        std::vector<std::string> shown;
+        std::optional<bool> heldAtTheBox;  // the entries at the first wait after the answer
+        std::string atTheBox;
+    };
+    // The clerk asks for the counts of all judges of group 01 and answers J; Esc at the `escAt`th
+    // look for a key after it (none: 0), then Esc and the close request at the waits.
+    Chosen choose(int escAt) {
+        testsupport::BasicStation<RecordingConsole> station(*folder_);
+        App& app = station.app;
+        activateShow(app, 'A');
+        app.user.m_LockBestand = Session::ja;
+        RecordingConsole& con = station.con;
+        con.keysOnlyForWaits();
+        for (int key : way({"233", "01", "\r", "\r", "J"})) con.keys({key});
+        con.then([&con, escAt] { con.escAtLook(escAt); });
+        Chosen chosen;
+        bool first = true;
+        con.whenOutOfKeys([&] {
+            if (!std::exchange(first, false)) return false;
+            chosen.heldAtTheBox = app.db.area(kCatArea).used() && app.db.area(kCatArea).fileLocked();
+            chosen.atTheBox = con.snapshot();
+            con.keys({Key::Esc, Key::CtrlQ});
+            return true;
+        });
+        EXPECT_NO_THROW(mainMenu(app));
+        chosen.shown = con.shown();
+        return chosen;
+    }
+    static std::optional<std::size_t> firstWith(const std::vector<std::string>& shown, std::string_view text,
+                                                std::size_t from = 0) {
+        for (std::size_t i = from; i < shown.size(); ++i)
+            if (shown[i].find(text) != std::string::npos) return i;
+        return std::nullopt;
+    }
+};
+
+constexpr std::string_view kMaking = "Bezig met maken van de lijst: pagina 1";
+constexpr std::string_view kQuestion = "Zijn deze gegevens juist";
+constexpr std::string_view kHeading = "Kooi  -  Kooi  Aantal  Totaal Pg:";
+
+TEST_F(HeldList, SaysAtOnceThatItIsMadeAndShowsTheFirstPageLetGoOf) {
+    const Chosen whole = choose(0);
+    const auto question = firstWith(whole.shown, kQuestion);
+    ASSERT_TRUE(question);
+    std::size_t answered = *question;  // the last screen the question stood on
+    while (answered + 1 < whole.shown.size() && whole.shown[answered + 1].find(kQuestion) != std::string::npos)
+        ++answered;
+    ASSERT_LT(answered + 1, whole.shown.size());
+    const std::string& next = whole.shown[answered + 1];
+    EXPECT_NE(next.find(kMaking), std::string::npos) << next;
+    EXPECT_NE(next.find(Session::cTekstAfbreken), std::string::npos) << next;
+    EXPECT_EQ(next.find(kHeading), std::string::npos) << next;
+    EXPECT_EQ(whole.heldAtTheBox, false);  // the first page stands with the entries let go of
+    EXPECT_NE(whole.atTheBox.find(kHeading), std::string::npos) << whole.atTheBox;
+    EXPECT_NE(whole.atTheBox.find("Pagina 1"), std::string::npos) << whole.atTheBox;
+    EXPECT_EQ(whole.atTheBox.find("Bezig met maken"), std::string::npos) << whole.atTheBox;
+}
+
+TEST_F(HeldList, StopsAtEscWhileItIsMadeAndSaysNothingWasShown) {
+    for (const auto& [escAt, made] : {std::pair{1, "er was nog geen pagina gemaakt"},
+                                      std::pair{2, "1 pagina was gemaakt, de rest niet"},
+                                      std::pair{3, "2 pagina's waren gemaakt, de rest niet"}}) {
+        SCOPED_TRACE("Esc at look " + std::to_string(escAt));
+        const Chosen stopped = choose(escAt);
+        EXPECT_TRUE(firstWith(stopped.shown, kMaking));
+        EXPECT_FALSE(firstWith(stopped.shown, kHeading)) << "a page was shown";
+        EXPECT_EQ(stopped.heldAtTheBox, false);
+        EXPECT_NE(RecordingConsole::reading(stopped.atTheBox)
+                      .find(withoutBlanks(std::string("Er is geen lijst getoond: ") + made +
+                                                       ". Kies het opnieuw om de lijst te zien.")),
+                  std::string::npos)
+            << stopped.atTheBox;
+        EXPECT_NE(stopped.atTheBox.find("Afgebroken"), std::string::npos);
+    }
+}
 
 }  // namespace
 }  // namespace zandor::testing

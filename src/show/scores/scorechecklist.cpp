@@ -92,12 +92,31 @@ private:
     std::size_t next_ = 0;
 };
 
+// The walk over the entries comes before the first page, as a run: it says so at once and
+// stops at Esc (at once when it holds the entries), nothing of the list shown.
 void checkListToScreen(App& app) {
     std::vector<MissingScoreLine> lines;
-    const std::optional<int> total = walkMissingScores(app, [&lines](const MissingScoreLine& line) {
-        lines.push_back(line);
-        return true;
-    });
+    bool stopped = false;
+    std::optional<int> total;
+    {
+        RunProgress progress(app, "maken van de lijst");
+        const WorkArea& cat = app.db.area(kCatArea);
+        const WorkArea& keurm = app.db.area(kKeurmArea);
+        const auto where = [&] { return keurm.text("NAAM") + " " + cat.text("KOOI"); };
+        progress.line(where);
+        total = walkMissingScores(
+            app, [&lines](const MissingScoreLine& line) {
+                lines.push_back(line);
+                return true;
+            },
+            [&] { return stopped = progress.stopRequested(); }, [&] { progress.line(where); });
+        progress.takeAway();
+    }
+    if (stopped) {
+        releasePrintHolds(app);
+        return tellBrokenOff(app, "Er is geen lijst getoond: het zoeken naar de kooien zonder punten is afgebroken. "
+                                  "Kies het opnieuw om de lijst te zien.");
+    }
     if (!total) return;
     CheckListPages pages(app, std::move(lines), *total);
     BROWSETOSCREEN(app, [&pages](int page) { return pages.page(page); });

@@ -98,6 +98,7 @@ TEST_F(Counts, AHeldListMakesEveryPageFirstAndLetsGoWhileTheClerkReads) {
     app().user.m_LockBestand = Session::ja;
     const auto other = another();
     ASSERT_TRUE(openShowTable(other->app, kCatArea, false, 0).ok());
+    con().keysOnlyForWaits();  // the list's looks for Esc while it makes its pages find none
     prompt("1", false);
     bool heldAtThePage = true;
     con().keys({Key::Home});  // a key at the first page

@@ -134,6 +134,35 @@ TEST_F(CheckList, EscDuringTheDocumentClosesItUnfinished) {
     EXPECT_TRUE(cat().filterText().empty());
 }
 
+// With Bestanden blokkeren on the walk over the held entries before the first page says so at
+// once and stops at Esc: nothing of the list shown, the entries let go of before the box.
+TEST_F(CheckList, AHeldWalkSaysSoAtOnceAndStopsAtEscWithTheEntriesLetGoOf) {
+    judged("1", reportCage(40));
+    judged("1", reportCage(42));
+    app().user.m_LockBestand = Session::ja;
+    one().type("01");
+    con().keys({Key::Enter, Key::Enter, 'J'});
+    con().then([this] { con().escAtLook(2); });  // the walk's second look
+    std::string atTheBox;
+    bool heldAtTheBox = true;
+    con().whenOutOfKeys([&] {
+        if (!atTheBox.empty()) return false;
+        atTheBox = con().snapshot();
+        heldAtTheBox = cat().fileLocked();
+        con().keys({Key::Enter});
+        return true;
+    });
+    TTfe(app());
+    const std::optional<std::size_t> working = con().firstShownAt("Vries, J. de");
+    ASSERT_TRUE(working);
+    EXPECT_THAT(con().shown()[*working], HasSubstr(Session::cTekstAfbreken));
+    EXPECT_FALSE(con().showed("Groep/ras")) << "a page was shown";
+    EXPECT_FALSE(heldAtTheBox);
+    EXPECT_THAT(testsupport::RecordingConsole::reading(atTheBox),
+                HasSubstr("Erisgeenlijstgetoond:hetzoekennaardekooienzonderpuntenisafgebroken."));
+    EXPECT_THAT(atTheBox, HasSubstr("Afgebroken"));
+}
+
 TEST_F(CheckList, RunsFollowTheCagesOfOneJudgeWhateverTheColourOrBreed) {
     struct Case {
         const char* what;

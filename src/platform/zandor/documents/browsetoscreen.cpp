@@ -8,6 +8,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -24,15 +25,20 @@ public:
         const SavedRegion status = screen_.save(Rows::firstStatus, 0, Rows::lastStatus, screen_.maxCol());
         const CursorShape cursor = screen_.cursor();
         screen_.setCursor(CursorShape::Off);
-        produce();
         // A list that holds its table while it reads it (the hold of a print, holdForPrint)
         // makes every page before it waits for a key, then lets go: nothing waits for the
         // user's key while another workstation may wait for the table. Without the hold
         // (Bestanden blokkeren off) each page reads the entries as they are when it is made.
         const bool held = std::any_of(app_.heldForPrint.begin(), app_.heldForPrint.end(),
                                       [](const WorkArea* area) { return area->fileLocked(); });
-        while (held && more_) produce();
+        bool made = true;
+        if (held) made = makeEveryPage();
+        else produce();
         releasePrintHolds(app_);
+        if (!made) {
+            tellBrokenOff(app_, brokenOff());
+            return leave(status, cursor);
+        }
         show(0);
         for (;;) {
             paintStatus();
@@ -49,12 +55,45 @@ public:
                 default: break;
             }
         }
+        return leave(status, cursor);
+    }
+
+private:
+    // Every page made before the first is shown, as a run: the word that the list is being
+    // made comes at once, over the screen as it stood before the list (the pages go by
+    // unseen), and Esc stops it. False when it stopped; the page area then shows what stood
+    // before the list again.
+    bool makeEveryPage() {
+        const SavedRegion before = screen_.save(Rows::firstPage, 0, Rows::lastPage, screen_.maxCol());
+        RunLines lines(app_);
+        lines.hint(Session::cTekstAfbreken);
+        RunProgress progress(app_);
+        while (more_) {
+            progress.line([this] { return "Bezig met maken van de lijst: pagina " + std::to_string(pages_.size() + 1); },
+                          [this, &before] { screen_.restore(before); }, Rows::lastStatus);
+            if (progress.stopRequested()) break;
+            produce();
+        }
+        progress.takeAway();  // the first page comes in its place, or the box that says it stopped
+        if (more_) screen_.restore(before);
+        return !more_;
+    }
+
+    // How a list stopped while its pages were made ended: nothing of it shown.
+    std::string brokenOff() const {
+        const std::size_t made = pages_.size();
+        const std::string how = made == 0   ? "er was nog geen pagina gemaakt"
+                                : made == 1 ? "1 pagina was gemaakt, de rest niet"
+                                            : std::to_string(made) + " pagina's waren gemaakt, de rest niet";
+        return "Er is geen lijst getoond: " + how + ". Kies het opnieuw om de lijst te zien.";
+    }
+
+    int leave(const SavedRegion& status, CursorShape cursor) {
         screen_.restore(status);
         screen_.setCursor(cursor);
         return static_cast<int>(pages_.size());
     }
 
-private:
     // The producer paints the next page into a clear page area; a copy of it is kept.
     void produce() {
         const int page = static_cast<int>(pages_.size()) + 1;

@@ -13,7 +13,10 @@
 // when the user asks for it), never twice for one page and never again after it returned
 // false. A list that holds its table while it reads it (the hold of a print, holdForPrint,
 // with Bestanden blokkeren on) makes every page before the first key is read, then lets go
-// of the hold. Before each call the page area is cleared and app.session.nNummerArray holds the
+// of the hold; it works as a run meanwhile: "Esc=Afbreken" and the page it is making stand on
+// the status lines at once (RunProgress), over the screen as it stood before, and Esc stops
+// it: the hold let go of, a box says nothing was shown (tellBrokenOff) and the list is left.
+// Before each call the page area is cleared and app.session.nNummerArray holds the
 // page number. Earlier pages are shown again from the copies kept of them, so counts carried
 // from page to page are never added twice. Keys: PgDn (also Enter, Down, Space) the next
 // page, PgUp (also Up) the previous one, Home the first, Esc leaves. The status lines 22-24
@@ -34,8 +37,8 @@ struct PagedListRows {
     static constexpr int lastStatus = 24;
 };
 
-// Shows the list; returns when the user leaves it (Esc or the close request). Returns the
-// number of pages the producer made.
+// Shows the list; returns when the user leaves it (Esc or the close request), or once a held
+// list he stopped while it was made told so. Returns the number of pages the producer made.
 int BROWSETOSCREEN(App& app, const PageProducer& producer);
 
 }  // namespace zandor
