@@ -166,6 +166,17 @@ TEST(BookingBrowse, ALineAddedOrChangedTakesTheVatOfTheCodeTypedInTheRealProgram
     }
     Clerk clerk(folder, "penningmeester");
     ProgramTerminal& t = clerk.terminal();
+    // Through date, account and description, the amount, VAT code 2, on to the question; the
+    // line of the amount as the question finds it.
+    const auto amountAndCode = [&clerk, &t](const std::string& amount, const std::string& question) {
+        t.keys("Enter Enter Enter");
+        t.type(amount);
+        t.keys("Enter");
+        t.type("2");
+        t.keys("Enter Enter");
+        if (!clerk.expect(question)) return std::string("(geen vraag)");
+        return vatShownFor(t.screen(), amount + ".00");
+    };
     ASSERT_TRUE(clerk.start() && toTheBrowse(clerk, 1, "1")) << clerk.trouble();
     t.keys("Insert");
     ASSERT_TRUE(clerk.expect("Esc=Terug naar bladeren")) << clerk.trouble();
@@ -176,13 +187,7 @@ TEST(BookingBrowse, ALineAddedOrChangedTakesTheVatOfTheCodeTypedInTheRealProgram
     ASSERT_TRUE(clerk.expect("boekingstuknummer juist")) << clerk.trouble();
     EXPECT_EQ(t.screen().find("in gebruik"), std::string::npos) << t.screen();
     ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
-    t.keys("Enter Enter Enter");  // date, account, description of the line it joins
-    t.type("109");
-    t.keys("Enter");
-    t.type("2");
-    t.keys("Enter Enter");
-    ASSERT_TRUE(clerk.expect("ingevoerde gegevens juist")) << clerk.trouble();
-    EXPECT_EQ(vatShownFor(t.screen(), "109.00"), "2|9.00") << t.screen();
+    EXPECT_EQ(amountAndCode("109", "ingevoerde gegevens juist"), "2|9.00") << t.screen();  // from the line it joins
     ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
     t.keys("Escape");
     ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
@@ -194,13 +199,7 @@ TEST(BookingBrowse, ALineAddedOrChangedTakesTheVatOfTheCodeTypedInTheRealProgram
     ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
     t.keys("Enter");
     ASSERT_TRUE(clerk.expect("Wijzigen")) << clerk.trouble();
-    t.keys("Enter Enter Enter");
-    t.type("218");
-    t.keys("Enter");
-    t.type("2");
-    t.keys("Enter Enter");
-    ASSERT_TRUE(clerk.expect("gewijzigde gegevens juist")) << clerk.trouble();
-    EXPECT_EQ(vatShownFor(t.screen(), "218.00"), "2|18.00") << t.screen();
+    EXPECT_EQ(amountAndCode("218", "gewijzigde gegevens juist"), "2|18.00") << t.screen();
     ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
     t.keys("Escape");
     ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
