@@ -138,6 +138,85 @@ TEST(BookingBrowse, EnterChangesALineAndInsAddsOneInTheRealProgram) {
     EXPECT_EQ(unpostedOf(folder, 3), "10.00");
 }
 
+// The line of `amount` on the screen: its VAT code and VAT amount as the form shows them.
+std::string vatShownFor(const std::string& screen, const std::string& amount) {
+    for (const std::string& row : rowsOf(screen))
+        if (row.size() >= 79 && AllTrim(row.substr(41, 12)) == amount)
+            return row.substr(63, 1) + "|" + AllTrim(row.substr(67, 12));
+    return "(niet getoond)";
+}
+
+// A line added with Ins and a line changed in bank daybook 1, on an account whose VAT code is 4
+// (21 %): the VAT code 2 (9 %) typed after the amount brings its VAT, shown at the question and
+// stored so. The voucher offered for the line added is asked without a word of a voucher in
+// use, under status lines that say what is asked and that Esc goes back.
+TEST(BookingBrowse, ALineAddedOrChangedTakesTheVatOfTheCodeTypedInTheRealProgram) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("bookingbrowsevat");
+    prepareFolder(folder);
+    {
+        testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
+        ASSERT_TRUE(activateShow(station.app, 'A'));
+        testsupport::fillShowTable(station.app, kRekArea, {{{"REKNR", "4000"}, {"NAAM", "Zaalhuur"}, {"BR", "R"}, {"BTWCD", "4"}}});
+        FieldValues line = bookingLine(1, "4000", "121.00", "001");
+        line.push_back({"BTWCD", "4"});
+        line.push_back({"BTWBEDRAG", "21.00"});
+        testsupport::fillShowTable(station.app, 18 + 1, {line});
+        DBCLOSEALL(station.app);
+    }
+    Clerk clerk(folder, "penningmeester");
+    ProgramTerminal& t = clerk.terminal();
+    // Through date, account and description, the amount, VAT code 2, on to the question; the
+    // line of the amount as the question finds it.
+    const auto amountAndCode = [&clerk, &t](const std::string& amount, const std::string& question) {
+        t.keys("Enter Enter Enter");
+        t.type(amount);
+        t.keys("Enter");
+        t.type("2");
+        t.keys("Enter Enter");
+        if (!clerk.expect(question)) return std::string("(geen vraag)");
+        return vatShownFor(t.screen(), amount + ".00");
+    };
+    ASSERT_TRUE(clerk.start() && toTheBrowse(clerk, 1, "1")) << clerk.trouble();
+    t.keys("Insert");
+    ASSERT_TRUE(clerk.expect("Esc=Terug naar bladeren")) << clerk.trouble();
+    const std::vector<std::string> asked = rowsOf(t.screen());
+    EXPECT_EQ(AllTrim(asked[23]), "Boekingstuknummer van de toe te voegen boeking invullen s.v.p.");
+    EXPECT_EQ(AllTrim(asked[24]), "Enter=Akkoord  Esc=Terug naar bladeren");
+    t.keys("Enter");  // the voucher offered, 001
+    ASSERT_TRUE(clerk.expect("boekingstuknummer juist")) << clerk.trouble();
+    EXPECT_EQ(t.screen().find("in gebruik"), std::string::npos) << t.screen();
+    ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
+    EXPECT_EQ(amountAndCode("109", "ingevoerde gegevens juist"), "2|9.00") << t.screen();  // from the line it joins
+    ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
+    t.keys("Escape");
+    ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
+
+    t.keys("Escape");  // the search window: voucher 001, its first line
+    ASSERT_TRUE(clerk.expect("Boekingstuknummer")) << clerk.trouble();
+    t.type("1");
+    t.keys("Enter");
+    ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
+    t.keys("Enter");
+    ASSERT_TRUE(clerk.expect("Wijzigen")) << clerk.trouble();
+    EXPECT_EQ(amountAndCode("218", "gewijzigde gegevens juist"), "2|18.00") << t.screen();
+    ASSERT_TRUE(clerk.answerAsked("J")) << clerk.trouble();
+    t.keys("Escape");
+    ASSERT_TRUE(clerk.expect("ENTER=Wijzigen")) << clerk.trouble();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(30), 0) << t.screen();
+
+    testsupport::Station station(folder);
+    ASSERT_TRUE(activateShow(station.app, 'A') && openShowTable(station.app, 18 + 1, false, 0).ok());
+    WorkArea& daybook = station.app.db.area(18 + 1);
+    std::vector<std::string> lines;
+    for (Status st = daybook.goTop(); st.ok() && !daybook.eof(); st = daybook.skip(1))
+        lines.push_back(daybook.money("BEDRAG").toString() + "|" + daybook.text("BTWCD") + "|" +
+                        daybook.money("BTWBEDRAG").toString() + "|" + daybook.text("STUKNR"));
+    DBCLOSEALL(station.app);
+    EXPECT_EQ(lines, (std::vector<std::string>{"218.00|2|18.00|001", "109.00|2|9.00|001"}));
+}
+
 // While the first treasurer has a line of daybook 2 open in the form, the second who chooses the
 // same daybook is told that another workstation has it (a daybook is open on one workstation at
 // a time) and can change nothing there; the first's change is stored, and once he has left the

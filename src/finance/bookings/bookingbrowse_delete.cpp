@@ -47,7 +47,9 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
     const DaybookSearch search = daybookSearchOf(area);
     const bool onLine = !area.eof() && !area.bof();
     const bool byAccount = search == DaybookSearch::account;
+    // The browse's hints go while the window stands: no key they name works here.
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    app.con.screen().say(24, 0, Space(69));  // up to the mark of a deleted line
     SearchWindow window(app, 10, 12, byAccount ? 14 : 12, 68, byAccount ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);

@@ -3,9 +3,13 @@
 // number; F8 starts the next voucher. The account is checked against the chart of accounts and
 // brings its VAT code along in a cash or bank daybook, also an account kept from the line
 // before; the VAT amount follows from the VAT code, also on a line saved with PgDn before its
-// VAT code was reached, and is never more than the amount; a line on the exhibitors' account
-// 1100 names its exhibitor and takes his name and open fee. What a field brings along it sets
-// when its value is new to the line: a field passed unchanged leaves what the clerk typed.
+// VAT code was reached, and is never more than the amount (changing or adding a line from the
+// browse, a code typed keeps a VAT amount typed by hand and the stored line's own, never one the
+// form worked out); a line on the exhibitors' account 1100 names its exhibitor and takes his
+// name and open fee. What a field brings along it sets
+// when its value is new to the line: a field passed unchanged leaves what the clerk typed. A
+// line added from the browse, or moved with F8 under change, joins the voucher it is given: the
+// number of a voucher with lines in the daybook is no number in use.
 // Every save is one journaled change of the line, the exhibitor's fee record and the daybook's
 // counters.
 #include "finance/bookings/bookingform.hpp"
@@ -41,6 +45,16 @@ constexpr int kAccountNameCol = 19;
 constexpr int kExhibitorNameCol = 56;
 constexpr int kValueColour = 4;
 
+// How a voucher dialog asks: what its two status lines say, whether Esc gives up, and whether
+// the line joins the voucher of the number confirmed (a line added from the browse, a line
+// under change), so that a voucher with lines in this daybook is no voucher in use.
+struct VoucherAsk {
+    std::string what;  // row 23
+    std::string keys;  // row 24
+    bool escapes = true;
+    bool joins = false;
+};
+
 class BookingEntryForm : public RecordForm {
 public:
     BookingEntryForm(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
@@ -72,22 +86,31 @@ private:
     // The VAT of the line's amount at its VAT code, over any VAT amount the line had: a new
     // amount, or another account's code, makes the old VAT amount wrong.
     void workOutVat();
-    // A VAT code new to the line brings its VAT; changing a stored line or adding one from it,
-    // a VAT amount it has stays.
+    // A VAT code new to the line brings its VAT. Changing a stored line or adding one from it,
+    // a VAT amount the clerk typed by hand stays, and so does the stored line's own while its
+    // amount and account are unchanged; a VAT amount the form worked out itself does not.
     void vatCodeTaken();
+    // The VAT amount as the form sets it: one that differs from it later was typed by hand.
+    void setVat(Money vat);
+    bool vatTypedByHand() const { return line_.btwbedrag != vatSet_; }
     // The pick list of the exhibitors (INZ) or of the fee records (FIN), by name.
     void searchExhibitor(bool inFees);
-    // The voucher dialog at row 4, column 13: the number confirmed, nullopt after Esc.
-    std::optional<std::string> askVoucher(std::string offered, bool escapes);
+    // The voucher dialog at row 4, column 13, under the status lines of `ask`: the number
+    // confirmed, nullopt after Esc.
+    std::optional<std::string> askVoucher(std::string offered, const VoucherAsk& ask);
     // The voucher is in use in the daybook or among its posted mutations; a failed read is told
-    // and counts as in use.
-    bool voucherInUse(const std::string& stored);
-    void newVoucher();
+    // and counts as in use. A line that `joins` the voucher finds it in use only among the
+    // posted mutations, and not where the daybook has lines of it (the voucher it joins).
+    bool voucherInUse(const std::string& stored, bool joins);
+    // A new voucher: `atStart` when the form begins with it (Esc then leaves the form).
+    void newVoucher(bool atStart);
     Next exhibitorWindow();
     Next newAccountWindow();
     void changeVoucher();
     void paintValuesAndNames();
     void paintFooter();
+    // Row 23 while a line is typed.
+    void paintLineStatus();
     void placeRow();
     bool onExhibitors() const { return line_.reknr == booking::kReceivablesAccount; }
     bool backTo(Field& f, const LineNote& note);
@@ -127,6 +150,8 @@ private:
     // The VAT amount was worked out from the VAT code (as the amount or the code took effect),
     // or typed, after the account last took effect; else the save works it out.
     bool vatWorkedOut_ = false;
+    Money vatSet_;              // the VAT amount as the form last set it (worked out, loaded or emptied)
+    bool storedVat_ = false;    // it is the stored line's own: its amount and account have not changed
     Field* vatCode_ = nullptr;
     Field* vatAmount_ = nullptr;
 };
@@ -196,7 +221,7 @@ void BookingEntryForm::layout() {
     }
     for (int key : {Key::F8, Key::CtrlN}) {
         form_.bindWindowKey(key, [this] {
-            if (how_ == BookingEntry::enter) newVoucher();
+            if (how_ == BookingEntry::enter) newVoucher(false);
             else changeVoucher();
             return Next::stay();
         });
@@ -230,9 +255,10 @@ bool BookingEntryForm::checkAccount(Field& f) {
 // The account found brings its VAT code along in a cash or bank daybook; the exhibitors' account
 // carries none.
 void BookingEntryForm::accountTaken() {
+    storedVat_ = false;
     if (line_.reknr == booking::kReceivablesAccount) {
         line_.btwcd = " ";
-        line_.btwbedrag = Money();
+        setVat(Money());
     } else if (!memorial_ && !keepsStoredVatCode()) {
         line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
         workOutVat();  // shown at once, as the save would store it
@@ -277,39 +303,57 @@ void BookingEntryForm::exhibitorTaken() {
     }
 }
 
+void BookingEntryForm::setVat(Money vat) {
+    line_.btwbedrag = vat;
+    vatSet_ = vat;
+}
+
 void BookingEntryForm::workOutVat() {
     vatWorkedOut_ = true;
-    line_.btwbedrag = Empty(line_.btwcd) ? Money() : BtwBerekenen(app_, line_.btwcd, line_.bedrag);
+    storedVat_ = false;
+    setVat(Empty(line_.btwcd) ? Money() : BtwBerekenen(app_, line_.btwcd, line_.bedrag));
 }
 
 void BookingEntryForm::vatCodeTaken() {
-    if (how_ == BookingEntry::enter || Empty(line_.btwcd) || line_.btwbedrag.isZero()) workOutVat();
-    else vatWorkedOut_ = true;
+    const bool keeps = how_ != BookingEntry::enter && !Empty(line_.btwcd) && !line_.btwbedrag.isZero() &&
+                       (vatTypedByHand() || storedVat_);
+    if (keeps) vatWorkedOut_ = true;
+    else workOutVat();
 }
 
-std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, bool escapes) {
+std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, const VoucherAsk& ask) {
     Form dialog(app_.con);
     useScreenColours(app_, dialog);
     Field& number = dialog.add(4, 13, std::move(offered), "@K 999", Check([](Field& f) {
         return storedVoucher(f.text()).has_value() || f.refuse("Een boekstuknummer van 1 tot en met 999 invullen s.v.p.");
     }));
     for (;;) {
+        statusLine(app_, ask.what);
+        app_.con.screen().say(24, 0, PADRIGHT(ask.keys, 80));
         const bool read = dialog.read();
-        if (!read && (escapes || closeRequested(app_))) return std::nullopt;
+        if (!read && (ask.escapes || closeRequested(app_))) break;
         const auto stored = storedVoucher(number.text());
         if (!stored) continue;
-        if (voucherInUse(*stored))
+        if (voucherInUse(*stored, ask.joins))
             MEDEDELING(app_, Comes::sometimes,
                        "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
                        "Attentie");  // a warning
         // Follows the number's Enter, or the key that closed the warning, every time.
-        if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) return stored;
+        if (ANTWOORDJANEE(app_, Comes::everyTime, "Is dit boekingstuknummer juist", 1)) {
+            paintLineStatus();
+            paintFooter();
+            return stored;
+        }
     }
+    paintLineStatus();
+    paintFooter();
+    return std::nullopt;
 }
 
-bool BookingEntryForm::voucherInUse(const std::string& stored) {
+bool BookingEntryForm::voucherInUse(const std::string& stored, bool joins) {
     // In the daybook, else among the posted lines of the daybook; not known counts as in use.
     KeyTaken taken = area_.keyTaken(kDaybookByVoucher, stored);
+    if (joins && taken.isTaken()) return false;
     if (taken.isFree()) taken = app_.db.area(kMutArea).keyTaken(kMutByDaybook, line_.journaal + stored);
     if (taken.unknown()) reportReadFailure(app_, taken.why());
     return !taken.isFree();
@@ -334,14 +378,16 @@ Next BookingEntryForm::newAccountWindow() {
     return Next::stay();
 }
 
-void BookingEntryForm::newVoucher() {
+void BookingEntryForm::newVoucher(bool atStart) {
     if (how_ == BookingEntry::enter && !counters_.balanced()) {
         MEDEDELING(app_, Comes::sometimes, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!",
                    "Attentie");  // a refusal
         return;
     }
     const int current = std::atoi(line_.stuknr.c_str());
-    const auto number = askVoucher(proposedVoucher(counters_.highestVoucher, current), true);
+    const VoucherAsk ask{"Boekingstuknummer van het nieuwe boekingstuk invullen s.v.p.",
+                         atStart ? "Enter=Akkoord  Esc=Terug naar de dagboeken" : "Enter=Akkoord  Esc=Terug naar de boeking"};
+    const auto number = askVoucher(proposedVoucher(counters_.highestVoucher, current), ask);
     if (!number) {
         sayInColour(app_, kValueColour, 4, 13, line_.stuknr);
         return;
@@ -363,7 +409,7 @@ void BookingEntryForm::newVoucher() {
     area_.useOrder(order);
     line_.bedrag = Money();
     line_.btwcd = " ";
-    line_.btwbedrag = Money();
+    setVat(Money());
     line_.inzcd = Space(5);
     line_.stuknr = *number;
     voucherStarted_ = true;
@@ -376,7 +422,9 @@ void BookingEntryForm::newVoucher() {
 }
 
 void BookingEntryForm::changeVoucher() {
-    const auto number = askVoucher(PADLEFT(AllTrim(line_.stuknr), 3), false);
+    // Esc is no way out here: the number in the field goes to the question, as after Enter.
+    const VoucherAsk ask{"Boekingstuknummer van deze boeking invullen s.v.p.", "Enter=Akkoord", false, true};
+    const auto number = askVoucher(PADLEFT(AllTrim(line_.stuknr), 3), ask);
     if (number) line_.stuknr = *number;
     paintValuesAndNames();
 }
@@ -384,8 +432,16 @@ void BookingEntryForm::changeVoucher() {
 bool BookingEntryForm::begin() {
     paintScreen();
     if (how_ == BookingEntry::insert) {
-        // The voucher of the line added, offered as the one of the line the browse stands on.
-        const auto number = askVoucher(PADLEFT(AllTrim(booking::BookingLine::read(area_).stuknr), 3), true);
+        // The voucher of the line added, offered as the one of the line the browse stands on,
+        // over the line as it begins: that line's date, account and description.
+        const booking::BookingLine from = booking::BookingLine::read(area_);
+        line_.datum = from.datum;
+        line_.reknr = from.reknr;
+        line_.omschr = from.omschr;
+        paintValuesAndNames();
+        const VoucherAsk ask{"Boekingstuknummer van de toe te voegen boeking invullen s.v.p.",
+                             "Enter=Akkoord  Esc=Terug naar bladeren", true, true};
+        const auto number = askVoucher(PADLEFT(AllTrim(from.stuknr), 3), ask);
         if (!number) {
             closeWindow();
             return false;
@@ -395,7 +451,7 @@ bool BookingEntryForm::begin() {
     }
     if (how_ == BookingEntry::enter) {
         voucherStarted_ = false;
-        newVoucher();
+        newVoucher(true);
         return voucherStarted_;
     }
     return true;
@@ -462,6 +518,8 @@ void BookingEntryForm::paintValuesAndNames() {
 void BookingEntryForm::loadValues() {
     line_ = booking::BookingLine::read(area_);
     stored_ = line_;
+    vatSet_ = line_.btwbedrag;
+    storedVat_ = true;
 }
 
 void BookingEntryForm::blankValues() {
@@ -473,9 +531,10 @@ void BookingEntryForm::blankValues() {
         if (how_ == BookingEntry::insert) {
             stored_.reset();
             makeNew();
+            storedVat_ = false;
             line_.bedrag = Money();
             line_.btwcd = " ";
-            line_.btwbedrag = Money();
+            setVat(Money());
             line_.inzcd = Space(5);
             line_.stuknr = insertVoucher_;
         }
@@ -484,9 +543,10 @@ void BookingEntryForm::blankValues() {
     // The next line keeps the date, account, description and voucher of the one saved.
     line_.bedrag = Money();
     line_.btwcd = " ";
-    line_.btwbedrag = Money();
+    setVat(Money());
     line_.inzcd = Space(5);
     stored_.reset();
+    storedVat_ = false;
     searched_ = false;
 }
 
@@ -508,8 +568,12 @@ void BookingEntryForm::paintPass() {
         }
         placeRow();
     }
-    statusLine(app_, how_ == BookingEntry::enter ? Session::cTekstZoekPgdn : Session::cTekstZoek);
+    paintLineStatus();
     paintValuesAndNames();
+}
+
+void BookingEntryForm::paintLineStatus() {
+    statusLine(app_, how_ == BookingEntry::enter ? Session::cTekstZoekPgdn : Session::cTekstZoek);
 }
 
 bool BookingEntryForm::backTo(Field& f, const LineNote& note) {
@@ -521,14 +585,14 @@ bool BookingEntryForm::backTo(Field& f, const LineNote& note) {
 bool BookingEntryForm::complete() {
     if (onExhibitors()) {
         line_.btwcd = " ";
-        line_.btwbedrag = Money();
+        setVat(Money());
     } else {
         line_.inzcd = Space(5);
         // the account changed after the VAT was worked out
         if (!vatWorkedOut_) vatCodeTaken();
     }
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";
-    if (Empty(line_.btwcd)) line_.btwbedrag = Money();
+    if (Empty(line_.btwcd)) setVat(Money());
     paintValuesAndNames();
     if (const auto refusal = lineRefusal(line_, memorial_, VALUTA(1))) {
         Field* fields[] = {date_, account_, description_, amount_, vatCode_, vatAmount_, exhibitor_};

@@ -174,9 +174,10 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
         if (screenTypeJustSwitched(browser)) return true;
         return EPbbZoekGet(app);
     };
+    // A look-up from the assignment form changes nothing: its line names neither Enter nor Del.
     browser.paintHints = [&app, &browser, fromMenu] {
-        statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (fromMenu ? "ENTER=Wijzigen  " : "") +
-                            "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (fromMenu ? "ENTER=Wijzigen  DEL=Verwijderen  " : "") +
+                            "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     reportReadFailure(app, browser.run());
 }

@@ -5,12 +5,14 @@
 // effect on the exhibitors' fee records; Ins adds a line from the one the browse stands on;
 // Esc in the form stores nothing; a memorial daybook is left only once it comes to zero.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bookingform_fixture.hpp"
 #include "finance/bookings/bookingbrowse.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "startup/startup.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -40,11 +42,23 @@ protected:
         con().type("422" + std::to_string(d) + "33" + voucher);
         con().keys({Key::Enter});
     }
-    // Types each text of `keys` ("\r" is Enter, "\x1b" Esc).
+    // A line on `account` with its VAT code and amount in daybook d, voucher 001.
+    void vatLine(int d, const std::string& account, const std::string& amount, const std::string& vatCode,
+                 const std::string& vat) {
+        const int n = booking::daybookArea(d);
+        ASSERT_TRUE(openShowTable(app(), n, false, 0).ok());
+        testsupport::appendRecord(app(), n,
+                                  {{"DATUM", "20260310"}, {"REKNR", account}, {"OMSCHR", "Regel"}, {"BEDRAG", amount},
+                                   {"BTWCD", vatCode}, {"BTWBEDRAG", vat}, {"JOURNAAL", std::to_string(d)},
+                                   {"STUKNR", "001"}});
+        ASSERT_TRUE(app().db.closeArea(n).ok());
+    }
+    // Types each text of `keys` ("\r" is Enter, "\x1b" Esc, "UP" the arrow up).
     void typed(const std::vector<std::string>& keys) {
         for (const std::string& k : keys) {
             if (k == "\r") con().keys({Key::Enter});
             else if (k == "\x1b") con().keys({Key::Esc});
+            else if (k == "UP") con().keys({Key::Up});
             else con().type(k);
         }
     }
@@ -147,6 +161,94 @@ TEST_P(BookingLineChanged, InPlaceOnceWithItsEffectOnTheFeeRecords) {
 INSTANTIATE_TEST_SUITE_P(Changes, BookingLineChanged, ::testing::ValuesIn(kChangedLines),
                          [](const ::testing::TestParamInfo<ChangedLine>& info) { return std::string(info.param.name); });
 
+// The VAT of a line changed (Enter) or added (Ins) in the browse, in a cash and in a bank
+// daybook: the code typed brings its VAT at the amount, whether the amount or another account
+// came before it or after it (the VAT the form worked out from them is its own, not one to
+// keep); a VAT amount typed by hand stays when a code is typed after it, and so does a stored
+// line's own while only its code changes. The VAT field shows at the question what is stored.
+struct VatCase {
+    const char* name;
+    BookingEntry how;
+    const char* account;  // the line the browse stands on, voucher 001
+    const char* amount;
+    const char* vatCode;
+    const char* vat;
+    std::vector<std::string> keys;  // in the form, up to its question
+    const char* stored;             // the line changed or added, as `stored` gives it
+};
+
+const VatCase kVatCases[] = {
+    {"ChangedAmountThenCode", BookingEntry::change, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "109", "\r", "2", "\r", "\r"}, "4000|Regel|109.00|2|9.00||001"},
+    {"ChangedCodeThenAmount", BookingEntry::change, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "\r", "2", "\r", "UP", "UP", "109", "\r", "\r", "\r"}, "4000|Regel|109.00|2|9.00||001"},
+    {"ChangedAccountThenCode", BookingEntry::change, "4100", "109.00", " ", "0.00",
+     {"\r", "4000", "\r", "\r", "\r", "2", "\r", "\r"}, "4000|Regel|109.00|2|9.00||001"},
+    {"ChangedVatTypedThenCode", BookingEntry::change, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "109", "\r", "\r", "10", "UP", "2", "\r", "\r"}, "4000|Regel|109.00|2|10.00||001"},
+    {"ChangedCodeAlone", BookingEntry::change, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "\r", "2", "\r", "\r"}, "4000|Regel|121.00|2|21.00||001"},
+    {"AddedAmountThenCode", BookingEntry::insert, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "109", "\r", "2", "\r", "\r"}, "4000|Regel|109.00|2|9.00||001"},
+    {"AddedCodeThenAmount", BookingEntry::insert, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "121", "\r", "2", "\r", "UP", "UP", "109", "\r", "\r", "\r"},
+     "4000|Regel|109.00|2|9.00||001"},
+    {"AddedAccountThenCode", BookingEntry::insert, "4100", "109.00", " ", "0.00",
+     {"\r", "\r", "\r", "109", "UP", "UP", "4000", "\r", "\r", "\r", "2", "\r", "\r"},
+     "4000|Regel|109.00|2|9.00||001"},
+    {"AddedVatTypedThenCode", BookingEntry::insert, "4000", "121.00", "4", "21.00",
+     {"\r", "\r", "\r", "109", "\r", "\r", "10", "UP", "2", "\r", "\r"}, "4000|Regel|109.00|2|10.00||001"},
+};
+
+void PrintTo(const VatCase& c, std::ostream* out) { *out << c.name; }
+
+// The parts of a stored line as `stored` gives it.
+std::vector<std::string> partsOf(const std::string& line) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = line.find('|', from);
+        parts.push_back(line.substr(from, bar - from));
+        if (bar == std::string::npos) return parts;
+        from = bar + 1;
+    }
+}
+
+class BookingLineVat : public BookingChange, public ::testing::WithParamInterface<std::tuple<VatCase, int>> {};
+
+TEST_P(BookingLineVat, IsTheVatOfTheCodeTypedAsShownAtTheQuestion) {
+    const auto& [c, d] = GetParam();
+    vatLine(d, c.account, c.amount, c.vatCode, c.vat);
+    toTheBrowse(d, "1");
+    const bool adding = c.how == BookingEntry::insert;
+    if (adding) {
+        con().keys({Key::Ins, Key::Enter});  // the voucher offered
+        con().type("J");                     // "Is dit boekingstuknummer juist"
+    } else {
+        con().keys({Key::Enter});
+    }
+    typed(c.keys);
+    con().type("J");  // "Zijn de ... gegevens juist"
+    con().keys({Key::Esc});
+    leave();
+    run();
+    const std::string before =
+        std::string(c.account) + "|Regel|" + c.amount + "|" + c.vatCode + "|" + c.vat + "||001";
+    const std::vector<std::string> lines = adding ? std::vector<std::string>{before, c.stored}
+                                                  : std::vector<std::string>{c.stored};
+    EXPECT_EQ(stored(d), lines);
+    const std::vector<std::string> want = partsOf(c.stored);
+    const std::string atQuestion = testsupport::firstScreenWith(con().shown(), "gegevens juist");
+    EXPECT_EQ(testsupport::cellsOf(atQuestion, 8, 41, 12), want[2]) << atQuestion;
+    EXPECT_EQ(testsupport::cellsOf(atQuestion, 8, 63, 1), want[3]) << atQuestion;
+    EXPECT_EQ(testsupport::cellsOf(atQuestion, 8, 67, 12), want[4]) << atQuestion;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vat, BookingLineVat, ::testing::Combine(::testing::ValuesIn(kVatCases), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<VatCase, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == 0 ? "InTheCashDaybook" : "InTheBankDaybook");
+                         });
+
 // Esc in the form leaves the line as it was, whatever was typed over it.
 TEST_F(BookingChange, EscInTheFormLeavesTheLineAsItWas) {
     line(2, "1100", "40.00", "001", "  123");
@@ -185,6 +287,69 @@ TEST_F(BookingChange, InsAddsALineFromTheOneTheBrowseStandsOn) {
     EXPECT_EQ(afterEsc.find("Boekingstuk:"), std::string::npos) << afterEsc;
     EXPECT_EQ(stored(2), (std::vector<std::string>{"4100|Drukwerk|12.00| |0.00||001", "4100|Drukwerk|7.50| |0.00||002"}));
     EXPECT_TRUE(con().showed("002 10-03-26 4100 Drukwerk                           7.50 Drukwerk"));
+}
+
+// Ins offers the voucher of the line the browse stands on, which the new line joins: Enter there
+// brings the question without a word of a voucher in use, in a cash, a bank and a memorial
+// daybook, and so does the number of another voucher with lines in the daybook; a number only
+// posted already is still told. While the number is asked, the status lines say what is asked
+// and that Esc goes back.
+class InsVoucher : public BookingChange, public ::testing::WithParamInterface<int> {};
+
+TEST_P(InsVoucher, IsAskedWithoutAWarningOfTheVoucherTheLineJoins) {
+    const int d = GetParam();
+    line(d, "4100", "12.00", "001");
+    line(d, "0800", "-12.00", "002");  // the memorial daybook at zero
+    fill(kMutArea, {{{"JOURNAAL", std::to_string(d)}, {"STUKNR", "007"}, {"REKNR", "4100"}, {"BEDRAG", "5.00"}}});
+    toTheBrowse(d, "1");
+    con().keys({Key::Ins, Key::Enter});  // the voucher offered: 001
+    con().type("J");
+    con().keys({Key::Esc});    // out of the form: nothing added
+    con().keys({Key::Ins});
+    con().type("2");           // another voucher of the daybook
+    con().keys({Key::Enter});
+    con().type("J");
+    con().keys({Key::Esc});
+    con().keys({Key::Ins});
+    con().type("7");           // posted already
+    con().keys({Key::Enter, Key::Enter});  // the warning
+    con().type("J");
+    con().keys({Key::Esc});
+    leave();
+    run();
+    EXPECT_EQ(con().timesShown("Is dit boekingstuknummer juist"), 3);
+    const std::string daybook = " is al in gebruik in dagboek " + std::to_string(d) + ".";
+    EXPECT_FALSE(con().showed("Boekstuknummer 001" + daybook));
+    EXPECT_FALSE(con().showed("Boekstuknummer 002" + daybook));
+    EXPECT_TRUE(con().showed("Boekstuknummer 007" + daybook));
+    const std::string asked = testsupport::firstScreenWith(con().shown(), "toe te voegen boeking");
+    EXPECT_EQ(testsupport::cellsOf(asked, 23, 0, 80), "Boekingstuknummer van de toe te voegen boeking invullen s.v.p.")
+        << asked;
+    EXPECT_EQ(testsupport::cellsOf(asked, 24, 0, 80), "Enter=Akkoord  Esc=Terug naar bladeren") << asked;
+    EXPECT_EQ(testsupport::cellsOf(asked, 8, 11, 4), "4100") << "the line begins as the one it joins:\n" << asked;
+    EXPECT_EQ(stored(d).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Daybooks, InsVoucher, ::testing::Values(0, 1, 8), [](const ::testing::TestParamInfo<int>& info) {
+    return info.param == 0 ? std::string("Cash") : info.param == 1 ? std::string("Bank") : std::string("Memorial");
+});
+
+// While the search window stands over the browse, row 24 names no key of the browse: Ins adds
+// nothing there.
+TEST_F(BookingChange, TheSearchWindowStandsWithoutTheBrowsesHints) {
+    line(2, "4100", "12.00", "001");
+    toTheBrowse(2, "1");
+    con().then([&] { con().forget(); });  // the browse is drawn next
+    con().keys({Key::Esc});                 // the search window again, over the browse
+    con().keys({Key::Ins, Key::Esc, Key::CtrlQ});
+    run();
+    const std::string inTheBrowse = testsupport::firstScreenWith(con().shown(), "Insert=Toevoegen nieuwe boeking");
+    ASSERT_FALSE(inTheBrowse.empty());
+    const std::string overTheBrowse = testsupport::firstScreenWith(con().shown(), "Boekingstuknummer.....");
+    ASSERT_FALSE(overTheBrowse.empty());
+    EXPECT_EQ(overTheBrowse.find("Insert="), std::string::npos) << overTheBrowse;
+    EXPECT_EQ(overTheBrowse.find("ENTER="), std::string::npos) << overTheBrowse;
+    EXPECT_EQ(stored(2).size(), 1u);
 }
 
 // A memorial daybook changed so that it no longer comes to zero is not left: Esc at the search

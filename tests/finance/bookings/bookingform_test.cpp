@@ -352,6 +352,13 @@ TEST_F(BookingFormTest, WarnsOfAVoucherNumberInUseAndProposesOneAboveTheHighest)
     EXPECT_TRUE(con().showed("Boekstuknummer 013 is al in gebruik in dagboek 3."));
     EXPECT_TRUE(con().showed("Code van de inzender eerst invoeren s.v.p."));
     EXPECT_EQ(con().row(4).substr(13, 3), "013");
+    // While the number is asked, the status lines say so; the line's come back after it.
+    const std::string asked = testsupport::firstScreenWith(con().shown(), "Boekingstuknummer van het nieuwe");
+    EXPECT_EQ(testsupport::cellsOf(asked, 24, 0, 80), "Enter=Akkoord  Esc=Terug naar de dagboeken") << asked;
+    const std::string atF8 = testsupport::firstScreenWith(con().shown(), "Esc=Terug naar de boeking");
+    EXPECT_EQ(testsupport::cellsOf(atF8, 23, 0, 80), "Boekingstuknummer van het nieuwe boekingstuk invullen s.v.p.") << atF8;
+    EXPECT_EQ(AllTrim(con().row(23)), Session::cTekstZoekPgdn);
+    EXPECT_EQ(con().row(24).find("F8=Nieuw invoerscherm+boekingstuknummer"), 0u) << con().row(24);
 }
 
 TEST_F(BookingFormTest, AMemorialLineOnTheExhibitorsAccountMayGoWithoutExhibitorWhenTheUserSaysSo) {

@@ -3,6 +3,8 @@
 #include "honourprizes/preparation/preparation.hpp"
 #include "honourprizes/honourprizes_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "startup/startup.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -98,6 +100,30 @@ TEST_F(AssignedTest, AwardedPrizeIsDeletedOnlyByTheAdministratorAfterAWarning) {
 
 namespace zandor::prizetest {
 namespace {
+
+// F2 over the assignment form ("3 2 1" from the main menu) looks the prizes given so far up:
+// Enter moves down and Del deletes nothing there, so its line names neither.
+TEST_F(AssignedTest, TheLookUpFromTheAssignmentFormNamesNeitherEnterNorDel) {
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}});
+    prize("    5 ", "Beste haan");
+    const auto rec = given("    5 ", "   1", "  301", "   15 ");
+    one().con.type("321");
+    one().keys({Key::Enter});  // the notice at the start
+    one().enter("1");          // the judge
+    one().keys({'J'});
+    one().con.then([this] { one().con.forget(); });
+    one().keys({Key::F2, '1', Key::PgDn});  // the order of the prize codes, the search on the current row
+    one().keys({Key::Del, Key::CtrlQ});
+    mainMenu(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    const std::string browse = testsupport::firstScreenWith(one().con.shown(), "/zoeken  ");
+    ASSERT_FALSE(browse.empty()) << one().con.snapshot();
+    EXPECT_NE(browse.find("Esc=Afbreken/zoeken  F10=Schermtype ("), std::string::npos) << browse;
+    EXPECT_EQ(browse.find("DEL="), std::string::npos) << browse;
+    EXPECT_EQ(browse.find("ENTER="), std::string::npos) << browse;
+    one().openPrizeTables();  // the program closed them as it ended
+    EXPECT_FALSE(deletedAt(rec));
+}
 
 // ENTER in the browse changes the row in the assignment form; the winner the row holds is
 // kept as it is.
