@@ -263,12 +263,22 @@ void BookingEntryForm::accountTaken() {
         line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
         workOutVat();  // shown at once, as the save would store it
         return;
+    } else if (!memorial_) {
+        // Back on the account it was stored on: the stored line's code again, and its own VAT
+        // while its amount is the stored one too.
+        line_.btwcd = stored_->btwcd;
+        if (line_.bedrag != stored_->bedrag) return workOutVat();
+        setVat(stored_->btwbedrag);
+        storedVat_ = true;
+        vatWorkedOut_ = true;
+        return;
     }
     vatWorkedOut_ = false;
 }
 
 // A stored line under change keeps the VAT code it was stored with (perhaps changed by hand)
-// while its account is the one it was stored on; another account brings its own code along.
+// while its account is the one it was stored on (also once it is back on it); another account
+// brings its own code along.
 bool BookingEntryForm::keepsStoredVatCode() const { return stored_ && line_.reknr == stored_->reknr; }
 
 bool BookingEntryForm::checkExhibitor(Field& f) {

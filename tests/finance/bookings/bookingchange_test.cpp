@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, BookingLineChanged, ::testing::ValuesIn(kChang
 // daybook: the code typed brings its VAT at the amount, whether the amount or another account
 // came before it or after it (the VAT the form worked out from them is its own, not one to
 // keep); a VAT amount typed by hand stays when a code is typed after it, and so does a stored
-// line's own while only its code changes. The VAT field shows at the question what is stored.
+// line's own while only its code changes, or once its account is back on the one it was stored
+// on. The VAT field shows at the question what is stored.
 struct VatCase {
     const char* name;
     BookingEntry how;
@@ -186,6 +187,8 @@ const VatCase kVatCases[] = {
      {"\r", "4000", "\r", "\r", "\r", "2", "\r", "\r"}, "4000|Regel|109.00|2|9.00||001"},
     {"ChangedVatTypedThenCode", BookingEntry::change, "4000", "121.00", "4", "21.00",
      {"\r", "\r", "\r", "109", "\r", "\r", "10", "UP", "2", "\r", "\r"}, "4000|Regel|109.00|2|10.00||001"},
+    {"ChangedAccountAndBack", BookingEntry::change, "4000", "121.00", "4", "21.00",
+     {"\r", "4100", "\r", "UP", "4000", "\r", "\r", "\r", "\r", "\r"}, "4000|Regel|121.00|4|21.00||001"},
     {"ChangedCodeAlone", BookingEntry::change, "4000", "121.00", "4", "21.00",
      {"\r", "\r", "\r", "\r", "2", "\r", "\r"}, "4000|Regel|121.00|2|21.00||001"},
     {"AddedAmountThenCode", BookingEntry::insert, "4000", "121.00", "4", "21.00",
