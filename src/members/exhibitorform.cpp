@@ -16,6 +16,7 @@
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -98,7 +99,7 @@ void ExhibitorForm::layout() {
 
     left(4, "Code van de inzender");
     form_.add(4, 27, std::string(), "@K 99999",
-              Check([this](Field& f) { return VPaGoodInzNr(f.text()); }, "een code van 1 tot en met 99998"));
+              Check([this](Field& f) { return VPaGoodInzNr(f); }, "een code van 1 tot en met 99998"));
     left(5, "Naam, voorletters etc");
     form_.add(5, 27, std::string(), name30);
     left(6, "Adres");
@@ -284,8 +285,8 @@ void ExhibitorForm::loadValues() {
     form_.markChecked();  // the record as stored counts as checked
 }
 
-bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
-    const std::string key = exhibitorKey(typed);
+bool ExhibitorForm::VPaGoodInzNr(Field& code) {
+    const std::string key = exhibitorKey(code.text());
     if (Empty(key)) return false;
     if (key == "99999") {
         MEDEDELING(app_, Comes::sometimes, "Nummer 99999 mag niet worden gebruikt!", "Melding");  // a refusal
@@ -294,12 +295,18 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
     // The exhibitor shown keeps what was typed: only another code loads a record.
     if (!isNew() && key == loadedKey_) return true;
     const CodeLookup found = lookupExhibitorCode(app_, key);
+    if (!found.unread.ok()) {
+        // Neither his record nor a new one: the code may be an exhibitor's all the same. Told
+        // in a box once, and on the status line at every refusal.
+        tellTableDamage(app_, inz_, found.unread);
+        return code.refuse(damageLine(app_, inz_, found.unread));
+    }
     Screen& screen = app_.con.screen();
     if (found.live != 0 && isNew() && key == exhibitorKey(proposed_.text())) {
         // The code this form proposed was taken by another workstation meanwhile: that record
         // is somebody else's new exhibitor, not one to change. Only a code typed opens one.
         proposeNextCode();
-        MEDEDELING(app_, Comes::sometimes, proposedCodeTakenText(key, proposed_.text(), false), "Attentie");  // a clash
+        MEDEDELING(app_, Comes::sometimes, takenText(key, false), "Attentie");  // a clash
         return true;
     }
     if (found.live != 0) {
@@ -343,6 +350,12 @@ void ExhibitorForm::proposeNextCode() {
     KLEUR(app_, 4);
     form_.paintValues();
     KLEUR(app_, 1);
+}
+
+std::string ExhibitorForm::takenText(const std::string& taken, bool saving) const {
+    // No code proposed in its place (the codes could not be read, told): his to type.
+    if (Empty(proposed_.text())) return kCodeTakenText;
+    return proposedCodeTakenText(taken, proposed_.text(), saving);
 }
 
 // --- the Alt keys --------------------------------------------------------------------------------
@@ -433,8 +446,7 @@ bool ExhibitorForm::save() {
             // is his to change.
             if (const std::string taken = storedKey(); taken == exhibitorKey(proposed_.text())) {
                 proposeNextCode();
-                MEDEDELING(app_, Comes::sometimes, proposedCodeTakenText(taken, proposed_.text(), true),
-                           "Attentie");  // a clash
+                MEDEDELING(app_, Comes::sometimes, takenText(taken, true), "Attentie");  // a clash
             } else {
                 MEDEDELING(app_, Comes::sometimes, kCodeTakenText, "Attentie");  // a clash
             }

@@ -37,11 +37,17 @@ private:
     void kopBalk(bool on);
     void functionKeyLine();
 
-    bool VPaGoodInzNr(const std::string& typed);
+    // The code in `code` checked: an exhibitor's loads him, another makes a new one. A code
+    // that cannot be looked up (a damaged index, records past the header's count) is refused,
+    // the damage told.
+    bool VPaGoodInzNr(Field& code);
     // The code proposed was taken by another workstation meanwhile (typed there by hand, or
     // stored by another program): the next free one nobody else holds is proposed in its
     // place, every other value kept.
     void proposeNextCode();
+    // What is told when the code proposed, `taken`, was taken meanwhile (`saving`: found by the
+    // save): the next free one filled in, or, when none could be proposed, a code to type.
+    std::string takenText(const std::string& taken, bool saving) const;
     void bankWindow();
     void addCode(int table);
 

@@ -78,6 +78,12 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
+    // A record appended now would take a number an index may know under another key.
+    if (Status known = inz.noKeysPastTheFile(); !known.ok()) {
+        outcome = SaveOutcome::codeNotChecked;
+        failure = known;
+        return false;
+    }
     const KeyTaken taken = inz.keyTaken(kInzByCode, key);
     if (!taken.isFree()) {
         outcome = taken.isTaken() ? SaveOutcome::codeTaken : SaveOutcome::codeNotChecked;
@@ -154,14 +160,20 @@ std::string exhibitorKey(std::string_view typed) { return numberKey(typed, kCode
 
 namespace {
 
-// The highest code of all records, deleted ones included; 0 for an empty table.
-std::uint32_t highestExhibitorCode(App& app) {
+// The highest code of all records, deleted ones included; 0 for an empty table. A failure
+// when the codes cannot all be read: the last entry of the code order names a record the file
+// does not hold, or records lie past the header's count that no append is writing.
+Result<std::uint32_t> highestExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     double highest = 0;
     KeepView keep(inz);
     ShowDeleted showDeleted(app.db);
     inz.clearFilter();
-    if (inz.useOrder(kInzByCode) && inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
+    if (inz.useOrder(kInzByCode)) {
+        if (const Status last = inz.goBottom(); !last.ok()) return last;
+        if (!inz.eof()) highest = Val(inz.text(kInzcd));
+    }
+    if (const Status past = recordsPastCount(inz); !past.ok()) return past;
     return highest > 0 ? static_cast<std::uint32_t>(highest) : 0;
 }
 
@@ -171,7 +183,14 @@ const std::string& ProposedExhibitorCode::renew() {
     WorkArea& inz = app_.db.area(kInzArea);
     constexpr std::uint32_t kLastCode = 99998;  // 99999 is never given
     constexpr int kTries = 200;                 // other forms holding codes, records stored meanwhile
-    std::uint32_t code = highestExhibitorCode(app_) + 1;
+    Result<std::uint32_t> highest = highestExhibitorCode(app_);
+    if (!highest.ok()) {
+        release();
+        code_ = Space(kCodeWidth);
+        tellTableDamage(app_, inz, highest.status());
+        return code_;
+    }
+    std::uint32_t code = highest.value() + 1;
     std::uint32_t reserved = 0;
     for (int tries = 0; tries < kTries && code <= kLastCode; ++tries) {
         const Status st = inz.reserve(code);
@@ -180,14 +199,15 @@ const std::string& ProposedExhibitorCode::renew() {
             continue;
         }
         if (!st.ok()) break;  // not to be held: proposed all the same, the save looks again
-        // Stored by another between the look and the reservation (he held it no longer).
-        const std::uint32_t highest = highestExhibitorCode(app_);
-        if (highest < code) {
+        // Stored by another between the look and the reservation (he held it no longer); a
+        // look that fails now proposes the code held, and the save looks again.
+        const std::uint32_t now = highestExhibitorCode(app_).valueOr(0);
+        if (now < code) {
             reserved = code;
             break;
         }
         if (code != held_) inz.releaseReservation(code);
-        code = highest + 1;
+        code = now + 1;
     }
     if (held_ != 0 && held_ != reserved) inz.releaseReservation(held_);
     held_ = reserved;
@@ -209,10 +229,17 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     if (inz.useOrder(kInzByCode)) {  // refused (and told): nothing found, and the save looks again
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
-        if (inz.seek(key)) found.live = inz.recNo();
+        Result<bool> sought = inz.trySeek(key);
+        if (sought.ok() && sought.value()) found.live = inz.recNo();
         app.db.setDeletedHidden(false);
-        if (!found.live && inz.seek(key)) found.deleted = inz.recNo();
+        if (sought.ok() && !found.live) {
+            sought = inz.trySeek(key);
+            if (sought.ok() && sought.value()) found.deleted = inz.recNo();
+        }
         app.db.setDeletedHidden(hidden);
+        if (!sought.ok()) found = {.unread = sought.status()};
+        // Not found: it may be among records past the count.
+        else if (!found.live && !found.deleted) found.unread = recordsPastCount(inz);
     }
     if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
     inz.useOrder(order);

@@ -65,7 +65,9 @@ std::string numberKey(std::string_view typed, int width);
 // the save, until the next proposal or the end of the holder: a proposal made meanwhile finds
 // the record. A code given up (a form left unsaved after a higher one was stored) is not
 // proposed again, as the code of a deleted exhibitor is not. The table keeps its record and
-// order.
+// order. A proposal that cannot read the codes (a damaged index, records past the header's
+// count that no append is writing) tells why (tellTableDamage) and proposes none: the code is
+// blanks, for the user to type.
 class ProposedExhibitorCode {
 public:
     explicit ProposedExhibitorCode(App& app) : app_(app) {}
@@ -86,9 +88,13 @@ private:
 };
 
 // Where a code is: the live record that has it, and a deleted one that has it (0 = none).
+// `unread`: what kept the look-up from telling (an index entry whose record the file does not
+// hold, records past the header's count that no append is writing, a failed read), nothing
+// found then.
 struct CodeLookup {
     std::uint32_t live = 0;
     std::uint32_t deleted = 0;
+    Status unread;
 };
 CodeLookup lookupExhibitorCode(App& app, const std::string& key);
 

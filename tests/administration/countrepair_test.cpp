@@ -174,9 +174,9 @@ TEST_F(CountRepair, TheRecordsPastTheCountAreCheckedAndTakenInOrLeftOutOnlyOnThe
 // its index pages, one of them spoiled: no index knows them, so the table opens. The next new
 // exhibitor was written over the first of them, and the end mark over the deletion byte of the
 // second, without a word; the repair then offered only to leave out all that was left. The
-// save now writes nothing and names the repair; the repair takes in the 99 readable ones and
-// leaves out the spoiled one on the administrator's word, and the next exhibitor is saved
-// after them.
+// menu's opening and the form now name the repair, and no new exhibitor is begun over them;
+// the repair takes in the 99 readable ones and leaves out the spoiled one on the
+// administrator's word, and the next exhibitor is saved after them.
 TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEveryReadableOneIsTakenIn) {
     std::vector<OtherRecord> appended;  // codes 104 to 203 in records 4 to 103
     constexpr std::uint32_t kSpoiled = 45;  // code 145: a date that cannot be read
@@ -187,12 +187,22 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     const std::string table = DBFBESTAND(app(), kInzArea);
     const std::string left = INLEZENFILE(table);
 
-    // The code proposed is 104, the highest the index knows being 103.
-    newExhibitorThroughTheMenu("Nieuw, N.");
-    EXPECT_TRUE(ws.saw("Code van de inzender.....: 104")) << ws.lastSeen();
+    // Told at the menu's opening and where the form would propose a code: none is proposed
+    // (104, the highest the index knows being 103, is one of theirs), and the code typed is
+    // refused, one of theirs and one past them, which may lie among them as far as the index
+    // can tell.
+    ws.keys({Key::Enter, Key::Enter, Key::Enter});  // the opening's message, item 1, the proposal's
+    for (const char* code : {"105", "300"}) ws.type(code).keys({Key::Enter, Key::Enter});  // refused, told
+    ws.keys({Key::Esc, Key::Esc});
+    Vp(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(ws.saw("Code van de inzender.....: 104")) << ws.lastSeen();
     EXPECT_EQ(INLEZENFILE(table), left) << "written over what the other tool left";
+    int told = 0;
+    for (const std::string& screen : ws.backend.seen) told += screen.find("Telling in de kop herstellen") != std::string::npos;
+    EXPECT_EQ(told, 4);
     const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
-    for (const char* told : {"De gegevens van inzender 104 Nieuw, N. zijn niet bewaard in het bestand Inzenders",
+    for (const char* told : {"De kop van het bestand Inzenders telt minder records dan het bestand bevat",
                              "de kop telt 3 records, het bestand bevat er 103",
                              "laat eerst de telling in de kop herstellen (Beheer en instellingen, Overig, "
                              "Hulpprogramma's, Telling in de kop herstellen)"})
@@ -244,12 +254,12 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     ASSERT_TRUE(reader.app.db.closeAll().ok());
 }
 
-// The message of the refused save and the repair's questions come only sometimes: keys typed
-// on without looking, up to a second a key, answer none of them (the next exhibitor typed on
-// after the save's J; J typed on after the password, or within a second after the first J,
-// which would have left out the unreadable record); the clerk looks up at the beeps and
-// answers each one.
-TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions) {
+// The message of the count where the exhibitors' form would propose a code and the repair's
+// questions come only sometimes: keys typed on without looking, up to a second a key, answer
+// none of them (the next exhibitor typed on after the menu's Enter; J typed on after the
+// password, or within a second after the first J, which would have left out the unreadable
+// record); the clerk looks up at the beeps and answers each one.
+TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheCountToldNorTheRepairsQuestions) {
     for (int pace : {0, 450, 1200}) {
         SCOPED_TRACE("a key " + std::to_string(pace) + " ms after the one before");
         DBCLOSEALL(app());
@@ -265,15 +275,14 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheRefusedSaveNorTheRepairsQuestions
         clerk.app.session.nUserNummer = 9;
         clerk.app.session.cUserNummer = "9";
 
-        clerk.con.keys({Key::Enter, Key::Enter});
-        clerk.con.type("Nieuw, N.\rDorpsstraat 1\r\rEde\r");
-        clerk.con.keys({Key::PgDn});
-        clerk.con.type("J");
-        clerk.con.typeBlind(pace, {"\rTweede, T.\r"});
+        // The count is told at the menu's opening, and again where the form would propose the
+        // next code: the name typed on after the menu's Enter answers that message.
+        clerk.con.keys({Key::Enter, Key::Enter});  // the opening's message, seen; item 1
+        clerk.con.typeBlind(pace, {"Tweede, T.\r"});
         clerk.con.keys({Key::Enter, Key::Esc, Key::Esc});  // the message, seen
         Vp(clerk.app);
         EXPECT_EQ(clerk.con.pendingKeys(), 0u);
-        EXPECT_EQ(clerk.con.timesShown("zijn niet bewaard"), 1);
+        EXPECT_EQ(clerk.con.timesShown("Telling in de kop herstellen"), 2);
         EXPECT_FALSE(clerk.con.showed("Tweede")) << "typed into the form";
         DBCLOSEALL(clerk.app);
         EXPECT_EQ(folderBytes(), left);

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another tool, killed after it wrote two breeds but before its header and its index pages,
 // left them past the count; a new breed typed in the form was written over the first of them
-// and the end mark over the second. Nothing is written now, and the message names the repair
-// of the count and warns against re-indexing.
+// and the end mark over the second. Nothing is written now: the code typed, which may be one
+// of theirs, is refused at once, and the message names the repair of the count and warns
+// against re-indexing.
 TEST_F(BaseDataTest, ANewCodeIsNotWrittenOverCodesAnotherToolLeftPastTheCount) {
     one().open(kRasArea);
     one().append(kRasArea, {{"RASCD", "01  10"}, {"RAS", "Eigen"}});
@@ -104,15 +105,47 @@ TEST_F(BaseDataTest, ANewCodeIsNotWrittenOverCodesAnotherToolLeftPastTheCount) {
     }
     const std::string left = INLEZENFILE(file);
     one().open(kRasArea);
-    typeRecord(one(), {"1", "12", "Barnevelder"});
-    one().keys({'J', Key::Enter, Key::Esc});  // the save, the message, out of the form
+    one().enter("1");
+    one().enter("12");
+    one().keys({Key::Enter, Key::Esc});  // the message, out of the form
     OHaEdit(app(), app().db.area(kRasArea), CodeFormMode::invoeren);
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(INLEZENFILE(file), left) << "written over what the other tool left";
     const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
-    for (const char* told : {"is niet opgeslagen in het bestand Rassen",
+    for (const char* told : {"De kop van het bestand Rassen telt minder records dan het bestand bevat",
                              "de kop telt 1 records, het bestand bevat er 3", "Herindexeer niet",
                              "Telling in de kop herstellen"})
+        EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
+}
+
+// The last breed cut off the file, as a copy that stopped leaves it: the header counts two, the
+// code index still knows the third. A new breed was appended as that record, which the index
+// still named under the cut breed's code. Nothing is stored now, and the message names the
+// damaged index and the re-index.
+TEST_F(BaseDataTest, ANewCodeIsNotStoredUnderARecordNumberTheIndexStillKnows) {
+    one().open(kRasArea);
+    for (const char* code : {"01  10", "01  11", "01  13"}) one().append(kRasArea, {{"RASCD", code}, {"RAS", "Eigen"}});
+    ASSERT_TRUE(app().db.closeAll().ok());
+    const std::string file = DBFBESTAND(app(), kRasArea);
+    {
+        std::string bytes = INLEZENFILE(file);
+        const std::size_t header = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+        const std::size_t length = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+        bytes.resize(header + 2 * length);
+        bytes += '\x1A';
+        bytes[4] = 2;
+        ASSERT_TRUE(SCHRIJFFILE(file, bytes));
+    }
+    const std::string left = INLEZENFILE(file);
+    one().open(kRasArea);
+    typeRecord(one(), {"1", "14", "Barnevelder"});
+    one().keys({'J', Key::Enter, Key::Esc});  // the save, the message, out of the form
+    OHaEdit(app(), app().db.area(kRasArea), CodeFormMode::invoeren);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(INLEZENFILE(file), left);
+    const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
+    for (const char* told : {"Er is niets opgeslagen: er kon niet worden nagegaan of code",
+                             "Een index van het bestand Rassen is beschadigd.", "Herindexeer de bestanden"})
         EXPECT_NE(log.find(told), std::string::npos) << told << "\n" << log;
 }
 

@@ -493,6 +493,9 @@ TEST_F(Locks, AnAppendInFlightIsNoDamageToAnOpenBesideIt) {
             EXPECT_TRUE(b.lastError().ok()) << b.lastError().message();
             const KeyTaken taken = b.keyTaken(OrderName{"code"}, "NIEUW");
             EXPECT_FALSE(taken.unknown()) << taken.why().message();
+            // The keys of the record on its way are no keys of a record the file lacks.
+            const Status known = b.noKeysPastTheFile();
+            EXPECT_TRUE(known.ok()) << known.message();
             EXPECT_EQ(countShown(b), c.seenAtOnce ? 4 : 3);
         };
         if (c.openerWaits) {

@@ -125,6 +125,9 @@ public:
 
     void end() {
         keep(area_.goBottom());
+        // The last record shown is not the table's last while records lie past the header's
+        // count that no append is writing: the run ends on it, as on a record it cannot read.
+        if (const Status past = area_.nothingPastCount(); past.code() == TableErrc::countBehind) keep(past);
         rowPos_ = height_ - 1;
         paintAll();
     }

@@ -322,6 +322,39 @@ Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const s
                           std::to_string(recno));
 }
 
+Status WorkArea::noKeysPastTheFile() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    for (const auto& order : orders_) {
+        // A temporary index is built here over the records counted.
+        if (order->temporary) continue;
+        NtxIndex& index = *order->index;
+        auto health = index.health();
+        if (!health) return fail(health.status());
+        // Told of no record past the count: it holds none. Another tool's index is checked
+        // key by key when it is opened.
+        if (!health.value().ours || health.value().covered <= table_->count()) continue;
+        auto first = index.first();
+        if (!first) return fail(first.status());
+        std::optional<IndexEntry> entry = std::move(first.value());
+        while (entry) {
+            if (entry->recno > table_->count()) {
+                auto beyond = beyondCount(entry->recno, index.path());
+                if (!beyond) return fail(beyond.status());
+                if (beyond.value() == BeyondCount::notInFile)
+                    return fail(tableError(TableErrc::damaged, index.path(),
+                                           "record " + std::to_string(entry->recno) + " bestaat niet"));
+            }
+            auto moved = index.step(*entry, +1);
+            if (!moved) return fail(moved.status());
+            if (!moved.value()) entry.reset();
+        }
+    }
+    return {};
+}
+
 Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index) {
     // Under the append lock (invariant 6).
     auto health = index->health();

@@ -166,6 +166,10 @@ public:
     const std::string& fileName() const;
     // The open's caption (OpenOptions), else the file name; empty when not used.
     const std::string& caption() const;
+    // Which opening of a table the area holds: another number after every open, in this
+    // process; 0 while none is open. What was found of the table once is known for as long as
+    // the number stays.
+    std::uint64_t opening() const { return table_ ? opening_ : 0; }
     const Database& database() const { return db_; }
     Database& database() { return db_; }
     // The last error of a call that returns nothing (field reads) or of a walk; cleared by
@@ -405,6 +409,13 @@ public:
     // whole, blanks, zero bytes); whole records another program left there are countBehind,
     // or locked while its append is under way. Errors: notOpen, countBehind, locked, ioFailed.
     Status nothingPastCount();
+    // Whether an index of the area knows a record past the header's count that the file does
+    // not hold and no append is writing (the last records cut off the file, an entry pointing
+    // past it): a record appended now would take such a number, and that entry would name it
+    // under a key that is not its own. Only an index whose header says it was told of a
+    // record past the count is walked. Errors: notOpen, damaged (naming the index and the
+    // record), countBehind, ioFailed.
+    Status noKeysPastTheFile();
     // What the file holds past the header's count (an append of another program cut short
     // between its records and its count): the whole records, deletion byte first, and how
     // many bytes of a record not written whole follow them (the end-of-file mark not
@@ -611,6 +622,7 @@ private:
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
     mutable Status lastError_;
+    std::uint64_t opening_ = 0;           // opening(): set by open()
     // The refusal of the last order asked for by name, until an order is set again: a seek
     // meanwhile would look for its key in the order the area kept, so it is refused too.
     Status refusedOrder_;

@@ -1,6 +1,7 @@
 // A work area: opening and closing, reading and writing fields of the current record,
 // appending, committing and locking.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +47,8 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
     auto file = DbfFile::open(db_.io(), path, options, db_.clock());
     if (!file) return fail(file.status().ofTable(path, options.caption));
     table_ = std::move(file.value());
+    static std::atomic<std::uint64_t> openings{0};
+    opening_ = ++openings;
     if (RunJournal* run = db_.runJournal(); run && run->covers(path)) run->attach(*table_);
     alias_ = std::move(alias);
     caption_ = options.caption;

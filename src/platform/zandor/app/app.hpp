@@ -12,8 +12,10 @@
 //   app.session   current user, active show, menu history and the shared constants
 //   app.rtf       the RTF pieces (`rtf_`)
 //   app.random    RANDOM(), seeded from the system at every start (a test sets its own seed)
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,10 @@ public:
     // message and question lets go of them before it appears; for the tests' look at the
     // waits for a key they stand held either way (the locks the console names).
     std::vector<WorkArea*> heldForPrint;
+    // The openings of tables (WorkArea::opening) whose damage the user was told of, so that a
+    // step meeting it again in the same opening tells it on the status line
+    // (tablefaults.hpp, tellTableDamage).
+    std::set<std::uint64_t> damageTold;
 };
 
 // Lets go of the tables a print holds (App::heldForPrint): its last line is read, or a box

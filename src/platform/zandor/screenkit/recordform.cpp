@@ -118,8 +118,10 @@ bool RecordForm::lookUp(const std::string& key) {
         MEDEDELING(app_, Comes::sometimes, codeTakenText(), "Attentie");  // a clash
         return false;
     }
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
+    // Not found, the code may still be among records past the header's count.
+    const Status unread = !found.ok() ? found.status() : found.value() ? Status() : recordsPastCount(area_);
+    if (!unread.ok()) {
+        tellTableDamage(app_, area_, unread);  // neither its record nor a new one
     } else if (found.value()) {
         loadRecord();
         paintLoaded();
@@ -128,7 +130,7 @@ bool RecordForm::lookUp(const std::string& key) {
         paintNewCode();
     }
     area_.useOrder(order);  // the order it had
-    return found.ok();
+    return unread.ok();
 }
 
 // --- the save ------------------------------------------------------------------------------------
@@ -151,7 +153,13 @@ bool RecordForm::save() {
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
     // The look that keeps a code from being given twice asks the code order (an order every
-    // code table has); a code that cannot be told free is not stored.
+    // code table has); a code that cannot be told free is not stored, nor a record whose number
+    // an index knows under another key.
+    if (const Status known = area_.noKeysPastTheFile(); !known.ok()) {
+        area_.release();
+        reportKeyNotChecked(app_, area_, "code " + AllTrim(key), known);
+        return false;
+    }
     const KeyTaken taken = area_.keyTaken(kCodeOrder, key);
     if (!taken.isFree()) {
         area_.release();

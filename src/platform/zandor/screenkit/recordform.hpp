@@ -130,8 +130,9 @@ protected:
     // --- what the driver gives the form -----------------------------------------------------
     // The code check: looks up `key` in the code order; a known code loads its record, any
     // other makes the record a new one (remembering a deleted record with the code). False
-    // for an empty key, a failed read, and the code a save of this new record found taken
-    // meanwhile (told).
+    // for an empty key, a failed read, a code not found while records lie past the header's
+    // count that no append is writing (the damage told: tellTableDamage), and the code a save
+    // of this new record found taken meanwhile (told).
     bool lookUp(const std::string& key);
     // The current record loaded as the record the form changes.
     void loadRecord();

@@ -79,9 +79,32 @@ void tellStampNotWritten(App& app, const std::string& stored, const Status& fail
 
 void reportReadFailure(App& app, const Status& failure) { tellFault(app, failure, Situation::reading()); }
 
+Status recordsPastCount(WorkArea& area) {
+    const Status past = area.nothingPastCount();
+    return past.code() == TableErrc::countBehind ? past : Status();
+}
+
+bool tellTableDamage(App& app, const WorkArea& area, const Status& met) {
+    if (met.ok()) return false;
+    if (met.code() != TableErrc::damaged && met.code() != TableErrc::countBehind) {
+        reportReadFailure(app, ofAreaTable(area, met));
+        return true;
+    }
+    // A damaged index stays so until it is mended; the count is told wherever it is passed.
+    if (met.code() == TableErrc::damaged && !app.damageTold.insert(area.opening()).second) return false;
+    tellFault(app, ofAreaTable(area, met), Situation::doing({}));
+    return true;
+}
+
+std::string damageLine(const App& app, const WorkArea& area, const Status& met) {
+    const std::string words = faultText(app, ofAreaTable(area, met), Situation::doing({})).box;
+    return words.substr(0, words.find(Session::cLineFeed));
+}
+
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const Status opened = openShowTable(app, n, exclusive, waitSeconds, indexCount, alias);
     reportShowTableFailure(app, n, opened);
+    if (opened.ok() && app.db.locksHeld().empty() && app.heldForPrint.empty()) tellTableDamage(app, app.db.area(n), recordsPastCount(app.db.area(n)));
     return opened.ok();
 }
 

@@ -51,8 +51,28 @@ void tellStampNotWritten(App& app, const std::string& stored, const Status& fail
 // Nothing for ok.
 void reportReadFailure(App& app, const Status& failure);
 
+// What a step met that keeps the table of `area` from being read whole where it looked
+// (`met`): an index entry whose record the file does not hold (damaged), or whole records past
+// the header's count that no append is writing (countBehind). Told in the words the browse and
+// the save use, the table by its name and what mends it: a damaged index once per table and
+// opening, the count at every step that would read past it. Any other failure is told as a
+// read failure. True when a box told it now; false when the damage was told before in this
+// opening, and the caller says it in its own line (damageLine), or nothing was met (ok). The
+// caller holds no lock.
+bool tellTableDamage(App& app, const WorkArea& area, const Status& met);
+// The first sentence of those words ("Een index van het bestand Inzenders is beschadigd."), for
+// the status line of a step that meets the damage again.
+std::string damageLine(const App& app, const WorkArea& area, const Status& met);
+// Whether a step of the table in `area` that would read past the header's count (a code sought
+// and not found, the next free code) meets records there that no append is writing: the
+// countBehind of nothingPastCount, else ok. Records another workstation is appending are no
+// damage.
+Status recordsPastCount(WorkArea& area);
+
 // openShowTable (tableservices.hpp) for screens: true when open; otherwise the user is told
-// (reportShowTableFailure) and false.
+// (reportShowTableFailure) and false. A table opened whose header counts fewer records than
+// its file holds, which no append is writing, is told then (tellTableDamage), while this
+// workstation holds no lock.
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,
                   const std::string& alias = {});
 
