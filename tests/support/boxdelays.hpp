@@ -59,6 +59,10 @@ inline bool answerCounts(Comes comes, int delay, std::optional<int> paceMs) {
     return delay >= readMs && Keyboard::nextOfStreamWaitMs(rhythm, delay) == 0;
 }
 
+// Whether a message that tells what a run did ("Klaar", "Afgebroken") goes with a key `delay` ms
+// after it stood: only once it had its time to be read, whatever the clerk typed before.
+inline bool answerCountsAtARunsEnd(int delay) { return delay >= Keyboard::ReactionMs; }
+
 // `way` typed blind `paceMs` a key (at least five keys, the last the one that brings the box),
 // `answer` `delay` ms after it and, when that answer does not count, `again` typed by the clerk
 // who has read the box.

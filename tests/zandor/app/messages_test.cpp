@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -473,25 +474,29 @@ TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
 }
 
 // Told a second time that his key came too soon, the clerk reads how long to wait, in half
-// seconds rounded up; a key after that wait counts, a moment sooner it does not. His presses at
-// the box go on his stream there: the wait is that to the end of the band of the gap before his
-// last press (five thirds of it, 1.5 s at most), or the rest of the time to read the box (0.4 s,
-// a last chance its second), whichever is longer.
+// seconds rounded up from the wait with a tenth of a second to spare: a key the wait named after
+// his refused press counts, and so does one 0.08 s sooner (what a busy machine or his own
+// counting takes off). His presses at the box go on his stream there: the wait is that to the end
+// of the band of the gap before his last press (five thirds of it, 1.5 s at most), or the rest of
+// the time to read the box (0.4 s, a last chance its second), whichever is longer; a key sooner
+// than both that and the wait named less the margin does not count.
 TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
     struct Case {
         QuestionComes comes;
         int pace;  // 0: one deliberate key before the box, his rhythm not known
         int first, second;  // his presses too soon, after the box and after the first
         const char* told;
-        int wait;
+        int wait;   // what the clerk's stream and the time to read ask
+        int named;  // the wait told
     } cases[] = {
-        {Comes::sometimes, 0, 100, 100, "wacht 0,5 seconde", 200},
-        {Comes::sometimes, 250, 300, 300, "wacht 1 seconde", 501},
-        {Comes::sometimes, 1000, 600, 700, "wacht 1,5 seconde", 1167},
-        {Comes::sometimes, 1000, 900, 1000, "wacht 1,5 seconde", 1500},
-        {Comes::lastChance, 60, 100, 100, "wacht 1 seconde", 800},
-        {Comes::lastChance, 600, 300, 500, "wacht 1 seconde", 834},
-        {Comes::lastChance, 1000, 700, 1000, "wacht 1,5 seconde", 1500},
+        {Comes::sometimes, 0, 100, 100, "wacht 0,5 seconde", 200, 500},
+        {Comes::sometimes, 250, 300, 270, "wacht 1 seconde", 451, 1000},
+        {Comes::sometimes, 250, 300, 300, "wacht 1 seconde", 501, 1000},
+        {Comes::sometimes, 1000, 600, 700, "wacht 1,5 seconde", 1167, 1500},
+        {Comes::sometimes, 1000, 900, 1000, "wacht 1,5 seconde", 1500, 1500},
+        {Comes::lastChance, 60, 100, 100, "wacht 1 seconde", 800, 1000},
+        {Comes::lastChance, 600, 300, 500, "wacht 1 seconde", 834, 1000},
+        {Comes::lastChance, 1000, 700, 1000, "wacht 1,5 seconde", 1500, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.comes.comes() == Comes::lastChance ? "last chance" : "unasked") + ", keys " +
@@ -513,12 +518,12 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
         const std::string told = "Nog te snel, telt niet: " + std::string(c.told) + ", dan J, N, Enter, Esc of pijltjes";
         EXPECT_THAT(shown, HasSubstr(told));
         EXPECT_LE(told.size(), 80u);
-        // Waiting as told (no longer), the key counts; a moment sooner it does not.
-        for (int after : {c.wait - 1, c.wait}) {
+        const int soonest = std::min(c.wait, c.named - BoxAnswer::WaitMarginMs);
+        for (int after : {soonest - 1, c.named - 80, c.named}) {
             refusedTwice();
             w.con.typeBlind(after, {"J"});
             w.con.keys({'N'});
-            EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after == c.wait) << after << " ms after the refusal";
+            EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after >= soonest) << after << " ms after the refusal";
         }
     }
 }
