@@ -79,11 +79,7 @@ int BoxAnswer::next(int spot) {
         if (std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
             if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
-            // Typed on past the box: nothing typed with it answers it.
-            if (keyboard.dropTypedAhead()) {
-                stream_.lastAt = keyboard.rhythm().lastAt;
-                stream_.lastKnown = false;
-            }
+            dropTypedOn();
         }
         // After an arrow that did not count, Enter takes no answer he did not choose.
         const bool unchosen = arrowRefused_ && answers && !moves && keys_.afterAPause && keys_.afterAPause(key);
@@ -97,6 +93,9 @@ int BoxAnswer::next(int spot) {
         }
         con_.beep();
         if (!answers) {
+            // Typed on past the message of what a run did: his stream goes on, which the rule
+            // judges from now on.
+            if (std::exchange(readFirst_, false)) dropTypedOn();
             tell("Toegestaan: " + keys_.named);
             continue;
         }
@@ -120,6 +119,14 @@ std::int64_t BoxAnswer::namedWaitMs(std::int64_t waitMs) {
     constexpr std::int64_t half = 500;
     const std::int64_t halves = (std::max<std::int64_t>(waitMs, 0) + WaitMarginMs + half - 1) / half;
     return std::clamp<std::int64_t>(halves * half, half, Keyboard::StillMs);
+}
+
+// Typed on past the box: nothing typed with the key answers it.
+void BoxAnswer::dropTypedOn() {
+    Keyboard& keyboard = con_.keyboard();
+    if (!keyboard.dropTypedAhead()) return;
+    stream_.lastAt = keyboard.rhythm().lastAt;
+    stream_.lastKnown = false;
 }
 
 namespace {

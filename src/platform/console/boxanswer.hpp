@@ -43,7 +43,8 @@
 // the run got, where its document went) is read before a key closes it, however it came: a key
 // he pressed before it stood (the Esc that came as the run ended, the second of two) or within
 // ReactionMs after it was drawn goes with a beep, told on the status line; after that his Enter,
-// Esc or space closes it at once.
+// Esc or space closes it at once. A key it does not take (the next menu choice typed on) shows
+// a stream typed on past it: from then on the box judges his keys as one that came unasked.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
@@ -134,6 +135,7 @@ private:
     // time to read the box, and the end of his stream.
     std::int64_t waitLeft(std::int64_t at) const;
     bool typedOn(std::int64_t at) const;
+    void dropTypedOn();
     void tell(const std::string& text);
 
     Console& con_;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zandor/documents/progress.hpp"
 #include "support/blindtyping.hpp"
 #include "support/boxdelays.hpp"
 #include "zandor/workstation.hpp"
@@ -241,8 +242,8 @@ TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
     }
 }
 
-// The message that follows the clerk's own key every time ("Klaar!" after the run he started)
-// goes on with his Enter, Esc or space as he types it: typed together with that key or at any
+// The message that follows the clerk's own key every time (the notice of a menu choice) goes on
+// with his Enter, Esc or space as he types it: typed together with that key or at any
 // delay after it, at once and without a beep; the keys he types after it are for the screen after
 // the message.
 TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
@@ -260,6 +261,63 @@ TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
             EXPECT_EQ(app.con.keyboard().waitKey(), '2');
             EXPECT_EQ(w.con.pendingKeys(), 0u);
         }
+    }
+}
+
+// The message that tells what a run did ("Klaar!" after it, "Afgebroken" with how far it got) is
+// read before a key closes it: his Enter, Esc or space typed with the key that ended the run, or
+// within 0.4 s after the box, goes with a beep, the status line saying so, and his key after that
+// closes it at once. A stream typed on past it answers nothing. Once he pressed a key at the
+// screen after it, a message his key brings takes its key at once again.
+TEST_F(Messages, TheMessageThatTellsWhatARunDidIsReadBeforeAKeyClosesIt) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } boxes[] = {
+        {"Klaar after the run",
+         [&] {
+             { RunProgress progress(app, "tellen"); }
+             MEDEDELING(app, Comes::everyTime, "Klaar!");
+         }},
+        {"broken off", [&] { tellBrokenOff(app, partlyDone("2 van de 6 nummers staan op opnieuw afdrukken")); }},
+    };
+    for (const auto& box : boxes) {
+        for (const char* key : {" ", "\r", "\x1b"}) {
+            for (int first : {0, 100, 399}) {
+                SCOPED_TRACE(std::string(box.name) + ", the key " + std::to_string(key[0]) + " " + std::to_string(first) +
+                             " ms after the key that ended the run");
+                w.con.typeBlind(0, {"J"});  // the key that ends the run
+                ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+                const int beepsBefore = w.con.script().beeps();
+                w.con.typeBlind(first, {key});
+                EXPECT_THAT(shownWhileWaiting(box.show),
+                            HasSubstr("Te snel, telt niet: lees en wacht 0,5 seconde, dan Enter, Esc of spatie"));
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 1);
+                w.con.typeBlind(0, {"J"});
+                ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+                w.con.typeBlind(first, {key});
+                w.con.typeBlind(Keyboard::ReactionMs + 10 - first, {key});  // the terminal's Esc takes a few ms
+                w.con.typeBlind(100, {"1"});
+                EXPECT_NO_THROW(box.show());
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+                EXPECT_EQ(app.con.keyboard().waitKey(), '1');  // at the screen after it
+                w.con.typeBlind(0, {key});
+                EXPECT_NO_THROW(MEDEDELING(app, Comes::everyTime, "Dit onderdeel van het programma is nog niet beschikbaar."));
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+                EXPECT_EQ(w.con.pendingKeys(), 0u);
+            }
+        }
+        // The next menu choice typed on past it at a brisk pace answers nothing, nor lands
+        // after it; his Enter once he looked up closes it.
+        SCOPED_TRACE(std::string(box.name) + ", typed on");
+        w.con.typeBlind(0, {"J"});
+        ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(testsupport::kBriskPaceMs, {"4", "\r", "1", " ", "\r"});
+        w.con.keys({Key::Enter});
+        box.show();
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 5);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
     }
 }
 
