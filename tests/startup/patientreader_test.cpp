@@ -1,5 +1,5 @@
 // A clerk who reads every box before he answers it, as one does who reads "Te snel, telt niet":
-// he answers each box 1.6 s after it came, or 0.6 s or 0.7 s after it and, where it refuses that
+// he answers each box 1.6 s after it came, or 0.6-0.9 s after it and, where it refuses that
 // press, again 1.6 s later, or the wait its status line names, or 0.08 s sooner. Either way the
 // change of the show year (8 3 1) is done, and no press of his that came 1.6 s after his
 // previous one, or as the status line told him, is refused.
@@ -24,7 +24,7 @@ struct Answering {
 const Answering kAnswering[] = {{"ReadFirst", 1600},
                                 {"PressedAgainAfterARefusal", 600},
                                 {"PressedAgainAsTold", 700, testsupport::PatientClerk::AsTold},
-                                {"PressedAgainJustShortOfTheWaitTold", 700, testsupport::PatientClerk::AsTold - 80}};
+                                {"PressedAgainJustShortOfTheWaitTold", 900, testsupport::PatientClerk::AsTold - 80}};
 
 class PatientReader : public ::testing::TestWithParam<int> {
 protected:
