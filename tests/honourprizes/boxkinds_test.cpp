@@ -170,7 +170,8 @@ const BoxCase kBoxes[] = {
          t.brisk({"1\r\r", "\x1b[3~"});
      },
      EPbb, "N", 1600},
-    {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcd, "\r"},
+    {"PredicatePrizesGiven", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.predicatePrizes(false); }, EPcd, "\r",
+     kLookMs, kBriskPaceMs, nullptr, true},
     {"PredicatePrizesGivenButNotTwice", "waren al toegekend", Comes::sometimes,
      [](BoxKinds& t) { t.predicatePrizes(true); }, EPcd, "\r"},
     {"ListOfAllGroupsConfirmed", "Zijn deze gegevens juist", Comes::everyTime,
@@ -190,7 +191,7 @@ const BoxCase kBoxes[] = {
      },
      EPaFA},
     {"RangeDeleted", "Klaar! 3 ereprijzen verwijderd", Comes::everyTime, [](BoxKinds& t) { t.rangeDeleted(false); },
-     EPaFB, "\r"},
+     EPaFB, "\r", kLookMs, kBriskPaceMs, nullptr, true},
     // After the warning of the prizes in use and its question, each read.
     {"RangeDeletedAfterThePrizesInUse", "Klaar! 2 ereprijzen verwijderd", Comes::sometimes,
      [](BoxKinds& t) {

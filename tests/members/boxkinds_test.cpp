@@ -108,11 +108,13 @@ const BoxCase kBoxes[] = {
          t.replaceUpToThePreview();
          t.after(kLookMs, "J");
      },
-     SYSe_db, "\r"},
-    {"RemovalDone", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.removal(false); }, SYSe_ae, "\r"},
+     SYSe_db, "\r", kLookMs, kBriskPaceMs, nullptr, true},
+    {"RemovalDone", "Klaar!", Comes::everyTime, [](BoxKinds& t) { t.removal(false); }, SYSe_ae, "\r", kLookMs,
+     kBriskPaceMs, nullptr, true},
     {"RemovalDoneWithExhibitorsKept", "geselecteerde inzenders zijn niet verwijderd", Comes::sometimes,
      [](BoxKinds& t) { t.removal(true); }, SYSe_ae, "\r"},
-    {"ImportDone", "Klaar met importeren", Comes::everyTime, [](BoxKinds& t) { t.import(false); }, SYSe_da, "\r"},
+    {"ImportDone", "Klaar met importeren", Comes::everyTime, [](BoxKinds& t) { t.import(false); }, SYSe_da, "\r",
+     kLookMs, kBriskPaceMs, nullptr, true},
     {"ImportDoneWithRowsRefused", "regels zijn niet ge", Comes::sometimes, [](BoxKinds& t) { t.import(true); },
      SYSe_da, "\r"},
     // Six years, then (O)verschrijven.

@@ -1,8 +1,10 @@
 // Runs broken off part way from the main menu, as a clerk stops them: Esc while the run goes
 // through the records (it holds its table, so it stops at once). Once the run has let go of its
-// table, a box says how far it came and that choosing it again finishes it, never "Klaar"; the
-// box follows his Esc every time, so his Enter closes it at any delay after it. The choice made
-// again leaves the table as a run that was never broken off leaves it.
+// table, a box says how far it came and that choosing it again finishes it, never "Klaar". It is
+// read before a key closes it: a second Esc 0.1 s after the first, or an Enter typed with it,
+// goes with a beep, told on the status line, and his Enter once it had its moment to be read
+// closes it. So it is with "Klaar" after an Esc pressed as the run ends. The choice made again
+// leaves the table as a run that was never broken off leaves it.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -95,15 +97,21 @@ protected:
         return folder;
     }
     // The clerk takes the run's way from the main menu; Esc at the run's `escAt`th look for a
-    // key (none: 0), the Enter for its closing box `delay` ms after it, then the close request.
-    // What the screens showed, and the changed table as it then holds.
+    // key (none: 0), his presses at its closing box, each so many ms after the one before (the
+    // first after the Esc, or the run's last look), then the close request. What the screens
+    // showed, and the changed table as it then holds.
+    struct Press {
+        int afterMs;
+        const char* key;
+    };
     struct Chosen {
         std::vector<std::string> shown;
         std::size_t pendingKeys;
         int looks;
+        int beeps;
         std::vector<std::string> table;
     };
-    Chosen choose(const std::string& folder, int escAt, int delay = 0) {
+    Chosen choose(const std::string& folder, int escAt, const std::vector<Press>& presses) {
         testsupport::BasicStation<RecordingConsole> station(folder);
         App& app = station.app;
         activateShow(app, 'A');
@@ -111,10 +119,10 @@ protected:
         con.keysOnlyForWaits();
         for (int key : GetParam().keys) con.keys({key});
         con.escAtLook(escAt);
-        con.typeBlind(delay, {"\r"});
+        for (const Press& press : presses) con.typeBlind(press.afterMs, {press.key});
         con.keys({Key::CtrlQ});
         EXPECT_NO_THROW(mainMenu(app));
-        Chosen chosen{con.shown(), con.pendingKeys(), con.looks(), {}};
+        Chosen chosen{con.shown(), con.pendingKeys(), con.looks(), con.beeps(), {}};
         DBCLOSEALL(app);
         EXPECT_TRUE(openShowTable(app, GetParam().table, false, 0).ok());
         chosen.table = testsupport::tableImage(app.db.area(GetParam().table));
@@ -123,25 +131,68 @@ protected:
     }
 };
 
+// Whether a screen showed a box holding `text` with the status line saying a key came too soon,
+// and the last screen (where the close request was read) holds it no more.
+::testing::AssertionResult readBeforeItWent(const std::vector<std::string>& shown, std::string_view text) {
+    bool refused = false;
+    for (const std::string& screen : shown)
+        refused = refused || (RecordingConsole::reading(screen).find(withoutBlanks(text)) != std::string::npos &&
+                              screen.find("Te snel, telt niet: lees en wacht 0,5 seconde, dan Enter, Esc of spatie") !=
+                                  std::string::npos);
+    if (!refused) return ::testing::AssertionFailure() << "no key at it was told as too soon";
+    if (RecordingConsole::reading(shown.back()).find(withoutBlanks(text)) != std::string::npos)
+        return ::testing::AssertionFailure() << "it still stood:\n" << shown.back();
+    return ::testing::AssertionSuccess();
+}
+
 TEST_P(BrokenOffRuns, TellHowFarTheyCameAndChosenAgainEndAsAWholeRun) {
-    const Chosen whole = choose(showA(), 0);
+    const Chosen whole = choose(showA(), 0, {{450, "\r"}});
     // The run looks once a record, before it: the third look finds the Esc after two records.
     const int looksBeforeTheRun = whole.looks - 6;
-    for (int delay : {0, 450, 1200}) {
-        SCOPED_TRACE("Enter " + std::to_string(delay) + " ms after the Esc");
+    const struct {
+        const char* name;
+        std::vector<Press> presses;
+        bool refused;  // the first press, as too soon
+    } closings[] = {
+        {"Enter 450 ms after the Esc", {{450, "\r"}}, false},
+        {"Enter 1.2 s after the Esc", {{1200, "\r"}}, false},
+        {"a second Esc 0.1 s after the first, Enter 0.5 s later", {{100, "\x1b"}, {500, "\r"}}, true},
+        {"Enter typed with the Esc, again 0.5 s later", {{0, "\r"}, {500, "\r"}}, true},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
         const std::string folder = showA();
-        const Chosen stopped = choose(folder, looksBeforeTheRun + 3, delay);
+        const Chosen stopped = choose(folder, looksBeforeTheRun + 3, closing.presses);
         EXPECT_EQ(stopped.pendingKeys, 0u) << "the box did not take the Enter";
-        const std::string words = withoutBlanks(GetParam().told);  // the box's text as it reads
+        EXPECT_EQ(stopped.beeps, closing.refused ? 1 : 0);
         bool told = false, klaar = false;
         for (const std::string& screen : stopped.shown) {
-            told = told || RecordingConsole::reading(screen).find(words) != std::string::npos;
+            told = told || RecordingConsole::reading(screen).find(withoutBlanks(GetParam().told)) != std::string::npos;
             klaar = klaar || screen.find("Klaar!") != std::string::npos || screen.find("Klaar.") != std::string::npos;
         }
         EXPECT_TRUE(told) << stopped.shown.back();
         EXPECT_FALSE(klaar);
+        if (closing.refused) EXPECT_TRUE(readBeforeItWent(stopped.shown, GetParam().told));
+        else EXPECT_EQ(RecordingConsole::reading(stopped.shown.back()).find(withoutBlanks(GetParam().told)), std::string::npos);
         EXPECT_NE(stopped.table, whole.table);
-        EXPECT_EQ(choose(folder, 0).table, whole.table);
+        EXPECT_EQ(choose(folder, 0, {{450, "\r"}}).table, whole.table);
+    }
+}
+
+// An Esc pressed as the run ends, after its last look for a key, comes at the box that says it
+// is done: "Klaar" stands until his Enter after its moment to be read.
+TEST_P(BrokenOffRuns, KlaarStandsAfterAnEscPressedAsTheRunEnds) {
+    for (int escMs : {0, 50}) {
+        SCOPED_TRACE("Esc " + std::to_string(escMs) + " ms after the run's last look");
+        const Chosen whole = choose(showA(), 0, {{escMs, "\x1b"}, {500, "\r"}});
+        EXPECT_EQ(whole.pendingKeys, 0u);
+        EXPECT_EQ(whole.beeps, 1);
+        bool klaar = false;
+        for (const std::string& screen : whole.shown)
+            klaar = klaar || (screen.find("Klaar") != std::string::npos &&
+                              screen.find("Te snel, telt niet") != std::string::npos);
+        EXPECT_TRUE(klaar) << whole.shown.back();
+        EXPECT_EQ(whole.shown.back().find("Klaar"), std::string::npos) << "it still stood:\n" << whole.shown.back();
     }
 }
 

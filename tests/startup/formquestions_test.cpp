@@ -5,14 +5,18 @@
 // typed on, meant the same: his PgDn asks for the question once more and is no press at it, so
 // the status line says nothing and his J half a second later answers it. An Enter typed on
 // there is refused as too soon, and the status line names the wait after which his Enter counts.
+// A PgDn he presses after his stream, once the box stands, is a press at it, told as every key
+// the box does not take.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "finance/bookings/bookings.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup_fixture.hpp"
+#include "support/boxdelays.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
 
@@ -143,7 +147,7 @@ TEST_F(FormQuestions, ABookingLineIsStoredWithTheVatItsAmountShowedInEveryCashAn
 
 // The award form's window "Wijzigen overige gegevens ereprijs" (3 3 1, judge 1, Alt-W on the
 // cage) and the list of the items not collected (4 1 3 2 4), each left with Enter on its last
-// field after a look at it, its fields typed at 250 ms a key, and PgDn typed on 150 ms after
+// field after a look at it, its fields typed at 250 ms a key, and PgDn typed on 100-300 ms after
 // that Enter. His J half a second after the question is taken, and nothing was said on the
 // status line before. An Enter typed on after the PgDn is refused, the status line naming the
 // wait; his Enter that long after it is taken.
@@ -170,16 +174,17 @@ TEST_F(FormQuestions, APgDnTypedOnAfterTheEnterThatEndedTheFormIsNoPressAtItsQue
     };
     const std::string refused = "Te snel, telt niet: lees en wacht 0,5 seconde, dan J, N, Enter, Esc of pijltjes";
     for (const auto& form : forms) {
-        for (const bool enterTypedOn : {false, true}) {
-            SCOPED_TRACE(std::string(form.name) + (enterTypedOn ? ", an Enter typed on after the PgDn" : ", J"));
+        for (const auto& [pgDnMs, enterTypedOn] : {std::pair{100, false}, {150, false}, {300, false}, {150, true}}) {
+            SCOPED_TRACE(std::string(form.name) + ", PgDn " + std::to_string(pgDnMs) + " ms after the Enter" +
+                         (enterTypedOn ? ", an Enter typed on after the PgDn" : ", J"));
             const ClerkRun run = clerk([&](testsupport::RecordingConsole& con) {
                 form.way(con);
-                con.typeBlind(150, {"\x1b[6~"});
+                con.typeBlind(pgDnMs, {"\x1b[6~"});
                 if (enterTypedOn) {
                     con.typeBlind(150, {"\r"});
                     con.typeBlind(500, {"\r"});
                 } else {
-                    con.typeBlind(350, {"J"});
+                    con.typeBlind(500 - pgDnMs, {"J"});
                 }
             });
             EXPECT_EQ(run.pendingKeys, 0u);
@@ -194,6 +199,53 @@ TEST_F(FormQuestions, APgDnTypedOnAfterTheEnterThatEndedTheFormIsNoPressAtItsQue
                 EXPECT_EQ(status.find("telt niet"), std::string::npos) << run.shown[at];
             }
             EXPECT_EQ(!showing(run, refused).empty(), enterTypedOn);
+        }
+    }
+}
+
+// A PgDn 1.2 s after the box, once no key of the clerk's stream can come, is a press at it: the
+// box that his key brings every time beeps and names on the status line the keys it takes,
+// and stands, after a way typed at a brisk pace and after one read key by key. His Esc then
+// answers it.
+TEST_F(FormQuestions, APgDnPressedAtTheQuestionOfHisKeyIsTold) {
+    const auto typed = [](std::initializer_list<std::string_view> keys) {
+        return [keys = std::vector<std::string_view>(keys)](testsupport::RecordingConsole& con, int pace) {
+            for (std::string_view key : keys) con.typeBlind(pace, {key});
+        };
+    };
+    const struct {
+        const char* name;
+        const char* question;
+        std::function<void(testsupport::RecordingConsole&, int pace)> way;  // from the main menu to the question
+        const char* takes = "J, N, Enter, Esc of pijltjes";
+    } boxes[] = {
+        {"the bookings' backup", "Heeft u al een backup gemaakt?", typed({"4", "4"}), "Enter, Esc of spatie"},
+        {"the transfer of the contributions", "Contributies doorboeken?", typed({"4", "1", "2", "4"})},
+        {"the change of the show year", "Is dit jaartal juist?", typed({"8", "3", "1", "\r"})},
+        {"the other data of a prize", "Zijn de gewijzigde gegevens juist?",
+         [](testsupport::RecordingConsole& con, int pace) {
+             con.type("331");
+             con.keys({Key::Enter});  // judge 1 as proposed
+             con.type("J");           // "Is dit de juiste keurmeester?"
+             con.keys({Key::AltW});   // on the cage of prize 1
+             for (int field = 0; field < 8; ++field) con.typeBlind(pace, {"\r"});
+         }},
+    };
+    for (const auto& box : boxes) {
+        for (const int pace : {testsupport::kBriskPaceMs, 2000}) {
+            SCOPED_TRACE(std::string(box.name) + ", keys " + std::to_string(pace) + " ms apart");
+            const ClerkRun run = clerk([&](testsupport::RecordingConsole& con) {
+                box.way(con, pace);
+                con.typeBlind(1200, {"\x1b[6~"});
+                con.typeBlind(1600, {"\x1b"});
+            });
+            EXPECT_EQ(run.pendingKeys, 0u);
+            EXPECT_EQ(run.beeps, 1);
+            bool toldAtIt = false;
+            for (std::size_t at : showing(run, box.question))
+                toldAtIt = toldAtIt || testsupport::cellsOf(run.shown[at], 24, 0, 80).starts_with("Toegestaan: " + std::string(box.takes));
+            EXPECT_TRUE(toldAtIt) << run.shown.back();
+            EXPECT_EQ(run.shown.back().find(box.question), std::string::npos) << "the Esc did not answer it";
         }
     }
 }

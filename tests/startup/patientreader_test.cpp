@@ -1,7 +1,8 @@
 // A clerk who reads every box before he answers it, as one does who reads "Te snel, telt niet":
-// he answers each box 1.6 s after it came, or 0.6 s after it and, where it refuses that press,
-// again 1.6 s later. Either way the change of the show year (8 3 1) is done, and no press of
-// his that came 1.6 s after his previous one is refused.
+// he answers each box 1.6 s after it came, or 0.6-0.9 s after it and, where it refuses that
+// press, again 1.6 s later, or the wait its status line names, or 0.08 s sooner. Either way the
+// change of the show year (8 3 1) is done, and no press of his that came 1.6 s after his
+// previous one, or as the status line told him, is refused.
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ namespace {
 
 struct Answering {
     const char* name;
-    int firstMs;  // his answer after the box came
+    int firstMs;         // his answer after the box came
+    int againMs = 1600;  // his press after a refused one
 };
-const Answering kAnswering[] = {{"ReadFirst", 1600}, {"PressedAgainAfterARefusal", 600}};
+const Answering kAnswering[] = {{"ReadFirst", 1600},
+                                {"PressedAgainAfterARefusal", 600},
+                                {"PressedAgainAsTold", 700, testsupport::PatientClerk::AsTold},
+                                {"PressedAgainJustShortOfTheWaitTold", 900, testsupport::PatientClerk::AsTold - 80}};
 
 class PatientReader : public ::testing::TestWithParam<int> {
 protected:
@@ -47,10 +52,14 @@ TEST_P(PatientReader, ChangesTheShowYear) {
                                      {"Is dit jaartal juist?", {"J"}},
                                      {"Zeker weten?", {"J"}},
                                      {"Wachtwoord gebruiker", {"geheim\r"}, false}},
-                                    a.firstMs, 1600);
+                                    a.firstMs, a.againMs);
     const std::string waits = testsupport::screenWhereItWaits([&] { mainMenu(app); });
     EXPECT_TRUE(clerk.done()) << clerk.lost();
     EXPECT_EQ(clerk.refusedAfterWaiting(), 0);
+    EXPECT_EQ(clerk.refusedAsTold(), 0);
+    if (a.againMs <= testsupport::PatientClerk::AsTold / 2) {
+        EXPECT_FALSE(clerk.waitsTold().empty());
+    }
     EXPECT_NE(waits.find("Wijziging van het jaartal (is nu " + next + ")"), std::string::npos) << waits;
     EXPECT_EQ(loadShowSettings(app.folders.cMapDataShow).mm_cShowJaar, next);
 }

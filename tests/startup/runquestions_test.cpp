@@ -197,6 +197,7 @@ struct RunMessage {
     Comes comes;
     const char* message;  // a part of its text
     Way way;
+    bool endsARun = false;  // it tells what a run did: read before a key closes it
 };
 
 // The messages the key of their way brings every time, then a few that come only sometimes.
@@ -204,19 +205,19 @@ const RunMessage kMessages[] = {
     {"ImportFromWorkbooks", Comes::everyTime, "Deze programmaonderdelen alleen uitvoeren na overleg", menu("8 8 1 1")},
     {"OtherActions", Comes::everyTime, "Deze programma-onderdelen alleen uitvoeren na overleg", menu("8 8 1 2")},
     {"ClubCodesAligned", Comes::everyTime, "Klaar.",
-     menu("8 8 1 2").key(Key::Enter).text("4").key('J').key('J').text("geheim").key(Key::Enter)},
+     menu("8 8 1 2").key(Key::Enter).text("4").key('J').key('J').text("geheim").key(Key::Enter), true},
     {"Reindexed", Comes::everyTime, "is opnieuw ge", menu("8 4 1").key(Key::Enter).key('J')},
     {"NothingToRemoveDone", Comes::everyTime, "Klaar!",
-     menu("8 6 1 1").key('J').key('J').text("geheim").key(Key::Enter)},
-    {"SelectedRemoved", Comes::everyTime, "Klaar!", menu("8 6 1 6").key('J').key('J').text("geheim").key(Key::Enter)},
-    {"RemovalUndone", Comes::everyTime, "Klaar!", menu("8 6 1 7").key('J').key('J').text("geheim").key(Key::Enter)},
-    {"SelectionCounted", Comes::everyTime, "Klaar!", menu("1 3 1 6").key('J')},
-    {"PassCardsToNought", Comes::everyTime, "Klaar", menu("1 3 5 2").key('J').key('J').text("geheim").key(Key::Enter)},
+     menu("8 6 1 1").key('J').key('J').text("geheim").key(Key::Enter), true},
+    {"SelectedRemoved", Comes::everyTime, "Klaar!", menu("8 6 1 6").key('J').key('J').text("geheim").key(Key::Enter), true},
+    {"RemovalUndone", Comes::everyTime, "Klaar!", menu("8 6 1 7").key('J').key('J').text("geheim").key(Key::Enter), true},
+    {"SelectionCounted", Comes::everyTime, "Klaar!", menu("1 3 1 6").key('J'), true},
+    {"PassCardsToNought", Comes::everyTime, "Klaar", menu("1 3 5 2").key('J').key('J').text("geheim").key(Key::Enter), true},
     {"OldContributionsRemoved", Comes::everyTime, "Klaar.",
-     menu("4 1 2 2 1").key('J').key('J').text("geheim").key(Key::Enter)},
+     menu("4 1 2 2 1").key('J').key('J').text("geheim").key(Key::Enter), true},
     {"DebitSelectionUndone", Comes::everyTime, "Klaar!",
-     menu("4 1 3 5 1").key('J').key('J').text("geheim").key(Key::Enter)},
-    {"SaleCardsToPrintAgain", Comes::everyTime, "Klaar!", menu("2 7 3 1 3").key('J').key('J')},
+     menu("4 1 3 5 1").key('J').key('J').text("geheim").key(Key::Enter), true},
+    {"SaleCardsToPrintAgain", Comes::everyTime, "Klaar!", menu("2 7 3 1 3").key('J').key('J'), true},
     {"NumberingWarning", Comes::everyTime, "Wees attent", menu("2 1 3 1")},
     {"SearchNoticeOfTheJudges", Comes::everyTime, "De algemene zoekfunctie kan geen A-nummers", menu("2 3 1")},
     {"MailingTheJudges", Comes::everyTime, "1.9 Mailen vanuit Zandor", menu("2 3 5")},
@@ -327,14 +328,16 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     EXPECT_EQ(run.pendingKeys, 0u);
     const bool everyTime = m.comes == Comes::everyTime;
     // A message that came only sometimes drops the Enter typed with its key as typed ahead, and
-    // refuses one typed after it with a beep.
-    EXPECT_EQ(run.beeps, everyTime || delay == 0 ? 0 : 1);
+    // refuses one typed after it with a beep. One that tells what a run did refuses the Enter
+    // before its time to be read, with a beep, and stands.
+    const bool goes = everyTime && (!m.endsARun || testsupport::answerCountsAtARunsEnd(delay));
+    EXPECT_EQ(run.beeps, goes || (!everyTime && delay == 0) ? 0 : 1);
     // The message came; the screen after it came before the close request was read, or the
     // message still stood when it came.
     const std::size_t last = lastShowing(run.shown, {m.message, Session::cTekstDrukToets});
     ASSERT_LT(last, run.shown.size()) << "the message did not come; the screen:\n"
                                       << (run.shown.empty() ? "" : run.shown.back());
-    if (everyTime) EXPECT_LT(last + 1, run.shown.size()) << "the message still stood:\n" << run.shown[last];
+    if (goes) EXPECT_LT(last + 1, run.shown.size()) << "the message still stood:\n" << run.shown[last];
     else EXPECT_EQ(last + 1, run.shown.size()) << "the message went; the screen after it:\n" << run.shown.back();
 }
 

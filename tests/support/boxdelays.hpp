@@ -59,6 +59,14 @@ inline bool answerCounts(Comes comes, int delay, std::optional<int> paceMs) {
     return delay >= readMs && Keyboard::nextOfStreamWaitMs(rhythm, delay) == 0;
 }
 
+// Whether a message that tells what a run did ("Klaar", "Afgebroken") goes with a key `delay` ms
+// after it stood: only once it had its time to be read, whatever the clerk typed before.
+inline bool answerCountsAtARunsEnd(int delay) { return delay >= Keyboard::ReactionMs; }
+// The same for a box of a table whose rows say whether it tells what a run did.
+inline bool answerCounts(Comes comes, bool endsARun, int delay, std::optional<int> paceMs) {
+    return endsARun ? answerCountsAtARunsEnd(delay) : answerCounts(comes, delay, paceMs);
+}
+
 // `way` typed blind `paceMs` a key (at least five keys, the last the one that brings the box),
 // `answer` `delay` ms after it and, when that answer does not count, `again` typed by the clerk
 // who has read the box.
@@ -136,6 +144,9 @@ template <class Console>
 }
 
 // What the box does with an answer `delay` ms after the key that brought it (answerCounts).
+inline BoxFate fateOfAnswer(Comes comes, bool endsARun, int delay, std::optional<int> paceMs) {
+    return answerCounts(comes, endsARun, delay, paceMs) ? BoxFate::went : BoxFate::stood;
+}
 inline BoxFate fateOfAnswer(Comes comes, int delay, std::optional<int> paceMs) {
     return answerCounts(comes, delay, paceMs) ? BoxFate::went : BoxFate::stood;
 }
@@ -212,6 +223,8 @@ struct BoxCase {
     std::optional<int> paceMs = kBriskPaceMs;
     // What stands on the screen with the box, for him to read.
     const char* with = nullptr;
+    // It tells what a run did ("Klaar"): read before a key closes it (answerCountsAtARunsEnd).
+    bool endsARun = false;
 };
 
 // Tries box `c` answered as `answered`, on the console and the App of `fixture`: the box his key
@@ -223,7 +236,7 @@ void tryBox(std::type_identity_t<Fixture>& fixture, RecordingConsole& con, App& 
     SCOPED_TRACE(std::string(c.box) + ", answered " + std::to_string(delay) + " ms after the key that asks");
     c.way(fixture);
     con.typeBlind(delay, {c.answer});
-    EXPECT_EQ(fateOfBox(con, c.box, [&] { c.routine(app); }), fateOfAnswer(c.comes, delay, c.paceMs))
+    EXPECT_EQ(fateOfBox(con, c.box, [&] { c.routine(app); }), fateOfAnswer(c.comes, c.endsARun, delay, c.paceMs))
         << (con.shown().empty() ? std::string() : con.shown().back());
     if (c.with) {
         EXPECT_TRUE(con.showedTogether(c.box, c.with));

@@ -2,8 +2,9 @@
 // A clerk who looks at the screen before he types: at each screen of his way he types its keys
 // (a look first, then at a brisk pace), and each box he expects he answers a moment after it
 // came; a press the box refuses as too soon he makes again a while later, as its status line
-// asks, until it counts. He counts the presses the boxes refused, and those he made only after
-// waiting as long as a reader waits.
+// asks, until it counts: a while later, or the wait its status line names (less a moment, as a
+// clerk counts). He counts the presses the boxes refused, those he made only after waiting as
+// long as a reader waits, and those he made as the status line told him.
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -23,7 +24,9 @@ public:
         bool box = true;                 // a box, answered `firstMs` after it came, with its one key;
                                          // else a screen he types on
     };
-    // `firstMs`: his answer after a box came; `againMs`: his press after one the box refused.
+    // `firstMs`: his answer after a box came; `againMs`: his press after one the box refused, or
+    // (AsTold - ms) the wait the status line named, `ms` sooner.
+    static constexpr int AsTold = -100000;
     PatientClerk(RecordingConsole& con, std::vector<Step> way, int firstMs, int againMs)
         : con_(con), way_(std::move(way)), firstMs_(firstMs), againMs_(againMs) {
         con_.whenOutOfKeys([this] { return next(); });
@@ -36,6 +39,9 @@ public:
     // counting from his press before (a reader's wait: Keyboard::StillMs or more).
     int refused() const { return refused_; }
     int refusedAfterWaiting() const { return refusedAfterWaiting_; }
+    int refusedAsTold() const { return refusedAsTold_; }
+    // The waits the status lines named him, in milliseconds.
+    const std::vector<int>& waitsTold() const { return waitsTold_; }
     // Every step of his way was taken.
     bool done() const { return taken_ == way_.size(); }
     // The screen he found where he expected his next step, when he found it nowhere.
@@ -50,11 +56,21 @@ private:
             screen.find("telt niet") != std::string::npos) {
             ++refused_;
             if (lastWaitMs_ >= Keyboard::StillMs) ++refusedAfterWaiting_;
+            if (pressedAsTold_) ++refusedAsTold_;
             if (++presses_ >= kMostPresses) return false;
-            press(way_[taken_ - 1].keys.front(), againMs_);
+            int again = againMs_;
+            if (againMs_ <= AsTold / 2) {  // the wait named, so much sooner
+                const int told = waitNamed(screen);
+                if (told == 0) return false;
+                waitsTold_.push_back(told);
+                again = told - (AsTold - againMs_);
+            }
+            press(way_[taken_ - 1].keys.front(), again);
+            pressedAsTold_ = againMs_ <= AsTold / 2;
             return true;
         }
         pressed_ = false;
+        pressedAsTold_ = false;
         if (done()) return false;
         const Step& step = way_[taken_];
         if (screen.find(step.shows) == std::string::npos) {
@@ -69,6 +85,13 @@ private:
             for (std::size_t k = 0; k < step.keys.size(); ++k) con_.typeBlind(k == 0 ? kLookMs : kBriskPaceMs, {step.keys[k]});
         }
         return true;
+    }
+    // The wait the status line names ("wacht 1,5 seconde"), in milliseconds; 0 when none.
+    static int waitNamed(const std::string& screen) {
+        const std::size_t at = screen.find("wacht ");
+        if (at == std::string::npos) return 0;
+        const std::string seconds = screen.substr(at + 6, screen.find(' ', at + 6) - at - 6);
+        return seconds == "0,5" ? 500 : seconds == "1" ? 1000 : seconds == "1,5" ? 1500 : 0;
     }
     void press(const std::string& key, int afterMs) {
         pressed_ = true;
@@ -88,6 +111,9 @@ private:
     int presses_ = 0;
     int refused_ = 0;
     int refusedAfterWaiting_ = 0;
+    bool pressedAsTold_ = false;  // his last press was made as the status line told
+    int refusedAsTold_ = 0;
+    std::vector<int> waitsTold_;
     std::string lost_;
 };
 

@@ -2,7 +2,9 @@
 // it: a reader who went through the menus at nearly a second a key, looked at the entry panel
 // and typed a code and PgDn quickly is heard 0.7 s after "Is dit de juiste inzender?"; at the
 // year-end closing an arrow refused as too soon leaves Enter taking nothing until he has chosen
-// again, and the status line says so.
+// again, and the status line says so; at the change of the show year a J refused as too soon,
+// pressed again the wait the status line names after it, or 0.08 s sooner, is heard, and a PgDn
+// pressed at "Is dit jaartal juist?" is told.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -135,6 +137,46 @@ TEST(BoxRhythm, AtTheYearEndAnEnterAfterARefusedArrowTakesNothing) {
     EXPECT_TRUE(clerk.expect("afsluiten en omzetten", 3)) << clerk.trouble();
     t.keys("C-q");
     EXPECT_EQ(t.waitForEnd(), 0);
+}
+
+// The wait the status line names ("wacht 1,5 seconde"), in milliseconds; 0 when it names none.
+int waitNamed(const std::string& screen) {
+    const std::size_t at = screen.find("wacht ");
+    if (at == std::string::npos) return 0;
+    const std::string seconds = screen.substr(at + 6, screen.find(' ', at + 6) - at - 6);
+    return seconds == "0,5" ? 500 : seconds == "1" ? 1000 : seconds == "1,5" ? 1500 : 0;
+}
+
+TEST(BoxRhythm, AtTheChangeOfTheShowYearHeWhoWaitsWhatTheStatusLineNamesIsHeard) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    for (const int shortMs : {0, 80}) {
+        SCOPED_TRACE("pressed again " + std::to_string(shortMs) + " ms short of the wait named");
+        const std::string folder = testsupport::uniqueFolder("showyear");
+        prepareFolder(folder);
+        Clerk clerk(folder, "year" + std::to_string(shortMs));
+        ProgramTerminal& t = clerk.terminal();
+        ASSERT_TRUE(clerk.start()) << clerk.trouble();
+        ASSERT_TRUE(clerk.expect("Beheer en instellingen", 3)) << clerk.trouble();
+        Pacer keys(t);
+        keys.now();
+        // The menus and the year as proposed at 0.3 s a key.
+        for (const char* key : {"8", "3", "1", "Enter"}) keys.after(300, key);
+        ASSERT_TRUE(clerk.expect("Is dit jaartal juist?", 3)) << clerk.trouble();
+        keys.now();
+        keys.after(1200, "PageDown");
+        EXPECT_TRUE(clerk.expect("Toegestaan: J, N, Enter, Esc of pijltjes", 2)) << clerk.trouble();
+        keys.after(1600, "J");
+        ASSERT_TRUE(clerk.expect("Zeker weten?", 3)) << clerk.trouble();
+        keys.now();
+        keys.after(800, "J");
+        ASSERT_TRUE(clerk.expect("Te snel, telt niet", 2)) << clerk.trouble();
+        const int named = waitNamed(t.screen());
+        ASSERT_GT(named, 0) << t.screen();
+        keys.after(named - shortMs, "J");
+        EXPECT_TRUE(clerk.expect("Wachtwoord gebruiker", 3)) << clerk.trouble();
+        t.keys("C-q");
+        EXPECT_EQ(t.waitForEnd(), 0);
+    }
 }
 
 }  // namespace

@@ -14,18 +14,21 @@ BoxAnswer::Keys BoxAnswer::goOn() {
     return {goesOn, "Enter, Esc of spatie", goesOn};
 }
 
-BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location where)
+BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, Tells tells, std::source_location where)
     : con_(con), keys_(std::move(keys)), where_(where) {
     Keyboard& keyboard = con_.keyboard();
     askedBy_ = keyboard.takeAskingKey();
     askingPress_ = keyboard.press();
     if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where, con_.locksHeld());
-    firstAsked_ = keys_.atOnce && comes == Comes::everyTime;
+    // What a run did is read first, however the clerk typed before it.
+    readFirst_ = tells == Tells::whatARunDid && comes == Comes::everyTime;
+    firstAsked_ = keys_.atOnce && comes == Comes::everyTime && !readFirst_;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
     // What was typed before a box that came unasked is no answer to it; after the key that
-    // asked, the first key typed decides.
-    if (!firstAsked_) keyboard.dropTypedAhead();
+    // asked, the first key typed decides. A key pressed before the message of what a run did
+    // stood is a press at it, told as too soon.
+    if (!firstAsked_ && !readFirst_) keyboard.dropTypedAhead();
     keyboard.boxShown();  // from now on his keys are presses at the box, no typing of his
     stream_ = keyboard.rhythm();
     // A last chance asks its second to be read; a clerk whose rhythm is not known, whose every
@@ -40,7 +43,15 @@ BoxAnswer::~BoxAnswer() {
 
 std::int64_t BoxAnswer::waitLeft(std::int64_t at) const {
     const std::int64_t toRead = drawnAt_ ? *drawnAt_ + readMs_ - at : 0;
+    if (readFirst_) return toRead;
     return std::max(toRead, Keyboard::nextOfStreamWaitMs(stream_, at));
+}
+
+// A key at `at` can be the next of the stream he typed before it: of his rhythm's band, or, where
+// his rhythm is not known (every key he typed came after a pause), sooner than anyone reads a box.
+bool BoxAnswer::typedOn(std::int64_t at) const {
+    if (Keyboard::nextOfStreamWaitMs(stream_, at) == 0) return false;
+    return stream_.gapMs || at - *stream_.lastAt < Keyboard::ReactionMs;
 }
 
 int BoxAnswer::next(int spot) {
@@ -54,20 +65,21 @@ int BoxAnswer::next(int spot) {
         const std::optional<std::int64_t> at = keyboard.lastKeyAt();
         const bool answers = keys_.answers(key);
         const bool moves = answers && keys_.moves && keys_.moves(key);
-        const bool counts = !at || waitLeft(*at) <= 0;
+        // The wait named after a refusal holds only for the next press: a press before it
+        // goes on his stream, which the rule judges again.
+        const std::optional<std::int64_t> heardFrom = std::exchange(heardFrom_, std::nullopt);
+        const bool counts = !at || waitLeft(*at) <= 0 || (heardFrom && *at >= *heardFrom);
+        const bool ofHisStream = at && typedOn(*at);
         if (at) stream_ = stream_.then(*at);  // the next key is judged by the gap before this one
-        // PgDn ends every form, and answers no box: typed after the Enter that left the form's
-        // last field, or pressed once more, it asks for the box his key brought, and is no
-        // press at it. His first key is still to come.
-        if (key == Key::PgDn && firstAsked_) continue;
+        // PgDn ends every form, and answers no box: typed on after the Enter that left the
+        // form's last field, or once more so, it asks for the box his key brought, and is no
+        // press at it. His first key is still to come. A PgDn after his stream is one he
+        // pressed at the box.
+        if (key == Key::PgDn && firstAsked_ && (!at || ofHisStream)) continue;
         if (std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
             if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
-            // Typed on past the box: nothing typed with it answers it.
-            if (keyboard.dropTypedAhead()) {
-                stream_.lastAt = keyboard.rhythm().lastAt;
-                stream_.lastKnown = false;
-            }
+            dropTypedOn();
         }
         // After an arrow that did not count, Enter takes no answer he did not choose.
         const bool unchosen = arrowRefused_ && answers && !moves && keys_.afterAPause && keys_.afterAPause(key);
@@ -81,6 +93,9 @@ int BoxAnswer::next(int spot) {
         }
         con_.beep();
         if (!answers) {
+            // Typed on past the message of what a run did: his stream goes on, which the rule
+            // judges from now on.
+            if (std::exchange(readFirst_, false)) dropTypedOn();
             tell("Toegestaan: " + keys_.named);
             continue;
         }
@@ -89,20 +104,35 @@ int BoxAnswer::next(int spot) {
             continue;
         }
         arrowRefused_ = arrowRefused_ || moves;
-        const std::optional<std::int64_t> now = keyboard.clockMs();
-        const std::int64_t wait = now ? waitLeft(*now) : Keyboard::StillMs;
+        // The wait from his key, as he counts it; a key the wait named, less the margin, after it counts.
+        const std::int64_t wait = at ? waitLeft(*at) : Keyboard::StillMs;
+        if (at) heardFrom_ = *at + namedWaitMs(wait) - WaitMarginMs;
         if (moves) tell(toldTooSoon_ ? arrowTooSoonAgainText(keys_, wait) : arrowTooSoonText(keys_, wait));
         else tell(toldTooSoon_ ? tooSoonAgainText(keys_, wait) : tooSoonText(keys_, wait));
         toldTooSoon_ = true;
     }
 }
 
+// No box asks more than Keyboard::StillMs after the key before; one that named it takes a key
+// WaitMarginMs sooner.
+std::int64_t BoxAnswer::namedWaitMs(std::int64_t waitMs) {
+    constexpr std::int64_t half = 500;
+    const std::int64_t halves = (std::max<std::int64_t>(waitMs, 0) + WaitMarginMs + half - 1) / half;
+    return std::clamp<std::int64_t>(halves * half, half, Keyboard::StillMs);
+}
+
+// Typed on past the box: nothing typed with the key answers it.
+void BoxAnswer::dropTypedOn() {
+    Keyboard& keyboard = con_.keyboard();
+    if (!keyboard.dropTypedAhead()) return;
+    stream_.lastAt = keyboard.rhythm().lastAt;
+    stream_.lastKnown = false;
+}
+
 namespace {
-// A wait in half seconds, rounded up: waiting as long as told, the next key counts. No box
-// asks more than Keyboard::StillMs after the key before.
+// The wait the status line names, in seconds: "0,5", "1", "1,5".
 std::string secondsOfWait(std::int64_t waitMs) {
-    constexpr std::int64_t most = Keyboard::StillMs / 500;
-    const std::int64_t halves = std::clamp<std::int64_t>((waitMs + 499) / 500, 1, most);
+    const std::int64_t halves = BoxAnswer::namedWaitMs(waitMs) / 500;
     return std::to_string(halves / 2) + (halves % 2 != 0 ? ",5" : "");
 }
 }  // namespace

@@ -34,9 +34,18 @@
 // cannot be the next of his stream (Keys::afterAPause). Any other first key (the next record
 // typed on: a digit, an Enter typed on) goes with what was typed with it, and the box is then
 // answered as one that came only sometimes. PgDn, which ends every form and answers no box, is
-// no first key: typed on after the Enter that left a form's last field, as a clerk ends every
-// form, or pressed again, it asks for the box once more and goes without a word. The keys the
-// clerk types after his answer are for the screen after the box.
+// no first key while it is a key of his stream (where his rhythm is not known, one sooner than
+// ReactionMs after his last): typed on after the Enter that left a form's last field, as a clerk
+// ends every form, or pressed again so, it asks for the box once more and goes without a word. A
+// PgDn he presses after that is a press at the box, told as every key it does not take. The
+// keys the clerk types after his answer are for the screen after the box.
+//
+// The message that tells what a run did (Tells::whatARunDid: "Klaar", "Afgebroken" and how far
+// the run got, where its document went) is read before a key closes it, however it came: a key
+// he pressed before it stood (the Esc that came as the run ended, the second of two) or within
+// ReactionMs after it was drawn goes with a beep, told on the status line; after that his Enter,
+// Esc or space closes it at once. A key it does not take (the next menu choice typed on) shows
+// a stream typed on past it: from then on the box judges his keys as one that came unasked.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
@@ -48,6 +57,11 @@
 // meant it to: the Enter he types after it would take the answer he did not choose. So after a
 // refused arrow Enter takes nothing until he has chosen again (an arrow that counts, J or N; Esc
 // as always), and the status line says so.
+//
+// Refused as too soon, the clerk is told how long to wait, in half seconds, rounded up from the
+// wait with WaitMarginMs to spare: what a busy machine or a terminal takes off a wait, and what
+// his own counting does. A key that comes the wait named less that margin after the refused one
+// counts, also where the wait named is the longest, Keyboard::StillMs.
 //
 // The close request and the keys the program stuffed answer at once.
 #include <cstdint>
@@ -70,6 +84,12 @@ enum class Comes {
 
 class BoxAnswer {
 public:
+    // What the box is: a question or a message to go on, or the message that tells what a run
+    // did (Keyboard::tellsWhatARunDid), read before a key closes it.
+    enum class Tells { asked, whatARunDid };
+    // The time a clerk who does as the status line says may be short of the wait it names.
+    static constexpr int WaitMarginMs = 100;
+
     // What a box takes: the keys that answer it, their names for the status line ("Enter, Esc
     // of spatie"), the keys that answer it at once after the key that asked it; the keys that
     // answer it first after the key that asked when they come after a pause (a question's
@@ -88,7 +108,8 @@ public:
 
     // The box has just been drawn, by the call `where` (for the tests' look at the boxes that
     // come, BoxWatch).
-    BoxAnswer(Console& con, Keys keys, Comes comes, std::source_location where = std::source_location::current());
+    BoxAnswer(Console& con, Keys keys, Comes comes, Tells tells = Tells::asked,
+              std::source_location where = std::source_location::current());
     // Puts back the status line under a refusal.
     ~BoxAnswer();
     BoxAnswer(const BoxAnswer&) = delete;
@@ -100,18 +121,22 @@ public:
 
     // The status line's words for a key refused as too soon, with how long to wait
     // (milliseconds) before a key counts: the first time, and again; for an arrow; for an Enter
-    // after an arrow that did not count. The wait is told in half seconds, rounded up, and is
-    // never more than Keyboard::StillMs.
+    // after an arrow that did not count. The wait is told as namedWaitMs names it.
     static std::string tooSoonText(const Keys& keys, std::int64_t waitMs);
     static std::string tooSoonAgainText(const Keys& keys, std::int64_t waitMs);
     static std::string arrowTooSoonText(const Keys& keys, std::int64_t waitMs);
     static std::string arrowTooSoonAgainText(const Keys& keys, std::int64_t waitMs);
     static std::string enterAfterARefusedArrowText(const Keys& keys);
+    // The wait the status line names for `waitMs`: in half seconds, rounded up from the wait with
+    // WaitMarginMs added, at least half a second and never more than Keyboard::StillMs.
+    static std::int64_t namedWaitMs(std::int64_t waitMs);
 
 private:
     // How much longer than `at` the clerk has to wait before a key counts (milliseconds): the
     // time to read the box, and the end of his stream.
     std::int64_t waitLeft(std::int64_t at) const;
+    bool typedOn(std::int64_t at) const;
+    void dropTypedOn();
     void tell(const std::string& text);
 
     Console& con_;
@@ -121,7 +146,9 @@ private:
     std::uint64_t askingPress_;            // the press of that key (Keyboard::press)
     bool asks_ = true;                     // the keys read at it ask for what comes after it
     bool firstAsked_;                      // the next key is the first after the key that asked
+    bool readFirst_;                       // it tells what a run did: only its time to read counts
     int readMs_;                           // the time to read the box before a key counts
+    std::optional<std::int64_t> heardFrom_;  // a key from then on counts: the wait named, less the margin
     std::optional<std::int64_t> drawnAt_;  // when the box was drawn
     Keyboard::Rhythm stream_;              // his stream, with his presses at the box
     bool arrowRefused_ = false;            // an arrow did not count, and nothing was chosen since

@@ -42,6 +42,7 @@ int Keyboard::take(double waitSeconds, bool showFirst, std::uint64_t spot, const
             lastKeyAt_ = backend_.clockMs();
             if (lastKeyAt_) noteTyped(*lastKeyAt_);
             else rhythm_ = {};
+            if (boxes_ == 0 && runs_ == 0) runTold_ = true;  // he is at the screen after the run
             noteAsking(key, spot, caller);
         }
     }

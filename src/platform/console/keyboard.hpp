@@ -105,6 +105,19 @@ public:
     void boxShown() { ++boxes_; }
     void boxGone() { --boxes_; }
 
+    // A run over many records works from runStarted() to runEnded() (RunProgress, RunLines); a
+    // run that closes with a box of its own says runClosing() before it (closeRun). A message
+    // shown while a run works or after it, until the clerk's next key at the screen after it
+    // (read outside any box), tells what the run did: how it ended, how far it got, where its
+    // document went. He reads it before a key closes it (BoxAnswer).
+    void runStarted() { ++runs_; }
+    void runEnded() {
+        --runs_;
+        runClosing();
+    }
+    void runClosing() { runTold_ = false; }
+    bool tellsWhatARunDid() const { return runs_ > 0 || !runTold_; }
+
     // A key the user typed, read by a look that was not its reader (a pause that ends at a
     // key), put back for the next read as the typed key it is: a box that appears drops it as
     // typed ahead.
@@ -189,6 +202,8 @@ private:
     std::uint64_t presses_ = 0;  // the keys the user typed so far
     Rhythm rhythm_;
     int boxes_ = 0;        // the boxes standing (boxShown)
+    int runs_ = 0;         // the runs at work (runStarted)
+    bool runTold_ = true;  // no run ended since the clerk's last key at a screen
     std::uint64_t askingKey_ = 0;
     bool insert_ = false;
     bool confirm_ = true;

@@ -396,6 +396,7 @@ struct NumberingBox {
     const char* answer = "J";
     const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
     bool allGroups = false;           // the whole numbering offers every animal group, else 01
+    bool endsARun = false;            // it tells what the run did: read before a key closes it
 };
 
 const std::vector<std::string> kWholeForm = {"\r\r\r", "\x1b[A", "\x1b[B", "\x1b[6~"};  // up and down, PgDn
@@ -407,9 +408,9 @@ const NumberingBox kNumberingBoxes[] = {
     {"WholeSave", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", nullptr, true},
     {"WholeNotAllGroups", "NIET alle diergroepen", Comes::sometimes, false, kWholeForm, "\r"},
     {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", "\r"},
-    {"BreedCountOfFive", "Er zijn 5 nummers vervangen", Comes::everyTime, true, kBreedFive, "\r"},
+    {"BreedCountOfFive", "Er zijn 5 nummers vervangen", Comes::everyTime, true, kBreedFive, "\r", nullptr, false, true},
     {"BreedCountOfNone", "Er zijn 0 nummers vervangen", Comes::sometimes, true, kBreedSeven, "\r"},
-    {"BreedDoneAfterFive", "Klaar.", Comes::everyTime, true, kBreedFive, "\r", "\r"},
+    {"BreedDoneAfterFive", "Klaar.", Comes::everyTime, true, kBreedFive, "\r", "\r", false, true},
     {"BreedDoneAfterNone", "Klaar.", Comes::sometimes, true, kBreedSeven, "\r", "\r"},
 };
 
@@ -451,7 +452,7 @@ TEST_P(NumberingBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThe
         if (b.oneBreed) ttbcd(app());
         else TTbc(app());
     });
-    EXPECT_EQ(fate, testsupport::fateOfAnswer(b.comes, delay, pace)) << con().shown().back();
+    EXPECT_EQ(fate, testsupport::fateOfAnswer(b.comes, b.endsARun, delay, pace)) << con().shown().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, NumberingBoxes, testsupport::everyRowAtEachDelay(kNumberingBoxes),

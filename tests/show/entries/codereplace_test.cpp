@@ -149,6 +149,7 @@ struct ReplaceBox {
     const char* answer = "J";
     const char* boxBefore = nullptr;  // the key that closes the box before it, a glance after it came
     bool pastTheLastChance = false;   // its J 1.5 s after it came, then the password
+    bool endsARun = false;            // it tells what the run did: read before a key closes it
 };
 
 const char* const kFiveByNine = "\r\r5\r9\r";  // show group blank, animal group as proposed, 5 by 9
@@ -160,7 +161,7 @@ const ReplaceBox kReplaceBoxes[] = {
     {"ReplaceAfterTheNames", "Wilt u deze rascode vervangen", Comes::everyTime, "Brahma", {kFiveByNine, "J"}, "J", "\r"},
     {"ForTheLastTime", "Voor de laatste maal", Comes::lastChance, "Barnevelder", {kFiveByNine, "J", "J"}},
     {"FourChanged", "Aantal gewijzigde inschrijvingen: 4", Comes::everyTime, "Barnevelder", {kFiveByNine, "J", "J"},
-     "\r", nullptr, true},
+     "\r", nullptr, true, true},
     {"NoneChanged", "Aantal gewijzigde inschrijvingen: 0", Comes::sometimes, "Barnevelder", {kSevenByNine, "J", "J"},
      "\r", nullptr, true},
 };
@@ -192,7 +193,7 @@ TEST_P(ReplaceBoxes, TakeTheKeyTypedWithTheOneThatAsksOnlyWhenThatKeyBringsThemE
     }
     con().typeBlind(delay, {b.answer});
     EXPECT_EQ(testsupport::fateOfBox(con(), b.box, [&] { TTbi(app()); }),
-              testsupport::fateOfAnswer(b.comes, delay, pace))
+              testsupport::fateOfAnswer(b.comes, b.endsARun, delay, pace))
         << con().shown().back();
 }
 

@@ -88,19 +88,21 @@ TEST_F(JudgeLetters, GroupsTypedWithoutCommasAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(letters()));
 }
 
-// The total that ends the run of letters, the clerk typing from the form briskly: it comes
-// every time he starts the run and takes the Enter typed with the key before it, but a total
-// of 0 warns that no entry of the groups chosen was printed: then a key typed on answers
-// nothing, and that of a clerk who read it, 1.2 s after it, does.
+// The total that ends the run of letters, the clerk typing from the form briskly and closing the
+// box of where the document went at a glance: it comes every time he starts the run and, as it
+// tells what the run did, takes his Enter once it had its moment to be read; a total of 0 warns
+// that no entry of the groups chosen was printed: then a key typed on answers nothing, and that
+// of a clerk who read it, 1.2 s after it, does.
 struct LettersTotal {
     const char* name;  // of the test
     const char* groups;
     const char* total;
     Comes comes;
+    bool endsARun = false;
 };
 
 const LettersTotal kLettersTotals[] = {
-    {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", Comes::everyTime},
+    {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", Comes::everyTime, true},
     {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", Comes::sometimes},
 };
 
@@ -112,10 +114,11 @@ TEST_P(LettersTotals, TakeTheEnterTypedWithTheKeyBeforeOnlyWhenTheyCarryNoWarnin
     SCOPED_TRACE(std::string(t.total) + ", Enter " + std::to_string(delay) + " ms after the key before");
     for (int cage : {301, 302, 303}) judged("1", cage, "03   1", "03   1");
     // The groups; PgDn, "Zijn deze gegevens juist"; the document's name as offered; where it went.
-    con().typeBlind(testsupport::kBriskPaceMs, {std::string(t.groups) + "\r", "\x1b[6~", "J", "\r", "\r"});
+    con().typeBlind(testsupport::kBriskPaceMs, {std::string(t.groups) + "\r", "\x1b[6~", "J", "\r"});
+    con().typeBlind(testsupport::kGlanceMs, {"\r"});
     con().typeBlind(delay, {"\r"});
     EXPECT_EQ(testsupport::fateOfBox(con(), t.total, [&] { TTedb(app()); }),
-              testsupport::fateOfAnswer(t.comes, delay, testsupport::kBriskPaceMs))
+              testsupport::fateOfAnswer(t.comes, t.endsARun, delay, testsupport::kBriskPaceMs))
         << con().shown().back();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zandor/documents/progress.hpp"
 #include "support/blindtyping.hpp"
 #include "support/boxdelays.hpp"
 #include "zandor/workstation.hpp"
@@ -240,8 +242,8 @@ TEST_F(Messages, TheQuestionAKeyAsksTakesItsFirstAnswerAtAnyDelay) {
     }
 }
 
-// The message that follows the clerk's own key every time ("Klaar!" after the run he started)
-// goes on with his Enter, Esc or space as he types it: typed together with that key or at any
+// The message that follows the clerk's own key every time (the notice of a menu choice) goes on
+// with his Enter, Esc or space as he types it: typed together with that key or at any
 // delay after it, at once and without a beep; the keys he types after it are for the screen after
 // the message.
 TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
@@ -259,6 +261,63 @@ TEST_F(Messages, TheMessageAKeyBringsTakesItsFirstKeyAtAnyDelay) {
             EXPECT_EQ(app.con.keyboard().waitKey(), '2');
             EXPECT_EQ(w.con.pendingKeys(), 0u);
         }
+    }
+}
+
+// The message that tells what a run did ("Klaar!" after it, "Afgebroken" with how far it got) is
+// read before a key closes it: his Enter, Esc or space typed with the key that ended the run, or
+// within 0.4 s after the box, goes with a beep, the status line saying so, and his key after that
+// closes it at once. A stream typed on past it answers nothing. Once he pressed a key at the
+// screen after it, a message his key brings takes its key at once again.
+TEST_F(Messages, TheMessageThatTellsWhatARunDidIsReadBeforeAKeyClosesIt) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } boxes[] = {
+        {"Klaar after the run",
+         [&] {
+             { RunProgress progress(app, "tellen"); }
+             MEDEDELING(app, Comes::everyTime, "Klaar!");
+         }},
+        {"broken off", [&] { tellBrokenOff(app, partlyDone("2 van de 6 nummers staan op opnieuw afdrukken")); }},
+    };
+    for (const auto& box : boxes) {
+        for (const char* key : {" ", "\r", "\x1b"}) {
+            for (int first : {0, 100, 399}) {
+                SCOPED_TRACE(std::string(box.name) + ", the key " + std::to_string(key[0]) + " " + std::to_string(first) +
+                             " ms after the key that ended the run");
+                w.con.typeBlind(0, {"J"});  // the key that ends the run
+                ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+                const int beepsBefore = w.con.script().beeps();
+                w.con.typeBlind(first, {key});
+                EXPECT_THAT(shownWhileWaiting(box.show),
+                            HasSubstr("Te snel, telt niet: lees en wacht 0,5 seconde, dan Enter, Esc of spatie"));
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 1);
+                w.con.typeBlind(0, {"J"});
+                ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+                w.con.typeBlind(first, {key});
+                w.con.typeBlind(Keyboard::ReactionMs + 10 - first, {key});  // the terminal's Esc takes a few ms
+                w.con.typeBlind(100, {"1"});
+                EXPECT_NO_THROW(box.show());
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+                EXPECT_EQ(app.con.keyboard().waitKey(), '1');  // at the screen after it
+                w.con.typeBlind(0, {key});
+                EXPECT_NO_THROW(MEDEDELING(app, Comes::everyTime, "Dit onderdeel van het programma is nog niet beschikbaar."));
+                EXPECT_EQ(w.con.script().beeps() - beepsBefore, 2);
+                EXPECT_EQ(w.con.pendingKeys(), 0u);
+            }
+        }
+        // The next menu choice typed on past it at a brisk pace answers nothing, nor lands
+        // after it; his Enter once he looked up closes it.
+        SCOPED_TRACE(std::string(box.name) + ", typed on");
+        w.con.typeBlind(0, {"J"});
+        ASSERT_EQ(app.con.keyboard().waitKey(), 'J');
+        const int beepsBefore = w.con.script().beeps();
+        w.con.typeBlind(testsupport::kBriskPaceMs, {"4", "\r", "1", " ", "\r"});
+        w.con.keys({Key::Enter});
+        box.show();
+        EXPECT_EQ(w.con.script().beeps() - beepsBefore, 5);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
     }
 }
 
@@ -473,25 +532,29 @@ TEST_F(Messages, AClerkWhoReadsAnUnaskedBoxIsHeardAsSoonAsHisPaceAllows) {
 }
 
 // Told a second time that his key came too soon, the clerk reads how long to wait, in half
-// seconds rounded up; a key after that wait counts, a moment sooner it does not. His presses at
-// the box go on his stream there: the wait is that to the end of the band of the gap before his
-// last press (five thirds of it, 1.5 s at most), or the rest of the time to read the box (0.4 s,
-// a last chance its second), whichever is longer.
+// seconds rounded up from the wait with a tenth of a second to spare: a key the wait named after
+// his refused press counts, and so does one 0.08 s sooner (what a busy machine or his own
+// counting takes off). His presses at the box go on his stream there: the wait is that to the end
+// of the band of the gap before his last press (five thirds of it, 1.5 s at most), or the rest of
+// the time to read the box (0.4 s, a last chance its second), whichever is longer; a key sooner
+// than both that and the wait named less the margin does not count.
 TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
     struct Case {
         QuestionComes comes;
         int pace;  // 0: one deliberate key before the box, his rhythm not known
         int first, second;  // his presses too soon, after the box and after the first
         const char* told;
-        int wait;
+        int wait;   // what the clerk's stream and the time to read ask
+        int named;  // the wait told
     } cases[] = {
-        {Comes::sometimes, 0, 100, 100, "wacht 0,5 seconde", 200},
-        {Comes::sometimes, 250, 300, 300, "wacht 1 seconde", 501},
-        {Comes::sometimes, 1000, 600, 700, "wacht 1,5 seconde", 1167},
-        {Comes::sometimes, 1000, 900, 1000, "wacht 1,5 seconde", 1500},
-        {Comes::lastChance, 60, 100, 100, "wacht 1 seconde", 800},
-        {Comes::lastChance, 600, 300, 500, "wacht 1 seconde", 834},
-        {Comes::lastChance, 1000, 700, 1000, "wacht 1,5 seconde", 1500},
+        {Comes::sometimes, 0, 100, 100, "wacht 0,5 seconde", 200, 500},
+        {Comes::sometimes, 250, 300, 270, "wacht 1 seconde", 451, 1000},
+        {Comes::sometimes, 250, 300, 300, "wacht 1 seconde", 501, 1000},
+        {Comes::sometimes, 1000, 600, 700, "wacht 1,5 seconde", 1167, 1500},
+        {Comes::sometimes, 1000, 900, 1000, "wacht 1,5 seconde", 1500, 1500},
+        {Comes::lastChance, 60, 100, 100, "wacht 1 seconde", 800, 1000},
+        {Comes::lastChance, 600, 300, 500, "wacht 1 seconde", 834, 1000},
+        {Comes::lastChance, 1000, 700, 1000, "wacht 1,5 seconde", 1500, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.comes.comes() == Comes::lastChance ? "last chance" : "unasked") + ", keys " +
@@ -513,12 +576,12 @@ TEST_F(Messages, TheStatusLineSaysHowLongToWait) {
         const std::string told = "Nog te snel, telt niet: " + std::string(c.told) + ", dan J, N, Enter, Esc of pijltjes";
         EXPECT_THAT(shown, HasSubstr(told));
         EXPECT_LE(told.size(), 80u);
-        // Waiting as told (no longer), the key counts; a moment sooner it does not.
-        for (int after : {c.wait - 1, c.wait}) {
+        const int soonest = std::min(c.wait, c.named - BoxAnswer::WaitMarginMs);
+        for (int after : {soonest - 1, c.named - 80, c.named}) {
             refusedTwice();
             w.con.typeBlind(after, {"J"});
             w.con.keys({'N'});
-            EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after == c.wait) << after << " ms after the refusal";
+            EXPECT_EQ(ANTWOORDJANEE(app, c.comes, "Doorgaan", 2), after >= soonest) << after << " ms after the refusal";
         }
     }
 }

@@ -66,8 +66,10 @@ void takeAwayProgressLine(App& app) {
     if (app.beforeBox) app.beforeBox();
 }
 
+// A message that goes on (`asks` false) tells what a run did while the run works and after it,
+// until the clerk's next key at a screen.
 int showMessage(App& app, Comes comes, const std::source_location& where, std::string_view text, std::string_view title,
-                int top = -1) {
+                bool asks, int top = -1) {
     takeAwayProgressLine(app);
     std::vector<std::string> lines = messageLines(text);
     const std::string& hint = Session::cTekstDrukToets;
@@ -77,7 +79,10 @@ int showMessage(App& app, Comes comes, const std::source_location& where, std::s
     ModalBox box(app, width + 2, height, 11, title, top);
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
-    return BoxAnswer(app.con, BoxAnswer::goOn(), comes, where).next();
+    const bool tellsARun = !asks && app.con.keyboard().tellsWhatARunDid();
+    return BoxAnswer(app.con, BoxAnswer::goOn(), comes, tellsARun ? BoxAnswer::Tells::whatARunDid : BoxAnswer::Tells::asked,
+                     where)
+        .next();
 }
 
 // The keys of a Ja/Nee question: its answers, and the keys that move between them.
@@ -101,20 +106,20 @@ BoxAnswer::Keys yesNoKeys() {
 }  // namespace
 
 void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title) {
-    showMessage(app, comes.comes(), comes.where(), text, title);
+    showMessage(app, comes.comes(), comes.where(), text, title, false);
 }
 
 void MEDEDELING(App& app, MessageComes comes, std::string_view text, std::string_view title, int top) {
-    showMessage(app, comes.comes(), comes.where(), text, title, top);
+    showMessage(app, comes.comes(), comes.where(), text, title, false, top);
 }
 
 bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
-    showMessage(app, Comes::sometimes, std::source_location::current(), text, title);
+    showMessage(app, Comes::sometimes, std::source_location::current(), text, title, false);
     return field.refuse(std::string(text));
 }
 
 bool MEDEDELINGMETESC(App& app, QuestionComes comes, std::string_view text, std::string_view title) {
-    const int key = showMessage(app, comes.comes(), comes.where(), text, title);
+    const int key = showMessage(app, comes.comes(), comes.where(), text, title, true);
     return key != Key::Esc && key != Key::CtrlQ;
 }
 
@@ -132,7 +137,7 @@ bool ANTWOORDJANEE(App& app, QuestionComes comes, std::string_view question, int
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
-    BoxAnswer answer(app.con, yesNoKeys(), comes.comes(), comes.where());
+    BoxAnswer answer(app.con, yesNoKeys(), comes.comes(), BoxAnswer::Tells::asked, comes.where());
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));

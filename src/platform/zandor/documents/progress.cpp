@@ -22,6 +22,7 @@ RunProgress::RunProgress(App& app, std::string work)
         takeAway();
         if (outerBeforeBox_) outerBeforeBox_();
     };
+    app_.con.keyboard().runStarted();  // its messages tell what it did
 }
 
 bool RunProgress::due() {
@@ -35,6 +36,7 @@ bool RunProgress::due() {
 RunProgress::~RunProgress() {
     finish();
     app_.beforeBox = std::move(outerBeforeBox_);
+    app_.con.keyboard().runEnded();
 }
 
 void RunProgress::writeLatest() {
@@ -103,11 +105,13 @@ RunLines::RunLines(App& app) : app_(app), outerBeforeClosingBox_(std::move(app.b
         end();
         if (outerBeforeClosingBox_) outerBeforeClosingBox_();
     };
+    app_.con.keyboard().runStarted();  // its messages tell what it did
 }
 
 RunLines::~RunLines() {
     end();
     app_.beforeClosingBox = std::move(outerBeforeClosingBox_);
+    app_.con.keyboard().runEnded();
 }
 
 void RunLines::keep(int row) {
@@ -141,6 +145,7 @@ void RunLines::end() {
 }
 
 void closeRun(App& app) {
+    app.con.keyboard().runClosing();  // the box after it tells what the run did
     if (app.beforeBox) app.beforeBox();  // the progress line first: it was written over the run's lines
     if (app.beforeClosingBox) app.beforeClosingBox();
 }

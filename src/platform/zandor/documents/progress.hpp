@@ -147,7 +147,8 @@ void closeRun(App& app);
 // shown once the run has let go of its tables: `text` says what the run did and what it left,
 // or that it put back what it did. The run's lines go first (closeRun). It follows the key
 // that stopped the run, every time: the message of a run that ended ("Klaar!") never stands
-// in its place.
+// in its place. Like every message that tells what a run did, it is read before a key closes
+// it (Keyboard::tellsWhatARunDid): a second Esc typed on after the first goes with a beep.
 void tellBrokenOff(App& app, std::string_view text);
 // The words of a run broken off part way whose choice, made again, finishes it: `done` says
 // what it did ("13137 van de 150010 nummers staan op opnieuw afdrukken"), and `rest` what it
