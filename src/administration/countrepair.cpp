@@ -16,6 +16,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -244,6 +245,7 @@ void syszac(App& app) {
         if (!done) return;
         const std::uint32_t counted =
             behind.count + (choice == CountChoice::takeIn ? static_cast<std::uint32_t>(records - faulty.size()) : 0);
+        closeRun(app);  // the box after it tells what the run did
         MEDEDELING(app, Comes::everyTime,
                    "Klaar. De kop van " + caption + " telt nu " + std::to_string(counted) +
                        " records; de indexen zijn opnieuw opgebouwd.");  // ends the repair he started

@@ -20,6 +20,7 @@
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -39,6 +40,7 @@ void progress(RunProgress& line, const std::string& text, std::uint32_t done, st
 void endOfRun(App& app, bool done) {
     app.con.screen().clearRect(21, 0, 21, 79);
     app.con.screen().clearRect(23, 0, 24, 79);
+    closeRun(app);  // the box after it tells what the run did
     if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
@@ -146,6 +148,7 @@ void syszaba(App& app) {
                    "diergroep geteld. Verbeter de rascode en voer deze actie opnieuw uit:" + list,
                    "Attentie");  // only for entries without a group
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
@@ -322,6 +325,7 @@ void syszabd(App& app) {
         }
         return Status();
     });
+    closeRun(app);  // the box after it tells what the run did
     if (done) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 
@@ -393,6 +397,7 @@ void SYSzb(App& app) {
         }
         return Status();
     });
+    closeRun(app);  // the box after it tells what the run did
     if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

@@ -19,6 +19,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -362,6 +363,7 @@ void addShow(App& app) {
         if (added.tell) added.tell();
         if (added.outcome == Adding::formAgain) continue;
         if (added.outcome == Adding::stopped || show.option == "G") return;
+        closeRun(app);  // the box after it tells what the run did
         MEDEDELING(app, Comes::everyTime, "De show is gekopieerd (met de instellingen) naar " + letter,
                    "Info");  // ends the copy he started
         return;
@@ -503,6 +505,7 @@ void SYSlb(App& app) {
         failed();
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Show " + show.code + " is verwijderd.");  // ends the removal he confirmed
     if (active) {
         MEDEDELING(app, Comes::sometimes,

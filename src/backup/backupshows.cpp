@@ -9,6 +9,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -161,6 +162,7 @@ void Backupa(App& app) {
     }
     if (!stampBackupInfo(app, folder, "De backup is gemaakt: " + zips + " in de map " + backupFolderName(folder) + "."))
         return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Vergeet niet om ook de essentiële bestanden te kopiëren."_cp,
                "Attentie");  // ends the backup he started
 }

@@ -11,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -373,6 +374,7 @@ void Backupb(App& app) {
         if (!decided) return;  // the show is as it was
     }
     DBCLOSEALL(app);
+    closeRun(app);  // the box after it tells what the run did
     if (replaced.ok())
         MEDEDELING(app, Comes::everyTime,
                    "Het programma wordt automatisch afgebroken om een bestandscontrole uit te voeren. Wanneer u het "

@@ -6,6 +6,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -183,6 +184,7 @@ void OHupdateSub(App& app) {
         if (!line.empty()) report += Session::cLineFeed + line;
     }
     app.con.screen().clearRect(23, 0, 23, 79);
+    closeRun(app);  // the box after it tells what the run did
     // Ends the import he started; a warning when a table was not read.
     MEDEDELING(app, report.empty() ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
                report.empty() ? std::string("Klaar") : "Klaar, maar niet alles is ingelezen:" + report);

@@ -148,6 +148,7 @@ void DeliveryCheck::succeed(std::string_view searchPath) {
     }
     lines_.end();
     if (!FCLOSE(app_, report_)) return;  // not made: told
+    closeRun(app_);  // the box after it tells what the run did
     MEDEDELING(app_, Comes::everyTime, "Controleren van importbestanden is gelukt.");  // ends the check he started
     showFinishedFile(app_, report_.path(), searchPath);
 }

@@ -13,6 +13,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -224,6 +225,7 @@ void IMPortAOc(App& app) {
     if (!importDelivery(app, delivery.value(), options)) return;
     const bool removed = !options.deleteDelivered || removeDelivered(app);
     app.con.screen().clearRect(23, 0, 23, 79);
+    closeRun(app);  // the box after it tells what the run did
     // Ends the import he started; after a file that could not be removed it follows that fault.
     MEDEDELING(app, removed ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes), "Klaar met importeren");
 }

@@ -97,6 +97,7 @@ void VPDeleteLidvan(App& app) {
         const Clearing done = clearClubEverywhere(app, club, st);
         if (Status released = app.db.area(kInzArea).unlock(); st.ok()) st = released;
         if (st.ok()) st = commitWrites(app);
+        closeRun(app);  // the box after it tells what the run did
         if (!st.ok())
             tellFault(app, st, Situation::doing("Niet alle verenigingscodes zijn verwijderd; het bestand " +
                                                 DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt."));

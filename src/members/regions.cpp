@@ -174,6 +174,7 @@ void VPConvertRegio(App& app) {
     if (!st.ok()) return notConverted(st);
     const std::string& lf = Session::cLineFeed;
     auto count = [](int n) { return std::to_string(n); };
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime,
                "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf + "NBS nummers omgezet: " +
                    count(nbs.converted) + lf + lf + "Niet gevonden KLN fokkersnummers: " + count(kln.notFound) + lf +

@@ -12,6 +12,7 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -51,6 +52,7 @@ void resetForAll(App& app, const WholeReset& reset) {
     screen.clearRect(23, 0, 23, 79);
     if (!setWholeTable(app, reset.field, reset.value) || !reset.done) return;
     screen.clearRect(21, 0, 21, 79);
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 

@@ -195,6 +195,7 @@ void VPcag(App& app, int nType) {
     }
     show();  // the counts of the whole table
     lines.end();
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the count he started
 }
 

@@ -10,6 +10,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -51,6 +52,7 @@ void VPcdb(App& app) {
     run.change = [vouchers](WorkArea& inz) -> Status {
         return inz.text("CATBON") == vouchers ? Status() : inz.putText("CATBON", vouchers);  // no change stamp
     };
+    closeRun(app);  // the box after it tells what the run did
     if (runMarks(app, run) == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

@@ -11,6 +11,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "startup/screenparts.hpp"
 #include "startup/startup.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -209,6 +210,7 @@ void SYSb_a(App& app) {
     held.release();
     lock.release();
     lines.end();
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

@@ -12,6 +12,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "startup/screenparts.hpp"
 #include "startup/startup.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -179,6 +180,7 @@ void SYSaa(App& app) {
             reindex(chosen);
         if (!failed.ok()) reportFailure(app, "Herindexeren is mislukt.", failed);
         if (!inUse.empty()) tellLeftInUse(app, inUse, all && failed.ok());
+        closeRun(app);  // the box after it tells what the run did
         if (failed.ok() && inUse.empty())
             MEDEDELING(app, Comes::everyTime,
                        all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
@@ -226,12 +228,14 @@ void SYSab(App& app) {
             }
             repairCatCodeTable(app);
             if (!reorganised) return;
+            closeRun(app);  // the box after it tells what the run did
             MEDEDELING(app, Comes::everyTime, "Alle bestanden zijn gereorganiseerd.",
                        "Klaar!");  // ends the run he started
             return;
         }
         const Status done = reorganiseren(app, chosen);
         if (!done.ok()) return reportFailure(app, "Reorganiseren is mislukt.", done);
+        closeRun(app);  // the box after it tells what the run did
         MEDEDELING(app, Comes::everyTime,
                    "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is gereorganiseerd.",
                    "Klaar!");  // ends the run he started

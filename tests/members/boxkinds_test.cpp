@@ -125,7 +125,8 @@ const BoxCase kBoxes[] = {
      [](BoxKinds& t) { t.selectionForm(5, "T"); }, vpcbcd, "N"},
     {"AlsoMembersOfOtherClubs", "Verwijderen indien lid van andere verenigingen", Comes::sometimes,
      [](BoxKinds& t) { t.selectionForm(0, "J"); }, [](App& a) { vpcacd(a, true); }, "N", 1600},
-    {"RecodedByFederation", "Klaar.", Comes::everyTime, [](BoxKinds& t) { t.byFederation("1"); }, syse_c, "\r"},
+    {"RecodedByFederation", "Klaar.", Comes::everyTime, [](BoxKinds& t) { t.byFederation("1"); }, syse_c, "\r",
+     kLookMs, kBriskPaceMs, nullptr, true},
     // The warning of a code from 99500 up, read, then the run.
     {"RecodedByFederationAfterTheHighCodesWarning", "Klaar.", Comes::sometimes,
      [](BoxKinds& t) {

@@ -206,7 +206,7 @@ const RunMessage kMessages[] = {
     {"OtherActions", Comes::everyTime, "Deze programma-onderdelen alleen uitvoeren na overleg", menu("8 8 1 2")},
     {"ClubCodesAligned", Comes::everyTime, "Klaar.",
      menu("8 8 1 2").key(Key::Enter).text("4").key('J').key('J').text("geheim").key(Key::Enter), true},
-    {"Reindexed", Comes::everyTime, "is opnieuw ge", menu("8 4 1").key(Key::Enter).key('J')},
+    {"Reindexed", Comes::everyTime, "is opnieuw ge", menu("8 4 1").key(Key::Enter).key('J'), true},
     {"NothingToRemoveDone", Comes::everyTime, "Klaar!",
      menu("8 6 1 1").key('J').key('J').text("geheim").key(Key::Enter), true},
     {"SelectedRemoved", Comes::everyTime, "Klaar!", menu("8 6 1 6").key('J').key('J').text("geheim").key(Key::Enter), true},
@@ -228,7 +228,8 @@ const RunMessage kMessages[] = {
     {"PointsInTheCatalogue", Comes::everyTime, "Met deze menukeuze kunt u per diergroep", menu("8 1 3 1")},
     {"CodesRead", Comes::everyTime, "Klaar",
      menu("6 9 1").text("geheim").key(Key::Enter).key(Key::Enter).text("N").key(Key::Enter).text("N").key(Key::Enter)
-         .text("N").key(Key::PgDn).key('J').key('J')},
+         .text("N").key(Key::PgDn).key('J').key('J'),
+     true},
     {"NoEntriesToRecode", Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", menu("2 1 6 1")},
     // No code file of the breeds, the varieties and the colours: each told, then the end.
     {"CodesNotAllRead", Comes::sometimes, "Klaar, maar niet alles is ingelezen",

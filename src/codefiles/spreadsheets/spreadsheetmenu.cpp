@@ -6,6 +6,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -92,6 +93,7 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
         else reportFault(app, outcome.failure);
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar");  // ends the import he started
 }
 

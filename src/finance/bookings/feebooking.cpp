@@ -18,6 +18,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -256,6 +257,7 @@ void GRBbd(App& app) {
     const std::optional<FeeBookingTotals> totals = prepareFeeBooking(app);
     preparing.end();  // the preparation is over: its lines go before the box that says so
     if (!totals) return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar met voorbereiding.");  // ends the preparation he started
     const std::optional<FeeBookingHead> head = askFeeBookingHead(app, *totals);
     if (!head) return;

@@ -9,6 +9,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -102,6 +103,7 @@ void GRBabeb(App& app) {
             return st;
         },
         [&] { paintCalculationTotals(app, totals); });
+    closeRun(app);  // the box after it tells what the run did
     if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar.");  // ends the run he started
 }
 

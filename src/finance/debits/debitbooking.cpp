@@ -27,6 +27,7 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -358,6 +359,7 @@ void GRBacc(App& app) {
     const bool booked = bookProcessedItems(app, *date, warned);
     DBUNLOCKALL(app);
     fin.clearRelations();
+    closeRun(app);  // the box after it tells what the run did
     // Ends the run he started; after the items left out it follows that warning.
     if (booked) MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar!");
 }

@@ -26,6 +26,7 @@
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -243,6 +244,7 @@ void GRBacdca(App& app) {
         }
     }
     inz.release();  // only read
+    closeRun(app);  // the box after it tells what the run did
     if (made) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the export he started
 }
 
@@ -346,6 +348,7 @@ void GRBacdcb(App& app) {
     statusLine(app, "");
     app.con.screen().say(24, 0, Space(80));
     if (!done || !made) return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar! De verwerkte regels ziet u in: " + *workTable,
                "Klaar");  // ends the import he started
 }

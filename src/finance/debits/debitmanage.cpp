@@ -13,6 +13,7 @@
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -29,6 +30,7 @@ void undoDebitItems(App& app, const MemberRun& run, DebitOperation operation, co
         if (st.ok()) st = stampRecord(app, fin);
         return st;
     });
+    closeRun(app);  // the box after it tells what the run did
     if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

@@ -8,6 +8,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -46,6 +47,7 @@ void debitPurgeMandates(App& app) {
         if (st.ok()) st = stampRecord(app, inz);
         return st;
     });
+    closeRun(app);  // the box after it tells what the run did
     if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

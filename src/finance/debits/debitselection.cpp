@@ -13,6 +13,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -124,6 +125,7 @@ void GRBacaa(App& app) {
             return Status();
         },
         paintTotal);
+    closeRun(app);  // the box after it tells what the run did
     if (end == MemberRunEnd::ended) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

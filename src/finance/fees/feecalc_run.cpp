@@ -205,6 +205,7 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
             tellBrokenOff(app, feeCalcReport(run.value(), feeTableName(app)));
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, feeCalcReport(run.value(), feeTableName(app)),
                "Klaar!");  // ends the run he started
 }

@@ -7,6 +7,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -106,6 +107,7 @@ void GRBaaca(App& app) {
     if (!list.walk("specificatie inschrijfgeld", [&] { return list.write(breakdownLine(app, zero, totals)); }))
         return;
     if (!list.write(breakdownTotals(app, totals)) || !list.finish()) return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime,
                "U kunt in Word alles selecteren en dan plakken in een leeg Excel plakken om rekenkundige bewerkingen "
                "uit te voeren.",

@@ -9,6 +9,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -91,6 +92,7 @@ void GRBaacb(App& app) {
         [&] { paintTotals(app, totals); });
     paintTotals(app, totals);  // the sums as far as the run came
     if (!walked || !list.write(totalsBody(app, totals)) || !list.finish()) return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the list he started
 }
 

@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -280,6 +281,7 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         s.mm_SoortRekeningschema = kind.letter;
         s.aJournaalNaam = daybookNames;
     });
+    closeRun(app);  // the box after it tells what the run did
     // Ends the import he started; after the settings not stored it follows that fault.
     MEDEDELING(app, stored ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),
                "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");

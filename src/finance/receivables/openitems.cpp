@@ -11,6 +11,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -164,6 +165,7 @@ void GRBada(App& app) {
                              app.rtf.rtf_enddoc);
         return doc.write(openItemsTotals(app, totals));
     });
+    closeRun(app);  // the box after it tells what the run did
     if (made && walked == FinWalk::done)
         MEDEDELING(app, Comes::everyTime,
                    "U kunt in Word alles selecteren en dan plakken in een leeg Excelwerkblad plakken om rekenkundige "

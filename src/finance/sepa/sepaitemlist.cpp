@@ -7,6 +7,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -84,6 +85,7 @@ void GRBacida(App& app) {
         }, runningTotal))
         return;
     if (!list.write(debitListTotal(app, "Totaal ", count, sum)) || !list.finish()) return;
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the list he started
 }
 

@@ -222,6 +222,7 @@ void PredicatePrizeScreen::walk() {
     // Ends the run he started; with the prizes not given twice it carries a warning, and after a
     // fault it follows a box that came unasked.
     const bool warned = skipped > 0 || faultTold;
+    closeRun(app_);  // the box after it tells what the run did
     MEDEDELING(app_, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
                skipped == 0 ? std::string("Klaar!")
                             : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +

@@ -155,6 +155,7 @@ void EPaFA(App& app) {
         reportNotStored(app, epv, "Het ophogen van de codes", st);
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar");  // ends the run he started
     offerNewCodesToShowPrizes(app, raised);
 }
@@ -252,6 +253,7 @@ void EPaFB(App& app) {
     if (!useNotTold.empty())
         return reportKeyNotChecked(app, epi, "ereprijscode " + AllTrim(useNotTold), st, LeftUndone::deleted);
     if (!st.ok()) return reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
+    closeRun(app);  // the box after it tells what the run did
     // Ends the run he started; after the question of the prizes in use it follows a box that came
     // unasked.
     MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),

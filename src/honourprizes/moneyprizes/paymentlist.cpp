@@ -10,6 +10,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -55,6 +56,7 @@ void EPecc(App& app) {
     };
     const WorkArea& inz = app.db.area(kInzArea);
     const auto rowText = [&inz](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + inz.text("NAAM"); };
+    closeRun(app);  // the box after it tells what the run did
     // Ends the export he started; failures are told there.
     if (runExport(app, run, epi, rowText)) MEDEDELING(app, Comes::everyTime, "Klaar.");
     RtfRun none;

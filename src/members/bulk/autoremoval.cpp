@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -86,6 +87,7 @@ void SYSe_ab(App& app) {
         app.con.screen().say(18, 3, "Geselecteerd      : " + PADRIGHT(std::to_string(selected), 6) + "inzenders");
     }
     DBCLOSEALL(app);
+    closeRun(app);  // the box after it tells what the run did
     if (end == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

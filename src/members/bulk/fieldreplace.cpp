@@ -231,6 +231,7 @@ void SYSe_db(App& app) {
                                       Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +
                                       utf8ToCp850(outcomePath));
     }
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime,
                "Klaar!" + Session::cLineFeed + "De niet verwerkte regels ziet u in:" + Session::cLineFeed +
                    utf8ToCp850(outcomePath),

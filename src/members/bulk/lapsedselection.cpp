@@ -17,6 +17,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -105,6 +106,7 @@ void SYSe_av(App& app) {
         app.con.screen().say(19, 3, "Geselecteerd      : " + PADRIGHT(std::to_string(selected), 6) + "inzenders");
     }
     DBCLOSEALL(app);
+    closeRun(app);  // the box after it tells what the run did
     if (end == MarkRunEnd::done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

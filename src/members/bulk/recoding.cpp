@@ -354,6 +354,7 @@ void SYSe_b(App& app) {
     };
     const bool recoded = recodeExhibitors(app, screens, plan, "Er zijn te veel inzenders voor dit startnummer.");
     lines.end();
+    closeRun(app);  // the box after it tells what the run did
     if (recoded) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 
@@ -410,6 +411,7 @@ void syse_c(App& app) {
     };
     if (recodeExhibitors(app, screens, plan,
                          "Er zijn te veel dubbele nummers. SVP eerst gewoon hernummeren, te beginnen bij 1000.")) {
+        closeRun(app);  // the box after it tells what the run did
         // Ends the run he started; after the warning of the high codes it follows a box that came
         // unasked.
         MEDEDELING(app, high ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar.");

@@ -124,6 +124,7 @@ void SYSe_ac(App& app) {
     const bool done = setWholeTable(app, "VERWYDER", Session::nee);
     DBCLOSEALL(app);
     lines.end();
+    closeRun(app);  // the box after it tells what the run did
     if (done) MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

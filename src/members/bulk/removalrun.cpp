@@ -155,6 +155,7 @@ void SYSe_ae(App& app) {
                            [&](WorkArea& inz, RunLines& lines) { return removalPasses(app, inz, lines, counts); })) {
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     if (counts.kept == 0) return MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
     // Ends the run too, but carries a warning that only some runs bring.
     MEDEDELING(app, Comes::sometimes,
@@ -176,6 +177,7 @@ void SYSe_af(App& app) {
     if (runOverExhibitors(app, "Wilt U de verwijdering ongedaan maken", "Laatste verwijdering ongedaan maken",
                           "*** Bezig met ongedaan maken van verwijderen ***",
                           [&](WorkArea& inz, RunLines&) { return undoPass(app, inz, counts); })) {
+        closeRun(app);  // the box after it tells what the run did
         MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
     }
 }

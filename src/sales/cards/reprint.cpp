@@ -153,6 +153,7 @@ void tthvac(App& app) {
     if (!st.ok()) return reportNotStored(app, vrk, kReprintMarks, st);
     // The numbers set stay so: choosing it again sets the rest.
     if (brokenOff) return tellBrokenOff(app, partlyDone(brokenOff->count() + " nummers staan op opnieuw afdrukken"));
+    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar!");  // ends the run he started
 }
 

@@ -8,6 +8,7 @@
 #include "show/cages/cagenumbering.hpp"
 #include "show/cages/cagenumbering_screens.hpp"
 #include "show/entries/entries.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -72,6 +73,7 @@ void breedNumbering(App& app, CageOrder order) {
         if (!random)
             MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
                        "Er zijn " + std::to_string(run.value().numbered) + " nummers vervangen");
+        closeRun(app);  // the box after it tells what the run did
         MEDEDELING(app, warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime), "Klaar.");
         return;
     }

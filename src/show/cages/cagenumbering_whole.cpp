@@ -7,6 +7,7 @@
 #include "show/cages/cagenumbering.hpp"
 #include "show/cages/cagenumbering_screens.hpp"
 #include "show/entries/entries.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -75,6 +76,7 @@ void wholeNumbering(App& app, CageOrder order) {
         }, "De kooinummers zijn toegekend, maar het volgende kooinummer (" + std::to_string(done.last + 1) +
                ") is niet bewaard.");
         if (!stored) return;
+        closeRun(app);  // the box after it tells what the run did
         // Ends the run he started; after a warning of the run, as a box that came unasked.
         MEDEDELING(app, runWarned(done) ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
                    (random ? "Klaar. Het laatste kooinummer is: " : "Klaar. Het laatste toegekende kooinummer is: ") +

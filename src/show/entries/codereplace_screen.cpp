@@ -12,6 +12,7 @@
 #include "show/entries/codereplace.hpp"
 #include "show/entries/entries.hpp"
 #include "show/tables/showtables.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -115,6 +116,7 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
         tellFault(app, rewritten.status(), Situation::doing("De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "."));
         return;
     }
+    closeRun(app);  // the box after it tells what the run did
     // Ends the run he started; a count of 0 warns that the run found nothing to change.
     MEDEDELING(app, rewritten.value() == 0 ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime),
                "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
