@@ -123,6 +123,16 @@ public:
         return true;
     }
 
+    void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun,
+                      const std::source_location& where) override {
+        const std::string_view file = fromTheTop(where.file_name());
+        if (file.starts_with("tests/") || endsARun || comes != Comes::everyTime) return;
+        if (!text.starts_with("Klaar") && !title.starts_with("Klaar")) return;
+        ADD_FAILURE() << "The message \"" << text << "\" of " << file << ":" << where.line() << callers()
+                      << " ends a run but is not read as such: a key typed on with the last one of the run closes "
+                      << "it unread. Call closeRun before it (or let the run show RunProgress or RunLines).";
+    }
+
     void askingKeyReadAgain(int key, const std::source_location& where) override {
         const std::string_view file = fromTheTop(where.file_name());
         if (file.starts_with("tests/")) return;  // a box the test shows itself

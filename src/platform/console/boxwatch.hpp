@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 namespace zandor {
 
@@ -33,6 +34,10 @@ public:
     // at a box a test shows itself).
     virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
                           const std::string& locksHeld) = 0;
+    // A message came, as `comes` says at the call `where`, with `text` under `title`; `endsARun`
+    // when it is read as the message that tells what a run did (BoxAnswer::Tells::whatARunDid).
+    virtual void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun,
+                              const std::source_location& where) = 0;
     // The box of the call `where` read, as a key of its own, the very press that brought it
     // (`key`, Keyboard::press): the program handed the key that asked for the box to it again,
     // and the box took the clerk's one press twice.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console/boxanswer.hpp"
+#include "platform/console/boxwatch.hpp"
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/forms/field.hpp"
@@ -80,6 +81,7 @@ int showMessage(App& app, Comes comes, const std::source_location& where, std::s
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
     const bool tellsARun = !asks && app.con.keyboard().tellsWhatARunDid();
+    if (BoxWatch* watch = BoxWatch::installed()) watch->messageShown(text, title, comes, tellsARun, where);
     return BoxAnswer(app.con, BoxAnswer::goOn(), comes, tellsARun ? BoxAnswer::Tells::whatARunDid : BoxAnswer::Tells::asked,
                      where)
         .next();
