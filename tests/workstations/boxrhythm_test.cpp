@@ -7,7 +7,6 @@
 // pressed at "Is dit jaartal juist?" is told; the box that says how far a run broken off came
 // stands through a second Esc.
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -201,9 +200,10 @@ void printedSaleCards(const std::string& folder, int count) {
 // A clerk who stops a run with Esc and presses Esc again 0.1 s later, as many do to get out,
 // reads how far it came: the box stands, the status line tells him the second Esc came too
 // soon, and his Enter the 0.5 s it names later closes it. (The box stands once the run has
-// counted the numbers it did not reach: over a table of 60,000 numbers that takes a test
-// build a third of a second after the second Esc, and an Enter 0.5 s after that Esc comes
-// within the box's time to be read.)
+// counted the numbers it did not reach: over a table of 60,000 numbers that takes the
+// optimised program some 65 ms after the second Esc, the sanitizer build of the tests a third
+// of a second, so that an Enter 0.5 s after that Esc would come within the box's time to be
+// read here: the Enter is timed from the box.)
 TEST(BoxRhythm, ARunBrokenOffTellsHowFarItCameBeforeASecondEscClosesIt) {
     if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
     constexpr int kCards = 20000;
@@ -225,7 +225,6 @@ TEST(BoxRhythm, ARunBrokenOffTellsHowFarItCameBeforeASecondEscClosesIt) {
     keys.now();
     keys.after(0, "Escape");
     keys.after(100, "Escape");
-    const auto secondEsc = Clock::now();
     std::string told;
     ASSERT_TRUE(t.waitUntil([&](const std::string& s) {
         told = s;
@@ -234,8 +233,6 @@ TEST(BoxRhythm, ARunBrokenOffTellsHowFarItCameBeforeASecondEscClosesIt) {
                    std::string::npos;
     }, 30)) << "the box with the second Esc told as too soon:\n" << told;
     keys.now();  // he reads the box and what the status line says, and waits as it says
-    std::printf("the box stood with the second Esc told %lld ms after that Esc\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - secondEsc).count()));
     const std::string words = boxWords(told);
     const std::size_t of = words.find(" van de " + std::to_string(kCards) + " nummers staan op opnieuw afdrukken; de rest niet. "
                                       "Kies het opnieuw om het af te maken.");
