@@ -4,8 +4,10 @@
 // year-end closing an arrow refused as too soon leaves Enter taking nothing until he has chosen
 // again, and the status line says so; at the change of the show year a J refused as too soon,
 // pressed again the wait the status line names after it, or 0.08 s sooner, is heard, and a PgDn
-// pressed at "Is dit jaartal juist?" is told.
+// pressed at "Is dit jaartal juist?" is told; the box that says how far a run broken off came
+// stands through a second Esc.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -177,6 +179,73 @@ TEST(BoxRhythm, AtTheChangeOfTheShowYearHeWhoWaitsWhatTheStatusLineNamesIsHeard)
         t.keys("C-q");
         EXPECT_EQ(t.waitForEnd(), 0);
     }
+}
+
+// `count` numbers for sale of show A, each with its card printed, written in one go.
+void printedSaleCards(const std::string& folder, int count) {
+    testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
+    ASSERT_TRUE(activateShow(station.app, 'A'));
+    ASSERT_TRUE(openShowTable(station.app, kVrkArea, true, 0).ok());
+    WorkArea& vrk = station.app.db.area(kVrkArea);
+    for (int n = 1; n <= count; ++n) {
+        const std::string key = PadL(std::to_string(n % 10000), 4);
+        ASSERT_TRUE(vrk.appendBlank().ok());
+        ASSERT_TRUE(vrk.putText("SAMEN", key).ok() && vrk.putText("SAMEN1", key).ok() &&
+                    vrk.putText("STATUSAFD", "J").ok());
+    }
+    ASSERT_TRUE(vrk.commit().ok());
+    DBCLOSEALL(station.app);
+}
+
+// A clerk who stops a run with Esc and presses Esc again 0.1 s later, as many do to get out,
+// reads how far it came: the box stands, the status line tells him the second Esc came too
+// soon, and his Enter the 0.5 s it names later closes it. (The box stands once the run has
+// counted the numbers it did not reach: over a table of 60,000 numbers that takes the
+// optimised program some 65 ms after the second Esc, the sanitizer build of the tests a third
+// of a second, so that an Enter 0.5 s after that Esc would come within the box's time to be
+// read here: the Enter is timed from the box.)
+TEST(BoxRhythm, ARunBrokenOffTellsHowFarItCameBeforeASecondEscClosesIt) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    constexpr int kCards = 20000;
+    const std::string folder = testsupport::uniqueFolder("brokenoff");
+    prepareFolder(folder);
+    printedSaleCards(folder, kCards);
+    Clerk clerk(folder, "brokenoff");
+    ProgramTerminal& t = clerk.terminal();
+    ASSERT_TRUE(clerk.start() && clerk.menu({{"2", "Inschrijvingen"}, {"7", "Verkoop volgsysteem"},
+                                             {"3", "Afdrukken verkoopkaarten (van de inschrijving)"},
+                                             {"1", "Alle nummers op opnieuw afdrukken zetten"},
+                                             {"3", "Alle kaarten op opnieuw afdrukken zetten"}}) &&
+                clerk.answerAsked("J") && clerk.expect("Zeker weten") && clerk.answerLastChance("J"))
+        << clerk.trouble();
+    // The run under way: its hint alone on its row.
+    ASSERT_TRUE(t.waitUntil([](const std::string& s) { return AllTrim(rowsOf(s)[23]) == Session::cTekstAfbreken; }, 30))
+        << t.screen();
+    Pacer keys(t);
+    keys.now();
+    keys.after(0, "Escape");
+    keys.after(100, "Escape");
+    std::string told;
+    ASSERT_TRUE(t.waitUntil([&](const std::string& s) {
+        told = s;
+        return boxShown(s) && s.find("Afgebroken") != std::string::npos &&
+               rowsOf(s)[24].find("Te snel, telt niet: lees en wacht 0,5 seconde, dan Enter, Esc of spatie") !=
+                   std::string::npos;
+    }, 30)) << "the box with the second Esc told as too soon:\n" << told;
+    keys.now();  // he reads the box and what the status line says, and waits as it says
+    const std::string words = boxWords(told);
+    const std::size_t of = words.find(" van de " + std::to_string(kCards) + " nummers staan op opnieuw afdrukken; de rest niet. "
+                                      "Kies het opnieuw om het af te maken.");
+    ASSERT_NE(of, std::string::npos) << words;
+    const int came = std::atoi(words.substr(words.rfind(' ', of - 1) + 1).c_str());
+    EXPECT_GT(came, 0) << words;
+    EXPECT_LT(came, kCards) << words;
+    keys.after(500, "Enter");
+    EXPECT_TRUE(t.waitUntil([](const std::string& s) { return s.find("Afgebroken") == std::string::npos; }, 3))
+        << t.screen();
+    EXPECT_EQ(t.screen().find("Klaar"), std::string::npos) << t.screen();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(30), 0);
 }
 
 }  // namespace

@@ -59,6 +59,20 @@ inline std::string boxText(const std::string& screen) {
     return box;
 }
 
+// The words inside the box's frame, its rows joined with a blank as one text (a wrapped
+// message reads whole again); empty without a box.
+inline std::string boxWords(const std::string& screen) {
+    const std::string side = "\u2551";
+    std::string words;
+    for (const std::string& row : rowsOf(screen)) {
+        const std::size_t left = row.find(side), right = row.rfind(side);
+        if (left == std::string::npos || right == left) continue;
+        std::stringstream in(row.substr(left + side.size(), right - left - side.size()));
+        for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+    }
+    return words;
+}
+
 // One clerk: a program process and what went wrong at it.
 class Clerk {
 public:

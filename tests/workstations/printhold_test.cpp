@@ -2,7 +2,8 @@
 // a print asks its questions and its file's name first and holds its table from its first
 // read to its last line. Beside the file-name window another clerk's save is stored at once;
 // while the document is written another workstation finds the entries held in every sample,
-// and its points for a cage come after the document.
+// and its points for a cage come after the document. A screen list that makes its pages first
+// says so at once and lets go of the entries at Esc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +37,8 @@ std::string foldersWithLockWhilePrinting(const std::string& folder) {
 
 // A big show, written with its tables opened exclusively, in one go: `exhibitors` exhibitors
 // (those of prepareFolder and more) and `count` entries of theirs, Barnevelders, in cages 1
-// to `count`.
-void bigShow(const std::string& folder, int exhibitors, int count) {
+// to `count` (or every `cageStep`th cage from `cageStep` on).
+void bigShow(const std::string& folder, int exhibitors, int count, int cageStep = 1) {
     testsupport::Station station(folder, FixedClock(Date::fromYmd(2026, 12, 19), 8 * 3600));
     ASSERT_TRUE(activateShow(station.app, 'A'));
     ASSERT_TRUE(openShowTable(station.app, kInzArea, true, 0).ok());
@@ -54,7 +55,7 @@ void bigShow(const std::string& folder, int exhibitors, int count) {
         ASSERT_TRUE(cat.appendBlank().ok());
         for (const auto& [field, value] : FieldValues{{"INZCD", PadL(std::to_string(1 + cage % exhibitors), 5)},
                                                       {"SUBSHOWCD", "10"}, {"RASCD", "03  12"}, {"KLEURCD", "03  12"},
-                                                      {"KLASCD", "03 5"}, {"KOOI", PadL(std::to_string(cage), 5) + " "},
+                                                      {"KLASCD", "03 5"}, {"KOOI", PadL(std::to_string(cage * cageStep), 5) + " "},
                                                       {"KOOP", "N"}})
             ASSERT_TRUE(cat.putText(field, value).ok());
     }
@@ -184,6 +185,65 @@ TEST(PrintHold, TheCatalogueTheProofAndTheEntriesListHoldTheEntriesToTheirLastLi
         EXPECT_TRUE(quit(printing)) << t.screen();
         EXPECT_EQ(testsupport::readFile(tekst + print.document).find("99.5"), std::string::npos);
     }
+}
+
+// The judge counts on the screen make every page before the first while they hold the
+// entries: the first screen after the clerk's answer says the list is being made, and his Esc
+// stops it, the entries let go of before the box says nothing was shown.
+TEST(PrintHold, TheJudgeCountsSayTheyAreMadeAndAtEscLetGoOfTheEntries) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("printholdcounts");
+    foldersWithLockWhilePrinting(folder);
+    constexpr int kEntries = 40000;
+    bigShow(folder, 4000, kEntries, 2);  // no cage follows the one before: a line each
+    Clerk counting(folder, "aantallen");
+    ProgramTerminal& t = counting.terminal();
+    ASSERT_TRUE(counting.start() && counting.menu({{"2", "Inschrijvingen"}, {"3", "Aantallen op het scherm"},
+                                                   {"3", "(A)lle keurmeesters"}}))
+        << counting.trouble();
+    t.keys("Enter");  // the animal group proposed
+    t.keys("Enter");  // all judges
+    ASSERT_TRUE(counting.expect("Zijn deze gegevens juist") && counting.answerAsked("J")) << counting.trouble();
+    std::string making;
+    ASSERT_TRUE(t.waitUntil([&](const std::string& s) {
+        making = s;
+        return s.find("Pg:") != std::string::npos || boxShown(s) ||
+               rowsOf(s)[24].find("Bezig met maken van de lijst") != std::string::npos;
+    }, 30)) << making;
+    ASSERT_NE(rowsOf(making)[24].find("Bezig met maken van de lijst"), std::string::npos) << making;
+    EXPECT_EQ(AllTrim(rowsOf(making)[23]), Session::cTekstAfbreken) << making;
+    EXPECT_EQ(making.find("Pg:"), std::string::npos) << "a page before the word:\n" << making;
+
+    testsupport::Station other(folder);
+    ASSERT_TRUE(activateShow(other.app, 'A') && openShowTable(other.app, kCatArea, false, 0).ok());
+    WorkArea& cat = other.app.db.area(kCatArea);
+    ASSERT_TRUE(cat.goTo(kEntries).ok());
+    const bool lockedWhileMade = cat.lockRecord(kEntries).ok();
+    if (lockedWhileMade) cat.release();
+    const bool stillMade = rowsOf(t.screen())[24].find("Bezig met maken van de lijst") != std::string::npos;
+    t.keys("Escape");
+    std::string told;
+    ASSERT_TRUE(t.waitUntil([&](const std::string& s) {
+        told = s;
+        return boxShown(s) || s.find("Pg:") != std::string::npos;
+    }, 30)) << told;
+    ASSERT_TRUE(boxShown(told)) << "the list was made before the Esc was looked for:\n" << told;
+    EXPECT_NE(told.find("Afgebroken"), std::string::npos) << told;
+    const std::string words = boxWords(told);
+    EXPECT_EQ(words.rfind("Er is geen lijst getoond: ", 0), 0u) << words;
+    EXPECT_NE(words.find(". Kies het opnieuw om de lijst te zien."), std::string::npos) << words;
+    EXPECT_TRUE(cat.lockRecord(kEntries).ok()) << "the entries still held beside the box";
+    cat.release();
+    std::printf("the judge counts: %s; the entries %s while the list was made\n", words.c_str(),
+                !stillMade ? "not tried" : lockedWhileMade ? "not held" : "held");
+    if (stillMade) {
+        EXPECT_FALSE(lockedWhileMade) << "the entries were not held while the list was made";
+    }
+    DBCLOSEALL(other.app);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // he reads it
+    t.keys("Enter");
+    EXPECT_TRUE(counting.expect("Aantallen op het scherm", 5)) << counting.trouble();
+    EXPECT_TRUE(quit(counting)) << t.screen();
 }
 
 }  // namespace
