@@ -104,7 +104,11 @@ std::string damageLine(const App& app, const WorkArea& area, const Status& met) 
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const Status opened = openShowTable(app, n, exclusive, waitSeconds, indexCount, alias);
     reportShowTableFailure(app, n, opened);
-    if (opened.ok() && app.db.locksHeld().empty() && app.heldForPrint.empty()) tellTableDamage(app, app.db.area(n), recordsPastCount(app.db.area(n)));
+    // Told only while nothing is held: the box must not keep another workstation waiting.
+    if (opened.ok() && app.db.locksHeld().empty() && app.heldForPrint.empty()) {
+        WorkArea& area = app.db.area(n);
+        tellTableDamage(app, area, recordsPastCount(area));
+    }
     return opened.ok();
 }
 
