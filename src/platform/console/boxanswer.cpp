@@ -73,10 +73,11 @@ int BoxAnswer::next(int spot) {
         if (at) stream_ = stream_.then(*at);  // the next key is judged by the gap before this one
         // PgDn ends every form, and answers no box: typed on after the Enter that left the
         // form's last field, or once more so, it asks for the box his key brought, and is no
-        // press at it. His first key is still to come. A PgDn after his stream is one he
-        // pressed at the box.
-        if (key == Key::PgDn && firstAsked_ && (!at || ofHisStream)) continue;
-        if (std::exchange(firstAsked_, false) && at) {
+        // press at it. A PgDn after his stream is one he pressed at the box, told below as every
+        // key it does not take. Either way his first key is still to come.
+        const bool pgDnAtHisBox = key == Key::PgDn && firstAsked_;
+        if (pgDnAtHisBox && (!at || ofHisStream)) continue;
+        if (!pgDnAtHisBox && std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
             if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
             dropTypedOn();

@@ -37,8 +37,9 @@
 // no first key while it is a key of his stream (where his rhythm is not known, one sooner than
 // ReactionMs after his last): typed on after the Enter that left a form's last field, as a clerk
 // ends every form, or pressed again so, it asks for the box once more and goes without a word. A
-// PgDn he presses after that is a press at the box, told as every key it does not take. The
-// keys the clerk types after his answer are for the screen after the box.
+// PgDn he presses after that is a press at the box, told as every key it does not take, and it
+// too leaves his first key to come: his J, N or Esc after it counts at once. The keys the clerk
+// types after his answer are for the screen after the box.
 //
 // The message that tells what a run did (Tells::whatARunDid: "Klaar", "Afgebroken" and how far
 // the run got, where its document went) is read before a key closes it, however it came: a key
