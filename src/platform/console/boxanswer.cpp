@@ -20,8 +20,8 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, Tells tells, std::sou
     askedBy_ = keyboard.takeAskingKey();
     askingPress_ = keyboard.press();
     if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where, con_.locksHeld());
-    // What a run did is read first, however the clerk typed before it.
-    readFirst_ = tells == Tells::whatARunDid && comes == Comes::everyTime;
+    // What a run did is read first, however it came and however the clerk typed before it.
+    readFirst_ = tells == Tells::whatARunDid;
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime && !readFirst_;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
