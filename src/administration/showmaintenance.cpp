@@ -414,6 +414,7 @@ Telling removeUnderLock(App& app, const std::string& code, bool active) {
         std::string names;
         for (const std::string& k : kept) names += Session::cLineFeed + k;
         return [&app, code, names] {
+            closeRun(app);  // the removal began: the box tells how far it came
             reportFault(app, "Show " + code + " is niet verwijderd: deze bestanden konden niet worden verwijderd:" + names);
         };
     }
@@ -423,6 +424,7 @@ Telling removeUnderLock(App& app, const std::string& code, bool active) {
     if (removed.ok()) removed = table.pack();
     if (!removed.ok())
         return [&app, code, removed] {
+            closeRun(app);  // the files went: the box tells what the removal did
             tellFault(app, removed, Situation::doing("De bestanden van show " + code +
                                                      " zijn verwijderd, maar de show staat nog in de lijst met shows."));
         };

@@ -8,6 +8,7 @@
 #include "backup/backupscreens.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -41,6 +42,7 @@ void tellNotCopied(App& app, const std::vector<NotCopied>& failed, const std::st
     const FaultText text = notCopiedText(Situation::doing("Niet alles is gekopieerd naar " + where + "."), failed,
                                          "Het controlebestand van de stick is niet bijgewerkt.");
     logError(app, text.log);  // the user sees the box whether or not the log took it
+    closeRun(app);  // the box after it tells what the copy did
     MEDEDELING(app, Comes::sometimes, text.box, "Fout");    // a fault
 }
 
@@ -72,6 +74,7 @@ void Backupc(App& app) {
     s.say(11, 5, "Tijd          :");
     sayInColour(app, 4, 10, 22, backupInfoDate(info));
     sayInColour(app, 4, 11, 22, backupInfoTime(info));
+    closeRun(app);  // the box after it tells what the look at the stick found
     // Only when the stick holds a backup, whose day and time he reads first; below them.
     MEDEDELING(app, Comes::sometimes, "Klaar", {}, 14);
 }

@@ -12,6 +12,7 @@
 #include "backup/backupscreens.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -66,6 +67,7 @@ bool stampBackupInfo(App& app, const std::string& drive, const std::string& made
     // What was made is there, whatever became of the information file: told first. The file
     // is not written on its own, so the advice mends its cause and does not send the clerk
     // back to the backup.
+    closeRun(app);  // the box after it tells what the backup did
     tellFault(app, written,
               Situation::notRepeatable(made + Session::cLineFeed + "Het controlebestand " + fileNameOf(file) +
                                        " is niet bijgewerkt; het vermeldt deze backup niet."),

@@ -178,9 +178,9 @@ void SYSaa(App& app) {
             for (const SchemaTable& table : showTables()) reindex(table.number);
         else
             reindex(chosen);
+        closeRun(app);  // the boxes after it tell what the run did, the tables it left too
         if (!failed.ok()) reportFailure(app, "Herindexeren is mislukt.", failed);
         if (!inUse.empty()) tellLeftInUse(app, inUse, all && failed.ok());
-        closeRun(app);  // the box after it tells what the run did
         if (failed.ok() && inUse.empty())
             MEDEDELING(app, Comes::everyTime,
                        all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
@@ -221,6 +221,7 @@ void SYSab(App& app) {
                 const Status done = reorganiseren(app, n);
                 if (!done.ok()) {
                     reorganised = false;
+                    closeRun(app);  // the box after it tells how far the run came
                     reportFailure(app, "Reorganiseren is afgebroken bij " + DBFBESTANDNAAM(app, true, true, n) +
                                            "; de bestanden daarna zijn niet gereorganiseerd.", done);
                     break;
@@ -234,8 +235,8 @@ void SYSab(App& app) {
             return;
         }
         const Status done = reorganiseren(app, chosen);
-        if (!done.ok()) return reportFailure(app, "Reorganiseren is mislukt.", done);
         closeRun(app);  // the box after it tells what the run did
+        if (!done.ok()) return reportFailure(app, "Reorganiseren is mislukt.", done);
         MEDEDELING(app, Comes::everyTime,
                    "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is gereorganiseerd.",
                    "Klaar!");  // ends the run he started

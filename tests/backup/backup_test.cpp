@@ -667,6 +667,23 @@ TEST_F(BackupCopies, TheTextFolderIsCopiedAndAnUnreadableFileIsNamed) {
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
+// What a copy of the text folder did not copy ends the copy he started: the Enter typed with his
+// J goes with a beep, told as too soon, and the box stands until his Enter after reading it.
+TEST_F(BackupCopies, TheBoxOfWhatWasNotCopiedIsReadBeforeAKeyClosesIt) {
+    const std::string text = app().folders.cMapMain + "tekst/";
+    fs::create_directories(text + "brieven");
+    writeFile(text + "brieven/brief.rtf", "brief");
+    fs::create_directories(stick + "Tekst/brieven/brief.rtf/oud");
+    enter(stick);
+    con().type("J");
+    con().typeBlind(0, {"\r"});
+    con().keys({Key::Enter});
+    Backupd(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_EQ(con().beeps(), 1);
+    EXPECT_TRUE(con().showedTogether("Niet alles is gekopieerd", "Te snel, telt niet")) << con().shown().back();
+}
+
 // Regression: the copies of the text folder and of the essential files said only "Niet alles
 // is gekopieerd naar <path>; niet gekopieerd: <names>", whatever stopped them. Each file is named
 // with its cause and what mends it; the paths and the system's words go to the error log.

@@ -299,11 +299,10 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
 }
 
-// The message that ends the judges import follows the clerk's password every time and tells what
-// the import did: the Enter he types with it goes with a beep, his Enter 0.45 s later closes it;
-// when it also tells of codes left out, because the show has them itself, it waits until he has
-// read it.
-TEST_F(CodeScreensTest, TheEndOfTheJudgesImportWaitsForAReaderOnlyWhenCodesWereLeftOut) {
+// The message that ends the judges import tells what the import did, also when it tells of codes
+// left out because the show has them itself (which only some imports bring): the Enter he types
+// with his password's goes with a beep, his Enter 0.45 s later closes it.
+TEST_F(CodeScreensTest, TheEndOfTheJudgesImportIsReadBeforeAKeyClosesItAlsoWhenCodesWereLeftOut) {
     struct Case {
         const char* code;  // of the judge in the code file
         bool leftOut;
@@ -317,13 +316,13 @@ TEST_F(CodeScreensTest, TheEndOfTheJudgesImportWaitsForAReaderOnlyWhenCodesWereL
         ws->con.type("JJJJ");
         password();
         ws->con.typeBlind(0, {"\r"});
-        if (!c.leftOut) ws->con.typeBlind(450, {"\r"});
+        ws->con.typeBlind(450, {"\r"});
         const int beepsBefore = ws->con.beeps();
-        // "Klaar!" still stood when the keys ran out, or the import ended.
+        // The import ended: "Klaar!" did not stand when the keys ran out.
         const std::string waiting = testsupport::screenWhereItWaits([&] { OHUpdateKeurmeester(app()); });
         EXPECT_TRUE(ws->con.showed("Klaar!"));
-        EXPECT_EQ(!waiting.empty(), c.leftOut) << waiting;
-        EXPECT_EQ(ws->con.beeps() - beepsBefore, c.leftOut ? 0 : 1);
+        EXPECT_TRUE(waiting.empty()) << waiting;
+        EXPECT_EQ(ws->con.beeps() - beepsBefore, 1);
         EXPECT_EQ(ws->con.showed("niet overgenomen, omdat de show ze zelf heeft: 500"), c.leftOut);
         std::filesystem::remove(codeFilePath(app(), kKeurmArea));
     }

@@ -79,14 +79,15 @@ TEST_F(BoxRhythm, TheEntryPanelTakesTheEnterOfAReaderWhoseRhythmChanged) {
 }
 
 // Six arrows at the main menu 0.15 or 0.3 s apart or none, still 2 s, then the way to the
-// reprint of the sale cards (2 7 3 1 3) and J six times at an even 0.5 to 1 s a key: his J
+// reprint of the sale cards (2 7 3 1 3) and J six times at an even 0.2 to 1 s a key: his J
 // answers "Alle kaarten op opnieuw afdrukken zetten?", which his key brings every time, and no
 // other answers "Zeker weten?": the cards are not set to reprint. The same way to the change of
-// the year (8 3 1, PgDn) changes no year.
+// the year changes no year, whether PgDn ends its form (8 3 1, PgDn) or comes at its question
+// after the Enter that left the year (8 3 1, Enter, PgDn).
 TEST_F(BoxRhythm, AStreamTypedOnAnswersNoLastChance) {
     const std::vector<std::string> js(6, "J");
     for (int arrowsMs : {0, 150, 300}) {
-        for (int pace : {500, 700, 900, 1000}) {
+        for (int pace : {200, 300, 400, 500, 700, 900, 1000}) {
             SCOPED_TRACE((arrowsMs > 0 ? "arrows at " + std::to_string(arrowsMs) + " ms, " : std::string()) +
                          "the way at " + std::to_string(pace) + " ms a key");
             std::vector<std::pair<int, std::string>> before;
@@ -97,10 +98,15 @@ TEST_F(BoxRhythm, AStreamTypedOnAnswersNoLastChance) {
             EXPECT_TRUE(cards.showed("Alle kaarten op opnieuw afdrukken zetten?"));
             EXPECT_TRUE(cards.showed("Zeker weten?"));
             EXPECT_FALSE(cards.showed("Klaar!")) << "the cards were set to reprint";
-            const ClerkRun year = clerk(before + std::vector<std::pair<int, std::string>>{{still, "8"}} +
-                                   at(pace, {"3", "1", kPgDn}) + at(pace, js));
-            EXPECT_TRUE(year.showed("Zeker weten?"));
-            EXPECT_FALSE(year.showed("Wachtwoord")) << "the change of the year went on";
+            for (const std::vector<std::string>& form : {std::vector<std::string>{kPgDn}, {"\r", kPgDn}}) {
+                SCOPED_TRACE(form.size() == 1 ? "PgDn ends the year's form" : "PgDn at the year's question");
+                std::vector<std::string> way = {"3", "1"};
+                way.insert(way.end(), form.begin(), form.end());
+                const ClerkRun year =
+                    clerk(before + std::vector<std::pair<int, std::string>>{{still, "8"}} + at(pace, way) + at(pace, js));
+                EXPECT_TRUE(year.showed("Zeker weten?"));
+                EXPECT_FALSE(year.showed("Wachtwoord")) << "the change of the year went on";
+            }
         }
     }
 }

@@ -6,7 +6,7 @@
 // the status line says nothing and his J half a second later answers it. An Enter typed on
 // there is refused as too soon, and the status line names the wait after which his Enter counts.
 // A PgDn he presses after his stream, once the box stands, is a press at it, told as every key
-// the box does not take.
+// the box does not take, and leaves the question as it was: his J after it counts at once.
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,7 +23,7 @@
 namespace zandor::testing::formquestions {
 namespace {
 
-// Show A with the gates open, the VAT rate of code 4 at 21 %, account 4000 with VAT code 4 and
+// Show A with the gates open and its show data filled in, the VAT rate of code 4 at 21 %, account 4000 with VAT code 4 and
 // the daybooks' own accounts; judge 1 with a prize awarded to cage 12, whose other data the
 // award form's window changes; an exhibitor whose debit item is still selected, for the list of
 // the items not collected.
@@ -35,6 +35,11 @@ protected:
                 show.mm_btw1 = Rate::whole(21);
                 rebuildBtw(show);
                 withACreditor(show);
+                show.mm_cShowNaamKort = "Klein";
+                show.mm_cShowSecretaris = "Jansen, P.";
+                show.mm_cShowAdres = "Dorpsstraat 1";
+                show.mm_cShowPostcode = "6711 AA";
+                show.mm_cShowPlaatsSecretaris = "Ede";
             }));
             std::vector<testsupport::FieldValues> accounts;
             for (int d = 0; d < booking::kDaybooks; ++d)
@@ -64,6 +69,14 @@ protected:
         for (std::size_t i = 0; i < run.shown.size(); ++i)
             if (run.shown[i].find(text) != std::string::npos) at.push_back(i);
         return at;
+    }
+    // The show data (8 1 7 1) after the password, a look at the form and its sixteen fields left
+    // with Enter at `paceMs` a key: the last Enter brings "Zijn de gewijzigde gegevens juist?".
+    static void showDataLeftWithEnter(testsupport::RecordingConsole& con, int paceMs) {
+        con.type("8171geheim");
+        con.keys({Key::Enter});
+        con.typeBlind(1200, {"\r"});
+        for (int field = 1; field < 16; ++field) con.typeBlind(paceMs, {"\r"});
     }
     // The VAT amount of the first booking line (row 8) on a screen.
     static std::string vatShown(const std::string& screen) { return testsupport::cellsOf(screen, 8, 67, 12); }
@@ -171,6 +184,7 @@ TEST_F(FormQuestions, APgDnTypedOnAfterTheEnterThatEndedTheFormIsNoPressAtItsQue
              con.type("41324");
              con.typeBlind(1200, {"\r"});  // "Overzicht restant aanmaken (j/n)" J, its only field
          }},
+        {"the show data", "Zijn de gewijzigde gegevens juist?", [](auto& con) { showDataLeftWithEnter(con, 300); }},
     };
     const std::string refused = "Te snel, telt niet: lees en wacht 0,5 seconde, dan J, N, Enter, Esc of pijltjes";
     for (const auto& form : forms) {
@@ -247,6 +261,30 @@ TEST_F(FormQuestions, APgDnPressedAtTheQuestionOfHisKeyIsTold) {
             EXPECT_TRUE(toldAtIt) << run.shown.back();
             EXPECT_EQ(run.shown.back().find(box.question), std::string::npos) << "the Esc did not answer it";
         }
+    }
+}
+
+// The show data (8 1 7 1) left with Enter at 0.3 s a key, and PgDn 0.7, 0.9 or 1.2 s after the
+// question, as the clerk ends every form: the PgDn is a press at the question, which beeps and
+// names the keys it takes, and leaves it as it was: his J 0.6 s after it answers it at once, and
+// the form is done.
+TEST_F(FormQuestions, HisJAfterAPgDnToldAtTheQuestionOfHisKeyCountsAtOnce) {
+    for (const int pgDnMs : {700, 900, 1200}) {
+        SCOPED_TRACE("PgDn " + std::to_string(pgDnMs) + " ms after the question");
+        const ClerkRun run = clerk([&](testsupport::RecordingConsole& con) {
+            showDataLeftWithEnter(con, 300);
+            con.typeBlind(pgDnMs, {"\x1b[6~"});
+            con.typeBlind(600, {"J"});
+        });
+        EXPECT_EQ(run.pendingKeys, 0u);
+        EXPECT_EQ(run.beeps, 1) << "the PgDn, and nothing else";
+        const std::vector<std::size_t> asked = showing(run, "Zijn de gewijzigde gegevens juist?");
+        ASSERT_FALSE(asked.empty()) << run.shown.back();
+        EXPECT_EQ(testsupport::cellsOf(run.shown[asked.back()], 24, 0, 80), "Toegestaan: J, N, Enter, Esc of pijltjes");
+        EXPECT_LT(asked.back() + 1, run.shown.size()) << "the question still stood:\n" << run.shown.back();
+        EXPECT_TRUE(showing(run, "telt niet").empty()) << "the J was refused";
+        EXPECT_FALSE(showing(run, "Beheer en instellingen").empty());
+        EXPECT_EQ(run.shown.back().find("Instelling show"), std::string::npos) << "the form again:\n" << run.shown.back();
     }
 }
 

@@ -162,6 +162,49 @@ TEST_F(Maintenance, AReindexLeavesATableOpenElsewhereAndSaysWhatItDidAndThatNoth
     }
 }
 
+// A re-index that left a table another workstation has open, and a reorganisation that stopped
+// at one, tell what the run did: the Enter typed with the J that started it goes with a beep,
+// told as too soon, and the box stands until his Enter after reading it.
+TEST_F(Maintenance, TheBoxOfARunThatLeftATableIsReadBeforeAKeyClosesIt) {
+    const struct {
+        const char* name;
+        const char* box;
+        void (*run)(App&);
+        std::function<void(testsupport::RecordingConsole&)> upToTheJ;
+        std::initializer_list<int> after;  // what leaves the list
+    } runs[] = {
+        {"the re-index of Rassen", "Het bestand Rassen is niet opnieuw ge", SYSaa,
+         [](testsupport::RecordingConsole& con) {
+             con.keys({Key::Down, Key::Down, Key::Enter});
+             con.type("J");
+         },
+         {Key::Esc}},
+        {"the reorganisation of all tables", "Reorganiseren is afgebroken bij Rassen", SYSab,
+         [](testsupport::RecordingConsole& con) {
+             con.type("Jgeheim");
+             con.keys({Key::Enter, Key::End, Key::Up, Key::Enter});
+             con.type("J");
+         },
+         {}},
+    };
+    Station other{folder};
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, 3, false, 0).ok());
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        testsupport::BasicStation<testsupport::RecordingConsole> clerk(folder);
+        activateShow(clerk.app, 'A');
+        r.upToTheJ(clerk.con);
+        clerk.con.typeBlind(0, {"\r"});
+        clerk.con.keys({Key::Enter});
+        clerk.con.keys(r.after);
+        r.run(clerk.app);
+        EXPECT_EQ(clerk.con.pendingKeys(), 0u);
+        EXPECT_EQ(clerk.con.beeps(), 1);
+        EXPECT_TRUE(clerk.con.showedTogether(r.box, "Te snel, telt niet")) << clerk.con.shown().back();
+    }
+}
+
 TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFillsCatcode) {
     reorganiseAll();
     expectAllKeysUsed();

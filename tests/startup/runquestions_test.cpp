@@ -191,6 +191,13 @@ const GuardedQuestion kGuardedQuestions[] = {
     {"SettingsToTheirDefaults", "Is dit juist ingevoerd?", paced({"8", "8", "4", "J", kPgDn})},
 };
 
+// The code files read in (6 9 1) with the proposals, where the folder DATA holds no file of the
+// breeds, the varieties nor the colours: each told and closed, up to the message that ends the run.
+Way codesReadInWithFilesMissing() {
+    return menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J').key('J').key(Key::Enter).key(Key::Enter)
+        .key(Key::Enter);
+}
+
 // A message as its box shows it: its text above the box's "Druk op een toets".
 struct RunMessage {
     const char* name;     // of the test
@@ -231,10 +238,7 @@ const RunMessage kMessages[] = {
          .text("N").key(Key::PgDn).key('J').key('J'),
      true},
     {"NoEntriesToRecode", Comes::sometimes, "Er zijn geen inschrijvingen aanwezig!", menu("2 1 6 1")},
-    // No code file of the breeds, the varieties and the colours: each told, then the end.
-    {"CodesNotAllRead", Comes::sometimes, "Klaar, maar niet alles is ingelezen",
-     menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J').key('J').key(Key::Enter).key(Key::Enter)
-         .key(Key::Enter)},
+    {"CodesNotAllRead", Comes::sometimes, "Klaar, maar niet alles is ingelezen", codesReadInWithFilesMissing(), true},
     {"NoScoresWithoutEntries", Comes::sometimes, "Er zijn nog geen inschrijvingen ingevoerd", menu("2 5 1 1")},
 };
 
@@ -329,10 +333,10 @@ TEST_P(RunMessages, GoOnWithTheEnterTypedWithTheirKeyOnlyWhenTheKeyBringsThemEve
     EXPECT_EQ(run.pendingKeys, 0u);
     const bool everyTime = m.comes == Comes::everyTime;
     // A message that came only sometimes drops the Enter typed with its key as typed ahead, and
-    // refuses one typed after it with a beep. One that tells what a run did refuses the Enter
-    // before its time to be read, with a beep, and stands.
-    const bool goes = everyTime && (!m.endsARun || testsupport::answerCountsAtARunsEnd(delay));
-    EXPECT_EQ(run.beeps, goes || (!everyTime && delay == 0) ? 0 : 1);
+    // refuses one typed after it with a beep. One that tells what a run did, however it came,
+    // refuses the Enter before its time to be read, with a beep, and stands.
+    const bool goes = m.endsARun ? testsupport::answerCountsAtARunsEnd(delay) : everyTime;
+    EXPECT_EQ(run.beeps, goes || (!everyTime && !m.endsARun && delay == 0) ? 0 : 1);
     // The message came; the screen after it came before the close request was read, or the
     // message still stood when it came.
     const std::size_t last = lastShowing(run.shown, {m.message, Session::cTekstDrukToets});
@@ -358,6 +362,33 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
         EXPECT_LT(last + 1, run.shown.size()) << "the question still stood:\n" << run.shown[last];
     else
         EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
+}
+
+// "Klaar, maar niet alles is ingelezen" ends the code files read in only where files are missing,
+// and tells what the run did as every end of a run does: his Enter 0.45, 0.6 or 1 s after it
+// stood closes it at once; an Esc pressed as it came goes with a beep, told as too soon, and the
+// box stands.
+class CodeFilesReadIn : public ShowAFolder {};
+
+TEST_F(CodeFilesReadIn, TheEndWithFilesMissingTakesHisEnterOnceItStoodAndNoKeyAsItCame) {
+    const struct {
+        const char* key;
+        int afterMs;
+        bool closes;
+    } cases[] = {{"\r", 450, true}, {"\r", 600, true}, {"\r", 1000, true}, {"\x1b", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.key[0] == '\r' ? std::string("Enter ") : std::string("Esc ")) + std::to_string(c.afterMs) +
+                     " ms after the box stood");
+        const ClerkRun run = takeTheWay(*folder_, codesReadInWithFilesMissing(), c.afterMs, c.key);
+        EXPECT_EQ(run.pendingKeys, 0u);
+        EXPECT_EQ(run.beeps, c.closes ? 0 : 1);
+        const std::size_t last = lastShowing(run.shown, {"Klaar, maar niet alles is ingelezen"});
+        ASSERT_LT(last, run.shown.size()) << "the box did not come; the screen:\n" << run.shown.back();
+        EXPECT_EQ(last + 1 < run.shown.size(), c.closes) << run.shown.back();
+        if (!c.closes) {
+            EXPECT_NE(run.shown.back().find("Te snel, telt niet"), std::string::npos) << run.shown.back();
+        }
+    }
 }
 
 // "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its

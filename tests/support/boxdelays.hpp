@@ -79,13 +79,19 @@ void answerAfter(Console& con, const std::vector<std::string>& way, std::string_
 }
 
 // The box before answered with `read` by the clerk who read it, which brings this one; `answer`
-// `delay` ms after that and, when it does not count, `again` after reading this box too.
+// `delay` ms after that and, when it does not count, `again` after reading this box too. This box
+// tells what a run did when `endsARun`.
+template <class Console>
+void answerAfterABox(Console& con, std::string_view read, std::string_view answer, Comes comes, bool endsARun,
+                     int delay, std::string_view again) {
+    con.type(read);
+    con.typeBlind(delay, {answer});
+    if (!answerCounts(comes, endsARun, delay, std::nullopt)) con.type(again);
+}
 template <class Console>
 void answerAfterABox(Console& con, std::string_view read, std::string_view answer, Comes comes, int delay,
                      std::string_view again) {
-    con.type(read);
-    con.typeBlind(delay, {answer});
-    if (!answerCounts(comes, delay, std::nullopt)) con.type(again);
+    answerAfterABox(con, read, answer, comes, false, delay, again);
 }
 
 // Closes the box before this one with `key`, when there is one, a glance after it came; the

@@ -123,10 +123,19 @@ public:
         return true;
     }
 
-    void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun,
+    void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun, bool readAsARunsEnd,
                       const std::source_location& where) override {
         const std::string_view file = fromTheTop(where.file_name());
-        if (file.starts_with("tests/") || endsARun || comes != Comes::everyTime) return;
+        if (file.starts_with("tests/") || (endsARun && readAsARunsEnd)) return;
+        // After closeRun, RunProgress or RunLines, whatever its kind and its words.
+        if (endsARun) {
+            ADD_FAILURE() << "The message \"" << text << "\" of " << file << ":" << where.line() << callers()
+                          << " tells what a run did but is not read as such ("
+                          << (comes == Comes::sometimes ? "Comes::sometimes" : "Comes::everyTime") << "): a key pressed before it stood, or typed on with the last one of the run, closes it "
+                          << "unread. Read it as BoxAnswer::Tells::whatARunDid, however it comes.";
+            return;
+        }
+        // A run that says Klaar and shows none of them, nor calls closeRun.
         if (!text.starts_with("Klaar") && !title.starts_with("Klaar")) return;
         ADD_FAILURE() << "The message \"" << text << "\" of " << file << ":" << where.line() << callers()
                       << " ends a run but is not read as such: a key typed on with the last one of the run closes "

@@ -16,6 +16,10 @@
 // A box reads no key the clerk pressed before it: a box of the program that reads, as a key of
 // its own, the very press that brought it (a key read once and handed on again) fails the test.
 //
+// A message shown while a run works or after it (RunProgress, RunLines, closeRun) tells what the
+// run did: one that its box does not read so, whatever its kind and its words, fails the test,
+// and so does a message that says Klaar with none of them before it.
+//
 // Nothing waits for the user while the program holds a lock another workstation may wait for:
 // a box of the program shown, or any other read of the program's that waits for his key (a
 // form's field, a file-name window, a menu, a browse), while the workstation holds a record or

@@ -4,8 +4,10 @@
 // year-end closing an arrow refused as too soon leaves Enter taking nothing until he has chosen
 // again, and the status line says so; at the change of the show year a J refused as too soon,
 // pressed again the wait the status line names after it, or 0.08 s sooner, is heard, and a PgDn
-// pressed at "Is dit jaartal juist?" is told; the box that says how far a run broken off came
-// stands through a second Esc.
+// pressed at "Is dit jaartal juist?" is told; at the show data a PgDn pressed at their question
+// is told and his J after it heard at once; the box that says how far a run broken off came
+// stands through a second Esc; the end of the code files read in with files missing takes his
+// Enter 0.45 s after it stood.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +181,97 @@ TEST(BoxRhythm, AtTheChangeOfTheShowYearHeWhoWaitsWhatTheStatusLineNamesIsHeard)
         t.keys("C-q");
         EXPECT_EQ(t.waitForEnd(), 0);
     }
+}
+
+// The show data (8 1 7 1) left with Enter at 0.3 s a key; PgDn 0.9 s after "Zijn de gewijzigde
+// gegevens juist?", as the clerk ends every form: told on the status line; his J 0.6 s after it
+// answers the question at once, and the form is done.
+TEST(BoxRhythm, AtTheShowDataHisJAfterAPgDnToldAtTheQuestionIsHeard) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("showdata");
+    prepareFolder(folder);
+    {  // the show data filled in, so that Enter passes every field
+        testsupport::Station station(folder);
+        ASSERT_TRUE(activateShow(station.app, 'A'));
+        ASSERT_TRUE(saveShowSettings(station.app, [](ShowSettings& s) {
+            s.mm_cShowNaam = "Kleindierenshow";
+            s.mm_cShowNaamKort = "Klein";
+            s.mm_cShowPlaats = "Ede";
+            s.mm_cShowSecretaris = "Jansen, P.";
+            s.mm_cShowAdres = "Dorpsstraat 1";
+            s.mm_cShowPostcode = "6711 AA";
+            s.mm_cShowPlaatsSecretaris = "Ede";
+            s.mm_cShowBank = "NL91ABNA0417164300";
+            s.mm_cShowBic = "ABNANL2A";
+        }));
+    }
+    Clerk clerk(folder, "showdata");
+    ProgramTerminal& t = clerk.terminal();
+    ASSERT_TRUE(clerk.start() && clerk.menu({{"8", "Showinstellingen"}, {"1", "Overige showinstellingen"},
+                                             {"7", "Gegevens van de show, secretaris en incasso"}, {"1", "password"}}) &&
+                clerk.expect("Naam van de tentoonstelling"))
+        << clerk.trouble();
+    Pacer keys(t);
+    keys.now();
+    keys.after(1200, "Enter");
+    for (int field = 1; field < 16; ++field) keys.after(300, "Enter");
+    ASSERT_TRUE(clerk.expect("Zijn de gewijzigde gegevens juist?", 3)) << clerk.trouble();
+    keys.now();
+    keys.after(900, "PageDown");
+    EXPECT_TRUE(clerk.expect("Toegestaan: J, N, Enter, Esc of pijltjes", 2)) << clerk.trouble();
+    keys.after(600, "J");
+    EXPECT_TRUE(t.waitUntil([](const std::string& s) { return s.find("Zijn de gewijzigde gegevens juist?") == std::string::npos; }, 3))
+        << t.screen();
+    EXPECT_TRUE(clerk.expect("Gegevens van de show, secretaris en incasso", 3)) << clerk.trouble();
+    EXPECT_EQ(t.screen().find("telt niet"), std::string::npos) << t.screen();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(), 0);
+}
+
+// The code files read in (6 9 1) with the proposals, the way there typed at 0.6 s a key, on a
+// folder DATA that holds only the file of the show groups: each code file missing is told, and
+// read 1.6 s before his Enter; then "Klaar, maar niet alles is ingelezen", which his Enter 0.45 s
+// after it stood closes at once.
+TEST(BoxRhythm, TheEndOfTheCodeFilesReadInWithFilesMissingTakesHisEnterOnceItStood) {
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const std::string folder = testsupport::uniqueFolder("codesread");
+    prepareFolder(folder);
+    {
+        testsupport::Station station(folder);
+        ASSERT_TRUE(activateShow(station.app, 'A'));
+        std::filesystem::create_directories(station.app.folders.cMapImportData);
+        ASSERT_TRUE(SHOWCREATEDBF(station.app, kSubshowArea, false, station.app.folders.cMapImportData).ok());
+    }
+    Clerk clerk(folder, "codesread");
+    ProgramTerminal& t = clerk.terminal();
+    ASSERT_TRUE(clerk.start()) << clerk.trouble();
+    Pacer keys(t);
+    keys.now();
+    for (const char* key : {"6", "9", "1"}) keys.after(600, key);
+    ASSERT_TRUE(clerk.expect("Wachtwoord gebruiker 9", 3)) << clerk.trouble();
+    for (const char letter : std::string(kPassword)) keys.after(600, std::string(1, letter));
+    keys.after(600, "Enter");
+    ASSERT_TRUE(clerk.expect("Eerst een back-up maken!", 3)) << clerk.trouble();
+    keys.after(600, "PageDown");
+    ASSERT_TRUE(clerk.expect("Zijn deze gegevens juist?") && clerk.answerAsked("J") &&
+                clerk.expect("Heeft u al een back-up gemaakt?") && clerk.answerAsked("J"))
+        << clerk.trouble();
+    const std::string end = "Klaar, maar niet alles is ingelezen";
+    for (int told = 0;; ++told) {
+        std::string screen;
+        ASSERT_TRUE(t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s); }, 30)) << t.screen();
+        if (boxWords(screen).find(end) != std::string::npos) break;
+        ASSERT_LT(told, 8) << screen;
+        keys.now();
+        keys.after(1600, "Enter");
+        ASSERT_TRUE(t.waitUntil([&](const std::string& s) { return boxText(s) != boxText(screen); }, 3)) << t.screen();
+    }
+    keys.now();
+    keys.after(450, "Enter");
+    EXPECT_TRUE(t.waitUntil([&](const std::string& s) { return s.find(end) == std::string::npos; }, 1)) << t.screen();
+    EXPECT_EQ(t.screen().find("telt niet"), std::string::npos) << t.screen();
+    t.keys("C-q");
+    EXPECT_EQ(t.waitForEnd(), 0);
 }
 
 // `count` numbers for sale of show A, each with its card printed, written in one go.

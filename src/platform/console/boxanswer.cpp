@@ -20,8 +20,8 @@ BoxAnswer::BoxAnswer(Console& con, Keys keys, Comes comes, Tells tells, std::sou
     askedBy_ = keyboard.takeAskingKey();
     askingPress_ = keyboard.press();
     if (BoxWatch* watch = BoxWatch::installed()) asks_ = watch->boxShown(askedBy_, comes, where, con_.locksHeld());
-    // What a run did is read first, however the clerk typed before it.
-    readFirst_ = tells == Tells::whatARunDid && comes == Comes::everyTime;
+    // What a run did is read first, however it came and however the clerk typed before it.
+    readFirst_ = tells == Tells::whatARunDid;
     firstAsked_ = keys_.atOnce && comes == Comes::everyTime && !readFirst_;
     readMs_ = comes == Comes::lastChance ? Keyboard::ThinkMs : Keyboard::ReactionMs;
     drawnAt_ = keyboard.clockMs();
@@ -73,10 +73,11 @@ int BoxAnswer::next(int spot) {
         if (at) stream_ = stream_.then(*at);  // the next key is judged by the gap before this one
         // PgDn ends every form, and answers no box: typed on after the Enter that left the
         // form's last field, or once more so, it asks for the box his key brought, and is no
-        // press at it. His first key is still to come. A PgDn after his stream is one he
-        // pressed at the box.
-        if (key == Key::PgDn && firstAsked_ && (!at || ofHisStream)) continue;
-        if (std::exchange(firstAsked_, false) && at) {
+        // press at it. A PgDn after his stream is one he pressed at the box, told below as every
+        // key it does not take. Either way his first key is still to come.
+        const bool pgDnAtHisBox = key == Key::PgDn && firstAsked_;
+        if (pgDnAtHisBox && (!at || ofHisStream)) continue;
+        if (!pgDnAtHisBox && std::exchange(firstAsked_, false) && at) {
             if (keys_.atOnce(key)) return key;
             if (keys_.afterAPause && keys_.afterAPause(key) && counts) return key;
             dropTypedOn();

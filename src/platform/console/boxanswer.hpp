@@ -37,15 +37,17 @@
 // no first key while it is a key of his stream (where his rhythm is not known, one sooner than
 // ReactionMs after his last): typed on after the Enter that left a form's last field, as a clerk
 // ends every form, or pressed again so, it asks for the box once more and goes without a word. A
-// PgDn he presses after that is a press at the box, told as every key it does not take. The
-// keys the clerk types after his answer are for the screen after the box.
+// PgDn he presses after that is a press at the box, told as every key it does not take, and it
+// too leaves his first key to come: his J, N or Esc after it counts at once. The keys the clerk
+// types after his answer are for the screen after the box.
 //
 // The message that tells what a run did (Tells::whatARunDid: "Klaar", "Afgebroken" and how far
-// the run got, where its document went) is read before a key closes it, however it came: a key
-// he pressed before it stood (the Esc that came as the run ended, the second of two) or within
-// ReactionMs after it was drawn goes with a beep, told on the status line; after that his Enter,
-// Esc or space closes it at once. A key it does not take (the next menu choice typed on) shows
-// a stream typed on past it: from then on the box judges his keys as one that came unasked.
+// the run got, where its document went) is read before a key closes it, however it came (also
+// the end that warns, Comes::sometimes) and whatever its words: a key he pressed before it stood
+// (the Esc that came as the run ended, the second of two) or within ReactionMs after it was drawn
+// goes with a beep, told on the status line; after that his Enter, Esc or space closes it at once.
+// A key it does not take (the next menu choice typed on) shows a stream typed on past it: from
+// then on the box judges his keys as one that came unasked.
 //
 // A box before a step that cannot be undone (Comes::lastChance: "Zeker weten", "niet
 // herstelbaar"): it follows the clerk's key every time, but its answer counts only after a
@@ -114,6 +116,10 @@ public:
     ~BoxAnswer();
     BoxAnswer(const BoxAnswer&) = delete;
     BoxAnswer& operator=(const BoxAnswer&) = delete;
+
+    // Whether the box is read as the message that tells what a run did (Tells::whatARunDid):
+    // before a key closes it, however it came.
+    bool readsWhatARunDid() const { return readFirst_; }
 
     // Waits for the next key that answers the box; LASTKEY is that key afterwards. `spot` is
     // the answer the box proposes now, where it has a choice (Keyboard::waitKey).

@@ -7,8 +7,8 @@
 // another case, a key the clerk typed ahead for the one answers the other, which he never read.
 // The tests' look (tests/support/boxguard.cpp) fails the test that shows such a pair, the test
 // in which the program waits for the user's key (a box, a form's field, a window, a menu) while
-// it holds a lock another workstation may wait for, and the test whose box reads the press that
-// brought it.
+// it holds a lock another workstation may wait for, the test whose box reads the press that
+// brought it, and the test in which a message at a run's end is not read as one.
 #include <cstdint>
 #include <source_location>
 #include <string>
@@ -34,10 +34,12 @@ public:
     // at a box a test shows itself).
     virtual bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
                           const std::string& locksHeld) = 0;
-    // A message came, as `comes` says at the call `where`, with `text` under `title`; `endsARun`
-    // when it is read as the message that tells what a run did (BoxAnswer::Tells::whatARunDid).
+    // A message came, as `comes` says at the call `where`, with `text` under `title`. `endsARun`
+    // when it is a message that goes on, shown while a run works or after it (closeRun,
+    // RunProgress, RunLines: Keyboard::tellsWhatARunDid); `readAsARunsEnd` when its box reads it
+    // as the message that tells what a run did (BoxAnswer::readsWhatARunDid).
     virtual void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun,
-                              const std::source_location& where) = 0;
+                              bool readAsARunsEnd, const std::source_location& where) = 0;
     // The box of the call `where` read, as a key of its own, the very press that brought it
     // (`key`, Keyboard::press): the program handed the key that asked for the box to it again,
     // and the box took the clerk's one press twice.

@@ -150,19 +150,17 @@ TEST_F(ContribTransfer, ALockHeldElsewhereIsToldNamingTheTableAndNothingChanges)
     }
 }
 
-// The box that closes the transfer ends the run he started and tells what it did: his Enter
-// typed with the password's Enter goes with a beep ("telt niet"), his Enter once the box had its
-// moment to be read closes it at once. When it also tells of members whose contribution was not
-// transferred, it warns: no Enter typed on closes it before he had a look at it (a beep, "telt
-// niet", the box still standing), his Enter after the look does.
+// The box that closes the transfer ends the run he started and tells what it did, also when it
+// warns of members whose contribution was not transferred (which only some transfers bring): his
+// Enter typed with the password's Enter goes with a beep ("telt niet"), his Enter once the box had
+// its moment to be read closes it at once.
 class ContribTransferClosing : public ContribTransfer, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
-TEST_P(ContribTransferClosing, TheClosingBoxTakesAnEnterTypedOnOnlyWhenItWarnsOfNothing) {
+TEST_P(ContribTransferClosing, TheClosingBoxTakesHisEnterOnceItHadItsMomentToBeReadWarningOrNot) {
     const auto [warns, delay] = GetParam();
     member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "999.00"}, {"CONTRIB2", "999.00"}});
     feeRecord({{"INZCD", "    1"}, {"BEDRAG1", warns ? "8500.00" : "5.00"}, {"TOTAAL", warns ? "8500.00" : "5.00"}});
-    const Comes comes = warns ? Comes::sometimes : Comes::everyTime;
-    const bool counts = testsupport::answerCounts(comes, !warns, delay, testsupport::kSteadyPaceMs);
+    const bool counts = testsupport::answerCountsAtARunsEnd(delay);
     con().type("JJ");
     for (const std::string& keys : {std::string(kAdminPassword), std::string("\r")})
         con().typeBlind(testsupport::kSteadyPaceMs, {keys});
@@ -171,10 +169,8 @@ TEST_P(ContribTransferClosing, TheClosingBoxTakesAnEnterTypedOnOnlyWhenItWarnsOf
     EXPECT_NO_THROW(GRBabf(app()));
     EXPECT_EQ(record(kFinArea, 1, {"BEDRAG10"}), warns ? "0.00" : "1998.00");
     EXPECT_EQ(con().showed("Niet doorgeboekt bij 1 leden"), warns);
-    // A warning drops the Enter typed with the key before it as typed ahead.
-    const bool refused = !counts && (delay > 0 || !warns);
-    EXPECT_EQ(con().beeps(), refused ? 1 : 0);
-    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), refused);
+    EXPECT_EQ(con().beeps(), counts ? 0 : 1);
+    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), !counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, ContribTransferClosing,

@@ -315,9 +315,9 @@ TEST_F(DebitBooking, TheJournalHoldsTheRecordsBookedNotTheWholeTables) {
     DBCLOSEALL(other);
 }
 
-// "Klaar!" follows the warning of the items left out, when it came: the Enter typed with the
-// Enter that closed the warning, or a moment after it, does not close it unread (a beep, "telt
-// niet"); his Enter after reading it does.
+// "Klaar!" follows the warning of the items left out, when it came, and tells what the run did as
+// it does without the warning: the Enter typed with the Enter that closed the warning does not
+// close it unread (a beep, "telt niet"); his Enter once it had its moment to be read does.
 class DebitBookingClosing : public DebitBooking, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DebitBookingClosing, AfterTheWarningTheClosingBoxTakesNoEnterTypedOn) {
@@ -327,11 +327,12 @@ TEST_P(DebitBookingClosing, AfterTheWarningTheClosingBoxTakesNoEnterTypedOn) {
     feeRecord({{"INZCD", "    6"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "10.00"}});
     con().keys({Key::Enter});  // today's date
     con().type("J");
-    testsupport::answerAfterABox(con(), "\r", "\r", Comes::sometimes, delay, "\r");
+    testsupport::answerAfterABox(con(), "\r", "\r", Comes::sometimes, true, delay, "\r");
     GRBacc(app());
     EXPECT_TRUE(con().showedTogether("Deze foute posten zijn niet doorgeboekt", "Let op"));
-    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), delay > 0);
-    EXPECT_EQ(con().beeps(), delay > 0 ? 1 : 0);
+    const bool counts = testsupport::answerCountsAtARunsEnd(delay);
+    EXPECT_EQ(con().showedTogether("Klaar!", "telt niet"), !counts);
+    EXPECT_EQ(con().beeps(), counts ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, DebitBookingClosing, ::testing::ValuesIn(testsupport::kAnswerDelays),

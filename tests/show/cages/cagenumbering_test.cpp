@@ -383,10 +383,10 @@ TEST_F(CageNumbers, LostSettingsLockSaysTheNextNumberWasNotStored) {
 // The boxes of the numbering screens, answered as a clerk types from them, briskly. The
 // whole numbering's save question follows PgDn, or the key that closed the warning that not
 // every animal group was chosen, every time; that warning comes only sometimes. One breed's
-// count ("Er zijn 5 nummers vervangen") and "Klaar." end the run he started, but a count of 0
-// warns that the breed has no entry in the show group. A key typed with the one that brought a
-// box that came only sometimes answers nothing; the key of a clerk who read it, 1.2 s after
-// it, does.
+// count ("Er zijn 5 nummers vervangen") and "Klaar." end the run he started, and a count of 0
+// warns that the breed has no entry in the show group: they tell what the run did, warning or
+// not, and take his Enter once they had their moment to be read. A key typed with the one that
+// brought the warning answers nothing; the key of a clerk who read it, 1.2 s after it, does.
 struct NumberingBox {
     const char* name;  // of the test
     const char* box;
@@ -409,9 +409,9 @@ const NumberingBox kNumberingBoxes[] = {
     {"WholeNotAllGroups", "NIET alle diergroepen", Comes::sometimes, false, kWholeForm, "\r"},
     {"WholeSaveAfterNotAllGroups", "Zijn deze gegevens juist", Comes::everyTime, false, kWholeForm, "J", "\r"},
     {"BreedCountOfFive", "Er zijn 5 nummers vervangen", Comes::everyTime, true, kBreedFive, "\r", nullptr, false, true},
-    {"BreedCountOfNone", "Er zijn 0 nummers vervangen", Comes::sometimes, true, kBreedSeven, "\r"},
+    {"BreedCountOfNone", "Er zijn 0 nummers vervangen", Comes::sometimes, true, kBreedSeven, "\r", nullptr, false, true},
     {"BreedDoneAfterFive", "Klaar.", Comes::everyTime, true, kBreedFive, "\r", "\r", false, true},
-    {"BreedDoneAfterNone", "Klaar.", Comes::sometimes, true, kBreedSeven, "\r", "\r"},
+    {"BreedDoneAfterNone", "Klaar.", Comes::sometimes, true, kBreedSeven, "\r", "\r", false, true},
 };
 
 class NumberingScreens : public CageNumbers {

@@ -138,8 +138,9 @@ TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
 // The question to replace follows the J to the save's question, or the key that closed the
 // warning that the two breeds are named differently, every time; the warning comes only
 // sometimes: the J typed with the one that answered the save must not answer it. The last
-// question is a last chance, and the end's count warns when nothing was changed. A box that
-// comes only sometimes, or the last chance, takes the key of a clerk who read it, 1.2 s after it.
+// question is a last chance, and the end's count warns when nothing was changed. The warning and
+// the last chance take the key of a clerk who read them, 1.2 s after them; the end's count tells
+// what the run did, warning or not, and takes his Enter once it had its moment to be read.
 struct ReplaceBox {
     const char* name;  // of the test
     const char* box;
@@ -163,7 +164,7 @@ const ReplaceBox kReplaceBoxes[] = {
     {"FourChanged", "Aantal gewijzigde inschrijvingen: 4", Comes::everyTime, "Barnevelder", {kFiveByNine, "J", "J"},
      "\r", nullptr, true, true},
     {"NoneChanged", "Aantal gewijzigde inschrijvingen: 0", Comes::sometimes, "Barnevelder", {kSevenByNine, "J", "J"},
-     "\r", nullptr, true},
+     "\r", nullptr, true, true},
 };
 
 class ReplaceScreen : public CodeReplace {

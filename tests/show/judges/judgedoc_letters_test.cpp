@@ -89,10 +89,9 @@ TEST_F(JudgeLetters, GroupsTypedWithoutCommasAreRefused) {
 }
 
 // The total that ends the run of letters, the clerk typing from the form briskly and closing the
-// box of where the document went at a glance: it comes every time he starts the run and, as it
-// tells what the run did, takes his Enter once it had its moment to be read; a total of 0 warns
-// that no entry of the groups chosen was printed: then a key typed on answers nothing, and that
-// of a clerk who read it, 1.2 s after it, does.
+// box of where the document went at a glance: it comes every time he starts the run, and a total
+// of 0, which warns that no entry of the groups chosen was printed, only sometimes; as it tells
+// what the run did, either takes his Enter once it had its moment to be read, and none sooner.
 struct LettersTotal {
     const char* name;  // of the test
     const char* groups;
@@ -103,12 +102,12 @@ struct LettersTotal {
 
 const LettersTotal kLettersTotals[] = {
     {"OfThree", "03", "Totaal afgedrukt te keuren nummers: 3", Comes::everyTime, true},
-    {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", Comes::sometimes},
+    {"OfNone", "01", "Totaal afgedrukt te keuren nummers: 0", Comes::sometimes, true},
 };
 
 class LettersTotals : public JudgeLetters, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-TEST_P(LettersTotals, TakeTheEnterTypedWithTheKeyBeforeOnlyWhenTheyCarryNoWarning) {
+TEST_P(LettersTotals, TakeHisEnterOnceTheyHadTheirMomentToBeRead) {
     const auto [which, delay] = GetParam();
     const LettersTotal& t = kLettersTotals[which];
     SCOPED_TRACE(std::string(t.total) + ", Enter " + std::to_string(delay) + " ms after the key before");

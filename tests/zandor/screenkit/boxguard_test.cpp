@@ -2,7 +2,8 @@
 // (tests/support/boxguard.hpp), tried on a menu of the program whose item shows one of the
 // program's boxes: two boxes that say they come every time, after the same key read at the same
 // place, fail the test that shows the second, naming both calls and the key; the ways a key
-// rightly brings another box, or none, pass.
+// rightly brings another box, or none, pass. A message at the end of a run that its box does not
+// read as such fails the test, whatever its words and its kind.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/console/boxwatch.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "support/boxguard.hpp"
 #include "zandor/workstation.hpp"
 
@@ -195,6 +198,65 @@ TEST_F(BoxGuard, AFieldReadWhileTheWorkstationHoldsALockFailsTheTest) {
     ASSERT_TRUE(w.app.db.use(1, table, {}, {.exclusive = true}).ok());
     ASSERT_TRUE(w.app.db.area(1).lockFile().ok());
     fieldRead();
+}
+
+// The look of the test program, told by every box what it is, with one fault planted: a message
+// that tells what a run did is said to be read as any other.
+class RunsEndMisread final : public BoxWatch {
+public:
+    RunsEndMisread() : guard_(*BoxWatch::installed()) { BoxWatch::install(this); }
+    ~RunsEndMisread() override { BoxWatch::install(&guard_); }
+    RunsEndMisread(const RunsEndMisread&) = delete;
+    RunsEndMisread& operator=(const RunsEndMisread&) = delete;
+
+    std::uint64_t keyRead(int key, std::uint64_t spot, const void* caller) override {
+        return guard_.keyRead(key, spot, caller);
+    }
+    bool boxShown(std::uint64_t askedBy, Comes comes, const std::source_location& where,
+                  const std::string& locksHeld) override {
+        return guard_.boxShown(askedBy, comes, where, locksHeld);
+    }
+    void messageShown(std::string_view text, std::string_view title, Comes comes, bool endsARun, bool,
+                      const std::source_location& where) override {
+        guard_.messageShown(text, title, comes, endsARun, false, where);
+    }
+    void askingKeyReadAgain(int key, const std::source_location& where) override { guard_.askingKeyReadAgain(key, where); }
+    void keyAwaited(const void* caller, const std::string& locksHeld) override { guard_.keyAwaited(caller, locksHeld); }
+
+private:
+    BoxWatch& guard_;
+};
+
+// Runs of the program's helpers, each ending in a box that does not say Klaar: one broken off,
+// which tells how far it came, and one that ends in a clash, which comes only sometimes.
+void brokenOff(App& app) {
+    RunProgress progress(app, "afdrukken etiketten");
+    tellBrokenOff(app, partlyDone("3 van de 10 etiketten zijn gemaakt"));
+}
+void endsInAClash(App& app) {
+    closeRun(app);
+    inUse(app);
+}
+
+// A run that ends in a box its box reads as the end of a run passes; the same run whose box is
+// read as any other fails the test, naming the message and its call, whatever its kind.
+TEST_F(BoxGuard, ARunThatEndsInABoxNotReadAsItsEndFailsTheTest) {
+    const struct {
+        const char* name;
+        void (*run)(App&);
+        const char* told;
+    } runs[] = {
+        {"broken off", brokenOff,
+         "The message \"3 van de 10 etiketten zijn gemaakt; de rest niet. Kies het opnieuw om het af te maken.\" of "
+         "src/platform/zandor/documents/progress.cpp:"},
+        {"ending in a clash", endsInAClash, "tells what a run did but is not read as such (Comes::sometimes)"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        inTheMenu({'1', Key::Enter}, r.run);
+        const RunsEndMisread planted;
+        EXPECT_NONFATAL_FAILURE(inTheMenu({'1', Key::Enter}, r.run), r.told);
+    }
 }
 
 // The test program's own code lies below the program's.

@@ -68,7 +68,7 @@ void takeAwayProgressLine(App& app) {
 }
 
 // A message that goes on (`asks` false) tells what a run did while the run works and after it,
-// until the clerk's next key at a screen.
+// until the clerk's next key at a screen, whatever its kind and its words.
 int showMessage(App& app, Comes comes, const std::source_location& where, std::string_view text, std::string_view title,
                 bool asks, int top = -1) {
     takeAwayProgressLine(app);
@@ -81,10 +81,11 @@ int showMessage(App& app, Comes comes, const std::source_location& where, std::s
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
     const bool tellsARun = !asks && app.con.keyboard().tellsWhatARunDid();
-    if (BoxWatch* watch = BoxWatch::installed()) watch->messageShown(text, title, comes, tellsARun, where);
-    return BoxAnswer(app.con, BoxAnswer::goOn(), comes, tellsARun ? BoxAnswer::Tells::whatARunDid : BoxAnswer::Tells::asked,
-                     where)
-        .next();
+    BoxAnswer answer(app.con, BoxAnswer::goOn(), comes,
+                     tellsARun ? BoxAnswer::Tells::whatARunDid : BoxAnswer::Tells::asked, where);
+    if (BoxWatch* watch = BoxWatch::installed())
+        watch->messageShown(text, title, comes, tellsARun, answer.readsWhatARunDid(), where);
+    return answer.next();
 }
 
 // The keys of a Ja/Nee question: its answers, and the keys that move between them.

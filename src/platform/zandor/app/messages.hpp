@@ -49,7 +49,8 @@ private:
 // pace answers. A message only goes on: it stands before no step that cannot be undone, so a call
 // that says Comes::lastChance does not compile, nor one that says no kind. A message that ends a
 // run every time but carries a warning only sometimes comes sometimes when it carries it:
-// `warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime)`.
+// `warned ? MessageComes(Comes::sometimes) : MessageComes(Comes::everyTime)`. Either way it tells
+// what the run did, and is read as such (Keyboard::tellsWhatARunDid).
 class MessageComes {
 public:
     consteval MessageComes(Comes comes, std::source_location where = std::source_location::current())

@@ -141,8 +141,10 @@ private:
 
 // The box that closes a run comes: the progress line goes (as before every box), then the
 // banner, hint and lines of every run under way (RunLines). The message after it tells what
-// the run did and is read before a key closes it (Keyboard::tellsWhatARunDid): a run that
-// shows neither RunProgress nor RunLines calls it before its last message all the same.
+// the run did and is read before a key closes it, whatever its kind and its words
+// (Keyboard::tellsWhatARunDid): a run that shows neither RunProgress nor RunLines calls it
+// before its last message all the same, and before the box that tells how far it came when it
+// fails part way.
 void closeRun(App& app);
 
 // The box that ends a run the clerk broke off (his Esc, or his J to the question after it),
