@@ -267,7 +267,10 @@ public:
     // Whether a record other than `except` holds `key` in the named order, the one answer of
     // every check that keeps a code from being given twice. The key matches on its own length
     // (as seek); a deleted record holds it only while deleted records are shown; the filter
-    // hides none. The index is asked unless it is known to be wrong or may be (its header does
+    // hides none. A record the index names holds the key only where its own key begins with
+    // it: an entry of another key's record, or of one past the file, is damaged (as
+    // trySeekCode tells it), never a key taken by that record. The index is asked unless it is
+    // known to be wrong or may be (its header does
     // not carry this program's checks, as after an index left unrebuilt while another program
     // had the table open, or after another program changed it; or it is being held or
     // changed by a run): then the table is read, record by record, comparing the key of
