@@ -342,23 +342,22 @@ Status WorkArea::misnamedStill(Order& order) {
         const IndexEntry entry = met[k];
         auto held = order.index->holds(entry);
         if (!held) return held.status();
-        bool forget = !held.value();  // rebuilt since
-        if (!forget && entry.recno > table_->count()) {
-            auto beyond = beyondCount(entry.recno, order.index->path());
-            if (!beyond) return beyond.status();
-            if (beyond.value() == BeyondCount::notInFile) return misnamedEntry(order, entry);
-            // An append under way writes it: its key is known when it is counted.
-            if (beyond.value() == BeyondCount::onItsWay) {
-                ++k;
-                continue;
+        if (held.value()) {
+            if (entry.recno > table_->count()) {
+                auto beyond = beyondCount(entry.recno, order.index->path());
+                if (!beyond) return beyond.status();
+                if (beyond.value() == BeyondCount::notInFile) return misnamedEntry(order, entry);
+                // An append under way writes it: its key is looked at once it is counted.
+                if (beyond.value() == BeyondCount::onItsWay) {
+                    ++k;
+                    continue;
+                }
             }
-        }
-        if (!forget) {
             auto record = keyOfRecord(order, entry.recno, true);
             if (!record) return record.status();
             if (record.value().key != entry.key) return misnamedEntry(order, entry, record.value().key);
-            forget = true;  // it holds that key now
         }
+        // Rebuilt since, or its record holds that key now.
         met.erase(met.begin() + static_cast<std::ptrdiff_t>(k));
     }
     return {};
