@@ -181,9 +181,9 @@ void CodeForm::paintNewCode() {
     KLEUR(app_, 1);
 }
 
-bool CodeForm::OHaGoodNr(std::string key) {
+bool CodeForm::OHaGoodNr(Field& code, std::string key) {
     if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
-    return lookUp(key);
+    return lookUp(key, code);
 }
 
 void CodeForm::blankValues() {

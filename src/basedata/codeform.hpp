@@ -29,10 +29,11 @@ public:
     // is not a code table).
     bool run();
 
-    // OHaGoodNr: looks up a code key (Code keys of the look-up); loads the record when found,
-    // otherwise goes on as a new record (remembering a deleted record with the key). False
-    // only for an empty code.
-    bool OHaGoodNr(std::string key);
+    // OHaGoodNr: the check of the input `code`, which looks up a code key (Code keys of the
+    // look-up); loads the record when found, otherwise goes on as a new record (remembering a
+    // deleted record with the key). False for an empty code, and, `code` refused naming the
+    // cause, for a code that cannot be looked up (RecordForm::lookUp).
+    bool OHaGoodNr(Field& code, std::string key);
     // OHaNieuwNr: a new, empty record.
     void OHaNieuwNr() { newRecord(); }
 

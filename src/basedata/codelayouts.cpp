@@ -44,12 +44,12 @@ Check CodeForm::animalGroupCheck() {
 }
 
 Check CodeForm::splitCodeCheck() {
-    return Check([this](Field&) { return !Empty(el(2)) && OHaGoodNr(storedSplitCode(table_, el(1), el(2))); },
+    return Check([this](Field& code) { return !Empty(el(2)) && OHaGoodNr(code, storedSplitCode(table_, el(1), el(2))); },
                  kAnyCode);
 }
 
 Check CodeForm::codeCheck() {
-    return Check([this](Field&) { return OHaGoodNr(el(1)); }, kAnyCode);
+    return Check([this](Field& code) { return OHaGoodNr(code, el(1)); }, kAnyCode);
 }
 
 Check CodeForm::countryCheck() {

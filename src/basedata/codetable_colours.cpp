@@ -16,9 +16,9 @@ void colourForm(CodeForm& form) {
                ZOEKINARRAY(app, "aDiergroep", KleurCodeGroep(app, groupForm(form.el(1))), 8, 34, 4) &&
                ZOEKINARRAY(app, "aDiergroep", groupForm(form.el(1)), 8, 34, 4);
     }, kAnimalGroup).onEveryLeave());
-    form.addElement(10, "Code van de kleur", 22, 10, 30, "@K 9999", Check([&app, &form, inRange](Field&) {
+    form.addElement(10, "Code van de kleur", 22, 10, 30, "@K 9999", Check([&app, &form, inRange](Field& code) {
         return !Empty(form.el(2)) && inRange() &&
-               form.OHaGoodNr(storedSplitCode(kKleurArea, KleurCodeGroep(app, groupForm(form.el(1))), form.el(2)));
+               form.OHaGoodNr(code, storedSplitCode(kKleurArea, KleurCodeGroep(app, groupForm(form.el(1))), form.el(2)));
     }, kAnyCode));
     form.addElement(12, "Naam van de kleur", 22, 12, 30, "@K !" + xs(39), notEmpty());
     form.addElement(14, "2e Naam van de kleur", 22, 14, 30, "@K !" + xs(39));

@@ -15,8 +15,8 @@ void varietyForm(CodeForm& form) {
                     Check([&app, &form](Field&) { return ZOEKINARRAY(app, "aDiergroep", form.el(1), 8, 34, 4); },
                           kAnimalGroup)
                         .onEveryLeave());  // shows the group's name
-    form.addElement(10, "Code variëteit"_cp, 23, 10, 31, "@K 99", Check([&form](Field&) {
-        return !Empty(form.el(2)) && form.OHaGoodNr(form.el(1) + numberForm(form.el(2), 2));
+    form.addElement(10, "Code variëteit"_cp, 23, 10, 31, "@K 99", Check([&form](Field& code) {
+        return !Empty(form.el(2)) && form.OHaGoodNr(code, form.el(1) + numberForm(form.el(2), 2));
     }, kAnyCode));
     form.addElement(12, "Naam variëteit"_cp, 22, 12, 31, "@K " + xs(30), notEmpty());
     form.addElement(14, "2e Naam variëteit"_cp, 22, 14, 31, "@K " + xs(30));

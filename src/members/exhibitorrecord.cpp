@@ -170,7 +170,8 @@ Result<std::uint32_t> highestExhibitorCode(App& app) {
     ShowDeleted showDeleted(app.db);
     inz.clearFilter();
     if (inz.useOrder(kInzByCode)) {
-        if (const Status last = inz.goBottom(); !last.ok()) return last;
+        // The last entry's record holds its code: one of another code is the index's damage.
+        if (const Status last = inz.goBottomCode(); !last.ok()) return last;
         if (!inz.eof()) highest = Val(inz.text(kInzcd));
     }
     if (const Status past = recordsPastCount(inz); !past.ok()) return past;
@@ -227,13 +228,15 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     inz.clearFilter();
     CodeLookup found;
     if (inz.useOrder(kInzByCode)) {  // refused (and told): nothing found, and the save looks again
+        // A record is found by the code only where it holds it: an entry that names another
+        // exhibitor is the index's damage.
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
-        Result<bool> sought = inz.trySeek(key);
+        Result<bool> sought = inz.trySeekCode(key);
         if (sought.ok() && sought.value()) found.live = inz.recNo();
         app.db.setDeletedHidden(false);
         if (sought.ok() && !found.live) {
-            sought = inz.trySeek(key);
+            sought = inz.trySeekCode(key);
             if (sought.ok() && sought.value()) found.deleted = inz.recNo();
         }
         app.db.setDeletedHidden(hidden);

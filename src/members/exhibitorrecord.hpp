@@ -89,8 +89,8 @@ private:
 
 // Where a code is: the live record that has it, and a deleted one that has it (0 = none).
 // `unread`: what kept the look-up from telling (an index entry whose record the file does not
-// hold, records past the header's count that no append is writing, a failed read), nothing
-// found then.
+// hold or that holds another code, records past the header's count that no append is writing,
+// a failed read), nothing found then.
 struct CodeLookup {
     std::uint32_t live = 0;
     std::uint32_t deleted = 0;

@@ -1,11 +1,16 @@
-// A show whose exhibitors another program left damaged, tried from the main menu: a look-up, a
-// code proposal and a save that meet an index entry whose record the file does not hold, or
-// records past the header's count, tell it where the clerk meets them, and nothing is written.
+// A show whose exhibitors, judges, clubs and honour prizes another program left damaged, tried
+// from the main menu: a look-up, a code proposal and a save that meet an index entry whose record
+// the file does not hold or that names another code's record, or records past the header's
+// count, tell it where the clerk meets them, and nothing is written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "administration/otherappends.hpp"
 #include "startup/startup_fixture.hpp"
@@ -26,20 +31,40 @@ void putLe32(std::string& b, std::size_t at, unsigned v) {
     for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i) & 0xFF);
 }
 
-// Show A with 40 exhibitors, codes 1 to 40 in records 1 to 40.
+// The code a table of the show stores for `n`: exhibitors right-aligned in 5, judges and clubs
+// in 4, honour prizes in 5 with a blank letter.
+std::string storedCodeOf(int area, int n) {
+    const std::string digits = std::to_string(n);
+    if (area == kInzArea) return PadL(digits, 5);
+    if (area == kEpvArea) return PadL(digits, 5) + " ";
+    return PadL(digits, 4);
+}
+
+// Show A with 40 exhibitors, codes 1 to 40 in records 1 to 40, and as many judges, clubs and
+// honour prizes.
 class DamagedShow : public ShowFixture {
 public:
     void SetUp() override {
         ShowFixture::SetUp();
-        ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0).ok());
-        WorkArea& inz = app().db.area(kInzArea);
+        fill(kInzArea, "INZCD", "Inzender ", ", A.");
+        fill(kKeurmArea, "KEURMCD", "Keurmeester ", "");
+        fill(kSpcArea, "SPECCD", "Vereniging ", "");
+        fill(kEpvArea, "EPCD", "Ereprijs ", "");
+    }
+
+    // Codes 1 to 40 in records 1 to 40, each named `name` n `after`.
+    void fill(int area, const char* codeField, const std::string& name, const std::string& after) {
+        ASSERT_TRUE(openShowTable(app(), area, false, 0).ok());
+        WorkArea& table = app().db.area(area);
         for (int code = 1; code <= 40; ++code) {
-            ASSERT_TRUE(TOEVOEGENRECORD(app(), inz));
-            ASSERT_TRUE(inz.putText("INZCD", PadL(std::to_string(code), 5)).ok());
-            ASSERT_TRUE(inz.putText("NAAM", "Inzender " + std::to_string(code) + ", A.").ok());
-            ASSERT_TRUE(inz.putText("ADRES", "Dorpsstraat 1").ok());
-            ASSERT_TRUE(inz.putText("PLAATS", "Ede").ok());
-            ASSERT_TRUE(inz.commit().ok());
+            ASSERT_TRUE(TOEVOEGENRECORD(app(), table));
+            ASSERT_TRUE(table.putText(codeField, storedCodeOf(area, code)).ok());
+            ASSERT_TRUE(table.putText("NAAM", name + std::to_string(code) + after).ok());
+            if (area == kInzArea) {
+                ASSERT_TRUE(table.putText("ADRES", "Dorpsstraat 1").ok());
+                ASSERT_TRUE(table.putText("PLAATS", "Ede").ok());
+            }
+            ASSERT_TRUE(table.commit().ok());
             DBUNLOCKALL(app());
         }
         DBCLOSEALL(app());
@@ -58,17 +83,19 @@ public:
         ASSERT_TRUE(SCHRIJFFILE(table(), bytes));
     }
 
-    // Exhibitor 7's entry in the code index points at record 900, past the file.
-    void repointSeven() {
-        const std::string index = DBFBESTAND(app(), kInzArea, 1);
+    // Code 7's entry in the code index of table `area` points at record `recno`.
+    void repointSeven(int area, unsigned recno) {
+        const std::string index = DBFBESTAND(app(), area, 1);
         std::string bytes = INLEZENFILE(index);
-        const std::string entry = std::string("\x07\0\0\0", 4) + "    7";
+        const std::string entry = std::string("\x07\0\0\0", 4) + storedCodeOf(area, 7);
         const std::size_t at = bytes.find(entry);
         ASSERT_NE(at, std::string::npos);
         ASSERT_EQ(bytes.find(entry, at + 1), std::string::npos);
-        putLe32(bytes, at, 900);
+        putLe32(bytes, at, recno);
         ASSERT_TRUE(SCHRIJFFILE(index, bytes));
     }
+    // Exhibitor 7's entry points at record 900, past the file.
+    void repointSeven() { repointSeven(kInzArea, 900); }
 
     // Another tool appended exhibitors 104 and 105 and was killed before its count and its
     // index pages.
@@ -92,6 +119,14 @@ public:
         for (int i = 0; i < menusDeep + 2; ++i) ws.keys({Key::Esc});
         mainMenu(app());
         expectAllKeysUsed();
+    }
+
+    // How many screens showed `text`; of them, how many in a box that names the re-index.
+    int screensWith(const std::string& text, bool inTheBox) const {
+        int n = 0;
+        for (const std::string& screen : ws.backend.seen)
+            n += screen.find(text) != std::string::npos && (screen.find(kReindex) != std::string::npos) == inTheBox;
+        return n;
     }
 };
 
@@ -210,6 +245,174 @@ TEST_F(DamagedShow, RecordsPastTheCountBesideAnotherWorkstationsFileLockAreNoDam
     EXPECT_TRUE(again.saw(kCountRepair));
     EXPECT_EQ(showFiles(), before);
 }
+
+// The form of a table with codes from the main menu, as a clerk reaches and types it.
+struct CodeFormWay {
+    const char* name;
+    int area;
+    const char* menu;  // from the main menu to the form
+    int menusDeep;
+    const char* damaged;    // the first line of the damage's words
+    const char* notStored;  // the save's refusal of a new code, up to the code
+    const char* seven;      // code 7's record as the form shows it
+    std::vector<int> backToCode;  // from where a refused save reads on
+};
+
+const CodeFormWay kExhibitorsForm{"Exhibitors", kInzArea, "11", 1, kIndexDamaged,
+                                  "Er is niets opgeslagen: er kon niet worden nagegaan of inzendercode ",
+                                  "Inzender 7, A.", {Key::Up}};
+const CodeFormWay kJudgesForm{"Judges", kKeurmArea, "511", 2, "Een index van het bestand Keurmeesters is beschadigd.",
+                              "Er is niets opgeslagen: er kon niet worden nagegaan of code ", "Keurmeester 7", {}};
+
+// From the code input: a new record with `code` and `name`, and "Ja" to the save.
+void typeNew(Station& ws, const CodeFormWay& way, const std::string& code, const std::string& name) {
+    ws.keys({Key::CtrlY}).type(code).keys({Key::Enter});
+    ws.type(name);
+    if (way.area == kInzArea) {
+        ws.keys({Key::Enter}).type("Dorpsstraat 2").keys({Key::Enter}).type("1234AB").keys({Key::Enter});
+        ws.type("Ede").keys({Key::Enter});
+    }
+    ws.keys({Key::PgDn}).type("J");
+}
+
+class CodeSevenNamesAnotherRecord
+    : public DamagedShow,
+      public ::testing::WithParamInterface<std::tuple<CodeFormWay, unsigned>> {
+protected:
+    const CodeFormWay& way() const { return std::get<0>(GetParam()); }
+    // The screen as it stood when the `n`th key from the end was read.
+    const std::string& screenAtKeyFromEnd(std::size_t n) const { return ws.backend.seen.at(ws.backend.seen.size() - n); }
+    // One visit to the form: Ctrl-Y 7 (told in a box), a new record with `code` (refused, the
+    // damage told), Ctrl-Y 7 again (told on the status line), out. Nothing is stored.
+    void refusedEverywhere(const std::string& code) {
+        ws.backend.seen.clear();
+        const auto before = showFiles();
+        ws.type(way().menu);
+        ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Enter});
+        typeNew(ws, way(), code, "Tweeenveertig, T.");
+        ws.keys({Key::Enter});
+        for (int key : way().backToCode) ws.keys({key});
+        ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Esc});
+        clerk(way().menusDeep);
+        EXPECT_EQ(showFiles(), before);
+        EXPECT_TRUE(ws.saw(way().notStored + code)) << ws.lastSeen();
+        EXPECT_FALSE(ws.saw("Eenenveertig")) << "another record shown as 7";
+        EXPECT_FALSE(ws.saw(way().seven));
+        const std::string& last = screenAtKeyFromEnd(static_cast<std::size_t>(way().menusDeep) + 3);
+        EXPECT_NE(last.find(way().damaged), std::string::npos) << last;
+        EXPECT_EQ(last.find(kReindex), std::string::npos) << "told in a box again";
+    }
+};
+
+// Regression: code 7's index entry named record 41, the number the next save takes (or 90,
+// further on). The first look-up of 7 told the damage, yet a new record was stored as record 41
+// all the same, and from then on code 7 showed that record without a word: a change typed over
+// it changed the other. Now every look-up of 7 tells the damage and shows no other record as
+// 7, a new record is refused once a look-up met the entry, and the re-index mends it.
+TEST_P(CodeSevenNamesAnotherRecord, IsNeverShownAsSevenNorStoredOverUntilReindexed) {
+    repointSeven(way().area, std::get<1>(GetParam()));
+    refusedEverywhere("41");
+
+    // Stored before any look-up met the entry: as record 41.
+    ws.type(way().menu);
+    typeNew(ws, way(), "41", "Eenenveertig, E.");
+    ws.keys({Key::Esc});
+    clerk(way().menusDeep);
+    const std::string table = DBFBESTAND(app(), way().area);
+    const std::string stored = INLEZENFILE(table);
+    ASSERT_NE(stored.find("Eenenveertig, E."), std::string::npos);
+
+    refusedEverywhere("42");
+
+    ws.type("841");  // Herindexeren, all tables
+    ws.keys({Key::End, Key::Up, Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});
+    clerk(2);
+    ws.backend.seen.clear();
+    ws.type(way().menu);
+    ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Esc});
+    clerk(way().menusDeep);
+    EXPECT_TRUE(ws.saw(way().seven)) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw(way().damaged));
+    EXPECT_EQ(INLEZENFILE(table), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CodeSevenNamesAnotherRecord,
+                         ::testing::Combine(::testing::Values(kExhibitorsForm, kJudgesForm), ::testing::Values(41u, 90u)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+                         });
+
+class SecondLookUpOfADamagedCode : public DamagedShow, public ::testing::WithParamInterface<CodeFormWay> {};
+
+// Regression: in the forms of the judges, the clubs and the honour prizes only the first
+// look-up of a damaged code named the damage; every later one said what the code input accepts
+// ("Toegestaan: een code (niet leeg), F4 = zoeken"), though the code typed was not empty.
+TEST_P(SecondLookUpOfADamagedCode, NamesTheDamageOnTheStatusLine) {
+    repointSeven(GetParam().area, 900);
+    const auto before = showFiles();
+    ws.type(GetParam().menu);
+    ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Enter});  // told in a box
+    ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Esc});
+    clerk(GetParam().menusDeep);
+    EXPECT_EQ(screensWith(GetParam().damaged, true), 1);
+    const std::string& last = ws.backend.seen.at(ws.backend.seen.size() - static_cast<std::size_t>(GetParam().menusDeep) - 3);
+    EXPECT_NE(last.find(GetParam().damaged), std::string::npos) << last;
+    EXPECT_FALSE(ws.saw("Toegestaan"));
+    EXPECT_EQ(showFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodeTables, SecondLookUpOfADamagedCode,
+    ::testing::Values(kJudgesForm,
+                      CodeFormWay{"Clubs", kSpcArea, "661", 2, "Een index van het bestand Verenigingen is beschadigd."},
+                      CodeFormWay{"HonourPrizes", kEpvArea, "311", 2,
+                                  "Een index van het bestand Ereprijzen basisbestand is beschadigd."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Code 7's record while another workstation `other` writes it, its keys not yet in the
+// index: an append of record 41, which code 7's entry names; a change of exhibitor 7's code
+// to 77, written as another program writes a changed record before its keys.
+struct WritingSeven {
+    const char* name;
+    std::function<void(DamagedShow&, App& other)> begin;
+};
+
+class AnotherWorkstationWritingSeven : public DamagedShow, public ::testing::WithParamInterface<WritingSeven> {};
+
+// Neither is damage: Ctrl-Y 7 tells nothing and shows nobody as 7.
+TEST_P(AnotherWorkstationWritingSeven, IsNoDamageToALookUp) {
+    Station other{folder};
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, kInzArea, false, 0).ok());
+    GetParam().begin(*this, other.app);
+    const auto before = showFiles();
+    ws.type("11");
+    ws.keys({Key::CtrlY}).type("7").keys({Key::Enter, Key::Esc});
+    clerk();
+    EXPECT_FALSE(ws.saw(kIndexDamaged)) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("Inzender 7, A.")) << ws.lastSeen();
+    EXPECT_EQ(showFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InFlight, AnotherWorkstationWritingSeven,
+    ::testing::Values(WritingSeven{"AnAppend",
+                                   [](DamagedShow& show, App& other) {
+                                       show.repointSeven(kInzArea, 41);
+                                       ASSERT_TRUE(TOEVOEGENRECORD(other, other.db.area(kInzArea)));
+                                   }},
+                      WritingSeven{"AChangeOfItsCode",
+                                   [](DamagedShow& show, App& other) {
+                                       ASSERT_TRUE(other.db.area(kInzArea).lockRecord(7).ok());
+                                       // In place: the lock is on this file.
+                                       const std::string bytes = INLEZENFILE(show.table());
+                                       std::fstream table(show.table(), std::ios::in | std::ios::out | std::ios::binary);
+                                       table.seekp(le16(bytes, 8) + 6 * le16(bytes, 10) + 1);
+                                       ASSERT_TRUE(table.write("   77", 5));
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::testing

@@ -516,6 +516,104 @@ TEST_F(Locks, AnAppendInFlightIsNoDamageToAnOpenBesideIt) {
     }
 }
 
+// Record 2's code as another program leaves it on the disk: the record written, its index
+// entry ("2") not moved.
+void writeCodeOfRecordTwo(const std::string& table, const std::string& code) {
+    std::string bytes = readFile(table);
+    bytes.replace(get16(bytes, 8) + get16(bytes, 10) + 1u, 6, PadR(code, 6));
+    writeFile(table, bytes);
+}
+
+// An index entry that names another code's record: a look-up by code showed that record as the
+// code's, and the check of a new code called the code taken by it. It is damage to both, and
+// the save (noKeysPastTheFile) sees it once a look met it, until the index no longer holds it.
+TEST_F(Locks, AnEntryOfAnotherCodesRecordIsDamageToALookUpByCodeUntilReindexed) {
+    writeCodeOfRecordTwo(file("show.dat"), "9");
+    Database one, two;
+    WorkArea& a = openShared(one);
+    EXPECT_TRUE(a.noKeysPastTheFile().ok()) << "nothing met yet";
+    const Result<bool> sought = a.trySeekCode("2");
+    ASSERT_FALSE(sought.ok());
+    EXPECT_EQ(sought.status().code(), TableErrc::damaged);
+    EXPECT_NE(sought.status().message().find("code.i"), std::string::npos) << sought.status().message();
+    EXPECT_NE(sought.status().message().find("record 2"), std::string::npos) << sought.status().message();
+    const KeyTaken taken = a.keyTaken(OrderName{"code"}, "2");
+    ASSERT_TRUE(taken.unknown()) << "taken by record " << taken.recno();
+    EXPECT_EQ(taken.why().code(), TableErrc::damaged);
+    EXPECT_EQ(a.noKeysPastTheFile().code(), TableErrc::damaged);
+    EXPECT_EQ(a.goBottomCode().code(), TableErrc::ok) << "the last entry, 3, is sound";
+
+    // Another workstation re-indexes: the entry is gone, and with it the damage.
+    WorkArea& b = openShared(two);
+    ASSERT_TRUE(b.reindex().ok());
+    EXPECT_TRUE(a.noKeysPastTheFile().ok());
+    EXPECT_EQ(a.trySeekCode("2").valueOr(true), false);
+    ASSERT_EQ(a.trySeekCode("9").valueOr(false), true);
+    EXPECT_EQ(a.recNo(), 2u);
+}
+
+// A look-up by code beside another workstation's change of that record's code: a change that
+// ended between the look's index entry and its read of the record, and one written by another
+// program whose keys are still to come under its lock. Neither is damage: the code is free.
+TEST_F(Locks, ARecordChangedBesideALookUpByCodeIsNoDamage) {
+    const std::string header = readFile(file("show.dat"));
+    const std::uint64_t record2 = get16(header, 8) + get16(header, 10);
+    struct Look {
+        const char* name;
+        std::function<Status(WorkArea&)> make;
+    };
+    const Look looks[] = {
+        {"seek by code", [](WorkArea& a) {
+             const Result<bool> sought = a.trySeekCode("2");
+             return sought.ok() ? Status() : sought.status();
+         }},
+        {"key check", [](WorkArea& a) {
+             const KeyTaken t = a.keyTaken(OrderName{"code"}, "2");
+             return t.unknown() ? t.why() : Status();
+         }},
+    };
+    for (const bool keysToCome : {false, true}) {
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(look.name) + (keysToCome ? ", its keys still to come" : ", ended meanwhile"));
+            SetUp();
+            MomentIo lookerIo;
+            Database changer, looker(lookerIo);
+            WorkArea& b = openShared(changer);
+            if (keysToCome) {
+                ASSERT_TRUE(b.lockRecord(2).ok());
+                writeCodeOfRecordTwo(file("show.dat"), "9");
+            }
+            WorkArea& a = openShared(looker);
+            if (!keysToCome) {
+                // Another save meanwhile: the look reads the records from the disk.
+                ASSERT_TRUE(b.lockRecord(1).ok());
+                ASSERT_TRUE(b.goTo(1).ok());
+                ASSERT_TRUE(b.putText("NAAM", "elders").ok());
+                ASSERT_TRUE(b.unlock().ok());
+                lookerIo.at("show.dat", false, record2, [&] {
+                    ASSERT_TRUE(b.lockRecord(2).ok());
+                    ASSERT_TRUE(b.goTo(2).ok());
+                    ASSERT_TRUE(b.putText("CODE", "9").ok());
+                    ASSERT_TRUE(b.unlock().ok());
+                });
+            }
+            const Status looked = look.make(a);
+            if (!keysToCome) {
+                EXPECT_TRUE(b.seek("9")) << "changed before the look read the record";
+            }
+            EXPECT_TRUE(looked.ok()) << looked.message();
+            EXPECT_TRUE(a.lastError().ok()) << a.lastError().message();
+            const Result<bool> again = a.trySeekCode("2");
+            EXPECT_FALSE(again.valueOr(true)) << (again.ok() ? std::string("found") : again.status().message().logText());
+            const KeyTaken taken = a.keyTaken(OrderName{"code"}, "2");
+            EXPECT_TRUE(taken.isFree()) << (taken.unknown() ? taken.why().message().logText() : std::to_string(taken.recno()));
+            EXPECT_TRUE(a.noKeysPastTheFile().ok());
+            ASSERT_TRUE(changer.closeAll().ok());
+            ASSERT_TRUE(looker.closeAll().ok());
+        }
+    }
+}
+
 TEST_F(Locks, ASeekThatCannotReadIsNotANotFound) {
     FaultyIo io;
     Database db(io);

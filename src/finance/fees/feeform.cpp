@@ -150,7 +150,7 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
         return false;
     }
     textOf(f) = feeExhibitorShown(code);
-    return lookUp(code);
+    return lookUp(code, f);
 }
 
 Next FeeForm::GRBaaaMutInzender() {

@@ -180,7 +180,7 @@ void AccountForm::bindKeys() {
 bool AccountForm::numberCheck(Field& f) {
     if (const auto fault = ledger::accountNumberFault(f.text())) return f.refuse(*fault);
     accountText(f) = number();
-    return lookUp(number());
+    return lookUp(number(), f);
 }
 
 bool AccountForm::groupCheck(Field& f) {

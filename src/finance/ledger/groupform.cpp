@@ -58,7 +58,7 @@ void GroupForm::layout() {
         if (Empty(f.text())) return f.refuse("Het rubrieknummer invullen s.v.p.: 1 tot 3 cijfers (5 wordt 005).");
         const std::optional<std::string> stored = storedGroupNumber(f.text());
         if (!stored) return f.refuse("Een rubrieknummer bestaat alleen uit cijfers: 1 tot 3 (5 wordt 005).");
-        return lookUp(*stored);
+        return lookUp(*stored, f);
     }, kGroupNumberAccepts));
     form_.add(10, kGroupValueCol, std::string(30, ' '), "@K !" + std::string(29, 'X'), Check([](Field& f) {
         return !Empty(f.text()) || f.refuse(kGroupNameMissing);

@@ -51,7 +51,7 @@ private:
 
     void layout();
     void bindKeys();
-    bool EPaaGoodNummer(const std::string& cNummer);
+    bool EPaaGoodNummer(Field& number, const std::string& cNummer);
     void EPaaANummer();
     void EPaaVereniging();
     void skipHiddenFields(const Field& left);
@@ -112,7 +112,7 @@ void PrizeForm::layout() {
     label(18, "Vereniging/speciaalclub");
 
     number_ = &form_.add(6, 25, std::string(), "@K 99999",
-                         Check([this](Field&) { return EPaaGoodNummer(code()); }, "een ereprijsnummer"));
+                         Check([this](Field& number) { return EPaaGoodNummer(number, code()); }, "een ereprijsnummer"));
     letter_ = &form_.add(6, 32, std::string(), "@! A");
     name_ = &form_.add(7, 25, std::string(), "@K !" + std::string(51, 'X'));
     value_ = &form_.add(9, 39, std::string(), "@K !" + std::string(19, 'X'));
@@ -202,9 +202,10 @@ void PrizeForm::paintValues() {
     KLEUR(app_, 1);
 }
 
-// The code test: a code in the table brings that prize in; any other makes a new prize with
-// the values shown. False only for an empty code.
-bool PrizeForm::EPaaGoodNummer(const std::string& cNummer) { return lookUp(cNummer); }
+// The code test of the input `number`: a code in the table brings that prize in; any other
+// makes a new prize with the values shown. False for an empty code, and for one that cannot be
+// looked up (`number` refused naming the cause).
+bool PrizeForm::EPaaGoodNummer(Field& number, const std::string& cNummer) { return lookUp(cNummer, number); }
 
 void PrizeForm::blankValues() {
     set(letter_, "");
@@ -231,9 +232,9 @@ void PrizeForm::EPaaANummer() {
         return;
     }
     letter_->value() = typed.value();
-    // The code with its new letter is looked up at once: the number itself did not change.
-    EPaaGoodNummer(code());  // only an empty code is refused, and the number is filled in
-    number_->markChecked();
+    // The code with its new letter is looked up at once: the number itself did not change. A
+    // code refused is checked again with the number.
+    if (EPaaGoodNummer(*number_, code())) number_->markChecked();
 }
 
 void PrizeForm::EPaaVereniging() {

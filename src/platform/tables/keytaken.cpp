@@ -49,9 +49,16 @@ KeyTaken WorkArea::lookForKey(OrderName name, std::string_view key, std::uint32_
     const Result<bool> asked = indexMayBeAsked(i);
     if (!asked) return KeyTaken::notKnown(asked.status());
     if (asked.value()) {
-        bool unsure = false;
-        KeyTaken answer = keyInIndex(i, key, except, unsure);
-        if (!unsure) return answer;
+        IndexAnswer answer = IndexAnswer::sure;
+        KeyTaken taken = keyInIndex(i, key, except, false, answer);
+        if (answer == IndexAnswer::lookAgain) {
+            // The entry may have been read before a change that has ended since: the header
+            // read again tells the index of it.
+            table_->recheck();
+            if (Status s = table_->check(); !s) return KeyTaken::notKnown(s);
+            taken = keyInIndex(i, key, except, true, answer);
+        }
+        if (answer == IndexAnswer::sure) return taken;
     }
     return keyInTable(i, key, except);
 }
@@ -72,7 +79,9 @@ Result<bool> WorkArea::indexMayBeAsked(std::size_t i) {
     return health.value().ours && !health.value().marked;
 }
 
-KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool& unsure) {
+KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool again,
+                              IndexAnswer& answer) {
+    answer = IndexAnswer::sure;
     Order& order = *orders_[i];
     const std::string_view prefix = key.substr(0, std::min(key.size(), static_cast<std::size_t>(order.def.keyLength)));
     auto first = order.index->lowerBound(prefix);
@@ -86,24 +95,34 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
             if (past.value()) {
                 auto beyond = beyondCount(at->recno, order.index->path());
                 if (!beyond) return KeyTaken::notKnown(beyond.status());
-                if (beyond.value() == BeyondCount::notInFile)
-                    return KeyTaken::notKnown(tableError(TableErrc::damaged, order.index->path(),
-                                                         "record " + std::to_string(at->recno) + " bestaat niet"));
+                if (beyond.value() == BeyondCount::notInFile) return KeyTaken::notKnown(misnamedEntry(order, *at));
                 // An append on its way holds no key of the table yet, as the table read
                 // record by record would say; the save that stores one looks again under
                 // its lock.
                 holds = beyond.value() == BeyondCount::counted;
             }
-            if (holds && db_.deletedHidden()) {
-                auto mark = table_->deletedMark(at->recno);
-                if (!mark) return KeyTaken::notKnown(mark.status());
-                holds = !mark.value();
+            if (holds) {
+                // The key is taken by the record only where the record holds it.
+                auto record = keyOfRecord(order, at->recno, again);
+                if (!record) return KeyTaken::notKnown(record.status());
+                if (!keyStartsWith(record.value().key, prefix)) {
+                    // Being changed by another workstation or program (its keys follow under
+                    // its lock), it holds no key yet, as the table read record by record would
+                    // say; otherwise looked at again before the entry is called damaged.
+                    if (!table_->lockedByOther(at->recno)) {
+                        if (again) return KeyTaken::notKnown(misnamedEntry(order, *at, record.value().key));
+                        answer = IndexAnswer::lookAgain;
+                        return KeyTaken::free();
+                    }
+                    holds = false;
+                }
+                if (holds && db_.deletedHidden()) holds = !record.value().deleted;
             }
             if (holds) return KeyTaken::by(at->recno);
         }
         // A unique index keeps one record of a key: another may hold it outside the index.
         if (order.def.unique) {
-            unsure = true;
+            answer = IndexAnswer::readTheTable;
             return KeyTaken::free();
         }
         auto moved = order.index->step(*at, +1);

@@ -1,6 +1,7 @@
 // Moving through a work area: top, bottom, goto, skip, seek, locate and eval. Every move
 // writes the pending changes first, repositions the related children, and skips the records
 // the deleted switch and the filter hide (goto excepted).
+#include <algorithm>
 #include <cstring>
 
 #include "platform/tables/dbffile.hpp"
@@ -120,7 +121,7 @@ IndexEntry WorkArea::currentEntry() const {
 
 Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed) {
     landed = false;
-    const Order* order = controlling();
+    Order* order = controlling();
     for (;;) {
         // An entry of an append on its way is not yet a record of the table: passed over.
         bool onItsWay = false;
@@ -135,8 +136,7 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
                 auto beyond = beyondCount(entry->recno, order->index->path());
                 if (!beyond) return fail(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile)
-                    return fail(tableError(TableErrc::damaged, order->index->path(),
-                                           "record " + std::to_string(entry->recno) + " bestaat niet"));
+                    return fail(misnamedEntry(*order, *entry));
                 onItsWay = beyond.value() == BeyondCount::onItsWay;
             }
             if (!onItsWay) {
@@ -310,6 +310,96 @@ Result<bool> WorkArea::trySeek(std::string_view key) {
 Result<bool> WorkArea::trySeekIn(OrderName order, std::string_view key) {
     if (Status s = setOrder(order); !s) return s;
     return trySeek(key);
+}
+
+Result<bool> WorkArea::trySeekCode(std::string_view key) {
+    const Order* order = controlling();
+    if (!order) return trySeek(key);  // a record number: the record is that number's
+    const std::string sought(key.substr(0, std::min(key.size(), static_cast<std::size_t>(order->def.keyLength))));
+    return reachOwnKey(sought, +1, [&] { return trySeek(key); });
+}
+
+Result<bool> WorkArea::trySeekCodeIn(OrderName order, std::string_view key) {
+    if (Status s = setOrder(order); !s) return s;
+    return trySeekCode(key);
+}
+
+Status WorkArea::goBottomCode() {
+    if (!controlling()) return goBottom();
+    const Result<bool> last = reachOwnKey({}, -1, [&]() -> Result<bool> {
+        if (Status s = goBottom(); !s) return s;
+        return !eof_;
+    });
+    return last.ok() ? Status() : last.status();
+}
+
+Result<WorkArea::Holding> WorkArea::holdingHere(std::string_view key) {
+    const Order& order = *controlling();
+    auto holds = [&] { return keyOf(order.def).starts_with(key); };
+    if (Status s = ensureRecord(); !s) return s;
+    if (holds()) return Holding::itsKey;
+    // Another program writes a changed record first and its keys after, under its lock.
+    if (table_->lockedByOther(recno_)) return Holding::beingChanged;
+    // A record held in memory may be older than another program's change, which moves no
+    // change stamp (invariant 11): read afresh before it is called another key's.
+    if (Status s = table_->read(recno_, record_, true); !s) {
+        recordLoaded_ = false;
+        return s;
+    }
+    if (!relations_.empty()) {
+        if (Status s = followRelations(); !s) return s;
+    }
+    if (holds()) return Holding::itsKey;
+    return table_->lockedByOther(recno_) ? Holding::beingChanged : Holding::anotherKey;
+}
+
+Result<bool> WorkArea::reachOwnKey(const std::string& sought, int direction, const std::function<Result<bool>()>& reach) {
+    // No more than two looks: the second, after the header was read again, sees a change that
+    // ended since the first read the entry.
+    for (int look = 1;; ++look) {
+        Result<bool> at = reach();
+        Holding holding = Holding::itsKey;
+        while (at.ok() && at.value()) {
+            const std::string key = sought.empty() ? posKey_ : sought;
+            const Result<Holding> here = holdingHere(key);
+            if (!here) {
+                endAfterFailure();
+                found_ = false;
+                return fail(here.status());
+            }
+            holding = here.value();
+            if (holding != Holding::beingChanged) break;
+            at = passOver(sought, direction);
+        }
+        if (!at.ok() || !at.value() || holding == Holding::itsKey) return at;
+        if (look == 2) {
+            // Nobody changes it, and the entry is still there: the index names it wrongly.
+            Order& order = *controlling();
+            const IndexEntry entry{posKey_, recno_};
+            const std::string held = keyOf(order.def);
+            endAfterFailure();
+            found_ = false;
+            return fail(misnamedEntry(order, entry, held));
+        }
+        table_->recheck();  // the next look reads the header, and the index where it changed
+    }
+}
+
+Result<bool> WorkArea::passOver(const std::string& sought, int direction) {
+    Database::Call call(db_);
+    bool landed = false;
+    Status s = refreshCount();
+    if (s) s = step(direction, landed);
+    if (!s) {
+        endAfterFailure();
+        found_ = false;
+        return fail(s);
+    }
+    found_ = landed && std::string_view(posKey_).starts_with(sought);
+    if (!found_) {
+        if (Status atEnd = positionAtEof(); !atEnd) return atEnd;
+    }
+    return found_;
 }
 
 Status WorkArea::search(bool fromNext) {

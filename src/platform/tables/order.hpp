@@ -21,6 +21,9 @@ struct WorkArea::Order {
     // when they are known: all of them are fields of the table.
     std::vector<std::pair<std::size_t, std::size_t>> keySpans;
     bool keyFieldsKnown = false;
+    // Entries a step met that name a record under a key not their own (misnamedEntry), for
+    // the save's look (noKeysPastTheFile).
+    std::vector<IndexEntry> misnamed;
 };
 
 // An index to be built from the records (WorkArea::buildOrders): its definition, its file

@@ -322,6 +322,83 @@ Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const s
                           std::to_string(recno));
 }
 
+Status WorkArea::misnamedEntry(Order& order, const IndexEntry& entry, std::string_view held) {
+    // One of them refuses the save as well as many: a few are kept, each once.
+    constexpr std::size_t kKept = 8;
+    auto& met = order.misnamed;
+    const bool known = std::any_of(met.begin(), met.end(), [&](const IndexEntry& e) {
+        return e.recno == entry.recno && e.key == entry.key;
+    });
+    if (!known && met.size() < kKept) met.push_back(entry);
+    const std::string record = "record " + std::to_string(entry.recno);
+    return tableError(TableErrc::damaged, order.index->path(),
+                      held.empty() ? record + " bestaat niet"
+                                   : record + " staat onder \"" + entry.key + "\" maar heeft \"" + std::string(held) + "\"");
+}
+
+Status WorkArea::misnamedStill(Order& order) {
+    auto& met = order.misnamed;
+    for (std::size_t k = 0; k < met.size();) {
+        const IndexEntry entry = met[k];
+        auto held = order.index->holds(entry);
+        if (!held) return held.status();
+        if (held.value()) {
+            if (entry.recno > table_->count()) {
+                auto beyond = beyondCount(entry.recno, order.index->path());
+                if (!beyond) return beyond.status();
+                if (beyond.value() == BeyondCount::notInFile) return misnamedEntry(order, entry);
+                // An append under way writes it: its key is looked at once it is counted.
+                if (beyond.value() == BeyondCount::onItsWay) {
+                    ++k;
+                    continue;
+                }
+            }
+            auto record = keyOfRecord(order, entry.recno, true);
+            if (!record) return record.status();
+            if (record.value().key != entry.key) return misnamedEntry(order, entry, record.value().key);
+        }
+        // Rebuilt since, or its record holds that key now.
+        met.erase(met.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    return {};
+}
+
+Result<WorkArea::HeldKey> WorkArea::keyOfRecord(const Order& order, std::uint32_t recno, bool fresh) {
+    HeldKey held;
+    if (order.keyFieldsKnown) {
+        // The key reads the record's own fields alone: it is made from the record read aside,
+        // put in place for the moment, so that the area stays on its own record.
+        std::string aside;
+        if (Status s = table_->read(recno, aside, fresh); !s) return s;
+        record_.swap(aside);
+        const bool loaded = std::exchange(recordLoaded_, true);
+        held.key = keyOf(order.def);
+        record_.swap(aside);
+        recordLoaded_ = loaded;
+        held.deleted = aside[0] == '*';
+        return held;
+    }
+    // A key that reads related tables needs them on the record, as a rebuild does.
+    const std::uint32_t savedRecno = recno_;
+    const bool savedEof = eof_, savedBof = bof_;
+    Status read = loadForKeys(recno, !relations_.empty());
+    if (read && fresh) {
+        read = table_->read(recno, record_, true);
+        recordLoaded_ = read.ok();
+    }
+    if (read) {
+        held.key = keyOf(order.def);
+        held.deleted = record_[0] == '*';
+    }
+    // Back where the area was; its record is read again when a field of it is asked for.
+    const Status back = savedEof ? positionAtEof() : moveTo(savedRecno);
+    bof_ = savedBof;
+    posKeyKnown_ = false;
+    if (!read) return read;
+    if (!back) return back;
+    return held;
+}
+
 Status WorkArea::noKeysPastTheFile() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     Database::Call call(db_);
@@ -330,6 +407,7 @@ Status WorkArea::noKeysPastTheFile() {
     for (const auto& order : orders_) {
         // A temporary index is built here over the records counted.
         if (order->temporary) continue;
+        if (Status s = misnamedStill(*order); !s) return fail(s);
         NtxIndex& index = *order->index;
         auto health = index.health();
         if (!health) return fail(health.status());
@@ -344,8 +422,7 @@ Status WorkArea::noKeysPastTheFile() {
                 auto beyond = beyondCount(entry->recno, index.path());
                 if (!beyond) return fail(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile)
-                    return fail(tableError(TableErrc::damaged, index.path(),
-                                           "record " + std::to_string(entry->recno) + " bestaat niet"));
+                    return fail(misnamedEntry(*order, *entry));
             }
             auto moved = index.step(*entry, +1);
             if (!moved) return fail(moved.status());

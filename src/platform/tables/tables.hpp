@@ -248,10 +248,29 @@ public:
     // setOrder(order) and trySeek(key) in one: a refused order is the error (noSuchOrder, not
     // told), so that a code is never called free or taken by a look in another order.
     Result<bool> trySeekIn(OrderName order, std::string_view key);
+    // trySeek for a look-up by code, which takes the record found as that code's record: found
+    // only when the record holds the key under its own fields (its key in the controlling
+    // order, made as a rebuild makes it, begins with `key`). An entry that names a record of
+    // another key is the index's damage (damaged, naming the index, the record and both
+    // keys), and so is one that names a record past the file (as seek); either is kept for
+    // noKeysPastTheFile. A record another workstation or program holds locked is being changed
+    // (its record written, its keys still to come): it holds no key yet and is passed over, as
+    // an append on its way is. Another key's record that nobody holds is looked at again, with
+    // the header read anew, before the index is called damaged: a change that ended since the
+    // entry was read moved its entry meanwhile. Errors: those of trySeek, damaged.
+    Result<bool> trySeekCode(std::string_view key);
+    Result<bool> trySeekCodeIn(OrderName order, std::string_view key);
+    // goBottom for the highest code: the last record of the controlling order, taken only when
+    // it holds the key of its entry, as trySeekCode takes a record. Errors: those of goBottom,
+    // damaged.
+    Status goBottomCode();
     // Whether a record other than `except` holds `key` in the named order, the one answer of
     // every check that keeps a code from being given twice. The key matches on its own length
     // (as seek); a deleted record holds it only while deleted records are shown; the filter
-    // hides none. The index is asked unless it is known to be wrong or may be (its header does
+    // hides none. A record the index names holds the key only where its own key begins with
+    // it: an entry of another key's record, or of one past the file, is damaged (as
+    // trySeekCode tells it), never a key taken by that record. The index is asked unless it is
+    // known to be wrong or may be (its header does
     // not carry this program's checks, as after an index left unrebuilt while another program
     // had the table open, or after another program changed it; or it is being held or
     // changed by a run): then the table is read, record by record, comparing the key of
@@ -413,7 +432,12 @@ public:
     // not hold and no append is writing (the last records cut off the file, an entry pointing
     // past it): a record appended now would take such a number, and that entry would name it
     // under a key that is not its own. Only an index whose header says it was told of a
-    // record past the count is walked. Errors: notOpen, damaged (naming the index and the
+    // record past the count is walked; of the others, the entries a step of this area met
+    // naming a record under a key not its own (past the file, or another key's record:
+    // seeks, walks, trySeekCode, keyTaken) are looked up one by one, and those still in the
+    // index so are damaged. An entry the index no longer holds (rebuilt meanwhile), or whose
+    // record holds its key now, is forgotten. An entry no step met is left to the look-up's
+    // own check of the record it finds. Errors: notOpen, damaged (naming the index and the
     // record), countBehind, ioFailed.
     Status noKeysPastTheFile();
     // What the file holds past the header's count (an append of another program cut short
@@ -493,6 +517,19 @@ private:
     Status step(int direction, bool& landed);
     IndexEntry currentEntry() const;
     Status search(bool fromNext);
+    // What the record the area landed on through the controlling order holds: the key it was
+    // reached by (its own key begins with `key`); or another key, while another workstation
+    // or program changes the record (it holds the record's lock: its keys follow), or while
+    // nobody does.
+    enum class Holding { itsKey, beingChanged, anotherKey };
+    Result<Holding> holdingHere(std::string_view key);
+    // `reach` (a seek, goBottom), and the record it landed on taken as trySeekCode takes it:
+    // holding `sought`, or the key of its entry where `sought` is empty; a record being changed
+    // passed over in `direction`.
+    Result<bool> reachOwnKey(const std::string& sought, int direction, const std::function<Result<bool>()>& reach);
+    // One record on in `direction` in the controlling order, found while its key begins with
+    // `sought` (any key where it is empty); end of file otherwise.
+    Result<bool> passOver(const std::string& sought, int direction);
     // relations.cpp
     // Moves every child to this area's record; a child's change not yet written is written
     // first, and a failed write of it is returned (the move that caused it reports it).
@@ -555,11 +592,31 @@ private:
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.
     Status repairMissed(std::size_t i, const Status& why);
+    // An entry of `order` that names a record under a key not its own: past the file, or
+    // another key's record (`held`: the key that record holds). Kept for noKeysPastTheFile (a
+    // few of them), and damaged, naming the index and the record.
+    Status misnamedEntry(Order& order, const IndexEntry& entry, std::string_view held = {});
+    // Whether an entry kept of `order` still names its record under a key not its own: damaged
+    // for the first that does; the others forgotten, but one whose record an append is still
+    // writing.
+    Status misnamedStill(Order& order);
+    // The key of `order` that record `recno` holds, made as a rebuild makes it, and whether the
+    // record is marked deleted; `fresh`: the record read from the disk. The area stays where
+    // it was.
+    struct HeldKey {
+        std::string key;
+        bool deleted = false;
+    };
+    Result<HeldKey> keyOfRecord(const Order& order, std::uint32_t recno, bool fresh);
     // keytaken.cpp: keyTaken of an open table.
     KeyTaken lookForKey(OrderName name, std::string_view key, std::uint32_t except);
-    // keyTaken by the index of order i, or by reading the table.
+    // keyTaken by the index of order i, or by reading the table. The index answers (`sure`),
+    // or leaves it to the table (a unique index keeps one record of a key), or met another
+    // key's record that nobody changes: looked at `again`, the header read anew, before its
+    // entry is called damaged.
+    enum class IndexAnswer { sure, readTheTable, lookAgain };
     Result<bool> indexMayBeAsked(std::size_t i);
-    KeyTaken keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool& unsure);
+    KeyTaken keyInIndex(std::size_t i, std::string_view key, std::uint32_t except, bool again, IndexAnswer& answer);
     KeyTaken keyInTable(std::size_t i, std::string_view key, std::uint32_t except);
     // Record `recno` in record_ for a key function, as a walk over every record reads it: moved
     // to (the related areas following) when `follow`, else read in record order.

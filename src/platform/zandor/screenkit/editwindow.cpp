@@ -151,9 +151,9 @@ std::string RecordEditWindow::storedMail() const {
     return AllTrim(loaded()[static_cast<std::size_t>(f - 1)]);
 }
 
-bool RecordEditWindow::lookUpCode() {
+bool RecordEditWindow::lookUpCode(Field& code) {
     if (isGroupNumber() && Empty(text(2))) return false;
-    return lookUp(storedKey());
+    return lookUp(storedKey(), code);
 }
 
 void RecordEditWindow::paintLoaded() {
@@ -237,7 +237,7 @@ void RecordEditWindow::showHelp() {
 void RecordEditWindow::addInputs() {
     for (const auto& input : layout_.inputs) {
         Check check = input.check.role == editwindow::CheckRole::code
-                          ? Check([this](Field&) { return lookUpCode(); }, "een code (F4/F6=Zoeken)")
+                          ? Check([this](Field& code) { return lookUpCode(code); }, "een code (F4/F6=Zoeken)")
                           : input.check.check;
         // A check that shows the name of its code shows it each time its input is left.
         if (input.check.role == editwindow::CheckRole::showsName) check.onEveryLeave();

@@ -39,7 +39,7 @@ private:
     void loadValues() override;   // the current record into the elements
     void blankValues() override;  // OHaNieuwNr: a new, empty record
     void newCodeKey();            // F8
-    bool lookUpCode();            // the code check of the code inputs
+    bool lookUpCode(Field& code);  // the code check of the code inputs
     void paintScreen() override;  // the frame, its title and labels
     void paintPass() override;
     void paintLoaded() override;

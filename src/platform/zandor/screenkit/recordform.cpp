@@ -107,10 +107,12 @@ std::uint32_t RecordForm::deletedWith(const std::string& key) {
     return recno;
 }
 
-bool RecordForm::lookUp(const std::string& key) {
+bool RecordForm::lookUp(const std::string& key, Field& code) {
     if (AllTrim(key).empty()) return false;
     const OrderName order = area_.orderName();
-    const Result<bool> found = area_.trySeekIn(kCodeOrder, key);  // an order every code table has
+    // Found only where the record holds the code: an index entry that names another code's
+    // record is the index's damage, not this code's record.
+    const Result<bool> found = area_.trySeekCodeIn(kCodeOrder, key);  // an order every code table has
     if (found.ok() && found.value() && isNew_ && key == takenKey_) {
         // The code a save of this new record found taken meanwhile: that record is another
         // workstation's, not one to change with the values typed for this one.
@@ -118,19 +120,34 @@ bool RecordForm::lookUp(const std::string& key) {
         MEDEDELING(app_, Comes::sometimes, codeTakenText(), "Attentie");  // a clash
         return false;
     }
-    // Not found, the code may still be among records past the header's count.
-    const Status unread = !found.ok() ? found.status() : found.value() ? Status() : recordsPastCount(area_);
+    Status unread = found.ok() ? Status() : found.status();
+    std::uint32_t deleted = 0;
+    if (unread.ok() && !found.value()) {
+        // A deleted record with the code is brought back at the save.
+        ShowDeleted showDeleted(app_.db);
+        const Result<bool> gone = area_.trySeekCode(key);
+        if (!gone.ok()) unread = gone.status();
+        else if (gone.value()) deleted = area_.recNo();
+        // Not found, the code may still be among records past the header's count.
+        if (unread.ok()) unread = recordsPastCount(area_);
+    }
     if (!unread.ok()) {
-        tellTableDamage(app_, area_, unread);  // neither its record nor a new one
-    } else if (found.value()) {
+        // Neither its record nor a new one. Damage is told in a box once and on the status
+        // line at every refusal; a failed read in a box every time.
+        tellTableDamage(app_, area_, unread);
+        area_.useOrder(order);  // the order it had
+        const bool damage = unread.code() == TableErrc::damaged || unread.code() == TableErrc::countBehind;
+        return damage ? code.refuse(damageLine(app_, area_, unread)) : false;
+    }
+    if (found.value()) {
         loadRecord();
         paintLoaded();
     } else {
-        makeNew(deletedRecordWith(app_.db, area_, key));
+        makeNew(deleted);
         paintNewCode();
     }
     area_.useOrder(order);  // the order it had
-    return unread.ok();
+    return true;
 }
 
 // --- the save ------------------------------------------------------------------------------------

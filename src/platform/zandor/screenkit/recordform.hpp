@@ -128,12 +128,15 @@ protected:
     virtual std::string shownStored(const std::string& field) { return AllTrim(area_.text(field)); }
 
     // --- what the driver gives the form -----------------------------------------------------
-    // The code check: looks up `key` in the code order; a known code loads its record, any
-    // other makes the record a new one (remembering a deleted record with the code). False
-    // for an empty key, a failed read, a code not found while records lie past the header's
-    // count that no append is writing (the damage told: tellTableDamage), and the code a save
-    // of this new record found taken meanwhile (told).
-    bool lookUp(const std::string& key);
+    // The code check of the input `code`: looks up `key` in the code order; a known code loads
+    // its record, any other makes the record a new one (remembering a deleted record with the
+    // code). A record is known by the code only where it holds it (WorkArea::trySeekCode).
+    // False for an empty key, for the code a save of this new record found taken meanwhile
+    // (told), and, `code` refused naming the cause, for a failed read, an index entry that
+    // names a record the file does not hold or another code's record, and a code not found
+    // while records lie past the header's count that no append is writing (the damage told in
+    // a box once: tellTableDamage).
+    bool lookUp(const std::string& key, Field& code);
     // The current record loaded as the record the form changes.
     void loadRecord();
     // A new, empty record; the next read is of the first input (F8 and after a save).
