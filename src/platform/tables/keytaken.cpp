@@ -89,9 +89,9 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
                 if (beyond.value() == BeyondCount::notInFile)
                     return KeyTaken::notKnown(tableError(TableErrc::damaged, order.index->path(),
                                                          "record " + std::to_string(at->recno) + " bestaat niet"));
-                // An append on its way holds no key of the table yet, as the table read
-                // record by record would say; the save that stores one looks again under
-                // its lock.
+                // An append on its way, or one a run broke off, holds no key of the table
+                // yet, as the table read record by record would say; the save that stores one
+                // looks again under its lock.
                 holds = beyond.value() == BeyondCount::counted;
             }
             if (holds && db_.deletedHidden()) {

@@ -8,6 +8,7 @@
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
 
@@ -316,10 +317,15 @@ Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const s
     auto inFile = table_->recordsBySize();
     if (!inFile) return inFile.status();
     if (recno > inFile.value()) return BeyondCount::notInFile;
+    if (leftByBrokenOffRun(recno, recno)) return BeyondCount::brokenOff;
     return tableError(TableErrc::countBehind, table_->path(),
                       "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
                           std::to_string(inFile.value()) + " en de index " + indexPath + " kent record " +
                           std::to_string(recno));
+}
+
+bool WorkArea::leftByBrokenOffRun(std::uint32_t from, std::uint32_t to) {
+    return runJournalNames(db_.io(), table_->path(), from, to);
 }
 
 Status WorkArea::noKeysPastTheFile() {

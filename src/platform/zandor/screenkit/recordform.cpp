@@ -119,7 +119,8 @@ bool RecordForm::lookUp(const std::string& key) {
         return false;
     }
     // Not found, the code may still be among records past the header's count.
-    const Status unread = !found.ok() ? found.status() : found.value() ? Status() : recordsPastCount(area_);
+    const Status unread = passBrokenOffRun(
+        app_, area_, !found.ok() ? found.status() : found.value() ? Status() : recordsPastCount(area_));
     if (!unread.ok()) {
         tellTableDamage(app_, area_, unread);  // neither its record nor a new one
     } else if (found.value()) {
