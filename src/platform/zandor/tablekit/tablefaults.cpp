@@ -96,7 +96,8 @@ bool tellTableDamage(App& app, const WorkArea& area, const Status& met) {
     // off until the next opening: one box for the table and its opening (the menu's opening
     // and the form's next free code are one choice of the clerk), then the status line.
     if (!app.damageTold.insert({area.opening(), met.code()}).second) return false;
-    tellFault(app, ofAreaTable(area, met), Situation::doing({}));
+    // A run broken off is no fault of the table: a word of attention, as its undoing is.
+    tellFault(app, ofAreaTable(area, met), Situation::doing({}), met.code() == TableErrc::runBrokenOff ? "Attentie" : "Fout");
     return true;
 }
 
