@@ -7,8 +7,10 @@
 #include <map>
 
 #include "administration/administration.hpp"
+#include "killedsave.hpp"
 #include "members/members.hpp"
 #include "otherappends.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup.hpp"
 #include "startup/startup_fixture.hpp"
@@ -307,6 +309,40 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheCountToldNorTheRepairsQuestions) 
             EXPECT_EQ(folderBytes(), left);
         }
     }
+}
+
+// Regression: the repair's opening rolls back what runs left, then holds the table alone; a
+// save of another workstation killed in between, after its record and before its count, left
+// a record that the repair offered to count in, and the next opening's rollback would have
+// emptied a record the count had taken in. The repair rolls that save back first, tells what
+// was undone, and finds nothing to count in.
+TEST_F(CountRepair, ASaveBrokenOffBeforeTheRepairHoldsTheTableIsUndoneAndNeverCountedIn) {
+    testsupport::DoorStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    bool killed = false;
+    admin.io.onCall([&](std::string_view call, const std::string& path) {
+        if (killed || call != "open" || !path.ends_with(schemaFileName(kInzArea))) return;
+        killed = true;
+        exhibitorSaveKilledBeforeItsCount(folder, "Weg, W.");
+    });
+    admin.con.type("813geheim");
+    admin.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the undo's word, the end
+    SYS(admin.app);
+    EXPECT_EQ(admin.con.pendingKeys(), 0u);
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(admin.con.showed("Inzenders: 1 toegevoegd record verwijderd."));
+    EXPECT_TRUE(admin.con.showed("Geen bestand van de show bevat records na de telling in de kop"));
+    EXPECT_FALSE(admin.con.showed("opnemen in de telling"));
+    DBCLOSEALL(admin.app);
+    // The three exhibitors, nothing past them, and the indexes built anew.
+    for (const auto& [name, bytes] : folderBytes()) EXPECT_FALSE(isRunJournal(name)) << name;
+    Station reader{folder};
+    activateShow(reader.app, 'A');
+    ASSERT_TRUE(openShowTable(reader.app, kInzArea, false, 0).ok());
+    WorkArea& inz = reader.app.db.area(kInzArea);
+    EXPECT_EQ(inz.lastRec(), 3u);
+    EXPECT_EQ(inz.recordsInFile().value(), 3u);
+    EXPECT_EQ(testsupport::indexDisagreement(inz), "");
 }
 
 TEST_F(CountRepair, ATableWhoseCountHoldsIsToldSoAndLeftAlone) {
