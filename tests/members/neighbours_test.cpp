@@ -178,13 +178,14 @@ TEST_F(Neighbours, ASaveBrokenOffBesideTheBrowseIsToldAsUndoneAndTheNextOpeningU
     EXPECT_FALSE(anyShows(shown, " Fout "));
     EXPECT_TRUE(anyBoxReads(shown, "staan na de telling records van een bewerking die is afgebroken"));
     EXPECT_TRUE(anyShows(shown, "Inzenders: 1 toegevoegd record verwijderd."));
+    // Undone by B, not by the look below (an opening rolls back what runs left).
+    for (const auto& e : std::filesystem::directory_iterator(app().folders.cMapDataShow))
+        EXPECT_FALSE(isRunJournal(e.path().filename().string())) << e.path();
     std::string disagreement;
     const auto byName = stored(&disagreement);
     EXPECT_EQ(disagreement, "");
     EXPECT_EQ(byName.size(), 4u);
     EXPECT_EQ(byName.count("Weg, W."), 0u);
-    for (const auto& e : std::filesystem::directory_iterator(app().folders.cMapDataShow))
-        EXPECT_FALSE(isRunJournal(e.path().filename().string())) << e.path();
 }
 
 }  // namespace
