@@ -191,16 +191,23 @@ Result<std::unique_ptr<RunJournal>> RunJournal::createLean(FileIo& io, const std
     return journal;
 }
 
-Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::string& path) {
-    std::unique_ptr<RunJournal> none;
-    auto opened = io.open(path, true, false);
+Result<std::unique_ptr<RunJournal>> RunJournal::openLeft(FileIo& io, const std::string& path, bool writable) {
+    auto opened = io.open(path, writable, false);
     if (!opened) {
-        if (opened.status().code() == TableErrc::notFound) return none;  // finished meanwhile
+        if (opened.status().code() == TableErrc::notFound) return std::unique_ptr<RunJournal>();  // finished meanwhile
         return opened.status();
     }
     std::unique_ptr<RunJournal> journal(new RunJournal(io, path));
     journal->handle_ = opened.value();
     journal->folder_ = normalFolder(parentOf(path));
+    return journal;
+}
+
+Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::string& path) {
+    std::unique_ptr<RunJournal> none;
+    auto opened = openLeft(io, path, true);
+    if (!opened || !opened.value()) return opened;
+    std::unique_ptr<RunJournal> journal = std::move(opened.value());
     // J2: a running run holds the lock; a journal removed or replaced meanwhile is not ours.
     switch (io.lock(journal->handle_, 0, 0, LockKind::write, false)) {
     case LockOutcome::granted: break;
@@ -218,17 +225,11 @@ Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::str
 }
 
 Result<std::unique_ptr<RunJournal>> RunJournal::look(FileIo& io, const std::string& path) {
-    std::unique_ptr<RunJournal> none;
-    auto opened = io.open(path, false, false);
-    if (!opened) {
-        if (opened.status().code() == TableErrc::notFound) return none;  // finished meanwhile
-        return opened.status();
-    }
-    std::unique_ptr<RunJournal> journal(new RunJournal(io, path));
-    journal->handle_ = opened.value();
-    journal->folder_ = normalFolder(parentOf(path));
+    auto opened = openLeft(io, path, false);
+    if (!opened || !opened.value()) return opened;
+    std::unique_ptr<RunJournal> journal = std::move(opened.value());
     if (Status s = journal->readWhole(); !s) return s;
-    if (journal->end_ == 0) return none;  // J6: finished, or never changed a table
+    if (journal->end_ == 0) return std::unique_ptr<RunJournal>();  // J6: finished, or never changed a table
     return journal;
 }
 

@@ -146,6 +146,9 @@ private:
     // The waiting entries reached the file: their images need not stay in memory.
     void letWrittenImagesGo();
     Status parse(const std::string& bytes);
+    // The journal at `path` opened (`writable` to claim it), its folder known; null when it is
+    // gone. Errors: those of the door.
+    static Result<std::unique_ptr<RunJournal>> openLeft(FileIo& io, const std::string& path, bool writable);
     // The whole file read through its handle and parsed.
     Status readWhole();
     void close();
