@@ -80,6 +80,14 @@ protected:
         return con.shown();
     }
 
+    // Every file of the show's folder, by its name.
+    std::map<std::string, std::string> showFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapDataShow))
+            if (entry.is_regular_file()) files[entry.path().filename().string()] = INLEZENFILE(entry.path().string());
+        return files;
+    }
+
     // The exhibitors as the table holds them, code by name; and whether its indexes agree.
     std::map<std::string, std::string> stored(std::string* disagreement = nullptr) {
         testsupport::Station check(folder);
@@ -158,11 +166,15 @@ TEST_F(Neighbours, SavesEndingWhileAStepLooksPastTheCountAreNoDamage) {
 // it always did: the table is whole.
 TEST_F(Neighbours, ASaveBrokenOffBesideTheBrowseIsToldAsUndoneAndTheNextOpeningUndoesIt) {
     PosixIo disk;
+    std::map<std::string, std::string> killed, beforeTheNextOpening;
     const std::vector<std::string> shown = clerkB(disk, [&](testsupport::RecordingConsole& con) {
         con.type("1");
         con.type("21N");
         con.keys({Key::Enter, Key::Down});  // the browse by code, from the first
-        con.then([&] { exhibitorSaveKilledBeforeItsCount(folder, "Weg, W."); });
+        con.then([&] {
+            exhibitorSaveKilledBeforeItsCount(folder, "Weg, W.");
+            killed = showFiles();
+        });
         con.keys({Key::End, Key::Esc});
         con.type("90001");  // the code of the exhibitor A saved, sought
         con.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});
@@ -170,6 +182,7 @@ TEST_F(Neighbours, ASaveBrokenOffBesideTheBrowseIsToldAsUndoneAndTheNextOpeningU
         con.keys({Key::CtrlY});
         con.type("90001");
         con.keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc});  // the form's look-up, told once
+        con.then([&] { beforeTheNextOpening = showFiles(); });
         con.type("1");
         con.keys({Key::Enter, Key::Esc, Key::Esc});  // the next opening: the undo told
     });
@@ -178,6 +191,8 @@ TEST_F(Neighbours, ASaveBrokenOffBesideTheBrowseIsToldAsUndoneAndTheNextOpeningU
     EXPECT_FALSE(anyShows(shown, " Fout "));
     EXPECT_TRUE(anyBoxReads(shown, "staan na de telling records van een bewerking die is afgebroken"));
     EXPECT_TRUE(anyShows(shown, "Inzenders: 1 toegevoegd record verwijderd."));
+    EXPECT_FALSE(killed.empty());
+    EXPECT_EQ(beforeTheNextOpening, killed) << "written before the next opening";
     // Undone by B, not by the look below (an opening rolls back what runs left).
     for (const auto& e : std::filesystem::directory_iterator(app().folders.cMapDataShow))
         EXPECT_FALSE(isRunJournal(e.path().filename().string())) << e.path();
