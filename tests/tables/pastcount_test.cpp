@@ -72,7 +72,8 @@ TEST_F(PastCount, SavesThatEndWhileTheLookReadsTheFileAreNoDamage) {
             if (!c.nextOnItsWay) return;
             const std::string bytes = readFile(file("show.dat"));
             const std::uint32_t recno = get32(bytes, 4) + 1;
-            ASSERT_EQ(next.lock(nextTable, locks::kRecordLockBase + recno, 1, LockKind::write, false), LockOutcome::granted);
+            const LockOutcome locked = next.lock(nextTable, locks::kRecordLockBase + recno, 1, LockKind::write, false);
+            ASSERT_EQ(locked, LockOutcome::granted);
             const std::size_t length = get16(bytes, 10);
             std::string record = bytes.substr(bytes.size() - 1 - length, length);
             record.replace(1, 2, "N9");

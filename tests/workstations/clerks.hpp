@@ -82,7 +82,8 @@ inline std::string boxWords(const std::string& screen) {
 // One clerk: a program process and what went wrong at it.
 class Clerk {
 public:
-    Clerk(const std::string& folder, const std::string& name, const testsupport::ProgramCommand& program = testsupport::theProgram())
+    Clerk(const std::string& folder, const std::string& name,
+          const testsupport::ProgramCommand& program = testsupport::theProgram())
         : name_(name), terminal_(folder, name, program) {}
 
     const std::string& name() const { return name_; }

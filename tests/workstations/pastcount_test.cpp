@@ -50,7 +50,8 @@ ExhibitorsStored exhibitorsIn(const std::string& folder) {
 
 // Whether a message or fault box stands on the screen (a menu's frame is none).
 bool toldABox(const std::string& screen) {
-    return boxShown(screen) && (screen.find(" Fout ") != std::string::npos || screen.find(" Attentie ") != std::string::npos);
+    const bool titled = screen.find(" Fout ") != std::string::npos || screen.find(" Attentie ") != std::string::npos;
+    return titled && boxShown(screen);
 }
 
 class PastTheCount : public ::testing::TestWithParam<int> {};
@@ -99,7 +100,10 @@ TEST_P(PastTheCount, TheExhibitorsMenuAndFormBesideTwoClerksSavingTellNoCountWhe
         if (toldABox(screen)) told = boxText(screen);
         if (!told.empty()) break;
         t.keys("1");  // the form, with the next free code
-        if (!t.waitUntil([&](const std::string& s) { screen = s; return toldABox(s) || !exhibitorCodeShown(s).empty(); }, 60)) {
+        if (!t.waitUntil([&](const std::string& s) {
+                screen = s;
+                return toldABox(s) || !exhibitorCodeShown(s).empty();
+            }, 60)) {
             opener.fail("the form proposed no code");
             break;
         }
@@ -125,7 +129,10 @@ TEST_P(PastTheCount, TheExhibitorsMenuAndFormBesideTwoClerksSavingTellNoCountWhe
     EXPECT_FALSE(confirmed.empty());
     const ExhibitorsStored stored = exhibitorsIn(folder);
     EXPECT_EQ(stored.indexDisagreement, "");
-    for (const std::string& name : confirmed) EXPECT_EQ(stored.names.count(name) ? stored.names.at(name) : 0, 1) << name;
+    for (const std::string& name : confirmed) {
+        const auto found = stored.names.find(name);
+        EXPECT_EQ(found == stored.names.end() ? 0 : found->second, 1) << name;
+    }
     for (const auto& [code, times] : stored.codes) EXPECT_EQ(times, 1) << "code " << code;
 }
 
@@ -143,8 +150,8 @@ TEST(PastTheCountBesideAKill, ASaveKilledBeforeItsCountIsUndoneAtTheNextOpeningO
     const std::string folder = testsupport::uniqueFolder("pastcountkill");
     prepareFolder(folder);
     Clerk b(folder, "b");
-    ASSERT_TRUE(b.start() && b.menu({{"1", "Invoeren van inzenders"}, {"2", "In volgorde van code"}, {"1", "selectie"}}))
-        << b.trouble();
+    ASSERT_TRUE(b.start()) << b.trouble();
+    ASSERT_TRUE(b.menu({{"1", "Invoeren van inzenders"}, {"2", "In volgorde van code"}, {"1", "selectie"}})) << b.trouble();
     ASSERT_TRUE(b.answerAsked("N") && b.expect("Code van de inzender:")) << b.trouble();
     ProgramTerminal& browse = b.terminal();
     browse.keys("Enter");  // from the first code

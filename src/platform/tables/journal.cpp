@@ -877,8 +877,8 @@ bool runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t fro
             if (t.done || t.name != table) continue;
             // The records it cut off come back with its rollback, over what the cut left.
             if (t.cutFrom >= from) return true;
-            if (std::any_of(t.appended.begin(), t.appended.end(), [&](std::uint32_t r) { return r >= from && r <= to; }))
-                return true;
+            const auto named = [&](std::uint32_t r) { return r >= from && r <= to; };
+            if (std::any_of(t.appended.begin(), t.appended.end(), named)) return true;
         }
     }
     return false;

@@ -97,7 +97,8 @@ bool tellTableDamage(App& app, const WorkArea& area, const Status& met) {
     // and the form's next free code are one choice of the clerk), then the status line.
     if (!app.damageTold.insert({area.opening(), met.code()}).second) return false;
     // A run broken off is no fault of the table: a word of attention, as its undoing is.
-    tellFault(app, ofAreaTable(area, met), Situation::doing({}), met.code() == TableErrc::runBrokenOff ? "Attentie" : "Fout");
+    const bool brokenOff = met.code() == TableErrc::runBrokenOff;
+    tellFault(app, ofAreaTable(area, met), Situation::doing({}), brokenOff ? "Attentie" : "Fout");
     return true;
 }
 
