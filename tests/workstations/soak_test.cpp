@@ -53,8 +53,8 @@ struct Confirmed {
 
 // Two clerks (or more) add exhibitors under the codes the form proposes.
 void addExhibitors(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
-    addExhibitors(clerk, "Soak, ", [until] { return Clock::now() < until; },
-                  [&confirmed](const std::string& name) { confirmed.add(confirmed.exhibitors, name); });
+    workstationstest::addExhibitors(clerk, "Soak, ", [until] { return Clock::now() < until; },
+                                    [&confirmed](const std::string& name) { confirmed.add(confirmed.exhibitors, name); });
 }
 
 // A clerk types entries: two rows for each of the exhibitors 1 to 20 in turn.
