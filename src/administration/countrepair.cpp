@@ -88,12 +88,26 @@ struct BehindTable {
     WorkArea::PastCount past;
 };
 
+// Whether the records past the count of table n, opened, are those of a run of this program
+// that broke off (runBrokenOff): its journal takes them away, the count never takes them in.
+bool brokenOffRunPast(App& app, int n) { return app.db.area(n).nothingPastCount().code() == TableErrc::runBrokenOff; }
+
+// Table n opened alone, without its indexes, for the look past its count. The open rolls back
+// what runs left first (openShowTable); a run that broke off between that rollback and the
+// open's exclusive hold is rolled back by a second open.
+Status openForTheLook(App& app, int n) {
+    const Status opened = openShowTable(app, n, true, 5, 0);
+    if (!opened.ok() || !brokenOffRunPast(app, n)) return opened;
+    app.db.closeQuietly(n);  // only read
+    return openShowTable(app, n, true, 5, 0);
+}
+
 // The tables of the show found so, each opened alone without its indexes for the look. False
 // (told) when one could not be looked at.
 bool findBehindTables(App& app, std::vector<BehindTable>& found) {
     for (const SchemaTable& table : showTables()) {
         if (!FILEEXISTS(DBFBESTAND(app, table.number))) continue;
-        const Status opened = openShowTable(app, table.number, true, 5, 0);
+        const Status opened = openForTheLook(app, table.number);
         if (!opened.ok()) {
             DBCLOSEALL(app);
             if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked)
@@ -105,9 +119,12 @@ bool findBehindTables(App& app, std::vector<BehindTable>& found) {
             return false;
         }
         WorkArea& area = app.db.area(table.number);
+        // Another run broken off between the two opens: its records go at the next opening.
+        const bool brokenOff = brokenOffRunPast(app, table.number);
         auto past = area.pastCount();
         const std::uint32_t count = area.lastRec();
         app.db.closeQuietly(table.number);  // only read
+        if (brokenOff) continue;
         if (!past.ok()) {
             tellFault(app, past.status(), Situation::doing("De telling in de kop is niet nagekeken: " +
                                                            DBFBESTANDNAAM(app, true, true, table.number) +
@@ -197,6 +214,9 @@ CountChoice askChoice(App& app, std::size_t records, std::size_t faulty) {
 // The choice carried out on the table held for the repair; the file must hold what was shown.
 Status repairCount(App& app, const BehindTable& behind, CountChoice choice, const std::set<std::uint32_t>& faulty) {
     WorkArea& area = app.db.area(behind.table);
+    // Held whole since it was opened, after its rollback: a run broken off before its hold left
+    // records past the count that its journal takes away, which are not counted in.
+    if (const Status past = area.nothingPastCount(); past.code() == TableErrc::runBrokenOff) return past;
     auto now = area.pastCount();
     if (!now.ok()) return now.status();
     if (area.lastRec() != behind.count || now.value().records != behind.past.records ||

@@ -295,11 +295,11 @@ bool ExhibitorForm::VPaGoodInzNr(Field& code) {
     // The exhibitor shown keeps what was typed: only another code loads a record.
     if (!isNew() && key == loadedKey_) return true;
     const CodeLookup found = lookupExhibitorCode(app_, key);
-    if (!found.unread.ok()) {
+    if (const Status unread = passBrokenOffRun(app_, inz_, found.unread); !unread.ok()) {
         // Neither his record nor a new one: the code may be an exhibitor's all the same. Told
         // in a box once, and on the status line at every refusal.
-        tellTableDamage(app_, inz_, found.unread);
-        return code.refuse(damageLine(app_, inz_, found.unread));
+        tellTableDamage(app_, inz_, unread);
+        return code.refuse(damageLine(app_, inz_, unread));
     }
     Screen& screen = app_.con.screen();
     if (found.live != 0 && isNew() && key == exhibitorKey(proposed_.text())) {
@@ -330,6 +330,9 @@ bool ExhibitorForm::VPaGoodInzNr(Field& code) {
 void ExhibitorForm::blankValues() {
     kopBalk(false);
     setValues(emptyExhibitor(app_, proposed_.renew()), 64);
+    // No code proposed: why, told in a box once, stands on the status line while the code is read.
+    if (const Status& unread = proposed_.unread(); !unread.ok())
+        form_.field(kInzcd).refuseValue(damageLine(app_, inz_, unread));
     loadedKey_.clear();
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);

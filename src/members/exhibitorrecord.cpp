@@ -162,7 +162,9 @@ namespace {
 
 // The highest code of all records, deleted ones included; 0 for an empty table. A failure
 // when the codes cannot all be read: the last entry of the code order names a record the file
-// does not hold, or records lie past the header's count that no append is writing.
+// does not hold, or records lie past the header's count that no append is writing. Records
+// there that a run broke off hold no code of the table: its journal takes them away before
+// the save of the code proposed.
 Result<std::uint32_t> highestExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     double highest = 0;
@@ -174,7 +176,7 @@ Result<std::uint32_t> highestExhibitorCode(App& app) {
         if (const Status last = inz.goBottomCode(); !last.ok()) return last;
         if (!inz.eof()) highest = Val(inz.text(kInzcd));
     }
-    if (const Status past = recordsPastCount(inz); !past.ok()) return past;
+    if (const Status past = recordsPastCount(inz); !past.ok() && past.code() != TableErrc::runBrokenOff) return past;
     return highest > 0 ? static_cast<std::uint32_t>(highest) : 0;
 }
 
@@ -185,6 +187,7 @@ const std::string& ProposedExhibitorCode::renew() {
     constexpr std::uint32_t kLastCode = 99998;  // 99999 is never given
     constexpr int kTries = 200;                 // other forms holding codes, records stored meanwhile
     Result<std::uint32_t> highest = highestExhibitorCode(app_);
+    unread_ = highest.status();
     if (!highest.ok()) {
         release();
         code_ = Space(kCodeWidth);

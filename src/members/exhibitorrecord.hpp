@@ -79,11 +79,14 @@ public:
     // the code held before goes, unless it is proposed again.
     const std::string& renew();
     const std::string& text() const { return code_; }
+    // Why the last proposal proposed none (told in a box once per opening), ok when it did.
+    const Status& unread() const { return unread_; }
     void release();
 
 private:
     App& app_;
     std::string code_;
+    Status unread_;
     std::uint32_t held_ = 0;
 };
 

@@ -7,8 +7,10 @@
 #include <map>
 
 #include "administration/administration.hpp"
+#include "killedsave.hpp"
 #include "members/members.hpp"
 #include "otherappends.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup.hpp"
 #include "startup/startup_fixture.hpp"
@@ -187,12 +189,12 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     const std::string table = DBFBESTAND(app(), kInzArea);
     const std::string left = INLEZENFILE(table);
 
-    // Told at the menu's opening and where the form would propose a code: none is proposed
-    // (104, the highest the index knows being 103, is one of theirs), and the code typed is
-    // refused, one of theirs and one past them, which may lie among them as far as the index
-    // can tell.
-    ws.keys({Key::Enter, Key::Enter, Key::Enter});  // the opening's message, item 1, the proposal's
-    for (const char* code : {"105", "300"}) ws.type(code).keys({Key::Enter, Key::Enter});  // refused, told
+    // Told in a box at the menu's opening, and on the status line where the form would
+    // propose a code: none is proposed (104, the highest the index knows being 103, is one of
+    // theirs), and the code typed is refused, one of theirs and one past them, which may lie
+    // among them as far as the index can tell.
+    ws.keys({Key::Enter, Key::Enter});  // the opening's message, item 1
+    for (const char* code : {"105", "300"}) ws.type(code).keys({Key::Enter});  // refused, told
     ws.keys({Key::Esc, Key::Esc});
     Vp(app());
     expectAllKeysUsed();
@@ -200,7 +202,7 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     EXPECT_EQ(INLEZENFILE(table), left) << "written over what the other tool left";
     int told = 0;
     for (const std::string& screen : ws.backend.seen) told += screen.find("Telling in de kop herstellen") != std::string::npos;
-    EXPECT_EQ(told, 4);
+    EXPECT_EQ(told, 1);
     const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
     for (const char* told : {"De kop van het bestand Inzenders telt minder records dan het bestand bevat",
                              "de kop telt 3 records, het bestand bevat er 103",
@@ -254,11 +256,12 @@ TEST_F(CountRepair, RecordsPastTheCountThatNoIndexKnowsAreNeverWrittenOverAndEve
     ASSERT_TRUE(reader.app.db.closeAll().ok());
 }
 
-// The message of the count where the exhibitors' form would propose a code and the repair's
-// questions come only sometimes: keys typed on without looking, up to a second a key, answer
-// none of them (the next exhibitor typed on after the menu's Enter; J typed on after the
-// password, or within a second after the first J, which would have left out the unreadable
-// record); the clerk looks up at the beeps and answers each one.
+// The message of the count at the exhibitors' menu and the repair's questions come only
+// sometimes: keys typed on without looking, up to a second a key, answer none of them (J typed
+// on after the password, or within a second after the first J, which would have left out the
+// unreadable record); the clerk looks up at the beeps and answers each one. The form the menu
+// opens next tells the count on its status line, no box a second time, and proposes no code:
+// the next exhibitor typed on after the menu's Enter goes into none of its fields.
 TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheCountToldNorTheRepairsQuestions) {
     for (int pace : {0, 450, 1200}) {
         SCOPED_TRACE("a key " + std::to_string(pace) + " ms after the one before");
@@ -275,14 +278,12 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheCountToldNorTheRepairsQuestions) 
         clerk.app.session.nUserNummer = 9;
         clerk.app.session.cUserNummer = "9";
 
-        // The count is told at the menu's opening, and again where the form would propose the
-        // next code: the name typed on after the menu's Enter answers that message.
         clerk.con.keys({Key::Enter, Key::Enter});  // the opening's message, seen; item 1
         clerk.con.typeBlind(pace, {"Tweede, T.\r"});
-        clerk.con.keys({Key::Enter, Key::Esc, Key::Esc});  // the message, seen
+        clerk.con.keys({Key::Esc, Key::Esc});
         Vp(clerk.app);
         EXPECT_EQ(clerk.con.pendingKeys(), 0u);
-        EXPECT_EQ(clerk.con.timesShown("Telling in de kop herstellen"), 2);
+        EXPECT_EQ(clerk.con.timesShown("Telling in de kop herstellen"), 1);
         EXPECT_FALSE(clerk.con.showed("Tweede")) << "typed into the form";
         DBCLOSEALL(clerk.app);
         EXPECT_EQ(folderBytes(), left);
@@ -308,6 +309,40 @@ TEST_F(CountRepair, KeysTypedOnAnswerNeitherTheCountToldNorTheRepairsQuestions) 
             EXPECT_EQ(folderBytes(), left);
         }
     }
+}
+
+// Regression: the repair's opening rolls back what runs left, then holds the table alone; a
+// save of another workstation killed in between, after its record and before its count, left
+// a record that the repair offered to count in, and the next opening's rollback would have
+// emptied a record the count had taken in. The repair rolls that save back first, tells what
+// was undone, and finds nothing to count in.
+TEST_F(CountRepair, ASaveBrokenOffBeforeTheRepairHoldsTheTableIsUndoneAndNeverCountedIn) {
+    testsupport::DoorStation<testsupport::RecordingConsole> admin(folder);
+    activateShow(admin.app, 'A');
+    bool killed = false;
+    admin.io.onCall([&](std::string_view call, const std::string& path) {
+        if (killed || call != "open" || !path.ends_with(schemaFileName(kInzArea))) return;
+        killed = true;
+        exhibitorSaveKilledBeforeItsCount(folder, "Weg, W.");
+    });
+    admin.con.type("813geheim");
+    admin.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the undo's word, the end
+    SYS(admin.app);
+    EXPECT_EQ(admin.con.pendingKeys(), 0u);
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(admin.con.showed("Inzenders: 1 toegevoegd record verwijderd."));
+    EXPECT_TRUE(admin.con.showed("Geen bestand van de show bevat records na de telling in de kop"));
+    EXPECT_FALSE(admin.con.showed("opnemen in de telling"));
+    DBCLOSEALL(admin.app);
+    // The three exhibitors, nothing past them, and the indexes built anew.
+    for (const auto& [name, bytes] : folderBytes()) EXPECT_FALSE(isRunJournal(name)) << name;
+    Station reader{folder};
+    activateShow(reader.app, 'A');
+    ASSERT_TRUE(openShowTable(reader.app, kInzArea, false, 0).ok());
+    WorkArea& inz = reader.app.db.area(kInzArea);
+    EXPECT_EQ(inz.lastRec(), 3u);
+    EXPECT_EQ(inz.recordsInFile().value(), 3u);
+    EXPECT_EQ(testsupport::indexDisagreement(inz), "");
 }
 
 TEST_F(CountRepair, ATableWhoseCountHoldsIsToldSoAndLeftAlone) {

@@ -198,22 +198,29 @@ TEST_F(DamagedShow, ANewExhibitorOnACutShowIsRefusedNamingTheDamageNotAnotherUse
 }
 
 // Regression: records another tool left past the header's count stayed unseen at the opening,
-// the look-ups and the proposal; only adding a record was refused.
+// the look-ups and the proposal; only adding a record was refused. Then the menu's opening and
+// the form's next free code, one choice of the clerk ("1", "1"), showed the same box twice
+// within a second. The box comes at the opening, the proposal and the look-up tell it on the
+// status line, and End in the browse, which stops on it, in a box.
 TEST_F(DamagedShow, RecordsPastTheCountAreToldAtTheOpeningAndAtEveryStepThatWouldReadPastThem) {
     leaveTwoPastTheCount();
     const auto before = showFiles();
     ws.type("1");
-    ws.keys({Key::Enter});  // the exhibitors' menu opened its tables
-    ws.type("1");
-    ws.keys({Key::Enter});  // the next free code
-    ws.keys({Key::CtrlY}).type("104").keys({Key::Enter});
-    ws.keys({Key::Enter, Key::Esc});  // the code sought
+    ws.keys({Key::Enter});  // the exhibitors' menu opened its tables: the box
+    ws.type("1");           // the next free code: none proposed
+    ws.keys({Key::CtrlY}).type("104").keys({Key::Enter});  // the code sought
+    ws.keys({Key::Esc});
     ws.type("21N");  // the browse by code, of every year
     ws.keys({Key::Enter, Key::End, Key::Enter});  // from the first code to the last exhibitor
     clerk(2);
-    int told = 0;
-    for (const std::string& screen : ws.backend.seen) told += screen.find(kCountRepair) != std::string::npos;
-    EXPECT_EQ(told, 4) << ws.lastSeen();
+    int boxes = 0, lines = 0;
+    for (const std::string& screen : ws.backend.seen) {
+        const bool box = screen.find(kCountRepair) != std::string::npos;
+        boxes += box;
+        lines += !box && screen.find(kCountBehind) != std::string::npos;
+    }
+    EXPECT_EQ(boxes, 2) << ws.lastSeen();  // the opening's, End's
+    EXPECT_GE(lines, 2);                   // the proposal's, the look-up's
     EXPECT_TRUE(ws.saw(kCountBehind));
     EXPECT_FALSE(ws.saw("Svp de naam invullen"));
     EXPECT_EQ(showFiles(), before);

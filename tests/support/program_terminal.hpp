@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console/keyboard.hpp"
 #include "support/paths.hpp"
@@ -53,18 +54,32 @@ inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") =
 // The program binary of this build.
 inline std::string programBinary() { return std::string(binaryDir()) + "/zandor"; }
 
+// The program and its arguments as a workstation runs it: the program of this build, or the
+// same program through the door to the disk a test chooses (tests/programs/testdoor.cpp).
+using ProgramCommand = std::vector<std::string>;
+inline ProgramCommand theProgram() { return {programBinary()}; }
+// Every read of a file's size `ms` milliseconds slower, as on a network share.
+inline ProgramCommand withSizeReadsSlowed(int ms) {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--slow-sizes", std::to_string(ms)};
+}
+// Killed the moment it is about to write the header's count of the table in the file `table`.
+inline ProgramCommand killedAtTheCountOf(const std::string& table) {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-count", table};
+}
+
 class ProgramTerminal {
 public:
-    // Starts the program with `folder` as its program folder. `name` tells the terminals of
-    // one test apart.
-    ProgramTerminal(const std::string& folder, const std::string& name)
+    // Starts the program (`program`) with `folder` as its program folder. `name` tells the
+    // terminals of one test apart.
+    ProgramTerminal(const std::string& folder, const std::string& name, const ProgramCommand& program = theProgram())
         : tmux_("LC_ALL=C.UTF-8 tmux -u -L " + shellQuoted(name + "-" + std::to_string(::getpid())) + " -f /dev/null ") {
+        std::string command;
+        for (const std::string& word : program) command += " " + shellQuoted(word);
         // The pane stays after the program ended, so that its last screen and its exit status
         // can be read.
         run("new-session -d -s w -x 80 -y 25 " +
             shellQuoted("cd " + shellQuoted(folder) +
-                        " && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm ASAN_OPTIONS=detect_leaks=0 " +
-                        shellQuoted(programBinary())) +
+                        " && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm ASAN_OPTIONS=detect_leaks=0" + command) +
             " \\; set-option -t w remain-on-exit on");
     }
     ~ProgramTerminal() { run("kill-server 2>/dev/null"); }

@@ -32,6 +32,12 @@ using Clock = std::chrono::steady_clock;
 inline constexpr const char* kPassword = "geheim";
 inline constexpr int kSeededExhibitors = 20;
 
+// A count the environment gives for a longer run (tools/soak), else `fallback`.
+inline int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
 // The rows of a screen.
 inline std::vector<std::string> rowsOf(const std::string& screen) {
     std::vector<std::string> rows;
@@ -76,7 +82,9 @@ inline std::string boxWords(const std::string& screen) {
 // One clerk: a program process and what went wrong at it.
 class Clerk {
 public:
-    Clerk(const std::string& folder, const std::string& name) : name_(name), terminal_(folder, name) {}
+    Clerk(const std::string& folder, const std::string& name,
+          const testsupport::ProgramCommand& program = testsupport::theProgram())
+        : name_(name), terminal_(folder, name, program) {}
 
     const std::string& name() const { return name_; }
     ProgramTerminal& terminal() { return terminal_; }
@@ -382,6 +390,20 @@ inline bool saveRecord(Clerk& clerk, const std::string& finish, const std::strin
     }
     return clerk.fail("not stored after twenty tries; the messages before:\n" +
                       (clerk.messages().empty() ? std::string() : clerk.messages().back()));
+}
+
+// The clerk, started, adds exhibitors one after another under the codes the form proposes,
+// now and then with a country the table does not hold, while `goOn()` says so: each named
+// `prefix` and his name and number ("Soak, inz1-7"). Each one he saw confirmed is handed to
+// `confirmed`.
+inline void addExhibitors(Clerk& clerk, const std::string& prefix, const std::function<bool()>& goOn,
+                          const std::function<void(const std::string&)>& confirmed) {
+    if (!clerk.start() || !clerk.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) return;
+    for (int n = 1; goOn() && clerk.trouble().empty(); ++n) {
+        const std::string name = prefix + clerk.name() + "-" + std::to_string(n);
+        if (typeExhibitor(clerk, name, n, n % 5 == 0).empty()) return;  // now and then a country unknown
+        if (saveRecord(clerk, "PageDown", "PageDown", exhibitorFormEmpty)) confirmed(name);
+    }
 }
 
 }  // namespace zandor::workstationstest

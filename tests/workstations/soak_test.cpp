@@ -33,11 +33,6 @@ namespace {
 
 constexpr int kKasDaybook = 18;  // the table (and work area) of daybook 0, "KAS"
 
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
-}
-
 // What the clerks saw confirmed: the form asked its question, J was answered, and the form came
 // back empty for the next one without a word of failure.
 struct Confirmed {
@@ -58,12 +53,8 @@ struct Confirmed {
 
 // Two clerks (or more) add exhibitors under the codes the form proposes.
 void addExhibitors(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
-    if (!clerk.start() || !clerk.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) return;
-    for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
-        const std::string name = "Soak, " + clerk.name() + "-" + std::to_string(n);
-        if (typeExhibitor(clerk, name, n, n % 5 == 0).empty()) return;  // now and then a country unknown
-        if (saveRecord(clerk, "PageDown", "PageDown", exhibitorFormEmpty)) confirmed.add(confirmed.exhibitors, name);
-    }
+    workstationstest::addExhibitors(clerk, "Soak, ", [until] { return Clock::now() < until; },
+                                    [&confirmed](const std::string& name) { confirmed.add(confirmed.exhibitors, name); });
 }
 
 // A clerk types entries: two rows for each of the exhibitors 1 to 20 in turn.

@@ -127,6 +127,8 @@ public:
         keep(area_.goBottom());
         // The last record shown is not the table's last while records lie past the header's
         // count that no append is writing: the run ends on it, as on a record it cannot read.
+        // Those a run of this program broke off (runBrokenOff) are none of the table's: its
+        // journal takes them away, and the last record shown is the last.
         if (const Status past = area_.nothingPastCount(); past.code() == TableErrc::countBehind) keep(past);
         rowPos_ = height_ - 1;
         paintAll();

@@ -96,7 +96,16 @@ Status WorkArea::nothingPastCount() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (Status s = flush(); !s) return s;
     if (Status s = table_->refreshCount(); !s) return fail(s);
-    if (Status s = table_->nothingPastCount(table_->count()); !s) return fail(s);
+    Status past = table_->nothingPastCount(table_->count());
+    if (past.code() == TableErrc::countBehind) {
+        // Records of a save of this program broken off are no other program's: its journal
+        // takes them away.
+        auto inFile = table_->recordsBySize();
+        if (inFile && leftByBrokenOffRun(table_->count() + 1, inFile.value()))
+            past = tableError(TableErrc::runBrokenOff, table_->path(),
+                              past.where() + ", toegevoegd door een afgebroken bewerking");
+    }
+    if (!past) return fail(past);
     return {};
 }
 

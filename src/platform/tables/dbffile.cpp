@@ -731,11 +731,33 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
 
 Status DbfFile::nothingPastCount(std::uint32_t from) {
     // Invariant 6: what lies past the count is written over only when it holds no record.
+    for (;;) {
+        const Result<std::uint32_t> last = lastRecordHeldPast(from);
+        if (!last) return last.status();
+        if (last.value() == from) return {};
+        // Another program's records still to be counted, under their lock: its append under way.
+        if (othersAppendUnderWay(from + 1, from + 1)) return appendUnderWay();
+        // Nobody holds it: an append may have ended since the count was read, however slowly
+        // the file's size and records were read meanwhile. The count read after that look
+        // takes in every record whose append had ended; what it still leaves out is looked at
+        // again while it moves, as the next append may be under way by now.
+        const std::uint32_t before = count_;
+        if (Status s = refreshCount(); !s) return s;
+        if (count_ >= last.value()) return {};
+        if (count_ == before)
+            return tableError(TableErrc::countBehind, path_,
+                              "de kop telt " + std::to_string(count_) + " records, het bestand bevat er " +
+                                  std::to_string(last.value()));
+        from = std::max(from, count_);
+    }
+}
+
+Result<std::uint32_t> DbfFile::lastRecordHeldPast(std::uint32_t from) {
     const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
     const std::uint64_t end = offsetOf(from + 1);
     const auto length = static_cast<std::uint64_t>(recordLength_);
-    if (size.value() < end + length) return {};  // the end-of-file mark, or a record not written whole
+    if (size.value() < end + length) return from;  // the end-of-file mark, or a record not written whole
     const std::uint64_t whole = (size.value() - end) / length;
     // Blanks, zero bytes and end marks, a deletion byte also marked deleted: an append of a
     // blank record stopped before its count (of this program or another), slack past the last
@@ -755,12 +777,8 @@ Status DbfFile::nothingPastCount(std::uint32_t from) {
         }
         at += got.value();
     }
-    if (!holdsRecords) return {};
-    // Another program's records still to be counted, under their lock: its append under way.
-    if (othersAppendUnderWay(from + 1, from + 1)) return appendUnderWay();
-    return tableError(TableErrc::countBehind, path_,
-                      "de kop telt " + std::to_string(count_) + " records, het bestand bevat er " +
-                          std::to_string(from + whole));
+    if (!holdsRecords) return from;
+    return static_cast<std::uint32_t>(from + whole);
 }
 
 Status DbfFile::share() {

@@ -149,7 +149,9 @@ public:
     // written whole), or when every whole record past it is blank, zero bytes or end marks
     // (its deletion byte may be a deletion mark: a record a pack emptied before its cut).
     // Records another program wrote there and never counted (killed before its header) are
-    // countBehind, or locked while it holds the first of them (its append under way).
+    // countBehind, or locked while it holds the first of them (its append under way). Told
+    // only when the count, read again after the look at that lock, still leaves them out: an
+    // append that ended since the count was read is no fault, however slow the disk.
     // Errors: countBehind, locked, ioFailed.
     Status nothingPastCount(std::uint32_t from);
     // Shared use: takes the open byte for writing when no other workstation has the table
@@ -253,6 +255,9 @@ private:
     // records are still to be written. Never in exclusive use.
     bool othersAppendUnderWay(std::uint32_t from, std::uint32_t to);
     Status appendUnderWay();  // locked: "een ander programma voegt toe"
+    // The last whole record the file holds past record `from` when what lies there holds a
+    // record that a write over it or a cut would lose (nothingPastCount); `from` otherwise.
+    Result<std::uint32_t> lastRecordHeldPast(std::uint32_t from);
     // The count lowered to `count` (at most the count), then the end-of-file mark after the
     // last record kept, where the file is cut off; journaled first in a run (J8).
     Status cutAt(std::uint32_t count);

@@ -191,16 +191,23 @@ Result<std::unique_ptr<RunJournal>> RunJournal::createLean(FileIo& io, const std
     return journal;
 }
 
-Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::string& path) {
-    std::unique_ptr<RunJournal> none;
-    auto opened = io.open(path, true, false);
+Result<std::unique_ptr<RunJournal>> RunJournal::openLeft(FileIo& io, const std::string& path, bool writable) {
+    auto opened = io.open(path, writable, false);
     if (!opened) {
-        if (opened.status().code() == TableErrc::notFound) return none;  // finished meanwhile
+        if (opened.status().code() == TableErrc::notFound) return std::unique_ptr<RunJournal>();  // finished meanwhile
         return opened.status();
     }
     std::unique_ptr<RunJournal> journal(new RunJournal(io, path));
     journal->handle_ = opened.value();
     journal->folder_ = normalFolder(parentOf(path));
+    return journal;
+}
+
+Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::string& path) {
+    std::unique_ptr<RunJournal> none;
+    auto opened = openLeft(io, path, true);
+    if (!opened || !opened.value()) return opened;
+    std::unique_ptr<RunJournal> journal = std::move(opened.value());
     // J2: a running run holds the lock; a journal removed or replaced meanwhile is not ours.
     switch (io.lock(journal->handle_, 0, 0, LockKind::write, false)) {
     case LockOutcome::granted: break;
@@ -208,20 +215,33 @@ Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::str
     case LockOutcome::failed: return tableError(TableErrc::ioFailed, path, "vergrendelen");
     }
     if (!io.sameFile(journal->handle_, path)) return none;
-    auto size = io.size(journal->handle_);
-    if (!size) return size.status();
-    if (size.value() > (std::uint64_t{1} << 34)) return damagedJournal(path, "te groot");
-    std::string bytes(static_cast<std::size_t>(size.value()), '\0');
-    auto got = io.read(journal->handle_, 0, bytes.data(), bytes.size());
-    if (!got) return got.status();
-    bytes.resize(got.value());
-    if (Status s = journal->parse(bytes); !s) return s;
+    if (Status s = journal->readWhole(); !s) return s;
     if (journal->end_ == 0) {
         // J6: a cleared or incomplete header: the run finished, or never changed a table.
         if (Status s = io.remove(path); !s) return s;
         return none;
     }
     return journal;
+}
+
+Result<std::unique_ptr<RunJournal>> RunJournal::look(FileIo& io, const std::string& path) {
+    auto opened = openLeft(io, path, false);
+    if (!opened || !opened.value()) return opened;
+    std::unique_ptr<RunJournal> journal = std::move(opened.value());
+    if (Status s = journal->readWhole(); !s) return s;
+    if (journal->end_ == 0) return std::unique_ptr<RunJournal>();  // J6: finished, or never changed a table
+    return journal;
+}
+
+Status RunJournal::readWhole() {
+    auto size = io_.size(handle_);
+    if (!size) return size.status();
+    if (size.value() > (std::uint64_t{1} << 34)) return damagedJournal(path_, "te groot");
+    std::string bytes(static_cast<std::size_t>(size.value()), '\0');
+    auto got = io_.read(handle_, 0, bytes.data(), bytes.size());
+    if (!got) return got.status();
+    bytes.resize(got.value());
+    return parse(bytes);
 }
 
 Status RunJournal::parse(const std::string& bytes) {
@@ -842,6 +862,27 @@ void removeUnmade(FileIo& io, const std::string& path) {
 }  // namespace
 
 bool isRunJournal(const std::string& name) { return endsWith(name, kLive) || endsWith(name, kMaking); }
+
+bool runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to) {
+    const std::string dir = normalFolder(parentOf(tablePath));
+    const std::string table = fileNameOf(tablePath);
+    auto names = io.list(dir);
+    if (!names) return false;
+    for (const std::string& name : names.value()) {
+        if (!endsWith(name, kLive)) continue;
+        // One that cannot be read says nothing here: the records stay another program's.
+        auto looked = RunJournal::look(io, dir + "/" + name);
+        if (!looked || !looked.value()) continue;
+        for (const RunJournal::Table& t : looked.value()->tables()) {
+            if (t.done || t.name != table) continue;
+            // The records it cut off come back with its rollback, over what the cut left.
+            if (t.cutFrom >= from) return true;
+            const auto named = [&](std::uint32_t r) { return r >= from && r <= to; };
+            if (std::any_of(t.appended.begin(), t.appended.end(), named)) return true;
+        }
+    }
+    return false;
+}
 
 RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
     RunRollbacks result;

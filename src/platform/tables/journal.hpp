@@ -110,6 +110,7 @@
 namespace zandor {
 
 class Database;
+class FileIo;
 class RunJournal;
 class WorkArea;
 struct IndexDef;
@@ -157,6 +158,16 @@ struct RunRollbacks {
 RunRollbacks rollBackRuns(Database& db, const std::string& folder);
 // Whether the file `name` of a folder is a journal that rollBackRuns looks at.
 bool isRunJournal(const std::string& name);
+
+// Whether a run's journal in the folder of the table at `tablePath` names any of its records
+// `from` to `to` as one the run appended, or cut off and puts back when it is undone. A record
+// past the header's count whose lock nobody holds and that a journal names so is left by a run
+// that stopped before it was done: a running run holds the locks of its records until their
+// count is written and its journal cleared (J5, J6). Its rollback (rollBackRuns) takes such a
+// record away: now, where another workstation is rolling the run back, else when the tables
+// are next opened. The journals are only read, under no lock, so that no run or rollback beside
+// the look is kept from its journal; one that cannot be read names nothing.
+bool runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to);
 
 // What was undone, for the user: the run's name and, per table (named by `caption`, else by
 // its file name), the records put back and removed.

@@ -96,9 +96,9 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
                 auto beyond = beyondCount(at->recno, order.index->path());
                 if (!beyond) return KeyTaken::notKnown(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile) return KeyTaken::notKnown(misnamedEntry(order, *at));
-                // An append on its way holds no key of the table yet, as the table read
-                // record by record would say; the save that stores one looks again under
-                // its lock.
+                // An append on its way, or one a run broke off, holds no key of the table
+                // yet, as the table read record by record would say; the save that stores one
+                // looks again under its lock.
                 holds = beyond.value() == BeyondCount::counted;
             }
             if (holds) {

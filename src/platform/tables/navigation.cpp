@@ -123,21 +123,22 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
     landed = false;
     Order* order = controlling();
     for (;;) {
-        // An entry of an append on its way is not yet a record of the table: passed over.
+        // An entry of an append on its way, or of one a run broke off, is not yet a record of
+        // the table: passed over.
         bool onItsWay = false;
         if (order) {
             if (!entry) return {};
             auto past = pastEnd(entry->recno);
             if (!past) return fail(past.status());
             if (past.value()) {
-                // Past the header's count: an append on its way, or one just ended; or else
-                // a record the file holds all the same (the header counts too few, countBehind)
-                // or does not hold.
+                // Past the header's count: an append on its way, or one just ended, or one of
+                // a run broken off; or else a record the file holds all the same (the header
+                // counts too few, countBehind) or does not hold.
                 auto beyond = beyondCount(entry->recno, order->index->path());
                 if (!beyond) return fail(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile)
                     return fail(misnamedEntry(*order, *entry));
-                onItsWay = beyond.value() == BeyondCount::onItsWay;
+                onItsWay = beyond.value() == BeyondCount::onItsWay || beyond.value() == BeyondCount::brokenOff;
             }
             if (!onItsWay) {
                 if (Status s = placeAt(entry->recno); !s) return s;

@@ -8,6 +8,7 @@
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
 
@@ -316,6 +317,7 @@ Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const s
     auto inFile = table_->recordsBySize();
     if (!inFile) return inFile.status();
     if (recno > inFile.value()) return BeyondCount::notInFile;
+    if (leftByBrokenOffRun(recno, recno)) return BeyondCount::brokenOff;
     return tableError(TableErrc::countBehind, table_->path(),
                       "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
                           std::to_string(inFile.value()) + " en de index " + indexPath + " kent record " +
@@ -347,8 +349,9 @@ Status WorkArea::misnamedStill(Order& order) {
                 auto beyond = beyondCount(entry.recno, order.index->path());
                 if (!beyond) return beyond.status();
                 if (beyond.value() == BeyondCount::notInFile) return misnamedEntry(order, entry);
-                // An append under way writes it: its key is looked at once it is counted.
-                if (beyond.value() == BeyondCount::onItsWay) {
+                // An append under way writes it, or a run broken off left it for its rollback:
+                // its key is looked at once it is counted.
+                if (beyond.value() == BeyondCount::onItsWay || beyond.value() == BeyondCount::brokenOff) {
                     ++k;
                     continue;
                 }
@@ -397,6 +400,10 @@ Result<WorkArea::HeldKey> WorkArea::keyOfRecord(const Order& order, std::uint32_
     if (!read) return read;
     if (!back) return back;
     return held;
+}
+
+bool WorkArea::leftByBrokenOffRun(std::uint32_t from, std::uint32_t to) {
+    return runJournalNames(db_.io(), table_->path(), from, to);
 }
 
 Status WorkArea::noKeysPastTheFile() {

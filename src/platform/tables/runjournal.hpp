@@ -65,6 +65,10 @@ public:
     // Errors: those of the door; damaged (an entry that passes its checksum but names no
     // table, a record of the wrong length, a file name with a folder).
     static Result<std::unique_ptr<RunJournal>> claim(FileIo& io, const std::string& path);
+    // Reads the journal at `path` as it stands, taking no lock and changing nothing, for a look
+    // at the runs beside this one (runJournalNames). Null when it is gone or not hot (J6).
+    // Errors: those of the door; damaged.
+    static Result<std::unique_ptr<RunJournal>> look(FileIo& io, const std::string& path);
     ~RunJournal();
     RunJournal(const RunJournal&) = delete;
     RunJournal& operator=(const RunJournal&) = delete;
@@ -142,6 +146,11 @@ private:
     // The waiting entries reached the file: their images need not stay in memory.
     void letWrittenImagesGo();
     Status parse(const std::string& bytes);
+    // The journal at `path` opened (`writable` to claim it), its folder known; null when it is
+    // gone. Errors: those of the door.
+    static Result<std::unique_ptr<RunJournal>> openLeft(FileIo& io, const std::string& path, bool writable);
+    // The whole file read through its handle and parsed.
+    Status readWhole();
     void close();
 
     FileIo& io_;

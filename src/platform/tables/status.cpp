@@ -28,6 +28,7 @@ const char* tableErrcText(TableErrc code) {
     case TableErrc::noSuchOrder: return "onbekende volgorde";
     case TableErrc::countBehind: return "de kop van de tabel telt minder records dan het bestand bevat";
     case TableErrc::stampNotWritten: return "wijzigingen geschreven, het teken voor de andere werkstations niet";
+    case TableErrc::runBrokenOff: return "records na de telling van een afgebroken bewerking, nog terug te draaien";
     }
     return "onbekende fout";
 }

@@ -43,6 +43,10 @@ enum class TableErrc {
     stampNotWritten,  // every change is written, but the change stamp that tells the other
                       // workstations of them was not (cause(): why); they may go on showing
                       // what they held of the table until they open it again
+    runBrokenOff,  // records past the header's count that a run of this program appended and
+                   // left when it stopped before it was done (a save of a workstation that was
+                   // killed): no damage of the file, its journal takes them away when the
+                   // tables are next opened (journal.hpp)
 };
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).

@@ -426,7 +426,10 @@ public:
     // the records counted, would lose (DbfFile::nothingPastCount, invariant 6 of locks.hpp):
     // ok when what lies there holds no record (an end-of-file mark, a record not written
     // whole, blanks, zero bytes); whole records another program left there are countBehind,
-    // or locked while its append is under way. Errors: notOpen, countBehind, locked, ioFailed.
+    // or locked while its append is under way. Records there that a run of this program
+    // appended and left when it stopped before it was done (its journal names them,
+    // runJournalNames) are runBrokenOff: its rollback takes them away when the tables are next
+    // opened. Errors: notOpen, countBehind, runBrokenOff, locked, ioFailed.
     Status nothingPastCount();
     // Whether an index of the area knows a record past the header's count that the file does
     // not hold and no append is writing (the last records cut off the file, an entry pointing
@@ -582,12 +585,18 @@ private:
     // the header's count (invariant 6 of locks.hpp): counted (the count, read again when it
     // seemed to leave it out, takes it in); on its way (another holds its lock, or the file
     // lock, which covers it: an append under way whose keys came before its record or its
-    // count, as a run's do under its file lock); or not in the file. countBehind when the
-    // file holds it, nobody holds its lock, and the count read again after that look still
-    // leaves it out: a write broken off after its records. Errors: countBehind, ioFailed,
-    // damaged.
-    enum class BeyondCount { counted, onItsWay, notInFile };
+    // count, as a run's do under its file lock); broken off (the file holds it, nobody holds
+    // its lock, and a run's journal names it: an append of a run that stopped before it was
+    // done, which its rollback takes away); or not in the file. countBehind when the file
+    // holds it, nobody holds its lock, no journal names it, and the count read again after
+    // that look still leaves it out: a write of another program broken off after its
+    // records. On its way and broken off, it is no record of the table yet: a walk passes
+    // over it. Errors: countBehind, ioFailed, damaged.
+    enum class BeyondCount { counted, onItsWay, brokenOff, notInFile };
     Result<BeyondCount> beyondCount(std::uint32_t recno, const std::string& indexPath);
+    // Whether records `from` to `to`, past the count, are appends of a run of this program
+    // that stopped before it was done (runJournalNames).
+    bool leftByBrokenOffRun(std::uint32_t from, std::uint32_t to);
     // The index of order i failed to take the current record's key (`why`): rebuilt at once
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.

@@ -102,6 +102,9 @@ const std::string kDamagedHeader =
     "De kop van het bestand Inzenders is beschadigd: daarin staat niet goed hoe de records zijn opgebouwd of hoeveel "
     "het er zijn.\n"
     "Herindexeren helpt hier niet, want dat leest de records uit dit bestand. Zet de laatste backup van de show terug.";
+const std::string kBrokenOffRun =
+    "Er is niets beschadigd. Het programma draait die bewerking terug voordat hier iets wordt bewaard, en bij het "
+    "volgende openen van het bestand: ga daarvoor terug naar het hoofdmenu en kies dit onderdeel opnieuw.";
 const std::string kProgramFault =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
     "melding staat ook in Foutmeldingen.txt.";
@@ -136,6 +139,14 @@ TEST_F(FaultWords, EachFailureInItsSituationGivesItsBoxAndItsLogLine) {
          "telling in de kop herstellen (Beheer en instellingen, Overig, Hulpprogramma's, Telling in de kop herstellen).",
          "de kop van de tabel telt minder records dan het bestand bevat: " + inz + ", de kop telt 1 records, het "
          "bestand bevat er 3 en de index " + show + "inz1.i kent record 3"},
+        {"records past the count that a save broken off left, met by a look-up: its undoing, no other program, no repair",
+         tableError(TableErrc::runBrokenOff, inz, "de kop telt 1 records, het bestand bevat er 2, toegevoegd door een "
+                                                  "afgebroken bewerking").ofTable(inz, "Inzenders"),
+         Situation::doing({}), {},
+         "In het bestand Inzenders staan na de telling records van een bewerking die is afgebroken: het programma op "
+         "een werkstation stopte voordat zij klaar was. Die records horen niet bij het bestand.\n" + kBrokenOffRun,
+         "records na de telling van een afgebroken bewerking, nog terug te draaien: " + inz + ", de kop telt 1 records, "
+         "het bestand bevat er 2, toegevoegd door een afgebroken bewerking"},
         {"a table the program may not read (chmod 000): its rights, not a read-only folder",
          PosixIo::refusedOpen(EACCES, inz).ofTable(inz, "Inzenders"), Situation::opening("Inzenders"), {},
          "Het bestand Inzenders kan niet worden geopend.\n"

@@ -17,9 +17,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/docs/rtf.hpp"
+#include "platform/tables/status.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/date.hpp"
 #include "platform/zandor/app/folders.hpp"
@@ -97,10 +99,10 @@ public:
     // message and question lets go of them before it appears; for the tests' look at the
     // waits for a key they stand held either way (the locks the console names).
     std::vector<WorkArea*> heldForPrint;
-    // The openings of tables (WorkArea::opening) whose damage the user was told of, so that a
-    // step meeting it again in the same opening tells it on the status line
-    // (tablefaults.hpp, tellTableDamage).
-    std::set<std::uint64_t> damageTold;
+    // The openings of tables (WorkArea::opening) whose damage the user was told of, with its
+    // kind (a damaged index, records past the count), so that a step meeting the same again in
+    // the same opening tells it on the status line (tablefaults.hpp, tellTableDamage).
+    std::set<std::pair<std::uint64_t, TableErrc>> damageTold;
 };
 
 // Lets go of the tables a print holds (App::heldForPrint): its last line is read, or a box

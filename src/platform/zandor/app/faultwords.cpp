@@ -40,6 +40,13 @@ const std::string kCountAdviceAfterRepair =
     "de kop telt ze niet. Herindexeer niet en zet geen backup terug, want dan vallen die records weg; bewaar een "
     "kopie van het bestand en meld het aan de leverancier van het programma.";
 
+// Records past the count that a run of this program left when it broke off: its journal takes
+// them away, before the next save of the table and at its next opening. Nothing is damaged, so
+// neither the count's repair nor a re-index is advised.
+const std::string kBrokenOffRunAdvice =
+    "Er is niets beschadigd. Het programma draait die bewerking terug voordat hier iets wordt bewaard, en bij het "
+    "volgende openen van het bestand: ga daarvoor terug naar het hoofdmenu en kies dit onderdeel opnieuw.";
+
 const std::string kProgramFaultAdvice =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
     "melding staat ook in Foutmeldingen.txt.";
@@ -301,6 +308,10 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
         case TableErrc::countBehind:
             return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak +
                    (remedy == Remedy::countRepair ? kCountAdviceAfterRepair : kCountAdvice);
+        case TableErrc::runBrokenOff:
+            return "In " + theFile(table) + " staan na de telling records van een bewerking die is afgebroken: het "
+                   "programma op een werkstation stopte voordat zij klaar was. Die records horen niet bij het bestand." +
+                   kLineBreak + kBrokenOffRunAdvice;
         case TableErrc::badStructure:
             return Table + " is niet het bestand dat het programma verwacht: het is anders opgebouwd." + kLineBreak +
                    "Zet het bestand terug uit de laatste backup van de show.";

@@ -15,6 +15,9 @@
 //                          otherwise: re-index, else the backup
 //        countBehind       the header counts fewer records than the file holds: repair the count
 //                          first, neither re-index nor put a backup back (both would drop them)
+//        runBrokenOff      records past the count that a run of this program left when it
+//                          stopped before it was done: nothing is damaged, the run is undone
+//                          before the next save and at the next opening (back to the main menu)
 //        badStructure      not the table the program expects: put it back from the backup
 //        diskFull          the disk is full: free room (what is needed, and what is free now,
 //                          rounded down), then try again; the user's quota spent (EDQUOT): his

@@ -128,8 +128,9 @@ bool RecordForm::lookUp(const std::string& key, Field& code) {
         const Result<bool> gone = area_.trySeekCode(key);
         if (!gone.ok()) unread = gone.status();
         else if (gone.value()) deleted = area_.recNo();
-        // Not found, the code may still be among records past the header's count.
-        if (unread.ok()) unread = recordsPastCount(area_);
+        // Not found, the code may still be among records past the header's count; those a
+        // save broken off left are told and passed over.
+        if (unread.ok()) unread = passBrokenOffRun(app_, area_, recordsPastCount(area_));
     }
     if (!unread.ok()) {
         // Neither its record nor a new one. Damage is told in a box once and on the status

@@ -81,19 +81,31 @@ void reportReadFailure(App& app, const Status& failure) { tellFault(app, failure
 
 Status recordsPastCount(WorkArea& area) {
     const Status past = area.nothingPastCount();
-    return past.code() == TableErrc::countBehind ? past : Status();
+    const bool met = past.code() == TableErrc::countBehind || past.code() == TableErrc::runBrokenOff;
+    return met ? past : Status();
 }
 
 bool tellTableDamage(App& app, const WorkArea& area, const Status& met) {
     if (met.ok()) return false;
-    if (met.code() != TableErrc::damaged && met.code() != TableErrc::countBehind) {
+    if (met.code() != TableErrc::damaged && met.code() != TableErrc::countBehind &&
+        met.code() != TableErrc::runBrokenOff) {
         reportReadFailure(app, ofAreaTable(area, met));
         return true;
     }
-    // A damaged index stays so until it is mended; the count is told wherever it is passed.
-    if (met.code() == TableErrc::damaged && !app.damageTold.insert(area.opening()).second) return false;
-    tellFault(app, ofAreaTable(area, met), Situation::doing({}));
+    // A damaged index or a short count stays so until it is mended, records of a run broken
+    // off until the next opening: one box for the table and its opening (the menu's opening
+    // and the form's next free code are one choice of the clerk), then the status line.
+    if (!app.damageTold.insert({area.opening(), met.code()}).second) return false;
+    // A run broken off is no fault of the table: a word of attention, as its undoing is.
+    const bool brokenOff = met.code() == TableErrc::runBrokenOff;
+    tellFault(app, ofAreaTable(area, met), Situation::doing({}), brokenOff ? "Attentie" : "Fout");
     return true;
+}
+
+Status passBrokenOffRun(App& app, const WorkArea& area, const Status& met) {
+    if (met.code() != TableErrc::runBrokenOff) return met;
+    tellTableDamage(app, area, met);
+    return {};
 }
 
 std::string damageLine(const App& app, const WorkArea& area, const Status& met) {

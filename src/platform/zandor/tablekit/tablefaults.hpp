@@ -53,21 +53,28 @@ void reportReadFailure(App& app, const Status& failure);
 
 // What a step met that keeps the table of `area` from being read whole where it looked
 // (`met`): an index entry whose record the file does not hold (damaged), or whole records past
-// the header's count that no append is writing (countBehind). Told in the words the browse and
-// the save use, the table by its name and what mends it: a damaged index once per table and
-// opening, the count at every step that would read past it. Any other failure is told as a
-// read failure. True when a box told it now; false when the damage was told before in this
-// opening, and the caller says it in its own line (damageLine), or nothing was met (ok). The
-// caller holds no lock.
+// the header's count that no append is writing (countBehind), or that a run of this program
+// left when it broke off (runBrokenOff). Told in the words the browse and the save use, the
+// table by its name and what mends it, or that the run is undone: in a box once per table,
+// kind and opening (the opening of a menu and the next step of the same choice tell one box),
+// then on the status line. Any other failure is told as a read failure. True when a box told
+// it now; false when it was told before in this opening, and the caller says it in its own
+// line (damageLine), or nothing was met (ok). The caller holds no lock.
 bool tellTableDamage(App& app, const WorkArea& area, const Status& met);
 // The first sentence of those words ("Een index van het bestand Inzenders is beschadigd."), for
 // the status line of a step that meets the damage again.
 std::string damageLine(const App& app, const WorkArea& area, const Status& met);
 // Whether a step of the table in `area` that would read past the header's count (a code sought
 // and not found, the next free code) meets records there that no append is writing: the
-// countBehind of nothingPastCount, else ok. Records another workstation is appending are no
-// damage.
+// countBehind or runBrokenOff of nothingPastCount, else ok. Records another workstation is
+// appending are no damage.
 Status recordsPastCount(WorkArea& area);
+// Records past the count that a run of this program broke off (`met` runBrokenOff) hold no
+// record of the table: its journal takes them away before anything is saved here (ShowRun)
+// and at the next opening. Told once (tellTableDamage), and ok returned, so that the step (a
+// code sought and not found) goes on as if nothing lay there; any other `met` is returned.
+// The caller holds no lock.
+Status passBrokenOffRun(App& app, const WorkArea& area, const Status& met);
 
 // openShowTable (tableservices.hpp) for screens: true when open; otherwise the user is told
 // (reportShowTableFailure) and false. A table opened whose header counts fewer records than

@@ -91,10 +91,12 @@ Result<int> openExclusiveSomewhere(App& app, int n, const std::string& path) {
 }
 
 // The whole records the file of `table` (taken exclusively) holds past its header's count, as
-// another program left them; none where what lies there holds no record (blanks, an end mark).
+// another program left them; none where what lies there holds no record (blanks, an end mark)
+// or the records of a run of this program broken off, which its journal takes away at the
+// next opening.
 Result<std::size_t> wholeRecordsPastCount(WorkArea& table) {
     if (const Status nothing = table.nothingPastCount(); nothing.code() != TableErrc::countBehind) {
-        if (!nothing.ok()) return nothing;
+        if (!nothing.ok() && nothing.code() != TableErrc::runBrokenOff) return nothing;
         return std::size_t{0};
     }
     auto past = table.pastCount();
