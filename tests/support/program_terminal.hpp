@@ -66,6 +66,22 @@ inline ProgramCommand withSizeReadsSlowed(int ms) {
 inline ProgramCommand killedAtTheCountOf(const std::string& table) {
     return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-count", table};
 }
+// Killed the moment it is about to write a record of the table in the file `table`.
+inline ProgramCommand killedAtARecordOf(const std::string& table) {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-record", table};
+}
+// Killed the moment it is about to make its n-th write to an index file since it started.
+inline ProgramCommand killedAtIndexWrite(int n) {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-index-write", std::to_string(n)};
+}
+// Killed the moment it is about to mark in a run's journal that every record of the run is
+// written, or to clear the journal once the run is done.
+inline ProgramCommand killedAtTheJournalsMark() {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-journal-mark"};
+}
+inline ProgramCommand killedAtTheJournalsEnd() {
+    return {std::string(binaryDir()) + "/zandor_testdoor", "--killed-at-journal-end"};
+}
 
 class ProgramTerminal {
 public:

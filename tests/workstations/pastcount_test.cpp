@@ -157,7 +157,8 @@ TEST(PastTheCountBesideAKill, ASaveKilledBeforeItsCountIsUndoneAtTheNextOpeningO
     browse.keys("Enter");  // from the first code
     ASSERT_TRUE(b.expect("Vast, 1")) << b.trouble();
 
-    Clerk a(folder, "a", testsupport::killedAtTheCountOf(schemaFileName(kInzArea)));
+    // Killed as the save's journal would mark its record written: before its count.
+    Clerk a(folder, "a", testsupport::killedAtTheJournalsMark());
     ASSERT_TRUE(a.start() && a.menu({{"1", "Invoeren van inzenders"}, {"1", "Code van de inzender"}})) << a.trouble();
     const std::string code = typeExhibitor(a, "Weg, W.", 1);
     ASSERT_FALSE(code.empty()) << a.trouble();

@@ -97,13 +97,22 @@ Status WorkArea::nothingPastCount() {
     if (Status s = flush(); !s) return s;
     if (Status s = table_->refreshCount(); !s) return fail(s);
     Status past = table_->nothingPastCount(table_->count());
-    if (past.code() == TableErrc::countBehind) {
-        // Records of a save of this program broken off are no other program's: its journal
-        // takes them away.
+    // Records of a save of this program broken off are no other program's: its journal takes
+    // them away. Its rollback may end while the journals are looked at: it takes the records
+    // away before it removes its journal, so that records no journal names are looked at once
+    // more (the count read again, the file, the journals) before they are another program's.
+    for (int look = 1; past.code() == TableErrc::countBehind; ++look) {
         auto inFile = table_->recordsBySize();
-        if (inFile && leftByBrokenOffRun(table_->count() + 1, inFile.value()))
+        const LeftByRun left = inFile ? leftByBrokenOffRun(table_->count() + 1, inFile.value()) : LeftByRun::none;
+        if (left != LeftByRun::none) {
             past = tableError(TableErrc::runBrokenOff, table_->path(),
-                              past.where() + ", toegevoegd door een afgebroken bewerking");
+                              past.where() + (left == LeftByRun::toCount ? kRunToCount
+                                                                         : ", toegevoegd door een afgebroken bewerking"));
+            break;
+        }
+        if (look == 2) break;
+        if (Status s = table_->refreshCount(); !s) return fail(s);
+        past = table_->nothingPastCount(table_->count());
     }
     if (!past) return fail(past);
     return {};

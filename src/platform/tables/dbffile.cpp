@@ -230,7 +230,8 @@ DbfFile::~DbfFile() {
         // them first and reports it). After a failed write the handle writes nothing: that
         // failure went to the caller that made it.
         if (!failed_) (void)flushWrites();
-        if (journal_) {  // closed during a run: what it wrote must be on the disk (J6)
+        if (journal_) {  // closed during a run: what it wrote must be on the disk (J6), its count too (J10)
+            if (!failed_) (void)writeOwedCount();
             journal_->detach(*this, failed_ ? tableError(TableErrc::handleFailed, path_) : sync());
             journal_ = nullptr;
         }
@@ -347,7 +348,8 @@ Status DbfFile::readHeaderSettled() {
 }
 
 Status DbfFile::check() {
-    if (exclusive_ || checked_ || !tail_.empty()) return {};
+    // Appends held in memory, or written past a count held back (J10): the count is the run's.
+    if (exclusive_ || checked_ || !tail_.empty() || countOwed_) return {};
     // Invariant 11: offsets 4 (count) to 23 (the change stamp) in one read.
     unsigned char bytes[kStampAt + kStampSize - kCountAt];
     auto got = io_.read(handle_, kCountAt, bytes, sizeof bytes);
@@ -369,7 +371,7 @@ Status DbfFile::check() {
         // stamp, but another tool changes its indexes at once.
         latch_.tableChanged();
     }
-    count_ = count;
+    count_ = countOnDisk_ = count;
     checked_ = true;
     return {};
 }
@@ -583,9 +585,45 @@ Status DbfFile::flushWrites() {
     if (Status s = writeChanged(); !s) return s;
     if (tail_.empty() && (!exclusive_ || countOnDisk_ == count_)) return {};
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    // Invariant 8: the records first, with the end mark, then the count.
+    // Invariant 8: the records first, with the end mark, then the count; J10: the count at
+    // the run's commit.
     if (Status s = writeTail(); !s) return s;
+    if (holdsCountBack()) {
+        countOwed_ = count_ != countOnDisk_;
+        return {};
+    }
     return writeCount();
+}
+
+bool DbfFile::holdsCountBack() const { return journal_ && journal_->countsLast(); }
+
+Status DbfFile::writeOwedCount() {
+    if (!countOwed_) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    return writeCount();
+}
+
+Status DbfFile::countUpTo(std::uint32_t count) {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = flushWrites(); !s) return s;
+    if (Status s = refreshCount(); !s) return s;
+    if (count <= count_) return {};
+    // Nobody else appends meanwhile: the file lock, or the locks of the records counted in,
+    // which an append of another takes first (invariant 6).
+    for (std::uint32_t r = count_ + 1; !exclusive_ && !fileLocked_ && r <= count; ++r)
+        if (!isLocked(r)) return tableError(TableErrc::notLocked, path_, "record " + std::to_string(r));
+    const Result<std::uint32_t> inFile = recordsBySize();
+    if (!inFile) return inFile.status();
+    if (inFile.value() < count)
+        return tableError(TableErrc::damaged, path_,
+                          "het journaal telt " + std::to_string(count) + " records, het bestand bevat er " +
+                              std::to_string(inFile.value()));
+    count_ = count;
+    dropCache();
+    marks_.clear();
+    marksKnown_ = false;
+    if (Status s = writeCount(); !s) return s;
+    return announceChange();
 }
 
 Status DbfFile::write(std::uint32_t recno, const std::string& record) {
@@ -632,6 +670,14 @@ void DbfFile::setJournal(RunJournal* journal) {
             tail_.clear();
         }
     }
+    if (!journal && !exclusive_ && countOwed_) {
+        // Left past the count on the disk (J10), their keys in the indexes: the run's rollback,
+        // or its completion, settles them.
+        dropCache();
+        lostHeld_ = true;
+        count_ = countOnDisk_;
+        countOwed_ = false;
+    }
     journal_ = journal;
 }
 
@@ -642,6 +688,7 @@ Status DbfFile::writeCount() {
     putLe32(bytes + 3, count_);
     if (Status s = writeAt(1, bytes, sizeof bytes); !s) return failed(s);
     countOnDisk_ = count_;
+    countOwed_ = false;
     return {};
 }
 
@@ -704,7 +751,10 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
         if (journal_) {
             if (Status s = journal_->beforeAppend(*this, recno); !s) return s;
         }
-        if (tail_.empty()) tailStart_ = recno;
+        if (tail_.empty()) {
+            tailStart_ = recno;
+            tailNamed_ = false;
+        }
         tail_ += record;
         count_ = recno;
         if (marksKnown_) marks_.push_back(record[0] == '*');
@@ -722,11 +772,24 @@ Result<std::uint32_t> DbfFile::append(const std::string& record, std::uint32_t j
     bytes += kEndOfFile;
     if (Status s = writeAt(offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
     count_ = recno;
+    if (holdsCountBack()) {
+        // J10: past the count, under its lock, until the run's commit.
+        countOwed_ = true;
+        return recno;
+    }
     if (Status s = writeCount(); !s) {
         count_ = recno - 1;
         return s;
     }
     return recno;
+}
+
+Status DbfFile::beforeNewKeys(std::uint32_t recno) {
+    // An exclusive table writes its index pages after its records (invariant 8).
+    if (!journal_ || exclusive_ || tailNamed_ || tail_.empty() || recno < tailStart_) return {};
+    if (Status s = journal_->beforeWrite(*this); !s) return s;
+    tailNamed_ = true;
+    return {};
 }
 
 Status DbfFile::nothingPastCount(std::uint32_t from) {

@@ -117,6 +117,14 @@ public:
     Result<bool> deletedMark(std::uint32_t recno);
     // Writes record `recno` (1..count). Errors: handleFailed, ioFailed, damaged.
     Status write(std::uint32_t recno, const std::string& record);
+    // The keys of record `recno`, just appended, are about to go into the indexes. A shared
+    // index writes them at once, while an append held in memory under a run's file lock
+    // (invariant 8) reaches the file at the run's commit: the run's journal names the first
+    // record held on the disk before (J3), so that an index entry of a record not yet written
+    // is known as the run's own append when the run stops before its record. The records
+    // held after it follow it (nobody else appends under the file lock): one write of the
+    // journal for them all. Errors: those of writing the journal.
+    Status beforeNewKeys(std::uint32_t recno);
     // Appends a record after the last one and raises the header count (invariant 6), and
     // holds the new record's lock (shared use). Returns the new record number. Records
     // another program left past the count are never written over: countBehind, nothing
@@ -126,8 +134,20 @@ public:
     // ioFailed.
     Result<std::uint32_t> append(const std::string& record, std::uint32_t journaledUpTo = 0);
     // Exclusive use: writes the records appended since the last call, then the header count
-    // (invariant 8). Errors: ioFailed, handleFailed.
+    // (invariant 8); in a run whose counts come last (J10 of journal.hpp) the count is held
+    // back for its commit (countOwed). Errors: ioFailed, handleFailed.
     Status flushWrites();
+    // J10: whether the records appended in the run are past the count on the disk, their
+    // count held back for the run's commit; writeOwedCount writes it. Errors: ioFailed,
+    // handleFailed.
+    bool countOwed() const { return countOwed_; }
+    Status writeOwedCount();
+    // J10: the count takes in the records up to `count`, which a run wrote whole past it
+    // before its W entry and whose count it did not write; nothing when it counts them
+    // already. Exclusive use, or under this open's file lock or the locks of those records
+    // (nobody else appends meanwhile); the change stamp follows (invariant 11). Errors:
+    // notLocked, damaged (the file holds fewer records), ioFailed, handleFailed.
+    Status countUpTo(std::uint32_t count);
     // Exclusive use becomes shared use without letting go of the table (invariant 1): the
     // records held in memory are written, then the open byte's write lock becomes a read lock
     // in one step, then the flock(). Errors: ioFailed, handleFailed.
@@ -228,7 +248,8 @@ public:
     // The journal of the run this table takes part in (journal.hpp): every change, append and
     // write asks it first (J3), and an unlock of a changed table waits for the end of the run
     // (J5). Null outside a run. Appends and changes held under the run's file lock that were
-    // not written when the table leaves the run belong to a run that was undone: they go.
+    // not written when the table leaves the run belong to a run that was undone: they go, and
+    // so does the count held back for records written past it (J10 of journal.hpp).
     void setJournal(RunJournal* journal);
     // Whether held appends or changes went so since last asked: the open indexes may hold
     // their keys.
@@ -315,6 +336,7 @@ private:
     // carry their mark by then).
     std::string tail_;
     std::uint32_t tailStart_ = 0;
+    bool tailNamed_ = false;  // the journal on the disk names the append of record tailStart_
     // Under a run's file lock: the changed records changedStart_ on, one after another, not
     // yet written (journaled already); written when the next change is not the next record,
     // when they fill kTailBytes, or at flushWrites.
@@ -322,6 +344,8 @@ private:
     std::uint32_t changedStart_ = 0;
     bool lostHeld_ = false;
     std::uint32_t countOnDisk_ = 0;   // the count in the header as last written or read
+    bool countOwed_ = false;          // J10: count_ is the run's, held back for its commit
+    bool holdsCountBack() const;
     // Records read, in bounded memory: record r in slot r % slots_ while tags_ holds r there.
     // Exclusive use keeps them; shared use while the header stays as last checked.
     std::string cache_;

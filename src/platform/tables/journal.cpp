@@ -265,6 +265,19 @@ Status RunJournal::parse(const std::string& bytes) {
         const std::string where = "journaal, byte " + std::to_string(at);
         if (length < 2) return damagedJournal(path_, where + ": te kort");
         const std::size_t number = le16(bytesAt(bytes, p));
+        if (kind == 'W') {
+            // J10: the number of tables, then each table's number and the count its commit
+            // gives it.
+            if (length != 2 + 6 * number) return damagedJournal(path_, where + ": lengte");
+            for (std::size_t k = 0; k < number; ++k) {
+                const std::size_t table = le16(bytesAt(bytes, p + 2 + 6 * k));
+                if (table < 1 || table > tables_.size()) return damagedJournal(path_, where + ": tabelnummer");
+                tables_[table - 1].finalCount = le32(bytesAt(bytes, p + 4 + 6 * k));
+            }
+            completes_ = true;
+            at += kEntryHead + length + kSumSize;
+            continue;
+        }
         if (kind == 'T') {
             const std::string name = bytes.substr(p + 4, length >= 4 ? length - 4 : 0);
             if (length < 5 || number != tables_.size() + 1 || le16(bytesAt(bytes, p + 2)) < 2 || !plainFileName(name))
@@ -561,6 +574,24 @@ Status RunJournal::recallImages() {
     return {};
 }
 
+Status RunJournal::markWritten(const std::vector<std::pair<const DbfFile*, std::uint32_t>>& counts) {
+    std::string payload;
+    append16(payload, static_cast<std::uint32_t>(counts.size()));
+    for (const auto& [file, count] : counts) {
+        const auto table = std::find_if(tables_.begin(), tables_.end(), [&](const Table& t) { return t.file == file; });
+        if (table == tables_.end()) return tableError(TableErrc::badStructure, path_, "een tabel buiten het journaal");
+        table->finalCount = count;
+        append16(payload, static_cast<std::uint32_t>(table - tables_.begin() + 1));
+        append32(payload, count);
+    }
+    addEntry('W', payload);
+    // Written, if not synced, it is read as the run's end by whoever claims the journal.
+    const std::uint64_t before = end_;
+    const Status written = writeEntries();
+    completes_ = end_ > before;
+    return written;
+}
+
 Status RunJournal::markDone(std::size_t i) {
     tables_[i].done = true;
     std::string payload;
@@ -609,8 +640,10 @@ public:
     }
 
     // Every table of `journal` not yet done; with `ownAreas` those the run still has open
-    // are put back through its own work areas (it holds their locks, J5).
+    // are put back through its own work areas (it holds their locks, J5). A journal with its
+    // W entry is completed instead (J10).
     static Status rollBack(Database& db, RunJournal& journal, UndoneRun& report, bool ownAreas) {
+        if (journal.completes()) return complete(db, journal, report, ownAreas);
         Status unmarked;  // a D entry that a full disk did not take
         for (std::size_t i = 0; i < journal.tables().size(); ++i) {
             RunJournal::Table& table = journal.tables()[i];
@@ -640,6 +673,63 @@ public:
     }
 
 private:
+    // J10: every table the W entry names takes the count it names: with `ownAreas` through
+    // the running run's own work area, which holds its locks (a handle that refused a write
+    // takes writes again: shared use wrote everything at once); else in a work area of its own
+    // (exclusively when nobody else has it open, else shared under the file lock). The other
+    // tables' changes are on the disk already. Each is marked done, then the journal cleared.
+    static Status complete(Database& db, RunJournal& journal, UndoneRun& report, bool ownAreas) {
+        report.completed = true;
+        for (std::size_t i = 0; i < journal.tables().size(); ++i) {
+            RunJournal::Table& table = journal.tables()[i];
+            if (table.done) continue;
+            UndoneTable done{journal.folder() + "/" + table.name};
+            WorkArea* own = ownAreas ? areaOf(db, table.file) : nullptr;
+            Status s;
+            if (table.finalCount > 0 && own) {
+                if (own->table_->refused() && !own->table_->recover())
+                    return tableError(TableErrc::handleFailed, own->table_->path());
+                s = countUpTo(*own, table.finalCount, done);
+                if (s) s = own->commit(true);
+            } else if (table.finalCount > 0) {
+                s = withTableAlone(db, done.path, [&](WorkArea& area) { return countUpTo(area, table.finalCount, done); });
+            }
+            if (!s) return s;
+            if (Status s = journal.markDone(i); !s) return s;
+            report.tables.push_back(std::move(done));
+        }
+        return journal.finish();
+    }
+
+    static Status countUpTo(WorkArea& area, std::uint32_t count, UndoneTable& done) {
+        DbfFile& file = *area.table_;
+        if (Status s = file.refreshCount(); !s) return s;
+        const std::uint32_t before = file.count();
+        if (Status s = file.countUpTo(count); !s) return s;
+        done.counted = file.count() - before;
+        return area.positionAtEof();
+    }
+
+    // Table `path` opened in a Database of its own, exclusively when nobody else has it open,
+    // else shared under the file lock, for `work`; then committed, synced and closed. Nothing
+    // to do when the table is gone.
+    static Status withTableAlone(Database& db, const std::string& path, const std::function<Status(WorkArea&)>& work) {
+        Database own(db.io());
+        if (db.clock()) own.setClock(*db.clock());
+        own.setNoticeHandler([&db](const std::string& text) { db.notice(text); });
+        own.setIndexNoticeHandler([&db](const TableNotice& notice) { db.notice(notice); });
+        Status s = own.use(1, path, "ZNDUNDO", {.exclusive = true});
+        if (s.code() == TableErrc::notFound) return {};
+        if (s.code() == TableErrc::inUse) {
+            s = own.use(1, path, "ZNDUNDO", {.waitSeconds = kRollbackWait});
+            if (s) s = own.area(1).lockFile(kRollbackWait);
+        }
+        if (s) s = work(own.area(1));
+        if (s) s = own.area(1).commit(true);
+        const Status closed = own.closeAll();
+        return s.ok() ? closed : s;
+    }
+
     // Through the run's own work area, which holds the table's locks: every open index
     // follows the keys, and the orders the run left out of its writes (invariant 13 of
     // locks.hpp) are built from the records as they are back. After a write that failed, what
@@ -675,26 +765,16 @@ private:
     // catalogue gives for it anew (J7: after a power cut the index pages on the disk may be
     // older or newer than the records, so no key in them is trusted).
     static Status restoreAlone(Database& db, const std::string& path, RunJournal::Table& table, UndoneTable& undone) {
-        Database own(db.io());
-        if (db.clock()) own.setClock(*db.clock());
-        own.setNoticeHandler([&db](const std::string& text) { db.notice(text); });
-        own.setIndexNoticeHandler([&db](const TableNotice& notice) { db.notice(notice); });
-        Status s = own.use(1, path, "ZNDUNDO", {.exclusive = true});
-        if (s.code() == TableErrc::notFound) return {};  // the table is gone: nothing to put back
-        if (s.code() == TableErrc::inUse) {
-            s = own.use(1, path, "ZNDUNDO", {.waitSeconds = kRollbackWait});
-            if (s) s = own.area(1).lockFile(kRollbackWait);
-        }
-        WorkArea& area = own.area(1);
-        if (s) s = restore(area, table, undone);
-        if (s && db.indexCatalogue()) {
-            const std::vector<IndexDef> defs = db.indexCatalogue()(path);
-            if (!defs.empty()) s = area.setOrderList(defs);
-            if (s && !defs.empty()) s = area.reindex();
-        }
-        if (s) s = area.commit(true);
-        const Status closed = own.closeAll();
-        return s.ok() ? closed : s;
+        // A table that is gone has nothing to put back.
+        return withTableAlone(db, path, [&](WorkArea& area) {
+            Status s = restore(area, table, undone);
+            if (s && db.indexCatalogue()) {
+                const std::vector<IndexDef> defs = db.indexCatalogue()(path);
+                if (!defs.empty()) s = area.setOrderList(defs);
+                if (s && !defs.empty()) s = area.reindex();
+            }
+            return s;
+        });
     }
 
     // The records a cut of the run took off (a C entry) appended again up to the count before
@@ -863,25 +943,26 @@ void removeUnmade(FileIo& io, const std::string& path) {
 
 bool isRunJournal(const std::string& name) { return endsWith(name, kLive) || endsWith(name, kMaking); }
 
-bool runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to) {
+LeftByRun runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to) {
     const std::string dir = normalFolder(parentOf(tablePath));
     const std::string table = fileNameOf(tablePath);
     auto names = io.list(dir);
-    if (!names) return false;
+    if (!names) return LeftByRun::none;
     for (const std::string& name : names.value()) {
         if (!endsWith(name, kLive)) continue;
         // One that cannot be read says nothing here: the records stay another program's.
         auto looked = RunJournal::look(io, dir + "/" + name);
         if (!looked || !looked.value()) continue;
+        const RunJournal& journal = *looked.value();
         for (const RunJournal::Table& t : looked.value()->tables()) {
             if (t.done || t.name != table) continue;
             // The records it cut off come back with its rollback, over what the cut left.
-            if (t.cutFrom >= from) return true;
             const auto named = [&](std::uint32_t r) { return r >= from && r <= to; };
-            if (std::any_of(t.appended.begin(), t.appended.end(), named)) return true;
+            if (t.cutFrom >= from || std::any_of(t.appended.begin(), t.appended.end(), named))
+                return journal.completes() ? LeftByRun::toCount : LeftByRun::toUndo;
         }
     }
-    return false;
+    return LeftByRun::none;
 }
 
 RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
@@ -923,6 +1004,15 @@ RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
 }
 
 std::string undoneText(const UndoneRun& run, const std::function<std::string(const std::string&)>& caption) {
+    if (run.completed) {
+        std::string text = "De bewerking \"" + run.name +
+                           "\" was bijna klaar toen het programma dat haar deed, stopte, en is afgemaakt.";
+        for (const UndoneTable& table : run.tables)
+            if (table.counted > 0)
+                text += "\n" + (caption ? caption(table.path) : fileNameOf(table.path)) + ": " +
+                        std::to_string(table.counted) + (table.counted == 1 ? " record" : " records") + " meegeteld.";
+        return text;
+    }
     std::string text = "De bewerking \"" + run.name +
                        "\" is niet afgemaakt en is teruggedraaid: het programma dat haar deed, is gestopt voordat "
                        "zij klaar was.";
@@ -944,7 +1034,7 @@ std::string undoneText(const UndoneRun& run, const std::function<std::string(con
 
 // ---- the run -------------------------------------------------------------------------------
 
-TableRun::TableRun(Database& db, const std::string& folder, std::string name, Durability durability)
+TableRun::TableRun(Database& db, const std::string& folder, std::string name, Durability durability, Counts counts)
     : db_(db), name_(std::move(name)), lean_(durability == Durability::killedProgram) {
     if (db.runJournal()) return;  // joins the run going on
     RunRollbacks left = rollBackRuns(db, folder);
@@ -961,6 +1051,7 @@ TableRun::TableRun(Database& db, const std::string& folder, std::string name, Du
         return;
     }
     journal_ = std::move(made.value());
+    if (counts == Counts::last) journal_->holdCountsBack();
     RunRollback::setRun(db, journal_.get());
 }
 
@@ -1005,13 +1096,25 @@ Status TableRun::finish(const Status& outcome) {
         cause = RunRollback::flush(area);
         if (cause.ok() && journal_->touched(*file)) cause = area.commit(!lean_);
     }
+    // J10: the counts held back follow the W entry; once it is on the file the run is whole
+    // however it ends.
+    bool written = false;
+    if (cause.ok()) cause = writeCountsLast(written);
     if (cause.ok()) cause = journal_->finish();
-    if (cause.ok()) {
+    if (cause.ok() || written) {
         RunRollback::setRun(db_, nullptr);
         journal_->detachAll();
+        // J10: a count or the clearing not written after the W entry: completed from the
+        // journal through its own work areas, as another workstation would complete it.
+        if (!cause.ok()) {
+            UndoneRun report{name_, journal_->path(), {}};
+            if (RunRollback::rollBack(db_, *journal_, report, true).ok()) cause = {};
+        }
         // The run is done; a change stamp that could not be written is told all the same.
         const Status released = journal_->releaseLocks();
-        journal_.reset();
+        journal_.reset();  // a journal left is completed at the next opening (J2)
+        if (!cause.ok())
+            return cause.withOutcome("De wijzigingen worden opgeslagen zodra de tabellen weer worden geopend.");
         return released;
     }
     const Status undo = rollback();
@@ -1019,6 +1122,27 @@ Status TableRun::finish(const Status& outcome) {
     FaultParts parts = cause.parts();
     parts.outcome = "De wijzigingen konden nu niet worden teruggedraaid; dat gebeurt zodra de tabellen weer worden geopend.";
     return tableFault(cause.code(), std::move(parts), (cause.message() + "\nterugdraaien mislukt: " + undo.message()).logText());
+}
+
+Status TableRun::writeCountsLast(bool& onFile) {
+    onFile = false;
+    if (!journal_->countsLast()) return {};
+    std::vector<DbfFile*> owed;
+    std::vector<std::pair<const DbfFile*, std::uint32_t>> counts;
+    for (int n = 1; n <= Database::kAreas; ++n) {
+        DbfFile* file = RunRollback::tableOf(db_.area(n));
+        if (!file || file->journal() != journal_.get() || !file->countOwed()) continue;
+        owed.push_back(file);
+        counts.emplace_back(file, file->count());
+    }
+    if (owed.empty()) return {};  // nothing appended: nothing held back
+    Status s = journal_->markWritten(counts);
+    onFile = journal_->completes();
+    for (std::size_t i = 0; s.ok() && i < owed.size(); ++i) {
+        s = owed[i]->writeOwedCount();
+        if (s.ok() && !lean_) s = owed[i]->sync();
+    }
+    return s;
 }
 
 Status TableRun::rollback() {

@@ -29,7 +29,7 @@
 //
 //   offset  size  meaning
 //   0       1     kind: 'T' a table, 'I' an old image, 'A' an appended record, 'C' a table
-//                 cut short, 'D' a table rolled back
+//                 cut short, 'W' every record written, 'D' a table rolled back (or completed)
 //   1       4     length L of the payload (at most 1 MiB)
 //   5       L     payload (below)
 //   5+L     8     checksum of the nonce and bytes 0 .. 4+L
@@ -39,7 +39,10 @@
 //   I: 2 table number, 4 record number, the record as it was (record length bytes)
 //   A: 2 table number, 4 record number the run appended
 //   C: 2 table number, 4 the table's count before the run cut it (pack, zap)
-//   D: 2 table number (written by a rollback when that table is back and synced)
+//   W: 2 the number k of tables whose counts the run held back (J10), then k times: 2 table
+//      number, 4 the count its commit gives it
+//   D: 2 table number (written by a rollback when that table is back and synced, or by the
+//      completion of a run when its count is written)
 //
 // Invariants (the code refers to them by number):
 //
@@ -99,6 +102,23 @@
 //      syncing them. The system keeps the writes of a program that is killed, so the run is
 //      whole or absent then, and a failed write puts it back at once; a power cut may leave it
 //      half done. Where that matters the run is made synced (Durability::powerCut).
+// J10. A run whose counts come last (Counts::last: the save of one form) holds back the header
+//      count of every table it appends to until its commit, so that its first count is never
+//      on the disk before its last record: its new records reach the file, and their keys the
+//      indexes, past the count, locked as an append under way (invariant 6 of locks.hpp), and
+//      an append of another workstation waits for them. Its commit writes every table's
+//      records and index pages (synced at J6), then a W entry with the count of each table it
+//      held back, written and synced (unless lean), then those counts (synced unless lean),
+//      then it clears the journal. A journal with its W entry is completed, not rolled back:
+//      every record and page of the run is on the disk, only counts may be missing. The
+//      workstation that claims it (J2) gives each table the W entry names whose header counts
+//      fewer the count named (the file holds those records whole), writes its change stamp,
+//      marks it done (D) and clears the journal; its indexes hold their keys already. So a
+//      save stopped before its W entry is undone whole, its records past the count cut off,
+//      and one stopped after it is kept whole: no record of it stays counted half undone. A
+//      running run whose W entry reached the file and that cannot end (a count or the
+//      clearing not written) leaves its journal to be completed so, by itself at once or at
+//      the next opening; a table it closes before its commit has its count written then.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,13 +144,16 @@ struct UndoneTable {
     std::string path;
     std::uint32_t restored = 0;  // records that had changed and are back as they were
     std::uint32_t removed = 0;   // records the run had appended
+    std::uint32_t counted = 0;   // records of a run completed (J10) that its count takes in now
 };
 
-// A run that was undone.
+// A run that was undone, or completed (J10: its W entry was written, only counts or the
+// journal's clearing were missing).
 struct UndoneRun {
     std::string name;      // as the run was named when it began
     std::string journal;   // the journal's file
     std::vector<UndoneTable> tables;
+    bool completed = false;
     // Whether the run had written anything that was undone: a run killed before its first
     // write concerns nobody but the error log.
     bool wroteAny() const {
@@ -159,18 +182,21 @@ RunRollbacks rollBackRuns(Database& db, const std::string& folder);
 // Whether the file `name` of a folder is a journal that rollBackRuns looks at.
 bool isRunJournal(const std::string& name);
 
-// Whether a run's journal in the folder of the table at `tablePath` names any of its records
-// `from` to `to` as one the run appended, or cut off and puts back when it is undone. A record
-// past the header's count whose lock nobody holds and that a journal names so is left by a run
-// that stopped before it was done: a running run holds the locks of its records until their
-// count is written and its journal cleared (J5, J6). Its rollback (rollBackRuns) takes such a
-// record away: now, where another workstation is rolling the run back, else when the tables
-// are next opened. The journals are only read, under no lock, so that no run or rollback beside
-// the look is kept from its journal; one that cannot be read names nothing.
-bool runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to);
+// What a run's journal in the folder of the table at `tablePath` says of its records `from` to
+// `to` past the header's count: none names any of them as one its run appended, or cut off and
+// puts back when it is undone; one names them and is rolled back (toUndo); or one that holds
+// its W entry names them and is completed (toCount, J10). A record past the count whose lock
+// nobody holds and that a journal names so is left by a run that stopped before it was done: a
+// running run holds the locks of its records until their count is written and its journal
+// cleared (J5, J6). Its rollback (rollBackRuns) takes such a record away, or its completion
+// counts it: now, where another workstation is settling the run, else when the tables are next
+// opened. The journals are only read, under no lock, so that no run or rollback beside the look
+// is kept from its journal; one that cannot be read names nothing.
+enum class LeftByRun { none, toUndo, toCount };
+LeftByRun runJournalNames(FileIo& io, const std::string& tablePath, std::uint32_t from, std::uint32_t to);
 
 // What was undone, for the user: the run's name and, per table (named by `caption`, else by
-// its file name), the records put back and removed.
+// its file name), the records put back and removed; of a run completed, that it was.
 std::string undoneText(const UndoneRun& run, const std::function<std::string(const std::string&)>& caption = {});
 
 // One run of many records on a Database. A run begun while another runs on the same Database
@@ -180,11 +206,15 @@ public:
     // What the run stays whole against: a power cut (J1 to J8), or a killed program and a
     // failed write only, without a sync (J9).
     enum class Durability { powerCut, killedProgram };
+    // When the counts of the tables it appends to are written: as each table commits, or at
+    // the run's commit, after its W entry (J10: the save of one form).
+    enum class Counts { withRecords, last };
     // Rolls back what other runs left in `folder` (rollBackRuns; every undone run is told
     // through db.notice), then makes the journal (J1). The run should begin before it takes
     // its locks. began() tells why it could not: the journal could not be made, or a journal
     // left behind could not be rolled back (the run must not change records it names).
-    TableRun(Database& db, const std::string& folder, std::string name, Durability durability = Durability::powerCut);
+    TableRun(Database& db, const std::string& folder, std::string name, Durability durability = Durability::powerCut,
+             Counts counts = Counts::withRecords);
     // Without finish(): the run is undone (a run that stops on an error or an exception).
     ~TableRun();
     TableRun(const TableRun&) = delete;
@@ -199,10 +229,11 @@ public:
     // and writing the journal.
     Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
 
-    // Ends the run: with `outcome` ok it commits (J6); otherwise, or when the commit fails, it
-    // puts every record back (J7). Returns ok after a commit; otherwise the cause, with what
+    // Ends the run: with `outcome` ok it commits (J6, J10); otherwise, or when the commit fails
+    // before its W entry reached the journal, it puts every record back (J7). Returns ok after
+    // a commit, also one completed from its journal (J10); otherwise the cause, with what
     // became of the changes as its outcome ("De wijzigingen zijn teruggedraaid." or that they
-    // are undone when the tables are next opened). A joined run returns `outcome`.
+    // are undone, or stored, when the tables are next opened). A joined run returns `outcome`.
     Status finish(const Status& outcome);
     // After finish(): whether the changes were put back.
     bool undone() const { return undone_; }
@@ -210,6 +241,9 @@ public:
 
 private:
     Status rollback();
+    // J10: the W entry and the counts held back, when any were; `onFile` tells whether the W
+    // entry reached the journal (from then on the run is completed, never rolled back).
+    Status writeCountsLast(bool& onFile);
 
     Database& db_;
     std::string name_;

@@ -93,7 +93,7 @@ KeyTaken WorkArea::keyInIndex(std::size_t i, std::string_view key, std::uint32_t
             auto past = pastEnd(at->recno);
             if (!past) return KeyTaken::notKnown(past.status());
             if (past.value()) {
-                auto beyond = beyondCount(at->recno, order.index->path());
+                auto beyond = beyondCount(at->recno, *order.index, &*at);
                 if (!beyond) return KeyTaken::notKnown(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile) return KeyTaken::notKnown(misnamedEntry(order, *at));
                 // An append on its way, or one a run broke off, holds no key of the table

@@ -134,7 +134,7 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
                 // Past the header's count: an append on its way, or one just ended, or one of
                 // a run broken off; or else a record the file holds all the same (the header
                 // counts too few, countBehind) or does not hold.
-                auto beyond = beyondCount(entry->recno, order->index->path());
+                auto beyond = beyondCount(entry->recno, *order->index, &*entry);
                 if (!beyond) return fail(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile)
                     return fail(misnamedEntry(*order, *entry));

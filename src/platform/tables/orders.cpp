@@ -105,6 +105,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         if (known(i) && order.keyFieldsKnown) keysBefore_[i] = keyBeforeChange(order.def);
         if (!known(i) || keys[i] != keysBefore_[i]) begun.push_back(i);
     }
+    // The keys of a new record held in memory under a run's file lock reach a shared index
+    // before the record reaches the file: the run's journal names the append first (J3).
+    if (appending && !begun.empty()) {
+        if (Status s = table_->beforeNewKeys(recno_); !s) return s;
+    }
     std::optional<LatchHold> hold(std::in_place, begun.empty() ? nullptr : &table_->latch(), LockKind::write);
     if (!hold->held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     for (std::size_t n = 0; n < begun.size(); ++n) {
@@ -305,23 +310,43 @@ Result<WorkArea::OtherUpdater> WorkArea::anotherProgramMayUpdate(bool otherWrote
     return otherWrote ? OtherUpdater::mayBe : OtherUpdater::none;
 }
 
-Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, const std::string& indexPath) {
+Result<WorkArea::BeyondCount> WorkArea::beyondCount(std::uint32_t recno, NtxIndex& index, const IndexEntry* entry) {
     if (recno <= table_->count()) return BeyondCount::counted;
     // Invariant 6: an appender holds the new record's lock, or the file lock, from before its
     // keys reach an index until its count is written.
     if (table_->lockedByOther(recno)) return BeyondCount::onItsWay;
-    // Nobody holds it: an append may have ended since the count was read. The count read
-    // after that look takes in every record whose append had ended.
-    if (Status s = table_->refreshCount(); !s) return s;
-    if (recno <= table_->count()) return BeyondCount::counted;
-    auto inFile = table_->recordsBySize();
-    if (!inFile) return inFile.status();
-    if (recno > inFile.value()) return BeyondCount::notInFile;
-    if (leftByBrokenOffRun(recno, recno)) return BeyondCount::brokenOff;
-    return tableError(TableErrc::countBehind, table_->path(),
-                      "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
-                          std::to_string(inFile.value()) + " en de index " + indexPath + " kent record " +
-                          std::to_string(recno));
+    // Nobody holds it: an append may have ended since the count was read, and the rollback of
+    // a run broken off may end while its journal is looked for. The count read after each
+    // look takes in every append that had ended; a rollback takes its run's records away and
+    // builds the table's indexes anew before it removes its journal, so that what no journal
+    // names is looked at once more after the journals were listed.
+    for (int look = 1;; ++look) {
+        if (Status s = table_->refreshCount(); !s) return s;
+        if (recno <= table_->count()) return BeyondCount::counted;
+        auto inFile = table_->recordsBySize();
+        if (!inFile) return inFile.status();
+        const bool written = recno <= inFile.value();
+        if (look == 2 && !written) return BeyondCount::brokenOff;  // taken away by its rollback meanwhile
+        // A run puts the keys of the records it holds under its file lock in before it writes
+        // them, its journal naming the first of them (DbfFile::beforeNewKeys): one it appended
+        // between the count and this record stopped between its keys and its records.
+        if (leftByBrokenOffRun(written ? recno : table_->count() + 1, recno) != LeftByRun::none)
+            return BeyondCount::brokenOff;
+        if (!written) {
+            // An entry the index no longer holds went with a rollback's rebuild meanwhile.
+            if (entry) {
+                auto still = index.holds(*entry);
+                if (!still) return still.status();
+                if (!still.value()) return BeyondCount::brokenOff;
+            }
+            return BeyondCount::notInFile;
+        }
+        if (look == 2)
+            return tableError(TableErrc::countBehind, table_->path(),
+                              "de kop telt " + std::to_string(table_->count()) + " records, het bestand bevat er " +
+                                  std::to_string(inFile.value()) + " en de index " + index.path() + " kent record " +
+                                  std::to_string(recno));
+    }
 }
 
 Status WorkArea::misnamedEntry(Order& order, const IndexEntry& entry, std::string_view held) {
@@ -346,7 +371,7 @@ Status WorkArea::misnamedStill(Order& order) {
         if (!held) return held.status();
         if (held.value()) {
             if (entry.recno > table_->count()) {
-                auto beyond = beyondCount(entry.recno, order.index->path());
+                auto beyond = beyondCount(entry.recno, *order.index, &entry);
                 if (!beyond) return beyond.status();
                 if (beyond.value() == BeyondCount::notInFile) return misnamedEntry(order, entry);
                 // An append under way writes it, or a run broken off left it for its rollback:
@@ -402,7 +427,16 @@ Result<WorkArea::HeldKey> WorkArea::keyOfRecord(const Order& order, std::uint32_
     return held;
 }
 
-bool WorkArea::leftByBrokenOffRun(std::uint32_t from, std::uint32_t to) {
+Status WorkArea::unwrittenAppend(std::uint32_t recno, const std::string& indexPath) {
+    auto inFile = table_->recordsBySize();
+    if (!inFile) return inFile.status();
+    if (recno <= inFile.value()) return {};  // the append refuses to write over it (nothingPastCount)
+    return tableError(TableErrc::runBrokenOff, table_->path(),
+                      "de index " + indexPath + " kent record " + std::to_string(recno) +
+                          ", dat een afgebroken bewerking nog niet had geschreven");
+}
+
+LeftByRun WorkArea::leftByBrokenOffRun(std::uint32_t from, std::uint32_t to) {
     return runJournalNames(db_.io(), table_->path(), from, to);
 }
 
@@ -426,10 +460,15 @@ Status WorkArea::noKeysPastTheFile() {
         std::optional<IndexEntry> entry = std::move(first.value());
         while (entry) {
             if (entry->recno > table_->count()) {
-                auto beyond = beyondCount(entry->recno, index.path());
+                auto beyond = beyondCount(entry->recno, index, &*entry);
                 if (!beyond) return fail(beyond.status());
                 if (beyond.value() == BeyondCount::notInFile)
                     return fail(misnamedEntry(*order, *entry));
+                // The keys of a save broken off before its record: a record appended now
+                // would take that number before the rollback takes the entry away.
+                if (beyond.value() == BeyondCount::brokenOff) {
+                    if (Status s = unwrittenAppend(entry->recno, index.path()); !s) return fail(s);
+                }
             }
             auto moved = index.step(*entry, +1);
             if (!moved) return fail(moved.status());
@@ -451,7 +490,7 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
         // Told of records the header does not count, which the file holds, that no append is
         // writing: a rebuild would drop them. Those on their way are counted when it ends.
         if (ours) {
-            if (auto beyond = beyondCount(health.value().covered, index->path()); !beyond) return beyond.status();
+            if (auto beyond = beyondCount(health.value().covered, *index); !beyond) return beyond.status();
         }
         const std::uint32_t count = table_->count();
         // Trusted up to the highest record it was told about; every record above it must be a
@@ -578,7 +617,7 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
             // A record the file holds past the header's count that no append is writing is
             // the table's fault, not the index's: a rebuild would drop it. One on its way, or
             // counted since the walk began, is left for a later open (`covered` stays below).
-            auto beyond = beyondCount(at.recno, index.path());
+            auto beyond = beyondCount(at.recno, index, &at);
             if (!beyond) return beyond.status();
             if (beyond.value() == BeyondCount::notInFile) return otherKeys;
         } else {

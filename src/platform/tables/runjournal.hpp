@@ -1,5 +1,5 @@
 #pragma once
-// The journal file of one run (journal.hpp has its layout and invariants J1-J8): made by a
+// The journal file of one run (journal.hpp has its layout and invariants J1-J10): made by a
 // running run, or claimed from a run that is gone so that it can be rolled back. The tables
 // call it before they change (DbfFile: beforeChange, beforeAppend, beforeWrite).
 #include <algorithm>
@@ -51,7 +51,9 @@ public:
         // The count before the run's first cut of the table (a C entry), 0 when it cut none:
         // a rollback puts the records up to it back from their images.
         std::uint32_t cutFrom = 0;
-        bool done = false;                // a D entry: rolled back already
+        // The count the run's commit gives the table (its W entry, J10), 0 when it names none.
+        std::uint32_t finalCount = 0;
+        bool done = false;                // a D entry: rolled back (or completed) already
         bool unlockWanted = false;        // J5: an unlock waits for the end of the run
         bool waiting = false;             // entries of this table wait to be written
     };
@@ -75,6 +77,11 @@ public:
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
+    // J10: the run writes the counts of the tables it appends to last (set by a running run).
+    void holdCountsBack() { countsLast_ = true; }
+    bool countsLast() const { return countsLast_; }
+    // J10: the journal holds its W entry: the run is to be completed, not rolled back.
+    bool completes() const { return completes_; }
     const std::string& folder() const { return folder_; }
     std::vector<Table>& tables() { return tables_; }
 
@@ -122,6 +129,11 @@ public:
     // read back from the journal, before the ones still waiting. Errors: those of the door,
     // damaged.
     Status recallImages();
+    // J10: every record and index page of the run is written; `counts` (the table and the
+    // count its commit gives it, for each table whose count was held back) follow. A W entry,
+    // written and synced (unless lean); completes() from the moment it reached the file,
+    // synced or not. Errors: those of writing the journal.
+    Status markWritten(const std::vector<std::pair<const DbfFile*, std::uint32_t>>& counts);
     // Marks table i rolled back (a D entry, synced).
     Status markDone(std::size_t i);
     // The run is done or undone: the header is cleared and synced, the file removed (J6).
@@ -164,6 +176,8 @@ private:
     std::string image_;          // the record last read for its image (beforeChange), kept for its room
     bool unsynced_ = false;      // entries written since the last sync
     bool lean_ = false;          // J9: written, never synced
+    bool countsLast_ = false;    // J10: the counts are held back until the commit
+    bool completes_ = false;     // J10: a W entry was written or read
     std::vector<Table> tables_;
     std::vector<DbfFile*> attached_;  // every open table of the folder, changed or not
     bool runningImages_ = false;      // a running run: images written are let go (recallImages)

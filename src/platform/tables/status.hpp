@@ -46,8 +46,12 @@ enum class TableErrc {
     runBrokenOff,  // records past the header's count that a run of this program appended and
                    // left when it stopped before it was done (a save of a workstation that was
                    // killed): no damage of the file, its journal takes them away when the
-                   // tables are next opened (journal.hpp)
+                   // tables are next opened (journal.hpp), or, once every record of the
+                   // run was written (J10), counts them then (where() ends in kRunToCount)
 };
+
+// The end of where() of a runBrokenOff whose run is completed, not undone (J10 of journal.hpp).
+inline constexpr const char* kRunToCount = ", geschreven door een bewerking die bijna klaar was";
 
 // Short Dutch name of an error code ("beschadigd bestand", ...).
 const char* tableErrcText(TableErrc code);

@@ -429,7 +429,9 @@ public:
     // or locked while its append is under way. Records there that a run of this program
     // appended and left when it stopped before it was done (its journal names them,
     // runJournalNames) are runBrokenOff: its rollback takes them away when the tables are next
-    // opened. Errors: notOpen, countBehind, runBrokenOff, locked, ioFailed.
+    // opened. Records no journal names are looked at once more before they are countBehind
+    // (the count read again, the file, the journals): that rollback may have ended meanwhile.
+    // Errors: notOpen, countBehind, runBrokenOff, locked, ioFailed.
     Status nothingPastCount();
     // Whether an index of the area knows a record past the header's count that the file does
     // not hold and no append is writing (the last records cut off the file, an entry pointing
@@ -440,8 +442,10 @@ public:
     // seeks, walks, trySeekCode, keyTaken) are looked up one by one, and those still in the
     // index so are damaged. An entry the index no longer holds (rebuilt meanwhile), or whose
     // record holds its key now, is forgotten. An entry no step met is left to the look-up's
-    // own check of the record it finds. Errors: notOpen, damaged (naming the index and the
-    // record), countBehind, ioFailed.
+    // own check of the record it finds. An entry of a run broken off between its keys and its
+    // record (beyondCount) names a number the next append takes too: runBrokenOff, until its
+    // rollback takes the entry away. Errors: notOpen, damaged (naming the index and the
+    // record), countBehind, runBrokenOff, ioFailed.
     Status noKeysPastTheFile();
     // What the file holds past the header's count (an append of another program cut short
     // between its records and its count): the whole records, deletion byte first, and how
@@ -581,22 +585,29 @@ private:
     // The index was left as it is (`reason`: what is wrong with it), and is checked again at
     // the next open; told, with `why` it was left.
     void noticeLeft(const IndexDef& def, const std::string& reason, OtherUpdater why);
-    // What record `recno`, which the index at `indexPath` knows of, is when it may lie past
-    // the header's count (invariant 6 of locks.hpp): counted (the count, read again when it
-    // seemed to leave it out, takes it in); on its way (another holds its lock, or the file
-    // lock, which covers it: an append under way whose keys came before its record or its
-    // count, as a run's do under its file lock); broken off (the file holds it, nobody holds
-    // its lock, and a run's journal names it: an append of a run that stopped before it was
-    // done, which its rollback takes away); or not in the file. countBehind when the file
-    // holds it, nobody holds its lock, no journal names it, and the count read again after
-    // that look still leaves it out: a write of another program broken off after its
-    // records. On its way and broken off, it is no record of the table yet: a walk passes
-    // over it. Errors: countBehind, ioFailed, damaged.
+    // What record `recno`, which `index` knows of (its entry `entry`, where the caller has
+    // one), is when it may lie past the header's count (invariant 6 of locks.hpp): counted
+    // (the count, read again when it seemed to leave it out, takes it in); on its way (another
+    // holds its lock, or the file lock, which covers it: an append under way whose keys came
+    // before its record or its count, as a run's do under its file lock); broken off (nobody
+    // holds its lock, and a run's journal names it: an append of a run that stopped before it
+    // was done, which its rollback takes away, whether the file holds the record or the run
+    // stopped between its keys and its record; or one such rollback took away meanwhile); or
+    // not in the file. countBehind when the file holds it, nobody holds its lock, no journal
+    // names it, and a second look after the journals were listed (the count read again, the
+    // file's size, the journals) still leaves it out: a write of another program broken off
+    // after its records. On its way and broken off, it is no record of the table yet: a walk
+    // passes over it. Errors: countBehind, ioFailed, damaged.
     enum class BeyondCount { counted, onItsWay, brokenOff, notInFile };
-    Result<BeyondCount> beyondCount(std::uint32_t recno, const std::string& indexPath);
+    Result<BeyondCount> beyondCount(std::uint32_t recno, NtxIndex& index, const IndexEntry* entry = nullptr);
     // Whether records `from` to `to`, past the count, are appends of a run of this program
-    // that stopped before it was done (runJournalNames).
-    bool leftByBrokenOffRun(std::uint32_t from, std::uint32_t to);
+    // that stopped before it was done, and whether its journal undoes or completes them
+    // (runJournalNames).
+    LeftByRun leftByBrokenOffRun(std::uint32_t from, std::uint32_t to);
+    // runBrokenOff when an index entry of a run broken off (`indexPath`) names record
+    // `recno`, which the file does not hold: the run stopped between its keys and its record.
+    // Ok when the file holds it. Errors: ioFailed.
+    Status unwrittenAppend(std::uint32_t recno, const std::string& indexPath);
     // The index of order i failed to take the current record's key (`why`): rebuilt at once
     // and told; left as it is and told while another program may be updating it; or, in a
     // run or when the rebuild fails, an error naming the index and table.

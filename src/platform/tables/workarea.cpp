@@ -62,9 +62,11 @@ Status WorkArea::close() {
     if (!table_) return {};
     Status outcome;
     if (RunJournal* run = table_->journal()) {
-        // Closed during a run: what it changed on the disk before the commit (J6).
+        // Closed during a run: what it changed on the disk before the commit (J6), with its
+        // count (J10).
         outcome = flush();
         if (outcome.ok() && run->touched(*table_)) outcome = commit(true);
+        if (outcome.ok()) outcome = table_->writeOwedCount();
         run->detach(*table_, outcome);
         table_->setJournal(nullptr);
     } else {

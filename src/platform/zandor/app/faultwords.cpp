@@ -47,6 +47,12 @@ const std::string kBrokenOffRunAdvice =
     "Er is niets beschadigd. Het programma draait die bewerking terug voordat hier iets wordt bewaard, en bij het "
     "volgende openen van het bestand: ga daarvoor terug naar het hoofdmenu en kies dit onderdeel opnieuw.";
 
+// The same when every record of the run was written and only its count was not (J10 of the
+// run journal): its journal counts them.
+const std::string kCompletedRunAdvice =
+    "Er is niets beschadigd. Het programma telt ze mee voordat hier iets wordt bewaard, en bij het volgende "
+    "openen van het bestand: ga daarvoor terug naar het hoofdmenu en kies dit onderdeel opnieuw.";
+
 const std::string kProgramFaultAdvice =
     "Herindexeren of een backup terugzetten is niet nodig. Meld de fout aan de leverancier van het programma; de "
     "melding staat ook in Foutmeldingen.txt.";
@@ -309,6 +315,10 @@ std::string causeWords(const App& app, const Status& failure, const std::string&
             return "De kop van " + theFile(table) + " telt minder records dan het bestand bevat." + kLineBreak +
                    (remedy == Remedy::countRepair ? kCountAdviceAfterRepair : kCountAdvice);
         case TableErrc::runBrokenOff:
+            if (failure.where().ends_with(kRunToCount))
+                return "In " + theFile(table) + " staan na de telling records van een bewerking die bijna klaar was: "
+                       "het programma op een werkstation stopte voordat het ze telde. Die records horen bij het "
+                       "bestand en worden nog meegeteld." + kLineBreak + kCompletedRunAdvice;
             return "In " + theFile(table) + " staan na de telling records van een bewerking die is afgebroken: het "
                    "programma op een werkstation stopte voordat zij klaar was. Die records horen niet bij het bestand." +
                    kLineBreak + kBrokenOffRunAdvice;

@@ -198,8 +198,11 @@ ShowRun::ShowRun(App& app, std::string_view title, Kind kind) : app_(app), title
         return;
     }
     const bool synced = kind == Kind::run || app.user.m_VeiligAan == "J";
+    // A form's save writes its counts last (J10 of journal.hpp), so that a save killed at any
+    // write is undone whole or kept whole.
     run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")",
-                 synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
+                 synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram,
+                 kind == Kind::formSave ? TableRun::Counts::last : TableRun::Counts::withRecords);
     if (const Status& s = run_->began(); !s.ok()) {
         noJournalRoom_ = s.code() == TableErrc::diskFull;
         began_ = s.within("De bewerking \"" + title_ + "\" kan niet beginnen.").withOutcome("Er is niets gewijzigd.");

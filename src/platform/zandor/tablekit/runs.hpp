@@ -61,7 +61,8 @@ public:
     // A run of many records is synced whole, against a power cut too. The save of one form
     // (`formSave`) waits on no disk: it is whole against a failed write and a killed program
     // (J9 of journal.hpp), and synced whole only where the user's setting against power
-    // failure asks for it (m_VeiligAan "J", as VEILIG).
+    // failure asks for it (m_VeiligAan "J", as VEILIG). It writes its counts last (J10): killed
+    // before its journal marks every record written, it is undone whole; after, completed.
     enum class Kind { run, formSave };
     // Rolls back what other runs left (rollBackLeftRuns) and makes the journal; when either
     // fails, began() tells why (its outcome "Er is niets gewijzigd."), and the run must change
