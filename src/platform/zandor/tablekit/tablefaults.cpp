@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/console/screen.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -110,7 +112,9 @@ Status passBrokenOffRun(App& app, const WorkArea& area, const Status& met) {
 
 std::string damageLine(const App& app, const WorkArea& area, const Status& met) {
     const std::string words = faultText(app, ofAreaTable(area, met), Situation::doing({})).box;
-    return words.substr(0, words.find(Session::cLineFeed));
+    // Within the status line: a refusal too long for it would be shown in a box of its own,
+    // at every step that meets the damage again.
+    return startUpToAWord(words.substr(0, words.find(Session::cLineFeed)), Screen::Cols);
 }
 
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {

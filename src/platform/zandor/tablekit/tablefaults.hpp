@@ -62,7 +62,9 @@ void reportReadFailure(App& app, const Status& failure);
 // line (damageLine), or nothing was met (ok). The caller holds no lock.
 bool tellTableDamage(App& app, const WorkArea& area, const Status& met);
 // The first sentence of those words ("Een index van het bestand Inzenders is beschadigd."), for
-// the status line of a step that meets the damage again.
+// the status line of a step that meets the damage again: within the line, a sentence longer
+// than it up to a word and followed by " ...", so that a refusal in these words brings no
+// box of its own.
 std::string damageLine(const App& app, const WorkArea& area, const Status& met);
 // Whether a step of the table in `area` that would read past the header's count (a code sought
 // and not found, the next free code) meets records there that no append is writing: the
