@@ -85,10 +85,14 @@ public:
     }
 
     // Code 7's entry in the code index of table `area` points at record `recno`.
-    void repointSeven(int area, unsigned recno) {
+    void repointSeven(int area, unsigned recno) { repoint(area, 7, recno); }
+    // Code n's entry (of record n) in the code index of table `area` points at record `recno`.
+    void repoint(int area, int n, unsigned recno) {
         const std::string index = DBFBESTAND(app(), area, 1);
         std::string bytes = INLEZENFILE(index);
-        const std::string entry = std::string("\x07\0\0\0", 4) + storedCodeOf(area, 7);
+        std::string entry(4, '\0');
+        putLe32(entry, 0, static_cast<unsigned>(n));
+        entry += storedCodeOf(area, n);
         const std::size_t at = bytes.find(entry);
         ASSERT_NE(at, std::string::npos);
         ASSERT_EQ(bytes.find(entry, at + 1), std::string::npos);
@@ -224,6 +228,28 @@ TEST_F(DamagedShow, RecordsPastTheCountAreToldAtTheOpeningAndAtEveryStepThatWoul
     EXPECT_GE(lines, 2);                   // the proposal's, the look-up's
     EXPECT_TRUE(ws.saw(kCountBehind));
     EXPECT_FALSE(ws.saw("Svp de naam invullen"));
+    EXPECT_EQ(showFiles(), before);
+}
+
+// Regression: the next free code read the code of the record the last entry of the code order
+// names, without looking whether it holds that code. An entry of code 40 that names exhibitor
+// 7's record made the form propose code 8, a code already given. The proposal tells the
+// index's damage and proposes no code.
+TEST_F(DamagedShow, ALastEntryNamingAnotherCodesRecordProposesNoCode) {
+    repoint(kInzArea, 40, 7);
+    const auto before = showFiles();
+    ws.type("11");
+    ws.keys({Key::Enter});  // the damage, at the proposal
+    ws.keys({Key::Esc});
+    clerk();
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    // The form as the clerk left it: no code proposed.
+    const std::string& form = ws.backend.seen.at(ws.backend.seen.size() - 4);
+    const std::size_t code = form.find("Code van de inzender");
+    ASSERT_NE(code, std::string::npos) << form;
+    const std::string row = form.substr(code, form.find('\n', code) - code);
+    EXPECT_EQ(row.find_first_of("0123456789"), std::string::npos) << row;
+    EXPECT_NE(form.find(kIndexDamaged), std::string::npos) << form;
     EXPECT_EQ(showFiles(), before);
 }
 
