@@ -804,6 +804,18 @@ public:
     void setFaultHandler(std::function<void(const Status&)> handler) { faultHandler_ = std::move(handler); }
     void fault(const Status& failure);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+    // An index entry that a step met naming a record under a key not its own (one of another
+    // key, one past the file): the index's damage, which the step returns (damaged) or, where
+    // it has no failure to return (a relation's child put at end of file, a seek whose caller
+    // only asks found()), leaves to be told where the clerk meets it. The last one met of each
+    // work area and opening is kept until taken.
+    struct DamageMet {
+        int area = 0;
+        std::uint64_t opening = 0;  // WorkArea::opening() when it was met
+        Status status;
+    };
+    void noteDamage(DamageMet met);
+    std::vector<DamageMet> takeDamageMet() { return std::exchange(damageMet_, {}); }
 
     // One engine call of a work area (a move, building an order). The calls it makes into
     // other areas through key functions and relations are part of it: each shared table is
@@ -862,6 +874,7 @@ private:
     std::function<void(const Status&)> faultHandler_;
     std::vector<std::string> notices_;
     std::vector<TableNotice> pendingNotices_;  // found in the engine call going on
+    std::vector<DamageMet> damageMet_;
     void deliverNotices();
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;
