@@ -124,6 +124,7 @@ bool tellDamageMet(App& app, const WorkArea& area, const Status& met) {
     if (!app.db.locksHeld().empty() || !app.heldForPrint.empty()) return true;
     const bool boxed = tellTableDamage(app, area, met);
     if (!isTableDamage(met)) return true;
+    app.db.forgetDamageOf(met.table());  // told here
     const std::string line = damageLine(app, area, met);
     if (Field* field = Field::checking()) {
         field->refuse(line);  // the refusal's line says it
