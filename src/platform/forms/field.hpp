@@ -148,6 +148,10 @@ public:
     // checked, and the next read of the field shows the reason on the status line.
     void refuseValue(std::string reason);
     void refuseValue(const LogLine& reason) = delete;
+    // The field whose check runs now (validate), for a look-up the check calls that knows no
+    // field (a code sought in a table that cannot be read there): its refuse() says why the
+    // value is refused. Null outside a check.
+    static Field* checking();
     // The reason the last run of the check gave (empty: none, show accepts()).
     const std::string& refusal() const { return state_->refusal; }
     // The last run of the check refused the value that the field still holds.
