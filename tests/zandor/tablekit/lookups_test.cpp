@@ -125,11 +125,13 @@ TEST_F(LookupTest, ACodeWhoseEntryNamesAnotherRecordShowsNothingAndTellsTheDamag
     EXPECT_EQ(Trim(con.screen().rowText(23)), damaged);
     EXPECT_EQ(relatedFieldText(app, 3, kCodeOrder, "RASCD", "03   7", "RAS"), "");
 
-    // The check of a code field: refused with the damage's words.
+    // The check of a code field: refused with the damage's words, also where the check then
+    // says the code is unknown.
     std::string code = "03   7";
     zandor::Form form(con);
-    zandor::Field& field = form.add(2, 2, &code, "@K XXXXXX", zandor::Check([&](zandor::Field&) {
-                                return ZOEKINDBF(app, 3, 2, code, kCodeOrder, 2, 10, 4, 20);
+    zandor::Field& field = form.add(2, 2, &code, "@K XXXXXX", zandor::Check([&](zandor::Field& f) {
+                                return ZOEKINDBF(app, 3, 2, code, kCodeOrder, 2, 10, 4, 20) ||
+                                       f.refuse("Ras " + code + " staat niet in de tabel Rassen.");
                             }, "een ras"));
     EXPECT_FALSE(field.validate());
     EXPECT_EQ(field.refusal(), damaged);

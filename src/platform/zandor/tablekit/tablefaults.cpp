@@ -131,7 +131,7 @@ bool tellDamageMet(App& app, const WorkArea& area, const Status& met) {
     app.db.forgetDamageOf(met.table());  // told here
     const std::string line = damageLine(app, area, met);
     if (Field* field = Field::checking()) {
-        field->refuse(line);  // the refusal's line says it
+        field->refuseFor(line);  // the refusal's line says it, whatever the check says of the code
     } else if (!boxed) {
         Screen& screen = app.con.screen();
         screen.say(23, 0, PADRIGHT(line, screen.maxCol() + 1));
