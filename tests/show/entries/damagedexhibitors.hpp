@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/zandor/app/users.hpp"
+#include "indexentry.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/records.hpp"
 
@@ -75,20 +76,8 @@ public:
         }
     }
 
-    // The entry of `key` (as the index stores it) naming record `from` in the index file
-    // `index` names record `recno` instead (900: past the file).
-    static void repointEntry(const std::string& index, const std::string& key, unsigned from, unsigned recno) {
-        std::string bytes = INLEZENFILE(index);
-        std::string entry = key;
-        for (int i = 3; i >= 0; --i) entry.insert(entry.begin(), static_cast<char>(from >> (8 * i) & 0xFF));
-        const std::size_t at = bytes.find(entry);
-        ASSERT_NE(at, std::string::npos) << index;
-        ASSERT_EQ(bytes.find(entry, at + 1), std::string::npos) << index;
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(recno >> (8 * i) & 0xFF);
-        ASSERT_TRUE(SCHRIJFFILE(index, bytes));
-    }
     // Code 7's entry in the exhibitors' code index names record `recno`.
-    void repointSeven(unsigned recno) { repointEntry(DBFBESTAND(app(), kInzArea, 1), PadL("7", 5), 7, recno); }
+    void repointSeven(unsigned recno) { testsupport::pointIndexEntryAt(DBFBESTAND(app(), kInzArea, 1), PadL("7", 5), 7, recno); }
 
     // Record `recno` of the table of work area `area`, as its file holds it.
     std::string recordBytes(int area, unsigned recno) {

@@ -68,6 +68,26 @@ TEST_P(SevenNamesAnotherRecord, InTheEntryScreenShowsAndStoresNothingUntilReinde
 INSTANTIATE_TEST_SUITE_P(Exhibitors, SevenNamesAnotherRecord, ::testing::Values(41u, 900u),
                          [](const auto& info) { return info.param == 41u ? "OfAnotherExhibitor" : "PastTheFile"; });
 
+// Regression: with the fee table's index entry for exhibitor 7 naming exhibitor 41's record, the
+// fee panel that the exhibitor panel opens ("EPgeld etc. voor inschrijfgeld invoeren" J) showed 7
+// without fees and offered to store a new record for him beside his own. Now it tells the damage
+// and opens no panel; the fee table stays as it was.
+TEST_F(DamagedExhibitorsShow, TheFeePanelOfADamagedFeeIndexShowsNoAmountsAndStoresNothing) {
+    testsupport::fillShowTable(app(), kFinArea, {{{"INZCD", "    7"}, {"NAAM", "Inzend"}, {"BEDRAG4", "12.50"}},
+                                                 {{"INZCD", "   41"}, {"NAAM", "Eenenv"}, {"BEDRAG4", "30.00"}}});
+    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kFinArea, 1), PadL("7", 5), 1, 2);
+    const std::string fees = INLEZENFILE(DBFBESTAND(app(), kFinArea));
+    const std::string index = INLEZENFILE(DBFBESTAND(app(), kFinArea, 1));
+    ws.type("211");
+    panelForSeven(ws, false, "N", "J");
+    ws.keys({Key::Enter, Key::Esc});  // the box; the entry row that follows
+    clerk(2);
+    EXPECT_TRUE(ws.saw("Een index van het bestand Inschrijfgelden is beschadigd.")) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("Inschrijfgelden - niet aan automatische berekening gekoppeld"));
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kFinArea)), fees);
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kFinArea, 1)), index);
+}
+
 // The entries browse (2 1 2) and the browse of deleted entries (2 1 7) on exhibitor 7's entry,
 // in exhibitor order, and Del there: a deletion, or its undoing.
 struct BrowseWay {
