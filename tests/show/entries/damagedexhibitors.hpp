@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/zandor/app/users.hpp"
-#include "indexentry.hpp"
+#include "show/indexentry.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/records.hpp"
 

@@ -1,7 +1,8 @@
 // The entry screens tried from the main menu on a show whose exhibitors' code index names
 // another record for code 7 (exhibitor 41's, or one past the file): nothing of another exhibitor
 // is shown or written as 7's, the damage is told, and after the re-index 7 works as on a sound
-// show.
+// show. The same for the fee table's, the judges' and the entries' indexes where the entry
+// screen and the judges' cage ranges look a code up.
 #include "damagedexhibitors.hpp"
 
 #include <string>
@@ -86,6 +87,48 @@ TEST_F(DamagedExhibitorsShow, TheFeePanelOfADamagedFeeIndexShowsNoAmountsAndStor
     EXPECT_FALSE(ws.saw("Inschrijfgelden - niet aan automatische berekening gekoppeld"));
     EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kFinArea)), fees);
     EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kFinArea, 1)), index);
+}
+
+// Regression: judge 2's entry in the judges' code index named judge 3's record. Choosing judge 2
+// for the cage ranges (2 3 1) was told every time in a box as a table that could not be read,
+// then "kon niet worden opgezocht". Now the damage and its re-index are told once in a box, then
+// on the status line, and judge 3 is never shown as 2.
+TEST_F(DamagedExhibitorsShow, AJudgeChosenForTheCagesIsNeverAnotherJudge) {
+    testsupport::fillShowTable(app(), kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}},
+                                                   {{"KEURMCD", "   2"}, {"NAAM", "Bakker, A."}},
+                                                   {{"KEURMCD", "   3"}, {"NAAM", "Smit, K."}}});
+    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kKeurmArea, 1), "   2", 2, 3);
+    const std::string judges = INLEZENFILE(DBFBESTAND(app(), kKeurmArea));
+    ws.type("231");
+    ws.keys({Key::Enter});  // the notice on A-numbers
+    ws.type("2").keys({Key::Enter, Key::Enter});  // the box
+    ws.type("2").keys({Key::Enter, Key::Esc});
+    clerk(2);
+    const std::string damaged = "Een index van het bestand Keurmeesters is beschadigd.";
+    EXPECT_EQ(screensWith(damaged, true), 1) << ws.lastSeen();
+    EXPECT_GE(screensWith(damaged, false), 1);
+    EXPECT_FALSE(ws.saw("Smit")) << "judge 3 shown as 2";
+    EXPECT_FALSE(ws.saw("opgezocht"));
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kKeurmArea)), judges);
+}
+
+// Regression: with the entries' index by exhibitor naming a record past the file for exhibitor
+// 7's entry, Alt+V on his next row said "Geen inschrijvingen gevonden." though he has one. Now the
+// damage is told and the coupling stays as it was.
+TEST_F(DamagedExhibitorsShow, TheCouplingScreenOfADamagedEntriesIndexTellsTheDamage) {
+    sevenHasAnEntry();
+    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 1), "    703  12", 1, 900);
+    const std::string entries = INLEZENFILE(DBFBESTAND(app(), kCatArea));
+    const std::string sales = INLEZENFILE(DBFBESTAND(app(), kVrkArea));
+    ws.type("211");
+    panelForSeven(ws, false, "N");
+    for (const char* value : {"10", "3", "12", "", "12", "5"}) ws.type(value).keys({Key::Enter});
+    ws.keys({Key::AltV, Key::Enter, Key::Esc});  // the coupling screen, its box; the row left
+    clerk(2);
+    EXPECT_TRUE(ws.saw("Een index van het bestand Inschrijvingen is beschadigd.")) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("Geen inschrijvingen gevonden"));
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kCatArea)), entries);
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kVrkArea)), sales);
 }
 
 // The entries browse (2 1 2) and the browse of deleted entries (2 1 7) on exhibitor 7's entry,

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "entry_fixture.hpp"
-#include "indexentry.hpp"
+#include "show/indexentry.hpp"
 #include "show/entries/entrysave.hpp"
 
 namespace zandor::showtest {
