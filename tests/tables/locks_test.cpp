@@ -552,6 +552,54 @@ TEST_F(Locks, AnEntryOfAnotherCodesRecordIsDamageToALookUpByCodeUntilReindexed) 
     EXPECT_EQ(a.recNo(), 2u);
 }
 
+// The same entry met by a plain seek in an order whose key the record's own fields make, as
+// every order of the show's tables is: the seek, a relation's child and a write after the seek
+// never take record 2 as code 2's. A record another workstation is changing is passed over.
+TEST_F(Locks, ASeekInAnOrderOfTheRecordsFieldsTakesNoRecordOfAnotherKey) {
+    IndexDef byCode = codeIndex(dir);
+    byCode.keyFields = {"CODE"};
+    const auto open = [&](Database& db, int n, const char* alias) -> WorkArea& {
+        EXPECT_TRUE(db.use(n, file("show.dat"), alias).ok());
+        EXPECT_TRUE(db.area(n).setOrderList({byCode}).ok());
+        return db.area(n);
+    };
+    writeCodeOfRecordTwo(file("show.dat"), "9");
+    Database one;
+    WorkArea& a = open(one, 1, "SHOW");
+    EXPECT_FALSE(a.seek("2"));
+    EXPECT_TRUE(a.eof());
+    EXPECT_EQ(a.lastError().code(), TableErrc::damaged) << a.lastError().message();
+    EXPECT_FALSE(a.trySeek("2").ok());
+    // Nothing written: there is no record to write to.
+    ASSERT_TRUE(a.lockFile().ok());
+    EXPECT_FALSE(a.putText("NAAM", "overschreven").ok());
+    ASSERT_TRUE(a.unlock().ok());
+    EXPECT_TRUE(a.seek("3")) << "a sound entry is found as before";
+    EXPECT_EQ(a.recNo(), 3u);
+
+    // A relation into the table by code 2: its child stands at end of file, the damage in its
+    // last error.
+    WorkArea& child = open(one, 2, "KIND");
+    ASSERT_TRUE(a.setOrder(OrderName{}).ok());
+    ASSERT_TRUE(a.setRelation(2, [](const WorkArea&) { return std::string("2"); }, "\"2\"").ok());
+    ASSERT_TRUE(a.goTo(1).ok());
+    EXPECT_TRUE(child.eof());
+    EXPECT_EQ(child.text("NAAM"), std::string(child.text("NAAM").size(), ' '));
+    EXPECT_EQ(child.lastError().code(), TableErrc::damaged);
+    ASSERT_TRUE(one.closeAll().ok());
+
+    // Record 2 locked by the workstation that wrote its new code, its keys still to come: no
+    // damage, the code is not found.
+    Database changer, looker;
+    WorkArea& b = open(changer, 1, "SHOW");
+    ASSERT_TRUE(b.lockRecord(2).ok());
+    WorkArea& c = open(looker, 1, "SHOW");
+    EXPECT_FALSE(c.seek("2"));
+    EXPECT_TRUE(c.lastError().ok()) << c.lastError().message();
+    ASSERT_TRUE(changer.closeAll().ok());
+    ASSERT_TRUE(looker.closeAll().ok());
+}
+
 // A look-up by code beside another workstation's change of that record's code: a change that
 // ended between the look's index entry and its read of the record, and one written by another
 // program whose keys are still to come under its lock. Neither is damage: the code is free.

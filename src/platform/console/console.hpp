@@ -42,9 +42,17 @@ public:
     // wait.
     void setLocksHeld(std::function<std::string()> held) { keyboard_.setLocksHeld(std::move(held)); }
     std::string locksHeld() const { return keyboard_.locksHeld(); }
+    // What the program using the console does where a screen stands still for the clerk's next
+    // key after a move (a browse after each move, a menu): it tells what its tables met
+    // meanwhile that the step itself had no way to tell. Nothing when nobody said.
+    void setIdle(std::function<void()> idle) { idle_ = std::move(idle); }
+    void idle() {
+        if (idle_) idle_();
+    }
 
 private:
     std::function<Date()> today_;
+    std::function<void()> idle_;
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;

@@ -181,6 +181,7 @@ int Browser::runPass(const BrowseView& view) {
     return DBEDIT(con_, area_, view, [this](BrowseMode mode, int k) {
         if (mode == BrowseMode::Idle) {
             if (cBrowseScreen2) cBrowseScreen2();
+            con_.idle();  // what the rows shown met of their tables (a related record not read)
             return BrowseReply::Continue;
         }
         return onKey(k);

@@ -1,5 +1,7 @@
 #include "platform/forms/field.hpp"
 
+#include <utility>
+
 #include "platform/forms/edit_buffer.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -86,7 +88,13 @@ Date Field::date() const {
 }
 
 bool Field::refuse(std::string reason) {
-    state_->refusal = std::move(reason);
+    if (!state_->causeGiven) state_->refusal = std::move(reason);
+    return false;
+}
+
+bool Field::refuseFor(std::string cause) {
+    state_->refusal = std::move(cause);
+    state_->causeGiven = true;
     return false;
 }
 
@@ -96,8 +104,21 @@ void Field::refuseValue(std::string reason) {
     state_->refusal = std::move(reason);
 }
 
+namespace {
+// The field whose check runs now (Field::checking). Checks may nest: a check that reads
+// another screen's fields puts the outer one back when it ends.
+Field* fieldChecking = nullptr;
+}  // namespace
+
+Field* Field::checking() { return fieldChecking; }
+
 bool Field::validate() {
     state_->refusal.clear();
+    state_->causeGiven = false;
+    struct Checking {
+        Field* outer;
+        ~Checking() { fieldChecking = outer; }
+    } checking{std::exchange(fieldChecking, this)};
     state_->refused = check_.test && !check_.test(*this);
     if (state_->refused) {
         state_->passed.reset();

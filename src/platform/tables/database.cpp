@@ -47,6 +47,20 @@ Status Database::create(const std::string& path, const std::vector<FieldDef>& fi
     return DbfFile::create(*io_, path, fields, clock_);
 }
 
+void Database::noteDamage(DamageMet met) {
+    for (DamageMet& kept : damageMet_) {
+        if (kept.area == met.area && kept.opening == met.opening) {
+            kept = std::move(met);
+            return;
+        }
+    }
+    damageMet_.push_back(std::move(met));
+}
+
+void Database::forgetDamageOf(const std::string& path) {
+    std::erase_if(damageMet_, [&](const DamageMet& met) { return met.status.table() == path; });
+}
+
 void Database::notice(const std::string& text) {
     if (noticeHandler_) {
         noticeHandler_(text);

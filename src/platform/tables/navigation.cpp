@@ -263,6 +263,19 @@ Status WorkArea::skip(long n) {
 }
 
 bool WorkArea::seek(std::string_view key) {
+    // A seek in an order whose key the record's own fields make takes the record it lands on
+    // only where the record holds the key sought (reachOwnKey): an index entry naming another
+    // key's record, or one past the file, is the index's damage, so that nothing shows or
+    // writes one record as another's. A temporary order, whose key may read other tables, is
+    // this workstation's own, built from the records a moment ago: its entry lands as it is.
+    const Order* order = controlling();
+    if (!order || !order->keyFieldsKnown || !refusedOrder_.ok()) return seekEntry(key);
+    const std::string_view sought = key.substr(0, std::min(key.size(), static_cast<std::size_t>(order->def.keyLength)));
+    const Result<bool> found = reachOwnKey(std::string(sought), +1, [&] { return trySeekEntry(key); });
+    return found.ok() && found.value();
+}
+
+bool WorkArea::seekEntry(std::string_view key) {
     Database::Call call(db_);
     found_ = false;
     if (table_ && !refusedOrder_.ok()) {
@@ -301,6 +314,13 @@ bool WorkArea::seek(std::string_view key) {
     return found_;
 }
 
+Result<bool> WorkArea::trySeekEntry(std::string_view key) {
+    // seekEntry() clears lastError() when it starts and sets it on every failure.
+    if (seekEntry(key)) return true;
+    if (!lastError_.ok()) return lastError_;
+    return false;
+}
+
 Result<bool> WorkArea::trySeek(std::string_view key) {
     // seek() clears lastError() when it starts and sets it on every failure.
     if (seek(key)) return true;
@@ -315,9 +335,11 @@ Result<bool> WorkArea::trySeekIn(OrderName order, std::string_view key) {
 
 Result<bool> WorkArea::trySeekCode(std::string_view key) {
     const Order* order = controlling();
-    if (!order) return trySeek(key);  // a record number: the record is that number's
+    // A record number: the record is that number's. An order of the record's own fields: the
+    // seek itself takes the record only where it holds the key.
+    if (!order || order->keyFieldsKnown) return trySeek(key);
     const std::string sought(key.substr(0, std::min(key.size(), static_cast<std::size_t>(order->def.keyLength))));
-    return reachOwnKey(sought, +1, [&] { return trySeek(key); });
+    return reachOwnKey(sought, +1, [&] { return trySeekEntry(key); });
 }
 
 Result<bool> WorkArea::trySeekCodeIn(OrderName order, std::string_view key) {

@@ -358,9 +358,12 @@ Status WorkArea::misnamedEntry(Order& order, const IndexEntry& entry, std::strin
     });
     if (!known && met.size() < kKept) met.push_back(entry);
     const std::string record = "record " + std::to_string(entry.recno);
-    return tableError(TableErrc::damaged, order.index->path(),
-                      held.empty() ? record + " bestaat niet"
-                                   : record + " staat onder \"" + entry.key + "\" maar heeft \"" + std::string(held) + "\"");
+    Status damage = tableError(TableErrc::damaged, order.index->path(),
+                               held.empty() ? record + " bestaat niet"
+                                            : record + " staat onder \"" + entry.key + "\" maar heeft \"" + std::string(held) + "\"")
+                        .ofTable(table_->path(), caption_);
+    db_.noteDamage({number_, opening_, damage});
+    return damage;
 }
 
 Status WorkArea::misnamedStill(Order& order) {

@@ -240,7 +240,11 @@ public:
     // matches on its own length; a failed seek leaves end of file and found() false. Without
     // a controlling order the key is a record number in text ("12"). Returns found(); when
     // reading failed it is false too and lastError() tells why (use trySeek to tell the two
-    // apart at once).
+    // apart at once). In an order whose key the record's own fields make (every order of the
+    // show's tables), a record is found only where it holds the key sought, as trySeekCode
+    // says: an entry naming another key's record, or one past the file, is the index's
+    // damage (lastError() damaged), and a record another workstation is changing is passed
+    // over. So no seek lands on one record as another's, to show it or to write it.
     bool seek(std::string_view key);
     // Seek that keeps "not found" (false) apart from "could not read" (the error): a code
     // is free only when the answer is false. Errors: damaged, ioFailed, notOpen.
@@ -248,8 +252,9 @@ public:
     // setOrder(order) and trySeek(key) in one: a refused order is the error (noSuchOrder, not
     // told), so that a code is never called free or taken by a look in another order.
     Result<bool> trySeekIn(OrderName order, std::string_view key);
-    // trySeek for a look-up by code, which takes the record found as that code's record: found
-    // only when the record holds the key under its own fields (its key in the controlling
+    // trySeek for a look-up by code, which takes the record found as that code's record, also
+    // in an order whose key reads more than the record's fields: found only when the record
+    // holds the key under its own fields (its key in the controlling
     // order, made as a rebuild makes it, begins with `key`). An entry that names a record of
     // another key is the index's damage (damaged, naming the index, the record and both
     // keys), and so is one that names a record past the file (as seek); either is kept for
@@ -537,6 +542,11 @@ private:
     // One record on in `direction` in the controlling order, found while its key begins with
     // `sought` (any key where it is empty); end of file otherwise.
     Result<bool> passOver(const std::string& sought, int direction);
+    // The seek of the first shown record whose entry begins with `key`, its record taken as
+    // the entry names it (seek takes it only where it holds the key); and the same keeping
+    // "not found" apart from "could not read", as trySeek.
+    bool seekEntry(std::string_view key);
+    Result<bool> trySeekEntry(std::string_view key);
     // relations.cpp
     // Moves every child to this area's record; a child's change not yet written is written
     // first, and a failed write of it is returned (the move that caused it reports it).
@@ -805,6 +815,20 @@ public:
     void setFaultHandler(std::function<void(const Status&)> handler) { faultHandler_ = std::move(handler); }
     void fault(const Status& failure);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+    // An index entry that a step met naming a record under a key not its own (one of another
+    // key, one past the file): the index's damage, which the step returns (damaged) or, where
+    // it has no failure to return (a relation's child put at end of file, a seek whose caller
+    // only asks found()), leaves to be told where the clerk meets it. The last one met of each
+    // work area and opening is kept until taken.
+    struct DamageMet {
+        int area = 0;
+        std::uint64_t opening = 0;  // WorkArea::opening() when it was met
+        Status status;
+    };
+    void noteDamage(DamageMet met);
+    std::vector<DamageMet> takeDamageMet() { return std::exchange(damageMet_, {}); }
+    // The damage met of the table at `path`, told by the step that met it, is forgotten.
+    void forgetDamageOf(const std::string& path);
 
     // One engine call of a work area (a move, building an order). The calls it makes into
     // other areas through key functions and relations are part of it: each shared table is
@@ -863,6 +887,7 @@ private:
     std::function<void(const Status&)> faultHandler_;
     std::vector<std::string> notices_;
     std::vector<TableNotice> pendingNotices_;  // found in the engine call going on
+    std::vector<DamageMet> damageMet_;
     void deliverNotices();
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;

@@ -70,6 +70,7 @@ void releasePrintHolds(App& app) {
 App::~App() {
     con.setToday({});
     con.setLocksHeld({});
+    con.setIdle({});
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
 }
 

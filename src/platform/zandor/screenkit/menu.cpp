@@ -111,6 +111,7 @@ private:
 // Waits for a key with item `current` under the bar; after the screen-saver time the screen
 // stays blank until the next key.
 int readMenuKey(App& app, int current) {
+    app.con.idle();  // what the step before met of its tables and could not tell itself
     Keyboard& keyboard = app.con.keyboard();
     const double limit = app.user.m_ScreenSaverTime * 60.0;
     if (limit <= 0 || keyboard.hasStuffedKeys()) return keyboard.waitKey(current);

@@ -27,6 +27,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
@@ -164,6 +165,9 @@ bool activateShow(App& app, char letter) {
     // tables; what could not be undone now is tried again when a table it names is opened.
     if (Status left = rollBackLeftRuns(app); !left.ok()) tellFault(app, left, Situation::doing({}));
     loadDaybookNames(app);
+    // An index's damage that a step met without a failure of its own to return (a related
+    // record shown in a browse, a name in a list) is told where the clerk stands next.
+    app.con.setIdle([&app] { tellDamageTheTablesMet(app); });
     return true;
 }
 

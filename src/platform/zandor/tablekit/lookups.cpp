@@ -32,14 +32,17 @@ void sayInColour(App& app, int row, int col, const std::string& text, int colour
 }
 
 // Seeks `key` in order `order` of area n, keeping its controlling order. An order the table
-// was not opened with finds nothing, and is told and logged.
-bool seekIn(WorkArea& area, std::string_view key, OrderName order) {
+// was not opened with finds nothing, and is told and logged. A record is found only where it
+// holds the key (WorkArea::seek): an index entry that names another record, or none the file
+// holds, finds nothing and is told where the clerk meets it (tellDamageMet), as a failed read.
+bool seekIn(App& app, WorkArea& area, std::string_view key, OrderName order) {
     if (!area.used() || key.empty()) return false;
     const OrderName before = area.orderName();
     if (!area.useOrder(order)) return false;
-    const bool found = area.seek(key);
+    const Result<bool> found = area.trySeek(key);
     area.useOrder(before);  // the order it had
-    return found;
+    if (!found.ok()) tellDamageMet(app, area, found.status());
+    return found.ok() && found.value();
 }
 
 // The animal groups of a groups text: "01,03,11", or the numbers written together ("010311").
@@ -87,7 +90,7 @@ std::string relatedFieldText(const App& app, int n, OrderName keyOrder, std::str
     const std::string wanted = PadR(key, width > 0 ? width : static_cast<long>(key.size()));
     const bool hiddenHere = app.db.deletedHidden() && area.deleted();
     if (!area.eof() && !hiddenHere && here == wanted) return area.text(field);
-    if (!seekIn(area, wanted, keyOrder) || area.text(keyField) != wanted) return {};
+    if (!seekIn(const_cast<App&>(app), area, wanted, keyOrder) || area.text(keyField) != wanted) return {};
     return area.text(field);
 }
 
@@ -97,13 +100,13 @@ std::string relatedText(const App& app, int n, std::string_view field) {
 }
 
 bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, OrderName nOrder) {
-    return seekIn(app.db.area(nArea), cKey, nOrder);
+    return seekIn(app, app.db.area(nArea), cKey, nOrder);
 }
 
 bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder, int nRow, int nCol,
                int nColour, int nWidth) {
     WorkArea& area = app.db.area(nArea);
-    const bool found = seekIn(area, cKey, nOrder);
+    const bool found = seekIn(app, area, cKey, nOrder);
     const long width = nWidth > 0 ? nWidth : static_cast<long>(area.text(nField).size());
     const std::string shown = found ? area.text(nField) : std::string();
     if (width > 0) sayInColour(app, nRow, nCol, PADRIGHT(shown, width), nColour);
@@ -112,7 +115,7 @@ bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName
 
 std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, OrderName nOrder) {
     WorkArea& area = app.db.area(nArea);
-    return seekIn(area, cKey, nOrder) ? area.text(nField) : std::string();
+    return seekIn(app, area, cKey, nOrder) ? area.text(nField) : std::string();
 }
 
 std::vector<ArrayEntry> settingsArray(App& app, std::string_view arrayName) {

@@ -61,8 +61,25 @@ void reportReadFailure(App& app, const Status& failure);
 // it now; false when it was told before in this opening, and the caller says it in its own
 // line (damageLine), or nothing was met (ok). The caller holds no lock.
 bool tellTableDamage(App& app, const WorkArea& area, const Status& met);
+// Whether `met` is what tellTableDamage tells as the table's own state (a damaged index, a
+// short count, a run broken off), rather than a failure to read it.
+bool isTableDamage(const Status& met);
+// What a look-up of `area` met (`met`: a code sought to show its record or to write it, a
+// browse's search), told where the clerk meets it: tellTableDamage, and where that told it
+// before in this opening its first sentence (damageLine) on the status line; the check of the
+// field that runs now (Field::checking) refuses its value with that sentence. Told only while
+// the workstation holds no lock and no print's hold (a step that holds one tells the failure
+// it returns once it let go). Nothing for ok; true when something was met.
+bool tellDamageMet(App& app, const WorkArea& area, const Status& met);
+// The index damage the tables met since this was last called (Database::takeDamageMet: a
+// relation's child put at end of file, a seek whose caller only asked whether it found), told
+// by tellDamageMet for each table still in its opening; kept while the workstation holds a
+// lock or a print's hold, for the next call.
+void tellDamageTheTablesMet(App& app);
 // The first sentence of those words ("Een index van het bestand Inzenders is beschadigd."), for
-// the status line of a step that meets the damage again.
+// the status line of a step that meets the damage again: within the line, a sentence longer
+// than it up to a word and followed by " ...", so that a refusal in these words brings no
+// box of its own.
 std::string damageLine(const App& app, const WorkArea& area, const Status& met);
 // Whether a step of the table in `area` that would read past the header's count (a code sought
 // and not found, the next free code) meets records there that no append is writing: the
