@@ -11,6 +11,7 @@
 #include "administration/killedsave.hpp"
 #include "members/exhibitorrecord.hpp"
 #include "platform/tables/journal.hpp"
+#include "platform/tables/locks.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
@@ -51,6 +52,39 @@ private:
     static constexpr std::uint64_t kCountAt = 4;  // where the header holds the count
     std::map<FileHandle, bool> exhibitors_;
     bool countJustRead_ = false;
+};
+
+// A door that lets `rollback` run the moment the look past the exhibitors' count asks whether
+// another holds record `recno` locked: after that look read the file's size, before it reads
+// the count again and lists the run journals. Not while the append lock is held: the check of
+// an index on opening asks so too, under that lock, which a rollback waits for.
+class RollbackAtTheLockLookIo : public PosixIo {
+public:
+    std::function<void()> rollback;
+    std::uint32_t recno = 0;
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
+        auto opened = PosixIo::open(path, writable, create);
+        if (opened) exhibitors_[opened.value()] = path.ends_with(schemaFileName(kInzArea));
+        return opened;
+    }
+    void close(FileHandle h) override {
+        exhibitors_.erase(h);
+        PosixIo::close(h);
+    }
+    LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind, bool block) override {
+        if (exhibitors_[h] && offset == locks::kAppendByte) appending_ = true;
+        if (exhibitors_[h] && offset == locks::kRecordLockBase + recno && !appending_ && rollback)
+            std::exchange(rollback, nullptr)();
+        return PosixIo::lock(h, offset, length, kind, block);
+    }
+    void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override {
+        if (exhibitors_[h] && offset == locks::kAppendByte) appending_ = false;
+        PosixIo::unlock(h, offset, length);
+    }
+
+private:
+    std::map<FileHandle, bool> exhibitors_;
+    bool appending_ = false;
 };
 
 // Show A with exhibitors 1 to 3, and 90000, the highest code.
@@ -201,6 +235,161 @@ TEST_F(Neighbours, ASaveBrokenOffBesideTheBrowseIsToldAsUndoneAndTheNextOpeningU
     EXPECT_EQ(disagreement, "");
     EXPECT_EQ(byName.size(), 4u);
     EXPECT_EQ(byName.count("Weg, W."), 0u);
+}
+
+// What a save of workstation A killed before its write `k` had written, by the writes of the
+// whole save in their order (`files`): its keys, its record, the mark in its journal that every
+// record is written, its count.
+struct KilledAt {
+    bool keys = false, record = false, marked = false, counted = false;
+};
+KilledAt killedAt(const std::vector<std::string>& files, std::size_t k) {
+    const std::string table = schemaFileName(kInzArea);
+    KilledAt at;
+    int tableWrites = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::string& file = files[i];
+        if (file.ends_with(".i")) at.keys = true;
+        if (file.ends_with(".jnl") && at.record) at.marked = true;
+        if (file.ends_with(table) && ++tableWrites == 1) at.record = true;
+        if (file.ends_with(table) && tableWrites == 2) at.counted = true;
+    }
+    return at;
+}
+
+// Regression: an exhibitor's save writes its index entries before its record. Killed anywhere
+// from after its first index entry up to its record, the next clerk who opened the exhibitors'
+// form was told in a box "Fout" that an index of Inzenders was damaged, to re-index and else
+// to put the last backup back, and no code was proposed; nothing was damaged. Killed after its
+// count, before its journal's end, the exhibitor stood in the table, and a colleague who
+// changed him was told that another had deleted him while a blank deleted record stayed
+// counted. A is now killed before each write of his save in turn while B stands in the
+// exhibitors' menu: B's form proposes a code and no word names damage, a re-index, a backup or
+// another program; his look-up of A's code passes over A's keys and record as the save's (a
+// record of it past the count told once as that save), or finds A's exhibitor once it is
+// counted, and B's change of him is stored. The next opening undoes the save whole (the table
+// and its indexes as before it), or, killed once its journal marked every record written,
+// keeps it whole; no blank record is counted.
+TEST_F(Neighbours, ASaveKilledAtAnyOfItsWritesIsPassedOverAndUndoneOrKeptWhole) {
+    const std::map<std::string, std::string> before = showFiles();
+    const std::vector<std::string> files = exhibitorSaveWrites(folder, "Weg, W.");
+    ASSERT_TRUE(killedAt(files, files.size()).counted) << "the whole save writes keys, record, mark and count";
+    std::vector<std::string> imageBefore;
+    {
+        // The records as they were before the save.
+        for (const auto& [name, bytes] : before) ASSERT_TRUE(SCHRIJFFILE(app().folders.cMapDataShow + name, bytes));
+        testsupport::Station check(folder);
+        activateShow(check.app, 'A');
+        ASSERT_TRUE(openShowTable(check.app, kInzArea, false, 0).ok());
+        imageBefore = testsupport::tableImage(check.app.db.area(kInzArea));
+    }
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const KilledAt at = killedAt(files, k);
+        SCOPED_TRACE("killed before write " + std::to_string(k + 1) + " of " + std::to_string(files.size()) + " (" +
+                     files[k] + ")");
+        std::filesystem::remove_all(app().folders.cMapDataShow);
+        std::filesystem::create_directories(app().folders.cMapDataShow);
+        for (const auto& [name, bytes] : before) ASSERT_TRUE(SCHRIJFFILE(app().folders.cMapDataShow + name, bytes));
+        PosixIo disk;
+        const std::vector<std::string> shown = clerkB(disk, [&](testsupport::RecordingConsole& con) {
+            con.type("1");  // the exhibitors' menu, opened before A's save
+            con.keys({Key::Down});
+            con.then([&] {
+                exhibitorSaveKilledWhen(folder, "Weg, W.", [&](const std::string&, int before) {
+                    return static_cast<std::size_t>(before) == k;
+                });
+
+            });
+            con.keys({Key::Up});
+            con.type("1");  // the form, with the next free code
+            con.keys({Key::CtrlY});
+            con.type("90001");  // A's code
+            con.keys({Key::Enter});
+            if (at.counted) {
+                con.keys({Key::CtrlY});
+                con.type("Veranderd, V.");
+                con.keys({Key::PgDn});
+                con.type("J");
+            } else if (at.record) {
+                con.keys({Key::Enter});  // his record past the count, told once as the save's
+            }
+            con.keys({Key::Esc, Key::Esc});
+            con.type("1");  // the next opening
+            if (at.record && !at.marked) con.keys({Key::Enter});  // the save undone, told
+            con.keys({Key::Esc});
+        });
+        for (const char* word : {"is beschadigd", "backup", "Herindexeer", kAnotherProgram, kCountRepair, " Fout "})
+            EXPECT_FALSE(anyShows(shown, word)) << word << ":\n" << shown.back();
+        EXPECT_TRUE(anyShows(shown, at.counted ? "Code van de inzender.....: 90002" : "Code van de inzender.....: 90001"));
+        EXPECT_EQ(anyShows(shown, "toegevoegd record verwijderd"), at.record && !at.marked);
+        EXPECT_EQ(anyBoxReads(shown, "van een bewerking die bijna klaar was"), at.marked && !at.counted);
+
+        for (const auto& e : std::filesystem::directory_iterator(app().folders.cMapDataShow))
+            EXPECT_FALSE(isRunJournal(e.path().filename().string())) << e.path();
+        testsupport::Station check(folder);
+        activateShow(check.app, 'A');
+        ASSERT_TRUE(openShowTable(check.app, kInzArea, false, 0).ok());
+        WorkArea& inz = check.app.db.area(kInzArea);
+        EXPECT_EQ(testsupport::indexDisagreement(inz), "");
+        EXPECT_EQ(inz.recordsInFile().value(), inz.lastRec()) << "bytes past the records";
+        const std::vector<std::string> image = testsupport::tableImage(inz);
+        if (!at.marked) {
+            EXPECT_EQ(image, imageBefore) << "the save not undone whole";
+            continue;
+        }
+        ASSERT_EQ(image.size(), imageBefore.size() + 1) << "the save not kept whole";
+        EXPECT_EQ(std::vector<std::string>(image.begin(), image.end() - 1), imageBefore);
+        const std::string& kept = image.back();
+        EXPECT_EQ(kept[0], ' ') << "kept deleted";
+        EXPECT_NE(kept.find(at.counted ? "Veranderd, V." : "Weg, W."), std::string::npos) << kept;
+        EXPECT_NE(kept.find("90001"), std::string::npos) << kept;
+    }
+}
+
+// Regression: a save killed between its record and its count; a third workstation's opening
+// rolled it back while a second one checked the count. When the rollback ended after the
+// count was read again but before the journals were listed, the second was told "Het schrijven
+// van een ander programma is afgebroken ... laat eerst de telling in de kop herstellen" for a
+// file that was whole by then: records no journal named were taken for another program's
+// without a second look. Here C's rollback holds the save's journal while B's menu opens (B
+// cannot claim it), and ends at the moment B's look past the count asks whether another holds
+// the record locked: B's menu opens without a word of the count, and the table is whole.
+TEST_F(Neighbours, ARollbackEndingWhileTheCountIsCheckedIsNoOtherProgramsWriting) {
+    exhibitorSaveKilledBeforeItsCount(folder, "Weg, W.");
+    std::string journal;
+    for (const auto& e : std::filesystem::directory_iterator(app().folders.cMapDataShow))
+        if (isRunJournal(e.path().filename().string())) journal = e.path().string();
+    ASSERT_FALSE(journal.empty());
+    // C's rollback has claimed the journal (J2 of journal.hpp): its lock is taken.
+    PosixIo claimant;
+    auto claimed = claimant.open(journal, true, false);
+    ASSERT_TRUE(claimed.ok());
+    ASSERT_EQ(claimant.lock(claimed.value(), 0, 0, LockKind::write, false), LockOutcome::granted);
+    bool rolledBack = false;
+    RollbackAtTheLockLookIo door;
+    door.recno = 5;  // A's exhibitor, past the count of 4
+    const auto rollback = [&] {
+        claimant.close(claimed.value());
+        testsupport::BasicStation<testsupport::RecordingConsole> c(folder);
+        c.con.keysOnlyForWaits();
+        c.con.keys({Key::Enter});  // the undo, told as the show opens
+        activateShow(c.app, 'A');
+        rolledBack = c.con.showed("Inzenders: 1 toegevoegd record verwijderd.") && c.con.pendingKeys() == 0;
+    };
+    const std::vector<std::string> shown = clerkB(door, [&](testsupport::RecordingConsole& con) {
+        con.type("1");  // the exhibitors' menu, its opening looking past the count
+        con.then([&] { door.rollback = rollback; });
+        con.keys({Key::Esc});
+    });
+    EXPECT_TRUE(rolledBack) << "the rollback did not end in the look";
+
+    EXPECT_FALSE(anyShows(shown, kAnotherProgram)) << shown.back();
+    EXPECT_FALSE(anyShows(shown, kCountRepair));
+    EXPECT_FALSE(anyShows(shown, " Fout "));
+    std::string disagreement;
+    const auto byName = stored(&disagreement);
+    EXPECT_EQ(disagreement, "");
+    EXPECT_EQ(byName.size(), 4u);
 }
 
 }  // namespace
