@@ -1,9 +1,11 @@
 #pragma once
-// A workstation of this program killed in the save of a new exhibitor, between the record it
-// wrote and the header's count: the record and its keys are in the files, the count is as it
-// was, and the save's journal is left, its lock gone with the program.
+// A workstation of this program killed in the save of a new exhibitor: at any of its writes,
+// or between the record it wrote and the header's count (the record and its keys in the
+// files, the count as it was, and the save's journal left, its lock gone with the program).
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "members/members.hpp"
 #include "platform/zandor/tablekit/activeshow.hpp"
@@ -15,18 +17,17 @@
 namespace zandor::testing {
 
 // Workstation A on show A of `folder` types the exhibitor `name` under the code its form
-// proposes and saves him; its program dies once his record is written.
-inline void exhibitorSaveKilledBeforeItsCount(const std::string& folder, const std::string& name) {
+// proposes and saves him; `atWrite` is asked before each write of its program (the file's
+// path, and how many writes came before it) whether the program dies there: that write and
+// every call after it never reach the disk.
+inline void exhibitorSaveKilledWhen(const std::string& folder, const std::string& name,
+                                    const std::function<bool(const std::string& path, int before)>& atWrite) {
     testsupport::DoorStation<testsupport::RecordingConsole> a(folder);
     activateShow(a.app, 'A');
-    bool recordWritten = false;
+    int writes = 0;
     a.io.onCall([&](std::string_view call, const std::string& path) {
-        // The record is the save's first write of the table (its keys went first); nothing of
-        // the program reaches the disk after it.
-        if (!recordWritten && call == "write" && path.ends_with(schemaFileName(kInzArea))) {
-            recordWritten = true;
-            a.io.failAt(a.io.calls() + 2);
-        }
+        if (call != "write" || a.io.failing()) return;
+        if (atWrite(path, writes++)) a.io.failAt(a.io.calls() + 1);
     });
     a.con.keys({Key::Enter});  // the code proposed
     a.con.type(name);
@@ -43,6 +44,29 @@ inline void exhibitorSaveKilledBeforeItsCount(const std::string& folder, const s
     });
     ASSERT_TRUE(VPOpenDbf(a.app));
     (void)VPaEdit(a.app, ExhibitorFormMode::invoeren);
+}
+
+// The files workstation A writes, in the order of its writes, when it saves the exhibitor
+// `name` whole (the save is stored).
+inline std::vector<std::string> exhibitorSaveWrites(const std::string& folder, const std::string& name) {
+    std::vector<std::string> written;
+    exhibitorSaveKilledWhen(folder, name, [&](const std::string& path, int) {
+        written.push_back(path);
+        return false;
+    });
+    return written;
+}
+
+// Workstation A saves the exhibitor `name`; its program dies once his record is written: the
+// save's first write of the table (its keys went first), before its journal marks the record
+// written and before its count.
+inline void exhibitorSaveKilledBeforeItsCount(const std::string& folder, const std::string& name) {
+    bool recordWritten = false;
+    exhibitorSaveKilledWhen(folder, name, [&](const std::string& path, int) {
+        if (recordWritten) return true;
+        recordWritten = path.ends_with(schemaFileName(kInzArea));
+        return false;
+    });
     ASSERT_TRUE(recordWritten);
 }
 

@@ -298,7 +298,6 @@ TEST_F(Neighbours, ASaveKilledAtAnyOfItsWritesIsPassedOverAndUndoneOrKeptWhole) 
                 exhibitorSaveKilledWhen(folder, "Weg, W.", [&](const std::string&, int before) {
                     return static_cast<std::size_t>(before) == k;
                 });
-
             });
             con.keys({Key::Up});
             con.type("1");  // the form, with the next free code

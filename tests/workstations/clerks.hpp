@@ -55,6 +55,12 @@ inline bool boxShown(const std::string& screen) {
     return top != std::string::npos && screen.find("\u255a", top) != std::string::npos;
 }
 
+// Whether a message or fault box stands on the screen (a menu's frame is none).
+inline bool toldABox(const std::string& screen) {
+    const bool titled = screen.find(" Fout ") != std::string::npos || screen.find(" Attentie ") != std::string::npos;
+    return titled && boxShown(screen);
+}
+
 // The rows of the box on the screen (its frame and what stands in it); empty without one.
 inline std::string boxText(const std::string& screen) {
     std::string box;

@@ -48,12 +48,6 @@ ExhibitorsStored exhibitorsIn(const std::string& folder) {
     return stored;
 }
 
-// Whether a message or fault box stands on the screen (a menu's frame is none).
-bool toldABox(const std::string& screen) {
-    const bool titled = screen.find(" Fout ") != std::string::npos || screen.find(" Attentie ") != std::string::npos;
-    return titled && boxShown(screen);
-}
-
 class PastTheCount : public ::testing::TestWithParam<int> {};
 
 // Regression: a third workstation entering the exhibitors' menu beside two clerks who saved
