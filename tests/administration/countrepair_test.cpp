@@ -3,8 +3,12 @@
 // fewer records than the file and the indexes hold and the table cannot be opened. Through the
 // management menu the administrator sees the records past the count and what their check
 // finds, and takes them in or, on his word, leaves them out; the indexes are built anew.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "administration/administration.hpp"
 #include "killedsave.hpp"
@@ -343,6 +347,138 @@ TEST_F(CountRepair, ASaveBrokenOffBeforeTheRepairHoldsTheTableIsUndoneAndNeverCo
     EXPECT_EQ(inz.lastRec(), 3u);
     EXPECT_EQ(inz.recordsInFile().value(), 3u);
     EXPECT_EQ(testsupport::indexDisagreement(inz), "");
+}
+
+// The journal of a run that workstation C's rollback holds (J2 of journal.hpp): it is left
+// while the repair looks, and only what it says of the records past the count counts.
+class JournalHeld {
+public:
+    explicit JournalHeld(const std::string& showFolder) {
+        for (const auto& e : fs::directory_iterator(showFolder))
+            if (isRunJournal(e.path().filename().string())) path_ = e.path().string();
+        auto opened = io_.open(path_, true, false);
+        if (opened) handle_ = opened.value();
+        held_ = opened && io_.lock(handle_, 0, 0, LockKind::write, false) == LockOutcome::granted;
+    }
+    ~JournalHeld() {
+        if (handle_ >= 0) io_.close(handle_);
+    }
+    JournalHeld(const JournalHeld&) = delete;
+    JournalHeld& operator=(const JournalHeld&) = delete;
+    bool held() const { return held_; }
+
+private:
+    PosixIo io_;
+    std::string path_;
+    FileHandle handle_ = -1;
+    bool held_ = false;
+};
+
+// A save of A killed before its count, then rolled back by C, who took his journal's rollback
+// mark (D) and stops short of removing it: the journal names A's record 4, which is gone. The
+// other tool's record 4 then stands past the count.
+void aSaveRolledBackAndItsJournalLeft(const std::string& folder) {
+    exhibitorSaveKilledBeforeItsCount(folder, "Weg, W.");
+    testsupport::DoorStation<testsupport::RecordingConsole> c(folder);
+    std::string journal, beforeItsLastWrite;
+    c.io.onCall([&](std::string_view call, const std::string& path) {
+        if (call != "write" || !path.ends_with(".jnl")) return;
+        journal = path;
+        beforeItsLastWrite = INLEZENFILE(path);  // the last one clears it
+    });
+    c.con.keysOnlyForWaits();
+    c.con.keys({Key::Enter});  // the undo, told as the show opens
+    activateShow(c.app, 'A');
+    EXPECT_TRUE(c.con.showed("Inzenders: 1 toegevoegd record verwijderd."));
+    ASSERT_FALSE(journal.empty());
+    ASSERT_TRUE(SCHRIJFFILE(journal, beforeItsLastWrite));
+}
+
+// The exhibitors emptied in a run (zap) that is killed as it cuts the file: the count says 0,
+// the three records stand past it, and the run's journal puts them back.
+void anEmptyingKilledAtItsCut(App& app) {
+    FaultyIo io;
+    Database db(io);
+    ASSERT_TRUE(db.use(1, DBFBESTAND(app, kInzArea), "", {.exclusive = true}).ok());
+    io.onCall([&](std::string_view call, const std::string& path) {
+        if (call == "truncate" && path.ends_with(schemaFileName(kInzArea))) io.failAt(io.calls() + 1);
+    });
+    TableRun run(db, app.folders.cMapDataShow, "Inzenders leegmaken (gebruiker 7)");
+    ASSERT_TRUE(run.began().ok());
+    EXPECT_FALSE(run.finish(db.area(1).zap()).ok());
+}
+
+// A save of A killed as it clears its journal: its record 4 is counted and its journal, which
+// names it, is to be completed. The other tool's record 5 then stands past the count.
+void aSaveKilledAtItsJournalsEnd(const std::string& folder, const std::function<void()>& putBack) {
+    const std::vector<std::string> writes = exhibitorSaveWrites(folder, "Weg, W.");
+    const auto clearing = std::find_if(writes.rbegin(), writes.rend(), [](const std::string& path) {
+        return path.ends_with(".jnl");
+    });
+    ASSERT_NE(clearing, writes.rend());
+    const std::size_t killedAt = writes.size() - 1 - static_cast<std::size_t>(clearing - writes.rbegin());
+    putBack();
+    exhibitorSaveKilledWhen(folder, "Weg, W.", [&](const std::string&, int before) {
+        return static_cast<std::size_t>(before) == killedAt;
+    });
+}
+
+// Regression: records past the count that a run's journal names are that run's, which its
+// rollback takes away or its completion counts: the repair never counts them in, and those no
+// journal names are the other tool's, which it offers. Nothing held that apart where a
+// journal stays while the repair looks (another workstation's rollback holds it): a journal
+// that rolled its table back already, one that cut the table, and one that names only records
+// below those looked at. The administrator is offered the other tool's records in each, and
+// the cut's are never offered; he answers no, and nothing changes.
+TEST_F(CountRepair, OnlyTheRecordsNoRunsJournalNamesAreOfferedWhileAJournalStays) {
+    const struct {
+        const char* what;
+        std::function<void()> left;  // the run left, and the other tool's appends
+        const char* offered;         // "" none
+    } cases[] = {
+        {"a save rolled back, its journal not yet removed",
+         [&] {
+             aSaveRolledBackAndItsJournalLeft(folder);
+             ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), {otherExhibitor("  104", "Maes")}, 0,
+                                                           OtherKeys::notWritten));
+         },
+         "De 1 record na de telling opnemen in de telling?"},
+        {"an emptying killed at its cut", [&] { anEmptyingKilledAtItsCut(app()); }, ""},
+        {"a save counted, its journal naming its record below those looked at",
+         [&] {
+             aSaveKilledAtItsJournalsEnd(folder, [&] { putBack(clean); });
+             ASSERT_TRUE(otherToolAppendsExhibitorsAndDies(app(), {otherExhibitor("  105", "Maes")}, 0,
+                                                           OtherKeys::notWritten));
+         },
+         "De 1 record na de telling opnemen in de telling?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBCLOSEALL(app());
+        putBack(clean);
+        c.left();
+        if (::testing::Test::HasFatalFailure()) return;
+        const JournalHeld journal(app().folders.cMapDataShow);
+        ASSERT_TRUE(journal.held());
+        const auto before = folderBytes();
+
+        testsupport::BasicStation<testsupport::RecordingConsole> admin(folder);
+        activateShow(admin.app, 'A');
+        admin.con.type("813geheim");
+        admin.con.keys({Key::Enter});
+        if (*c.offered) admin.con.type("NN");  // not taken in, not left out
+        admin.con.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+        EXPECT_NO_THROW(SYS(admin.app));
+        EXPECT_EQ(admin.con.pendingKeys(), 0u);
+        if (*c.offered) {
+            EXPECT_TRUE(admin.con.showed(c.offered));
+            EXPECT_TRUE(admin.con.showed("Er is niets gewijzigd aan Inzenders"));
+        } else {
+            EXPECT_TRUE(admin.con.showed("Geen bestand van de show bevat records na de telling in de kop"));
+        }
+        DBCLOSEALL(admin.app);
+        EXPECT_EQ(folderBytes(), before);
+    }
 }
 
 TEST_F(CountRepair, ATableWhoseCountHoldsIsToldSoAndLeftAlone) {
