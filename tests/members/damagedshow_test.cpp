@@ -421,5 +421,50 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// The record `recno` of the exhibitors' table as the file holds it, its deletion byte first.
+std::string exhibitorRecord(DamagedShow& show, unsigned recno) {
+    const std::string bytes = INLEZENFILE(show.table());
+    const std::size_t length = le16(bytes, 10);
+    return bytes.substr(le16(bytes, 8) + (recno - 1) * length, length);
+}
+
+class BrowseSearchOfADamagedCode : public DamagedShow, public ::testing::WithParamInterface<unsigned> {};
+
+// Regression: in the exhibitors' browse a search for a code whose index entry names another
+// exhibitor, or a record past the file, stood on the last exhibitor, told once at best; where
+// that was the record the entry names, Enter opened it and a change typed there was stored on
+// it. The search now tells the damage in a box, then on the status line, as the form's Ctrl-Y
+// does, and the browse stays on the exhibitor it stood on, whose form Enter opens.
+TEST_P(BrowseSearchOfADamagedCode, TellsTheDamageAndStaysWhereItStood) {
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0).ok());
+    WorkArea& inz = app().db.area(kInzArea);
+    ASSERT_TRUE(TOEVOEGENRECORD(app(), inz));
+    ASSERT_TRUE(inz.putText("INZCD", "   41").ok());
+    ASSERT_TRUE(inz.putText("NAAM", "Eenenveertig, Anna").ok());
+    ASSERT_TRUE(inz.commit().ok());
+    DBCLOSEALL(app());
+    repointSeven(kInzArea, GetParam());
+    const std::string fortyOne = exhibitorRecord(*this, 41);
+    ws.type("121N");  // the browse in code order, every year
+    ws.type("30").keys({Key::Enter});  // a page that does not reach code 7's entry
+    ws.keys({Key::Esc}).type("7").keys({Key::Enter, Key::Enter});  // told in a box
+    ws.keys({Key::Esc}).type("7").keys({Key::Enter});               // told on the status line
+    ws.keys({Key::Enter}).type("Veranderd, V.").keys({Key::Enter, Key::PgDn}).type("J");  // a change typed
+    clerk(4);
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    // The browse as the second search left it.
+    std::size_t search = 0;
+    for (std::size_t i = 0; i < ws.backend.seen.size(); ++i)
+        if (ws.backend.seen[i].find("Code van de inzender: 7") != std::string::npos) search = i;
+    const std::string& after = ws.backend.seen.at(search + 1);
+    EXPECT_NE(after.find(kIndexDamaged), std::string::npos) << after;
+    EXPECT_EQ(exhibitorRecord(*this, 41), fortyOne);
+    EXPECT_NE(exhibitorRecord(*this, 30).find("Veranderd, V."), std::string::npos) << "the change is exhibitor 30's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exhibitors, BrowseSearchOfADamagedCode, ::testing::Values(41u, 900u),
+                         [](const auto& info) { return "SevenNames" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace zandor::testing

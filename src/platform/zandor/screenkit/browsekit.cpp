@@ -1,6 +1,7 @@
 #include "platform/zandor/screenkit/browsekit.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/forms/browser.hpp"
@@ -53,8 +54,16 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form) {
 }
 
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound) {
+    const std::uint32_t stood = area.recNo();
     const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) return reportReadFailure(app, found.status());
+    if (!found.ok()) {
+        // No record could be taken for the key (an index entry naming another key's record,
+        // or one past the file, or a read that failed): told where the clerk meets it, and the
+        // browse stays on the record it stood on, so that no other record is shown or opened
+        // in the place of the one sought.
+        tellDamageMet(app, area, found.status());
+        return area.goToOrEnd(stood);  // a failed read leaves end of file
+    }
     if (found.value()) return;
     if (!notFound.empty()) MEDEDELING(app, Comes::sometimes, notFound, "Attentie");  // nothing found
     reportReadFailure(app, area.skip(-1));

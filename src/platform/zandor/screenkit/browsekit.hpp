@@ -44,8 +44,11 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form);
 
 // What a browse's search window does with the key typed: `area` on the record whose key in its
 // order is `key`, or, when none has it, on the one before the place where it would stand (the
-// browse then shows the records around it). A failed read is told; so is a key that no record
-// has, with `notFound` when it is given (a search for an exact number, not for the nearest).
+// browse then shows the records around it). A key that no record has is told with `notFound`
+// when it is given (a search for an exact number, not for the nearest). A seek that could take
+// no record for the key (a damaged index: an entry naming another key's record or one past the
+// file; a failed read) is told as tellDamageMet tells it, a box once and then the status line,
+// and leaves `area` on the record it stood on.
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound = {});
 
 // Whether a browse may show records marked deleted, so that Del on a row brings the deletion's
