@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "administration/otherappends.hpp"
+#include "members/members.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/repointedentry.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -465,6 +467,49 @@ TEST_P(BrowseSearchOfADamagedCode, TellsTheDamageAndStaysWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(Exhibitors, BrowseSearchOfADamagedCode, ::testing::Values(41u, 900u),
                          [](const auto& info) { return "SevenNames" + std::to_string(info.param); });
+
+// Regression: the exhibitor's window that the fee form, a booking line and the entry screen open
+// on an exhibitor's code told a code whose index entry lies past the file in a box every time.
+// It opens nothing, and tells the damage in a box once and then on the status line.
+TEST_F(DamagedShow, TheExhibitorsWindowOnADamagedCodeOpensNothingAndTellsTheDamageOnce) {
+    repointSeven();
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0).ok());
+    const auto before = showFiles();
+    ws.keys({Key::Enter});  // the box
+    EXPECT_FALSE(editExhibitorInWindow(app(), "    7"));
+    EXPECT_FALSE(editExhibitorInWindow(app(), "    7"));
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    EXPECT_NE(app().con.screen().rowText(23).find(kIndexDamaged), std::string::npos) << app().con.screen().rowText(23);
+    DBCLOSEALL(app());
+    EXPECT_EQ(showFiles(), before);
+    expectAllKeysUsed();
+}
+
+// Regression: an exhibitor whose fee records' index names another exhibitor's record under his
+// code could not be deleted, told as "in use by another user", and the damage came in a second
+// box when the browse was left. The deletion is refused with the damage told once, in a box.
+TEST_F(DamagedShow, ADeletionThatCannotCheckAReferringTableTellsItsDamageNotThatItIsInUse) {
+    ASSERT_TRUE(openShowTable(app(), kFinArea, false, 0).ok());
+    for (const char* code : {"   12", "   13"}) {
+        WorkArea& fin = app().db.area(kFinArea);
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), fin));
+        ASSERT_TRUE(fin.putText("INZCD", code).ok());
+        ASSERT_TRUE(fin.commit().ok());
+        DBUNLOCKALL(app());
+    }
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kFinArea, kFinByExhibitor.place), "   12", 1, 2);
+    const auto before = showFiles();
+    ws.type("121N");  // the browse in code order, every year
+    ws.type("12").keys({Key::Enter});
+    ws.keys({Key::Del}).type("J");
+    ws.keys({Key::Enter});  // the box
+    clerk(4);
+    const std::string damaged = "Een index van het bestand " + tableCaption(kFinArea) + " is beschadigd.";
+    EXPECT_EQ(screensWith(damaged, true), 1) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("in gebruik bij een andere"));
+    EXPECT_EQ(showFiles(), before);
+}
 
 }  // namespace
 }  // namespace zandor::testing
