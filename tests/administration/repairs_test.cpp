@@ -12,7 +12,7 @@
 #include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
-#include "support/repointedentry.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {

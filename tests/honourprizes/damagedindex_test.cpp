@@ -3,21 +3,17 @@
 // cage whose entry names another record, or one past the file, is told as the damage with its
 // re-index, in a box the first time and on the status line after, and nothing of another record
 // is shown, taken into a line or written.
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "awarding/awarding_fixture.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/assignform.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "support/repointedentry.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::prizetest {
 namespace {
-
-constexpr const char* kReindex = "Herindexeer de bestanden";
 
 // Prizes 10 and 20 of the base file (records 1 and 2), prize 20 given to judge 1 and prize 10
 // to judge 2 (records 1 and 2 of the show's prizes); the catalogue of AwardTest, cage 12 in
@@ -38,31 +34,12 @@ protected:
         testsupport::repointEntry(DBFBESTAND(app(), area, order.place), key, recno, to);
         one().openPrizeTables();
     }
-    std::map<std::string, std::string> showFiles() {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapDataShow))
-            if (entry.is_regular_file()) files[entry.path().filename().string()] = INLEZENFILE(entry.path().string());
-        return files;
-    }
-    static std::string damageLine(int area) { return "Een index van het bestand " + tableCaption(area) + " is beschadigd."; }
-    // How often a box with `line` came up.
-    int boxesWith(const std::string& line) {
-        int boxes = 0;
-        bool before = false;
-        for (const std::string& screen : one().con.shown()) {
-            const bool box = screen.find(line) != std::string::npos && screen.find(kReindex) != std::string::npos;
-            boxes += box && !before;
-            before = box;
-        }
-        return boxes;
-    }
-    // Whether a screen shown, or the screen as the look-up left it, has `line` outside a box.
-    bool lineWithoutBox(const std::string& line) {
-        std::vector<std::string> screens = one().con.shown();
-        screens.push_back(one().con.screen().snapshotUtf8());
-        for (const std::string& screen : screens)
-            if (screen.find(line) != std::string::npos && screen.find(kReindex) == std::string::npos) return true;
-        return false;
+    static std::string indexDamagedLine(int area) { return "Een index van het bestand " + tableCaption(area) + " is beschadigd."; }
+    // The screens shown, and the screen as the last look-up left it.
+    std::vector<std::string> screens() {
+        std::vector<std::string> all = one().con.shown();
+        all.push_back(one().con.screen().snapshotUtf8());
+        return all;
     }
 };
 
@@ -77,19 +54,27 @@ struct DamagedLookUp {
 
 void PrintTo(const DamagedLookUp& c, std::ostream* out) { *out << c.name; }
 
+// `code` typed into the field that looks it up, the box closed, typed again, and out.
+void typedTwice(Workstation& ws, const std::string& code) {
+    ws.enter(code);
+    ws.keys({Key::Enter});  // the box
+    ws.enter(code);
+    ws.keys({Key::Esc});
+}
+
 class PrizeLookUpOnADamagedIndex : public DamagedPrizeShow, public ::testing::WithParamInterface<DamagedLookUp> {};
 
 TEST_P(PrizeLookUpOnADamagedIndex, IsToldOnceInABoxThenOnTheStatusLineAndChangesNothing) {
     const DamagedLookUp& c = GetParam();
     repoint(c.area, c.order, c.key, 1, c.to);
-    const auto before = showFiles();
+    const auto before = testsupport::filesOf(app().folders.cMapDataShow);
     c.lookTwice(app(), one());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
-    EXPECT_EQ(boxesWith(damageLine(c.area)), 1) << one().con.snapshot();
-    EXPECT_TRUE(lineWithoutBox(damageLine(c.area))) << one().con.snapshot();
+    EXPECT_EQ(testsupport::boxesTelling(screens(), indexDamagedLine(c.area)), 1) << one().con.snapshot();
+    EXPECT_TRUE(testsupport::toldOnTheLine(screens(), indexDamagedLine(c.area))) << one().con.snapshot();
     EXPECT_FALSE(one().con.showed("Tweede dier")) << "another prize shown as prize 10";
     DBCLOSEALL(app());
-    EXPECT_EQ(showFiles(), before);
+    EXPECT_EQ(testsupport::filesOf(app().folders.cMapDataShow), before);
 }
 
 // Prize 10's entry names prize 20; cage 12's names a record past the catalogue.
@@ -98,10 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedLookUp{"GapFromAPrize", kEpvArea, kEpvByCode, "   10 ", 2,
                       [](App& app, Workstation& ws) {
-                          ws.enter("10");
-                          ws.keys({Key::Enter});  // the box
-                          ws.enter("10");
-                          ws.keys({Key::Esc});
+                          typedTwice(ws, "10");
                           EPaFA(app);
                       }},
         DamagedLookUp{"BaseFileChangeFromTheAssignForm", kEpvArea, kEpvByCode, "   10 ", 2,
@@ -116,20 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                           ws.keys({Key::Enter});  // the notice
                           ws.enter("1");
                           ws.keys({'J'});
-                          ws.enter("10");
-                          ws.keys({Key::Enter});  // the box
-                          ws.enter("10");
-                          ws.keys({Key::Esc});
+                          typedTwice(ws, "10");
                           EPba(app);
                       }},
         DamagedLookUp{"PrizeOfADirectEntry", kEpvArea, kEpvByCode, "   10 ", 2,
                       [](App& app, Workstation& ws) {
                           ws.enter("1");
                           ws.keys({'J'});
-                          ws.enter("10");
-                          ws.keys({Key::Enter});  // the box
-                          ws.enter("10");
-                          ws.keys({Key::Esc});
+                          typedTwice(ws, "10");
                           EPcc(app);
                       }},
         DamagedLookUp{"CageOfADirectEntry", kCatArea, kCatByCage, "   12 ", 900,
@@ -137,20 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                           ws.enter("1");
                           ws.keys({'J'});
                           ws.enter("10");
-                          ws.enter("12");
-                          ws.keys({Key::Enter});  // the box
-                          ws.enter("12");
-                          ws.keys({Key::Esc});
+                          typedTwice(ws, "12");
                           EPcc(app);
                       }},
         DamagedLookUp{"CageOfAnAward", kCatArea, kCatByCage, "   12 ", 900,
                       [](App& app, Workstation& ws) {
                           EPRelatie(app, 2);
                           ws.keys({Key::Enter, 'J'});  // judge 1
-                          ws.enter("12");
-                          ws.keys({Key::Enter});  // the box
-                          ws.enter("12");
-                          ws.keys({Key::Esc});
+                          typedTwice(ws, "12");
                           EPca(app);
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -168,7 +138,7 @@ TEST_F(DamagedPrizeShow, NewCodesAreNotCarriedIntoShowPrizesWhoseIndexIsDamaged)
     one().keys({Key::Enter, Key::Enter});
     EPaFA(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
-    EXPECT_EQ(boxesWith(damageLine(kEpiArea)), 1) << one().con.snapshot();
+    EXPECT_EQ(testsupport::boxesTelling(screens(), indexDamagedLine(kEpiArea)), 1) << one().con.snapshot();
     EXPECT_FALSE(one().con.showed("Deze ereprijzen zijn al aan keurmeesters toegewezen"));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"   20 ", "   30 "}));
     DBCLOSEALL(app());

@@ -15,7 +15,7 @@
 #include "administration/otherappends.hpp"
 #include "members/members.hpp"
 #include "startup/startup_fixture.hpp"
-#include "support/repointedentry.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {

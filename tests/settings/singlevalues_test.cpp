@@ -1,7 +1,7 @@
 // The single-value show settings (SYSc_bgc, SYSc_bgd, SYSc_bge, SYSc_bgh, SYSc_bgi).
 #include "settings_fixture.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "support/repointedentry.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -157,16 +157,8 @@ TEST_F(SingleValues, AClassWhoseIndexEntryNamesAnotherIsToldAsTheDamage) {
     con().keys({Key::Esc});
     SYSc_bge(app());
     const std::string damaged = "Een index van het bestand " + tableCaption(kKlasArea) + " is beschadigd.";
-    int boxes = 0;
-    bool inBox = false, onTheLine = false;
-    for (const std::string& screen : con().shown()) {
-        const bool box = screen.find(damaged) != std::string::npos && screen.find("Herindexeer") != std::string::npos;
-        boxes += box && !inBox;
-        inBox = box;
-        onTheLine = onTheLine || (!box && screen.find(damaged) != std::string::npos);
-    }
-    EXPECT_EQ(boxes, 1);
-    EXPECT_TRUE(onTheLine);
+    EXPECT_EQ(testsupport::boxesTelling(con().shown(), damaged), 1);
+    EXPECT_TRUE(testsupport::toldOnTheLine(con().shown(), damaged));
     EXPECT_FALSE(con().showed("Elf"));
     EXPECT_FALSE(con().showed("Toegestaan: een bestaande klasse"));
     EXPECT_EQ(stored().mm_ViertalInKlasse, before);

@@ -8,7 +8,7 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "support/blindtyping.hpp"
 #include "support/boxdelays.hpp"
-#include "support/repointedentry.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::memberstest {
 namespace {
