@@ -109,7 +109,10 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
             // what mends it; a table that could not be opened or locked as in use.
             if (scan.blockedBy != 0 && !scan.unread.ok())
                 return [&app, table = scan.blockedBy, why = scan.unread, code] {
-                    if (isTableDamage(why)) return (void)tellDamageMet(app, app.db.area(table), why);
+                    if (isTableDamage(why)) {
+                        tellDamageMet(app, app.db.area(table), why);
+                        return;
+                    }
                     tellFault(app, why, Situation::checkingKey("inzendercode " + AllTrim(code), tableCaption(table),
                                                                LeftUndone::deleted));
                 };

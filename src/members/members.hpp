@@ -115,7 +115,8 @@ MarkRunEnd runMarks(App& app, const MarkRun& run);
 struct ReferenceScan {
     int heldBy = 0;      // a table that refers to the code
     int blockedBy = 0;   // a table that could not be opened, locked or read for the code
-    Status unread;       // why blockedBy could not be read (a damaged index); ok when it could not be opened or locked
+    Status unread;       // why blockedBy could not be read (a damaged index); ok where it
+                         // could not be opened or locked
     std::vector<int> opened;
     std::vector<int> locked;
 };
