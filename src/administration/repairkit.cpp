@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -62,6 +63,7 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
     }
     app.db.closeAllQuietly();  // after a failure: the snapshot puts every file back
     const Status back = snapshot.putBack();
+    closeRun(app);  // the work began: the box tells how far it came
     tellFault(app, afterPutBack(app, done.ok() ? closed : done, back), Situation::mending(what + " is mislukt.", remedy));
     return false;
 }

@@ -23,7 +23,8 @@ struct RepairTable {
 // works in the show meanwhile), takes a snapshot of the show's folder and runs `work`. When
 // the work and the closing of the tables succeed, the snapshot goes and true is returned;
 // otherwise the show is put back as it was, the user told (naming `what`, a sentence's
-// subject such as "Het uitlijnen van de verenigingscodes") and false returned. A table in
+// subject such as "Het uitlijnen van de verenigingscodes") in a box that tells what the run
+// did (closeRun) and false returned. A table in
 // use elsewhere is told before anything changes. Every table is closed afterwards. A repair
 // that is itself a remedy the advice names (`remedy`: the count repair) is not advised again
 // when it fails.

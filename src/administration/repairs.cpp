@@ -228,13 +228,14 @@ void syszabb(App& app) {
     if (!ANTWOORDJANEE(app, Comes::everyTime, "Wilt U de nummering voor verkoop optimaliseren", 2)) return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
+    RunLines run(app);
     const bool done = runRepair(app, "Het opbouwen van het verkoopbestand",
                                 {{kInzArea, 2}, {kCatArea, -1}, {kVrkArea, -1}}, [&]() -> Status {
         Database& db = app.db;
         WorkArea& cat = db.area(kCatArea);
         WorkArea& vrk = db.area(kVrkArea);
-        sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met optimaliseren kooinummers ***", 80));
-        sayAt(app, 23, 0, PADRIGHT(Session::cTekstMoment, 80));
+        run.banner("*** Bezig met optimaliseren kooinummers ***");
+        run.hint(Session::cTekstMoment);
         if (Status s = cat.setOrder(kCatByCage); !s.ok()) return s;
         if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
         for (std::uint32_t r = 1; r <= vrk.lastRec(); ++r) {
@@ -245,7 +246,7 @@ void syszabb(App& app) {
         // Pass 1: in cage order, so the slots of every coupled group fill in ascending order.
         Status walk;
         for (walk = cat.goTop(); walk.ok() && !cat.eof(); walk = cat.skip()) {
-            sayAt(app, 24, 0, "1e bewerkingsgang kooi: " + cat.text("KOOI"));
+            run.line("1e bewerkingsgang kooi: " + cat.text("KOOI"));
             if (cat.text("KOOP") != Session::ja) continue;
             if (Status s = TTbcVerkoopNummeren(app); !s.ok()) return s;
         }
@@ -253,7 +254,7 @@ void syszabb(App& app) {
         if (Status s = cat.setOrder(kCatByExhibitor); !s.ok()) return s;
         // Pass 2: the coupled cages of every live sale record in ascending order.
         for (walk = vrk.goTop(); walk.ok() && !vrk.eof(); walk = vrk.skip()) {
-            sayAt(app, 24, 0, "2e bewerkingsgang kooi: " + vrk.text("KOOI"));
+            run.line("2e bewerkingsgang kooi: " + vrk.text("KOOI"));
             if (Status s = sortSaleSlots(vrk); !s.ok()) return s;
         }
         return walk;
@@ -275,9 +276,10 @@ void syszabc(App& app) {
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Heeft u een back-up gemaakt", 2)) return;
     if (!administratorGate(app, Gate::Short, {.refusal = "Dit MOET door uw beheerder worden gedaan!"})) return;
 
+    RunLines lines(app);
     const bool done = runRepair(app, "Het anonimiseren van de inzenders", {{kInzArea, -1}}, [&]() -> Status {
         WorkArea& inz = app.db.area(kInzArea);
-        sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met aninimiseren ***", 80));
+        lines.banner("*** Bezig met aninimiseren ***");
         // Every record, also those marked as deleted: undeleting one must not bring back a
         // person's data. The values depend only on the record number, so a second run gives the
         // same table.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "administration/administration.hpp"
+#include "administration/showremoval.hpp"
 #include "backup/backup.hpp"
 #include "platform/forms/achoice.hpp"
 #include "platform/forms/checks.hpp"
@@ -102,24 +103,21 @@ bool holdsDataFiles(const std::string& folder) {
     return false;
 }
 
-// Deletes the index files, then the data files and then every other file of a show folder
-// (its settings, its information file); the names of those that stay.
-std::vector<std::string> deleteShowFiles(const std::string& folder, bool allFiles) {
-    std::vector<std::string> kept;
+// Deletes the index files, then the data files of a show folder: old files before a copy fills
+// it, or what a copy that failed made. A file that stays is told by the copy that needs its
+// place, or does no harm.
+void deleteDataFiles(const std::string& folder) {
     std::error_code ec;
-    std::vector<std::filesystem::path> files, others;
+    std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file(ec)) continue;
         if (isIndexFile(entry.path())) files.insert(files.begin(), entry.path());
         else if (isDataFile(entry.path())) files.push_back(entry.path());
-        else if (allFiles) others.push_back(entry.path());
     }
-    files.insert(files.end(), others.begin(), others.end());
     for (const auto& file : files) {
         std::error_code gone;
-        if (!std::filesystem::remove(file, gone) || gone) kept.push_back(file.filename().string());
+        std::filesystem::remove(file, gone);
     }
-    return kept;
 }
 
 bool sameContents(const std::string& a, const std::string& b) {
@@ -211,7 +209,7 @@ Telling fillShow(App& app, const NewShow& show, const std::string& folder) {
         if (hold.inUse()) return [&app, table = hold.refusedTable()] { MELDINGINGEBRUIK(app, "De huidige show (" + table + ")"); };
         return [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet gekopieerd.")); };
     }
-    deleteShowFiles(folder, false);
+    deleteDataFiles(folder);
     std::vector<int> tables;
     if (show.option == "A") {
         for (int n = 1; n < Session::nMaxDbfShow; ++n) tables.push_back(n);
@@ -240,7 +238,7 @@ Telling fillShow(App& app, const NewShow& show, const std::string& folder) {
     }
     hold.release();
     if (failed.empty()) return {};
-    deleteShowFiles(folder, false);
+    deleteDataFiles(folder);
     const std::string line =
         "Het kopiëren van "_cp + failed + " is mislukt." + lf + "De nieuwe show heeft geen bestanden gekregen.";
     if (!saved) return [&app, line, saved] { tellNotSaved(app, line, saved); };  // the store's cause and what to do
@@ -370,23 +368,69 @@ void addShow(App& app) {
     }
 }
 
+// The names of `names` for a box: the first few, then how many more.
+std::string namesForABox(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamed = 6;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + names[i];
+    if (names.size() > kNamed) text += " en nog " + std::to_string(names.size() - kNamed) + " andere";
+    return text;
+}
+
+// Tells where the removal of show `code` stopped (`removal` did not remove the folder's files):
+// the files that stayed, the cause and what to do, and what became of the show.
+void tellRemovalStopped(App& app, const std::string& code, const FolderRemoval& removal) {
+    const std::string show = "Show " + code;
+    const std::string kept = "deze bestanden konden niet worden verwijderd: " + namesForABox(removal.refused) + ".";
+    std::string line, outcome;
+    switch (removal.outcome) {
+        case FolderRemoval::Outcome::removed: return;
+        case FolderRemoval::Outcome::nothingRemoved:
+            line = show + " is niet verwijderd: " +
+                   (removal.refused.empty() ? "in de map van de show kan niets worden verwijderd." : kept);
+            outcome = "Er is niets verwijderd: " + show + " is heel en staat nog in de lijst met shows.";
+            break;
+        case FolderRemoval::Outcome::notPutBack:
+            line = show + " is niet verwijderd: " + kept;
+            outcome = "Deze bestanden konden daarna niet worden teruggezet: " + namesForABox(removal.notPutBack) + ". " +
+                      show + " staat nog in de lijst met shows, maar is niet meer te gebruiken: verwijder de show "
+                      "opnieuw zodra alle bestanden verwijderd kunnen worden.";
+            break;
+        case FolderRemoval::Outcome::partly:
+            line = show + " is maar voor een deel verwijderd: " + kept;
+            outcome = "De andere bestanden van de show zijn verwijderd. " + show +
+                      " staat nog in de lijst met shows, maar is niet meer te gebruiken: verwijder de show opnieuw "
+                      "zodra ook deze bestanden verwijderd kunnen worden.";
+            break;
+    }
+    tellFault(app, removal.why.withOutcome(outcome), Situation::doing(line));
+}
+
+// What became of a show's removal under the lock: whether the show is gone, and what to tell
+// once nothing is held (empty where "Show B is verwijderd." says all).
+struct ShowRemoval {
+    bool gone = false;
+    Telling tell;
+};
+
 // Under the settings lock, with the list of shows held: show `code` removed, its files, its
-// folder and its row. Empty when it went; else what to tell, once nothing is held. The show's
-// own tables go first when it is the active one (`active`).
-Telling removeUnderLock(App& app, const std::string& code, bool active) {
+// folder and its row. The show's own tables go first when it is the active one (`active`). The
+// row goes only once every file of the show went (removeShowFolder), so that the list never
+// names a show whose files are gone without a word.
+ShowRemoval removeUnderLock(App& app, const std::string& code, bool active) {
     const std::string notRemoved = "Show " + code + " is niet verwijderd.";
     SettingsLock lock(app);
-    if (!lock) return [&app, notRemoved] { tellSettingsLockedElsewhere(app, notRemoved); };
+    if (!lock) return {false, [&app, notRemoved] { tellSettingsLockedElsewhere(app, notRemoved); }};
     HeldShowList list(app);
     if (!list.opened().ok())
-        return [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show verwijderd."); };
+        return {false, [&app, why = list.opened()] { tellListRefused(app, why, "Er is geen show verwijderd."); }};
     const auto row = std::find_if(list.rows().begin(), list.rows().end(),
                                   [&](const auto& r) { return r.second.code == code; });
     if (row == list.rows().end())
-        return [&app, code] {
-            MEDEDELING(app, Comes::sometimes, "Show " + code + " is intussen op een andere werkplek verwijderd.",
-                       "Attentie");  // only when another workstation removed it meanwhile
-        };
+        return {false, [&app, code] {
+                    MEDEDELING(app, Comes::sometimes, "Show " + code + " is intussen op een andere werkplek verwijderd.",
+                               "Attentie");  // only when another workstation removed it meanwhile
+                }};
     const std::uint32_t recno = row->first;
 
     // Nobody may work in the show while its files go: every table held until they are gone.
@@ -395,40 +439,47 @@ Telling removeUnderLock(App& app, const std::string& code, bool active) {
         for (int area = 1; area <= 99; ++area)
             if (area != kShowListArea && app.db.area(area).used()) app.db.closeQuietly(area);  // its files go next
     }
-    std::vector<std::string> kept;
+    FolderRemoval removal;
     {
         ShowHold hold(app, folder);
         if (!hold.held()) {
             if (hold.inUse())
-                return [&app, what = "Show " + code + " (" + hold.refusedTable() + ")"] { MELDINGINGEBRUIK(app, what); };
-            return [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet verwijderd.")); };
+                return {false, [&app, what = "Show " + code + " (" + hold.refusedTable() + ")"] { MELDINGINGEBRUIK(app, what); }};
+            return {false, [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet verwijderd.")); }};
         }
         hold.release();
-        kept = deleteShowFiles(folder, true);
+        removal = removeShowFolder(app.db.io(), folder);
     }
-    std::error_code ec;
-    if (kept.empty() && std::filesystem::is_directory(folder, ec)) {
-        if (!std::filesystem::remove(folder, ec) || ec) kept.push_back(folder);
-    }
-    if (!kept.empty()) {
-        std::string names;
-        for (const std::string& k : kept) names += Session::cLineFeed + k;
-        return [&app, code, names] {
-            closeRun(app);  // the removal began: the box tells how far it came
-            reportFault(app, "Show " + code + " is niet verwijderd: deze bestanden konden niet worden verwijderd:" + names);
-        };
-    }
+    if (removal.outcome != FolderRemoval::Outcome::removed)
+        return {false, [&app, code, removal] {
+                    closeRun(app);  // the removal began: the box tells how far it came
+                    tellRemovalStopped(app, code, removal);
+                }};
     WorkArea& table = list.table();
     Status removed = table.goTo(recno);
     if (removed.ok()) removed = table.deleteRecord();
     if (removed.ok()) removed = table.pack();
     if (!removed.ok())
-        return [&app, code, removed] {
-            closeRun(app);  // the files went: the box tells what the removal did
-            tellFault(app, removed, Situation::doing("De bestanden van show " + code +
-                                                     " zijn verwijderd, maar de show staat nog in de lijst met shows."));
-        };
-    return {};
+        return {false, [&app, code, removed] {
+                    closeRun(app);  // the files went: the box tells what the removal did
+                    tellFault(app, removed, Situation::doing("De bestanden van show " + code +
+                                                             " zijn verwijderd, maar de show staat nog in de lijst met shows."));
+                }};
+    if (removal.folderLeft)
+        return {true, [&app, code, folder, why = removal.why] {
+                    // Something else put a file in it meanwhile, or the disk kept it: no more
+                    // than a folder, which a new show of the letter takes again. The cause
+                    // goes to the log.
+                    const std::string line = "Show " + code + " is verwijderd, maar de map van de show (" +
+                                             fileNameOf(folder.substr(0, folder.size() - 1)) +
+                                             ") kon niet worden verwijderd.";
+                    logFault(app, why, Situation::doing(line));
+                    closeRun(app);  // the box after it tells what the run did
+                    MEDEDELING(app, Comes::sometimes,
+                               line + Session::cLineFeed + "Er staat niets meer van de show in; de map mag blijven staan.",
+                               "Attentie");  // only where the folder stayed
+                }};
+    return {true, {}};
 }
 
 }  // namespace
@@ -503,12 +554,14 @@ void SYSlb(App& app) {
     if (!ANTWOORDJANEE(app, Comes::lastChance, "Laatste afbreekkans: Deze show verwijderen", 2)) return;
 
     const bool active = show.code == app.session.cActiveShowLetter;
-    if (const Telling failed = removeUnderLock(app, show.code, active)) {
-        failed();
-        return;
+    const ShowRemoval removal = removeUnderLock(app, show.code, active);
+    if (removal.tell) {
+        removal.tell();
+    } else {
+        closeRun(app);  // the box after it tells what the run did
+        MEDEDELING(app, Comes::everyTime, "Show " + show.code + " is verwijderd.");  // ends the removal he confirmed
     }
-    closeRun(app);  // the box after it tells what the run did
-    MEDEDELING(app, Comes::everyTime, "Show " + show.code + " is verwijderd.");  // ends the removal he confirmed
+    if (!removal.gone) return;
     if (active) {
         MEDEDELING(app, Comes::sometimes,
                    "U heeft de actieve show verwijderd. Daarom wordt het programma beëindigd."_cp,

@@ -173,17 +173,18 @@ void OHupdateSub(App& app) {
         {"Bezig met inlezen landen", OHUpdateLand},
         {"Bezig met inlezen groepen voor de puntenkeuring", OHUpdatePuntenGroep},
     };
+    // The step at work is the run's line: a box a step shows (a code file missing, a table
+    // in use or damaged) tells what the run did, as its last one does.
+    RunLines lines(app);
     std::string report;
     for (std::size_t i = 0; i < importers.size(); ++i) {
         if (fields[i]->text() != "J") continue;
-        app.con.screen().clearRect(23, 0, 23, 79);
-        app.con.screen().say(23, 0, importers[i].first);
+        lines.line(importers[i].first, 23);
         const CodeImportOutcome outcome = importers[i].second(app);
         if (outcome.done) app.con.screen().say(codeChoices()[i].row, 71, "Verwerkt");
         const std::string line = outcome.done ? notTakenText(outcome) : outcome.failure;
         if (!line.empty()) report += Session::cLineFeed + line;
     }
-    app.con.screen().clearRect(23, 0, 23, 79);
     closeRun(app);  // the box after it tells what the run did
     // Ends the import he started; a warning when a table was not read.
     MEDEDELING(app, report.empty() ? MessageComes(Comes::everyTime) : MessageComes(Comes::sometimes),

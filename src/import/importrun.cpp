@@ -85,8 +85,9 @@ std::vector<int> changedTables(const std::vector<ImportStep>& plan) {
     return tables;
 }
 
-void stepStatus(App& app, int table) {
-    statusLine(app, PADRIGHT("Bezig met " + tableCaption(table), 80));
+// The step at work, on the run's line.
+void stepStatus(App& app, RunLines& lines, int table) {
+    lines.line("Bezig met " + tableCaption(table));
     app.con.refresh();
 }
 
@@ -116,7 +117,7 @@ Status packReplacedTables(App& app, const std::vector<ImportStep>& plan, int& at
 }
 
 // Every step in one run: true when the show holds the delivery.
-bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& options) {
+bool importDelivery(App& app, RunLines& lines, const Delivery& delivery, const ImportOptions& options) {
     const std::vector<ImportStep> plan = importPlan(options);
     const std::vector<int> tables = changedTables(plan);
     // The table the import is at: the one a failure is told for.
@@ -139,7 +140,7 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
         if (st.ok()) st = run.preserveAll(app.db.area(n));
     for (ImportStep step : plan) {
         if (!st.ok()) break;
-        stepStatus(app, stepTable(step));
+        stepStatus(app, lines, stepTable(step));
         st = runImportStep(app, step, delivery, options, atWork);
     }
     if (st.ok()) st = packReplacedTables(app, plan, atWork);
@@ -155,8 +156,8 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
 
 // The delivered files of the Animal Office folder removed; the code files stay. False when one
 // could not be removed (told).
-bool removeDelivered(App& app) {
-    statusLine(app, PADRIGHT("Bezig met verwijderen importbestanden AO", 80));
+bool removeDelivered(App& app, RunLines& lines) {
+    lines.line("Bezig met verwijderen importbestanden AO");
     app.con.refresh();
     bool removed = true;
     for (const DeliveredFile& file : deliveredFiles()) {
@@ -222,8 +223,11 @@ void IMPortAOc(App& app) {
     ImportOptions options;
     if (!askImportOptions(app, options)) return;
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
-    if (!importDelivery(app, delivery.value(), options)) return;
-    const bool removed = !options.deleteDelivered || removeDelivered(app);
+    // The step at work is the run's line: a box a step shows tells what the run did, as its
+    // end does.
+    RunLines lines(app);
+    if (!importDelivery(app, lines, delivery.value(), options)) return;
+    const bool removed = !options.deleteDelivered || removeDelivered(app, lines);
     app.con.screen().clearRect(23, 0, 23, 79);
     closeRun(app);  // the box after it tells what the run did
     // Ends the import he started; after a file that could not be removed it follows that fault.

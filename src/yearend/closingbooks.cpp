@@ -1,7 +1,12 @@
 // The closing of the books: this year's amounts and budgets moved on, the result booked into
 // equity, the fixed accounts made, the opening balance of the new year and the moves of the
 // exhibitors' account and the VAT accounts to their collecting accounts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "yearend/yearend.hpp"
 #include "yearend/yearendtables.hpp"
@@ -29,6 +34,32 @@ constexpr BooksMove kBooksMoves[] = {
 
 bool isBalanceAccount(const WorkArea& rek) { return rek.text("BR") == "B"; }
 
+// The walks of the books go through REK in number order, the order of the opening balance's
+// lines. An index entry that names another account's record leads a walk to that record a
+// second time, and never to the record it should: the equity would count that account twice
+// and its opening line would be written twice. The first walk meets every record once, or
+// stops the closing with the index's damage.
+class WalkedOnce {
+public:
+    WalkedOnce(App& app, const WorkArea& rek) : app_(app), rek_(rek), met_(rek.lastRec() + 1, false) {}
+
+    Status meet(std::uint32_t recno) {
+        if (recno >= met_.size()) met_.resize(recno + 1, false);
+        if (!met_[recno]) {
+            met_[recno] = true;
+            return {};
+        }
+        return tableError(TableErrc::damaged, DBFBESTAND(app_, kRekArea, 1),
+                          "record " + std::to_string(recno) + " staat onder meer dan een nummer")
+            .ofTable(rek_.fileName(), rek_.caption());
+    }
+
+private:
+    App& app_;
+    const WorkArea& rek_;
+    std::vector<bool> met_;
+};
+
 class BooksJournal {
 public:
     BooksJournal(App& app, WorkArea& mut, const ClosingOptions& options)
@@ -48,14 +79,20 @@ private:
 };
 
 // Moves the balance of account `move.from` to `move.to` with a pair of lines; nothing when the
-// source is missing or holds nothing.
+// source is missing or holds nothing. An account the index cannot find for sure (an entry that
+// names another account's record, or one past the file) is the failure that stops the closing:
+// its balance is neither left behind unseen nor moved onto another account.
 Status moveBooksBalance(WorkArea& rek, BooksJournal& journal, const BooksMove& move, const std::string& closedYear) {
-    if (!rek.seek(move.from)) return {};
+    const Result<bool> from = rek.trySeek(move.from);
+    if (!from.ok()) return from.status();
+    if (!from.value()) return {};
     const Money amount = rek.money("BEDRAGLJ");
     if (amount.isZero()) return {};
     Status s = rek.putMoney("BEDRAGLJ", Money());
     if (!s.ok()) return s;
-    if (!rek.seek(move.to))
+    const Result<bool> to = rek.trySeek(move.to);
+    if (!to.ok()) return to.status();
+    if (!to.value())
         return saidFailure(TableErrc::notFound, std::string("Rekening ") + move.to + " ontbreekt in het bestand " + rek.caption() + ".",
                            rek.fileName());
     s = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + amount);
@@ -73,7 +110,9 @@ Status closeBooks(App& app, WorkArea& rek, WorkArea& mut, const ClosingOptions& 
     Status s = rek.goTop();
     if (!s.ok()) return s;
     if (!rek.eof()) {
+        WalkedOnce walked(app, rek);
         for (; s.ok() && !rek.eof(); s = rek.skip()) {
+            if (s = walked.meet(rek.recNo()); !s.ok()) return s;
             s = rek.putMoney("BEDRAGVJ", rek.money("BEDRAGLJ"));
             if (s.ok()) s = rek.putMoney("BUDGETLJ", rek.money("BUDGETKJ"));
             if (!s.ok()) return s;

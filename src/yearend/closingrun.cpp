@@ -142,8 +142,11 @@ YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     YearEndTables tables(app, [&app](int n, const Status& why) { tellClosingTableRefused(app, n, why); });
     tables.releaseBeforeTelling(lock);
     if (!tables.open() || tables.refuseOpenBookings()) return YearEndResult::unchanged;
-    // Told once the run is done and nothing is held any more.
-    const bool noCapitalAccount = !app.db.area(kRekArea).seek("0800");
+    // Told once the run is done and nothing is held any more. An index that cannot find 0800
+    // for sure (damaged) says nothing of the account: the closing of the books meets that
+    // damage where it makes 0800, and the run stops there.
+    const Result<bool> capitalAccount = app.db.area(kRekArea).trySeek("0800");
+    const bool noCapitalAccount = capitalAccount.ok() && !capitalAccount.value();
     tables.closeBeforeTellingFailure(report);
     if (!tables.takeSnapshot("De jaarafsluiting")) return YearEndResult::unchanged;
 

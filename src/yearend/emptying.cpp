@@ -173,11 +173,16 @@ private:
         if (amount.isZero() || rek.text("BR") != "B") return st;
         st = rek.putMoney("BEDRAGLJ", Money());
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
-        if (st.ok() && !rek.seek(kEmptyingUnknownAccount))
-            st = saidFailure(TableErrc::notFound,
-                             "Rekening " + kEmptyingUnknownAccount + " ontbreekt in het bestand " +
-                                 DBFBESTANDNAAM(app_, true, true, kRekArea) + ".",
-                             DBFBESTAND(app_, kRekArea));
+        if (st.ok()) {
+            // An index that cannot find 1110 for sure is its damage, never a missing account.
+            const Result<bool> found = rek.trySeek(kEmptyingUnknownAccount);
+            if (!found.ok()) st = found.status();
+            else if (!found.value())
+                st = saidFailure(TableErrc::notFound,
+                                 "Rekening " + kEmptyingUnknownAccount + " ontbreekt in het bestand " +
+                                     DBFBESTANDNAAM(app_, true, true, kRekArea) + ".",
+                                 DBFBESTAND(app_, kRekArea));
+        }
         if (st.ok()) st = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + amount);
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
         if (st.ok()) st = rek.commit();

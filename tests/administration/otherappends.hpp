@@ -22,23 +22,27 @@
 namespace zandor::testing {
 
 using OtherRecord = std::vector<std::pair<std::string, std::string>>;  // field name, text as stored
+// A record's key in one index file, as the other tool computes it from the record's bytes.
+using OtherKey = std::function<std::string(const std::string&, const XbaseTableLayout&)>;
 
 // The exhibitors' index keys as the other tool computes them from their expressions: INZCD,
 // UPPER(NAAM), LAND+POSTCD.
-inline std::vector<std::function<std::string(const std::string&, const XbaseTableLayout&)>> exhibitorKeys() {
+inline std::vector<OtherKey> exhibitorKeys() {
     return {[](const std::string& r, const XbaseTableLayout& l) { return l.field(r, "INZCD"); },
             [](const std::string& r, const XbaseTableLayout& l) { return Upper(l.field(r, "NAAM")); },
             [](const std::string& r, const XbaseTableLayout& l) { return l.field(r, "LAND") + l.field(r, "POSTCD"); }};
 }
 
-// The other tool appends `records` to the exhibitors of the active show and dies before the
-// count; with `partBytes`, while it writes the first bytes of one more record; with
-// OtherKeys::notWritten, before it wrote its index pages too. True when every write went
-// through.
+// The other tool appends `records` to table n of the active show and dies before the count;
+// with `partBytes`, while it writes the first bytes of one more record; with
+// OtherKeys::notWritten, before it wrote its index pages too (else it puts each record's keys,
+// as `keyOf` computes them, into the table's index files in their order). True when every
+// write went through.
 enum class OtherKeys { written, notWritten };
-inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<OtherRecord>& records,
-                                              std::size_t partBytes = 0, OtherKeys keys = OtherKeys::written) {
-    const std::string table = DBFBESTAND(app, 1);
+inline bool otherToolAppendsAndDies(const App& app, int n, const std::vector<OtherRecord>& records,
+                                    const std::vector<OtherKey>& keyOf, std::size_t partBytes = 0,
+                                    OtherKeys keys = OtherKeys::written) {
+    const std::string table = DBFBESTAND(app, n);
     const int fd = open(table.c_str(), O_RDWR);
     if (fd < 0) return false;
     bool ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -46,8 +50,7 @@ inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<
     unsigned char head[8] = {};
     ok = ok && layout.read(fd) && pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
     const unsigned count = XbaseTableLayout::number(head + 4, 4);
-    const auto defs = schemaIndexDefs(app, 1, app.folders.cMapDataShow);
-    const auto keyOf = exhibitorKeys();
+    const auto defs = schemaIndexDefs(app, n, app.folders.cMapDataShow);
     for (std::size_t i = 0; ok && i < records.size(); ++i) {
         std::string record(layout.recordLength, ' ');
         for (const auto& [name, text] : records[i]) layout.put(record, name, text);
@@ -67,6 +70,12 @@ inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<
     }
     close(fd);  // killed: the count never written
     return ok;
+}
+
+// The same for the exhibitors, whose keys it computes from their index expressions.
+inline bool otherToolAppendsExhibitorsAndDies(const App& app, const std::vector<OtherRecord>& records,
+                                              std::size_t partBytes = 0, OtherKeys keys = OtherKeys::written) {
+    return otherToolAppendsAndDies(app, 1, records, exhibitorKeys(), partBytes, keys);
 }
 
 }  // namespace zandor::testing

@@ -1,10 +1,15 @@
 // Adding, copying and removing shows.
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "administration/administration.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
 
 namespace zandor::testing {
@@ -274,6 +279,7 @@ TEST_F(ShowMaintenance, AShowInUseElsewhereIsNotCopiedNorRemoved) {
     SYSlb(app());
     expectAllKeysUsed();
     EXPECT_FALSE(ws.saw("is verwijderd"));
+    EXPECT_TRUE(ws.saw("Show B (Inzenders) is in gebruik")) << ws.lastSeen();
     EXPECT_EQ(dataFiles(app().folders.showFolder('B')), before);
     EXPECT_EQ(listed().size(), 3u);
 
@@ -318,6 +324,257 @@ TEST_F(ShowMaintenance, RemovingTheActiveShowEndsTheProgram) {
     EXPECT_TRUE(ws.saw("U heeft de actieve show verwijderd."));
     EXPECT_TRUE(app().session.quitRequested);
     EXPECT_FALSE(fs::exists(app().folders.showFolder('B')));
+}
+
+// Show B, a copy of show A, removed from the main menu at a workstation whose disk the test
+// chooses.
+class ShowRemoval : public ShowMaintenance {
+protected:
+    using Door = testsupport::DoorStation<testsupport::RecordingConsole>;
+
+    void SetUp() override {
+        ShowMaintenance::SetUp();
+        addShow("B", "A");
+        ASSERT_TRUE(ws.saw("De show is gekopieerd"));
+        ws.backend.seen.clear();
+        showB = app().folders.showFolder('B');
+        markPasswordSet(app(), 9);  // in every show folder, as the administrator's gate writes it
+        asItWas = filesOfB();
+        ASSERT_GT(asItWas.size(), 10u);
+    }
+    std::unique_ptr<Door> door() {
+        auto at = std::make_unique<Door>(folder);
+        activateShow(at->app, 'A');
+        at->app.session.nUserNummer = 9;
+        at->app.session.cUserNummer = "9";
+        return at;
+    }
+    // "8 Beheer en instellingen", "5 Shows kopiëren/verwijderen", the password, "2 Verwijderen
+    // van een show", show B, J to the question, `atTheLastChance` done while the last chance
+    // stands, J to it; Enter at the box that ends it, then out of the menus and the list of
+    // shows. What the boxes said, read over their lines.
+    std::string removeB(Door& at, const std::function<void()>& atTheLastChance = {}) {
+        at.con.type("85");
+        at.con.type("geheim");
+        at.con.keys({Key::Enter, '2', Key::Down, Key::Enter, 'J'});
+        if (atTheLastChance) at.con.then(atTheLastChance);
+        at.con.keys({'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
+        mainMenu(at.app);
+        EXPECT_EQ(at.con.pendingKeys(), 0u) << at.con.shown().back();
+        std::string told;
+        for (const std::string& screen : at.con.shown()) told += testsupport::RecordingConsole::reading(screen) + "|";
+        return told;
+    }
+    static bool says(const std::string& told, std::string_view words) {
+        std::string wanted;
+        for (char c : words)
+            if (c != ' ') wanted += c;
+        return told.find(wanted) != std::string::npos;
+    }
+    // Every file below B's folder, by its path there, with its size and a checksum of its bytes.
+    std::map<std::string, std::string> filesOfB() {
+        std::map<std::string, std::string> files;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(showB, ec)) {
+            if (!e.is_regular_file()) continue;
+            const std::string bytes = INLEZENFILE(e.path().string());
+            files[fs::relative(e.path(), showB).string()] =
+                std::to_string(bytes.size()) + " bytes, " + std::to_string(CHECKSUM(bytes));
+        }
+        return files;
+    }
+    // The names of B's files, as its folder lists them sorted.
+    std::vector<std::string> namesInB() {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : asItWas) names.push_back(name);
+        return names;
+    }
+    // Removed for good: the folder gone, the list without B.
+    void removedWhole(std::unique_ptr<Door> at) {
+        const std::string told = removeB(*at);
+        EXPECT_TRUE(says(told, "Show B is verwijderd.")) << told;
+        EXPECT_FALSE(fs::exists(showB));
+        EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
+    }
+
+    std::string showB;
+    std::map<std::string, std::string> asItWas;
+};
+
+const std::vector<std::string> kBothListed{"A/Nieuwe show", "B/Voorjaarsshow"};
+
+// A removal refused before anything went: at the last chance a cause is met that keeps every
+// file of the show where it is.
+struct RefusedRemoval {
+    const char* name;
+    // Done while the last chance stands, at the door of the removing workstation.
+    std::function<void(FaultyIo& io, const std::string& folder)> meet;
+    std::vector<const char*> told;  // what the box says, in its order
+    bool listed;                    // B stays in the list of shows
+};
+
+class RemovalRefusedWhole : public ShowRemoval, public ::testing::WithParamInterface<RefusedRemoval> {};
+
+// Regression: a file of show B that could not be removed (protected against change) was told as
+// "Show B is niet verwijderd: deze bestanden konden niet worden verwijderd:
+// Showinstellingen.sys", while every table of B was gone, and B stayed in the list as a show
+// whose first menu said a table was missing. Every file is now moved aside first, by a rename
+// that is refused where the removal would be: one refused, all go back. Each refusal leaves B
+// whole, byte for byte, says so, and B is removed whole once the cause is gone.
+TEST_P(RemovalRefusedWhole, LeavesEveryFileOfTheShowAndSaysWhy) {
+    auto at = door();
+    const std::string told = removeB(*at, [&] { GetParam().meet(at->io, folder); });
+    at->io.onCall({});
+    std::size_t from = 0;
+    for (const char* words : GetParam().told) {
+        std::string wanted;
+        for (const char* c = words; *c != 0; ++c)
+            if (*c != ' ') wanted += *c;
+        const std::size_t at = told.find(wanted, from);
+        EXPECT_NE(at, std::string::npos) << words << "\n" << told;
+        if (at != std::string::npos) from = at;
+    }
+    EXPECT_FALSE(says(told, "Show B is verwijderd."));
+    EXPECT_EQ(filesOfB(), asItWas);
+    EXPECT_EQ(listed(), GetParam().listed ? kBothListed : std::vector<std::string>{"A/Nieuwe show"});
+    if (!GetParam().listed) return;
+    // B works as before: its exhibitors' menu opens every table.
+    Station next{folder};
+    activateShow(next.app, 'B');
+    next.keys({'1', Key::Esc, Key::Esc, Key::Esc});
+    mainMenu(next.app);
+    EXPECT_TRUE(next.saw("Vraagprogramma")) << next.lastSeen();
+    EXPECT_FALSE(next.saw("ontbreekt")) << next.lastSeen();
+    removedWhole(door());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stopped, RemovalRefusedWhole,
+    ::testing::Values(
+        RefusedRemoval{"AStoreProtectedAgainstChange",
+                       [](FaultyIo& io, const std::string&) {
+                           io.failRenamesWith(EPERM);  // as chattr +i makes it
+                           testsupport::failEveryCall(io, "rename", testsupport::pathEndsWith("/Showinstellingen.sys"));
+                       },
+                       {"Show B is niet verwijderd: deze bestanden konden niet worden verwijderd: Showinstellingen.sys.",
+                        "Het bestand Showinstellingen.sys is beschermd tegen wijzigen",
+                        "Laat wie de computer beheert die bescherming van het bestand afhalen",
+                        "Er is niets verwijderd: Show B is heel en staat nog in de lijst met shows."},
+                       true},
+        RefusedRemoval{"ATableThatDoesNotOpen",
+                       [](FaultyIo& io, const std::string&) {
+                           (void)testsupport::failNthCall(io, "open", testsupport::pathHolds("/showB/"));
+                       },
+                       {"De show is niet verwijderd."},
+                       true},
+        RefusedRemoval{"TheListOfShowsThatDoesNotOpen",
+                       [](FaultyIo& io, const std::string&) {
+                           (void)testsupport::failNthCall(io, "open", testsupport::pathEndsWith("/shows.dat"));
+                       },
+                       {"De lijst met shows kan niet worden gebruikt.", "Er is geen show verwijderd."},
+                       true},
+        RefusedRemoval{"ARemovalElsewhere",
+                       [](FaultyIo&, const std::string& folder) {
+                           Station other{folder};
+                           SettingsLock lock(other.app);
+                           ASSERT_TRUE(lock.held());
+                           ASSERT_TRUE(other.app.db.use(97, SYSTEMFILE(other.app, 3), "SHOWS", {.exclusive = true}).ok());
+                           WorkArea& shows = other.app.db.area(97);
+                           ASSERT_TRUE(shows.goTo(2).ok());
+                           ASSERT_EQ(AllTrim(shows.text("CODE")), "B");
+                           ASSERT_TRUE(shows.deleteRecord().ok() && shows.pack().ok());
+                           other.app.db.closeQuietly(97);
+                       },
+                       {"Show B is intussen op een andere werkplek verwijderd."},
+                       false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A removal that every file passed, stopped as it removed them: the box names the file left
+// and says that the others went and that B, still in the list, is of no use until it is
+// removed again; the next removal takes the file left along.
+TEST_F(ShowRemoval, StoppedPartWayTellsTheFileLeftAndIsFinishedByTheNextRemoval) {
+    const std::string second = namesInB().at(1);
+    auto at = door();
+    const std::string told = removeB(*at, [&] {
+        (void)testsupport::failNthCall(at->io, "remove", testsupport::pathHolds("/showB/.verwijderen/"), 2);
+    });
+    EXPECT_TRUE(says(told, "Show B is maar voor een deel verwijderd: deze bestanden konden niet worden verwijderd: " +
+                               second + "."))
+        << told;
+    EXPECT_TRUE(says(told, "De andere bestanden van de show zijn verwijderd. Show B staat nog in de lijst met shows, "
+                           "maar is niet meer te gebruiken: verwijder de show opnieuw"));
+    EXPECT_EQ(filesOfB(), (std::map<std::string, std::string>{{".verwijderen/" + second, asItWas.at(second)}}));
+    EXPECT_EQ(listed(), kBothListed);
+    removedWhole(door());
+}
+
+// A file refused, and one of those moved aside that did not go back: the show lacks it, and the
+// box says so. The next removal, the store still protected, removes what it can, since
+// nothing makes B whole again; once the store may go, the last one removes B.
+TEST_F(ShowRemoval, AFileThatDidNotGoBackIsToldAndTheNextRemovalTakesWhatItCan) {
+    const std::vector<std::string> names = namesInB();
+    const std::string first = *std::find_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".dat"); });
+    const auto protectedStore = [](FaultyIo& io, testsupport::PathTest also) {
+        io.failRenamesWith(EPERM);
+        testsupport::failEveryCall(io, "rename", [also](const std::string& path) {
+            return path.ends_with("/.verwijderen/Showinstellingen.sys") || also(path);
+        });
+    };
+    auto at = door();
+    std::string told = removeB(*at, [&] { protectedStore(at->io, testsupport::pathEndsWith("/showB/" + first)); });
+    EXPECT_TRUE(says(told, "Show B is niet verwijderd: deze bestanden konden niet worden verwijderd: Showinstellingen.sys."))
+        << told;
+    EXPECT_TRUE(says(told, "Deze bestanden konden daarna niet worden teruggezet: " + first +
+                               ". Show B staat nog in de lijst met shows, maar is niet meer te gebruiken"));
+    EXPECT_FALSE(says(told, "Er is niets verwijderd"));
+    std::map<std::string, std::string> left = asItWas;
+    left.erase(first);
+    left[".verwijderen/" + first] = asItWas.at(first);
+    EXPECT_EQ(filesOfB(), left);
+    EXPECT_EQ(listed(), kBothListed);
+
+    at = door();
+    told = removeB(*at, [&] { protectedStore(at->io, [](const std::string&) { return false; }); });
+    EXPECT_TRUE(says(told, "Show B is maar voor een deel verwijderd: deze bestanden konden niet worden verwijderd: "
+                           "Showinstellingen.sys."))
+        << told;
+    EXPECT_EQ(filesOfB(), (std::map<std::string, std::string>{{"Showinstellingen.sys", asItWas.at("Showinstellingen.sys")}}));
+    EXPECT_EQ(listed(), kBothListed);
+    removedWhole(door());
+}
+
+// Every file went, and then the list of shows did not take its change: B stays in it, and the
+// box says that its files are gone. The next removal takes its row.
+TEST_F(ShowRemoval, ARowThatStaysIsToldWithTheFilesGone) {
+    auto at = door();
+    const std::string told = removeB(*at, [&] {
+        (void)testsupport::failNthCall(at->io, "write", [this](const std::string& path) {
+            return path.ends_with("/shows.dat") && !fs::exists(showB);
+        });
+    });
+    EXPECT_TRUE(says(told, "De bestanden van show B zijn verwijderd, maar de show staat nog in de lijst met shows."))
+        << told;
+    EXPECT_FALSE(says(told, "Show B is verwijderd."));
+    EXPECT_FALSE(fs::exists(showB));
+    EXPECT_EQ(listed(), kBothListed);
+    removedWhole(door());
+}
+
+// Every file went, but the folder kept a file another program put there meanwhile: B is
+// removed, its row too, and the box says that the folder stayed.
+TEST_F(ShowRemoval, AFolderThatStaysIsToldWithTheShowRemoved) {
+    auto at = door();
+    const std::string told = removeB(*at, [&] {
+        (void)testsupport::failNthCall(at->io, "remove", [this](const std::string& path) {
+            if (path.find("/showB/.verwijderen/") != std::string::npos) testsupport::writeFile(showB + "notitie.txt", "x");
+            return false;
+        });
+    });
+    EXPECT_TRUE(says(told, "Show B is verwijderd, maar de map van de show (showB) kon niet worden verwijderd.")) << told;
+    EXPECT_TRUE(says(told, "Er staat niets meer van de show in; de map mag blijven staan."));
+    EXPECT_EQ(filesOfB().size(), 1u);
+    EXPECT_TRUE(filesOfB().contains("notitie.txt"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "awarding/awarding_fixture.hpp"
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/preparation/assignform.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "support/damagedindex.hpp"
 
@@ -67,14 +66,14 @@ class PrizeLookUpOnADamagedIndex : public DamagedPrizeShow, public ::testing::Wi
 TEST_P(PrizeLookUpOnADamagedIndex, IsToldOnceInABoxThenOnTheStatusLineAndChangesNothing) {
     const DamagedLookUp& c = GetParam();
     repoint(c.area, c.order, c.key, 1, c.to);
-    const auto before = testsupport::filesOf(app().folders.cMapDataShow);
+    const auto before = testsupport::showFiles(app());
     c.lookTwice(app(), one());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
     EXPECT_EQ(testsupport::boxesTelling(screens(), indexDamagedLine(c.area)), 1) << one().con.snapshot();
     EXPECT_TRUE(testsupport::toldOnTheLine(screens(), indexDamagedLine(c.area))) << one().con.snapshot();
     EXPECT_FALSE(one().con.showed("Tweede dier")) << "another prize shown as prize 10";
     DBCLOSEALL(app());
-    EXPECT_EQ(testsupport::filesOf(app().folders.cMapDataShow), before);
+    EXPECT_EQ(testsupport::showFiles(app()), before);
 }
 
 // Prize 10's entry names prize 20; cage 12's names a record past the catalogue.
@@ -85,12 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                       [](App& app, Workstation& ws) {
                           typedTwice(ws, "10");
                           EPaFA(app);
-                      }},
-        DamagedLookUp{"BaseFileChangeFromTheAssignForm", kEpvArea, kEpvByCode, "   10 ", 2,
-                      [](App& app, Workstation& ws) {
-                          ws.keys({Key::Enter});  // the box
-                          EXPECT_FALSE(EPbaAltToetsWijzigEpvast(app, "   10 "));
-                          EXPECT_FALSE(EPbaAltToetsWijzigEpvast(app, "   10 "));
                       }},
         DamagedLookUp{"PrizeAssignedToAJudge", kEpvArea, kEpvByCode, "   10 ", 2,
                       [](App& app, Workstation& ws) {

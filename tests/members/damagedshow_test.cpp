@@ -4,7 +4,6 @@
 // count, tell it where the clerk meets them, and nothing is written.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "administration/otherappends.hpp"
 #include "members/members.hpp"
+#include "platform/zandor/app/users.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/damagedindex.hpp"
 
@@ -86,15 +86,10 @@ public:
     }
 
     // Code 7's entry in the code index of table `area` points at record `recno`.
-    void repointSeven(int area, unsigned recno) {
-        const std::string index = DBFBESTAND(app(), area, 1);
-        std::string bytes = INLEZENFILE(index);
-        const std::string entry = std::string("\x07\0\0\0", 4) + storedCodeOf(area, 7);
-        const std::size_t at = bytes.find(entry);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(bytes.find(entry, at + 1), std::string::npos);
-        putLe32(bytes, at, recno);
-        ASSERT_TRUE(SCHRIJFFILE(index, bytes));
+    void repointSeven(int area, unsigned recno) { repoint(area, 7, recno); }
+    // Code n's entry (of record n) in the code index of table `area` points at record `recno`.
+    void repoint(int area, int n, unsigned recno) {
+        testsupport::repointEntry(DBFBESTAND(app(), area, 1), storedCodeOf(area, n), static_cast<unsigned>(n), recno);
     }
     // Exhibitor 7's entry points at record 900, past the file.
     void repointSeven() { repointSeven(kInzArea, 900); }
@@ -108,12 +103,7 @@ public:
     }
 
     // Every file of the show's folder, by its name.
-    std::map<std::string, std::string> showFiles() {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapDataShow))
-            if (entry.is_regular_file()) files[entry.path().filename().string()] = INLEZENFILE(entry.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> showFiles() { return testsupport::showFiles(app()); }
 
     // The clerk's keys from the main menu, then out of it: the menus he is in, the main menu
     // and the list of shows.
@@ -225,6 +215,28 @@ TEST_F(DamagedShow, RecordsPastTheCountAreToldAtTheOpeningAndAtEveryStepThatWoul
     EXPECT_GE(lines, 2);                   // the proposal's, the look-up's
     EXPECT_TRUE(ws.saw(kCountBehind));
     EXPECT_FALSE(ws.saw("Svp de naam invullen"));
+    EXPECT_EQ(showFiles(), before);
+}
+
+// Regression: the next free code read the code of the record the last entry of the code order
+// names, without looking whether it holds that code. An entry of code 40 that names exhibitor
+// 7's record made the form propose code 8, a code already given. The proposal tells the
+// index's damage and proposes no code.
+TEST_F(DamagedShow, ALastEntryNamingAnotherCodesRecordProposesNoCode) {
+    repoint(kInzArea, 40, 7);
+    const auto before = showFiles();
+    ws.type("11");
+    ws.keys({Key::Enter});  // the damage, at the proposal
+    ws.keys({Key::Esc});
+    clerk();
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    // The form as the clerk left it: no code proposed.
+    const std::string& form = ws.backend.seen.at(ws.backend.seen.size() - 4);
+    const std::size_t code = form.find("Code van de inzender");
+    ASSERT_NE(code, std::string::npos) << form;
+    const std::string row = form.substr(code, form.find('\n', code) - code);
+    EXPECT_EQ(row.find_first_of("0123456789"), std::string::npos) << row;
+    EXPECT_NE(form.find(kIndexDamaged), std::string::npos) << form;
     EXPECT_EQ(showFiles(), before);
 }
 
@@ -378,6 +390,67 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeFormWay{"Clubs", kSpcArea, "661", 2, "Een index van het bestand Verenigingen is beschadigd."},
                       CodeFormWay{"HonourPrizes", kEpvArea, "311", 2,
                                   "Een index van het bestand Ereprijzen basisbestand is beschadigd."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The form of a table whose name makes the first sentence of a short count longer than the
+// status line, as a clerk reaches it from the main menu, and records another tool left past
+// its count.
+struct LongNamedForm {
+    const char* name;
+    int area;
+    const char* codeField;
+    std::vector<std::string> pastTheCount;  // the codes, as stored, of the records left
+    std::string typedCode;                  // one of them, as the clerk types it
+    // From the main menu to the form's first look-up, each text typed after the one before
+    // (Enter where the short count is told in its box: at the menu's opening, or at the form's
+    // first look-up).
+    std::vector<std::string> way;
+    int menusDeep;
+    const char* line;  // the status line after the box: the first sentence, up to a word
+};
+
+class ShortCountInALongNamedTable : public DamagedShow, public ::testing::WithParamInterface<LongNamedForm> {};
+
+// Regression: the first sentence of a short count in the honour prizes' and the ledger
+// accounts' forms is longer than the status line; each look-up of a code past the count that
+// repeated it on the line showed it in a "Foute invoer" box as well, a box at every look-up.
+// Now the box comes once in the opening, and each look-up after it tells the count on the
+// status line alone.
+TEST_P(ShortCountInALongNamedTable, IsToldInOneBoxThenOnTheStatusLine) {
+    const LongNamedForm& form = GetParam();
+    std::vector<OtherRecord> left;
+    for (const std::string& code : form.pastTheCount) left.push_back({{form.codeField, code}, {"NAAM", "Achter de telling"}});
+    ASSERT_TRUE(otherToolAppendsAndDies(app(), form.area, left, {}, 0, OtherKeys::notWritten));
+    ASSERT_TRUE(setFinanceRights(app(), false));  // the finance menus ask no password
+    const auto before = showFiles();
+    for (const std::string& keys : form.way) {
+        if (keys == "\r") ws.keys({Key::Enter});
+        else if (keys == "^Y") ws.keys({Key::CtrlY});
+        else ws.type(keys);
+    }
+    constexpr int lookUps = 4;
+    for (int i = 1; i < lookUps; ++i) ws.keys({Key::CtrlY}).type(form.typedCode).keys({Key::Enter});
+    ws.keys({Key::Esc});
+    clerk(form.menusDeep);
+    EXPECT_EQ(screensWith(kCountRepair, true) + screensWith(kCountRepair, false), 1) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("Foute invoer")) << ws.lastSeen();
+    // The screens on which his next Ctrl-Y and his Esc were read: each with the status line.
+    int toldOnTheLine = 0;
+    for (const std::string& screen : ws.backend.seen)
+        toldOnTheLine += screen.find(kCountRepair) == std::string::npos && screen.find(form.line) != std::string::npos;
+    EXPECT_GE(toldOnTheLine, lookUps) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw(std::string(form.line) + "bestand bevat"));
+    EXPECT_EQ(showFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ShortCountInALongNamedTable,
+    ::testing::Values(LongNamedForm{"HonourPrizes", kEpvArea, "EPCD", {"   41 ", "   42 "}, "41",
+                                    {"3", "\r", "11", "^Y", "41", "\r"}, 2,
+                                    "De kop van het bestand Ereprijzen basisbestand telt minder records dan het ..."},
+                      LongNamedForm{"LedgerAccounts", kRekArea, "REKNR", {"0041", "0042"}, "41",
+                                    {"4811", "^Y", "41", "\r", "\r"}, 3,
+                                    "De kop van het bestand Grootboekrekeningen telt minder records dan het ..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Code 7's record while another workstation `other` writes it, its keys not yet in the

@@ -44,7 +44,7 @@ TEST_P(SaleLookUpOnADamagedIndex, IsToldOnceInABoxThenOnTheStatusLineAndChangesN
     testsupport::repointEntry(DBFBESTAND(app(), c.area, c.order.place), c.key, 1, c.to);
     ASSERT_TRUE(openSalesTables(app()));
     relate(app());
-    const auto before = testsupport::filesOf(app().folders.cMapDataShow);
+    const auto before = testsupport::showFiles(app());
     c.lookTwice(app(), con());
     std::vector<std::string> screens = con().shown();
     screens.push_back(app().con.screen().snapshotUtf8());  // as the last look-up left it
@@ -53,7 +53,7 @@ TEST_P(SaleLookUpOnADamagedIndex, IsToldOnceInABoxThenOnTheStatusLineAndChangesN
     EXPECT_EQ(testsupport::boxesTelling(screens, damaged), 1) << screens.back();
     EXPECT_TRUE(testsupport::toldOnTheLine(screens, damaged)) << screens.back();
     EXPECT_FALSE(con().showed("Wyandotte")) << "the animal of another cage shown";
-    EXPECT_EQ(testsupport::filesOf(app().folders.cMapDataShow), before);
+    EXPECT_EQ(testsupport::showFiles(app()), before);
 }
 
 // Cage 12's sales record is record 1, its entry record 1; cage 20's are record 2. Exhibitor 1

@@ -364,31 +364,49 @@ TEST_P(GuardedQuestions, TakeOnlyTheAnswerOfAClerkWhoReadThem) {
         EXPECT_EQ(last + 1, run.shown.size()) << "the N answered it; the screen after it:\n" << run.shown.back();
 }
 
-// "Klaar, maar niet alles is ingelezen" ends the code files read in only where files are missing,
-// and tells what the run did as every end of a run does: his Enter 0.45, 0.6 or 1 s after it
-// stood closes it at once; an Esc pressed as it came goes with a beep, told as too soon, and the
-// box stands.
+// The code files read in where files are missing: each table whose file the run misses is told
+// as the run meets it ("De variëteiten zijn niet ingelezen", while the run goes on with the next),
+// and "Klaar, maar niet alles is ingelezen" ends it. Every one of those boxes tells what the run
+// did: his Enter 0.45, 0.6 or 1 s after each stood closes it at once, however he typed his way
+// there, read or blind at any pace; an Esc pressed as the end came goes with a beep, told as too
+// soon, and the box stands.
 class CodeFilesReadIn : public ShowAFolder {};
 
-TEST_F(CodeFilesReadIn, TheEndWithFilesMissingTakesHisEnterOnceItStoodAndNoKeyAsItCame) {
-    const struct {
-        const char* key;
-        int afterMs;
-        bool closes;
-    } cases[] = {{"\r", 450, true}, {"\r", 600, true}, {"\r", 1000, true}, {"\x1b", 0, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.key[0] == '\r' ? std::string("Enter ") : std::string("Esc ")) + std::to_string(c.afterMs) +
-                     " ms after the box stood");
-        const ClerkRun run = takeTheWay(*folder_, codesReadInWithFilesMissing(), c.afterMs, c.key);
-        EXPECT_EQ(run.pendingKeys, 0u);
-        EXPECT_EQ(run.beeps, c.closes ? 0 : 1);
-        const std::size_t last = lastShowing(run.shown, {"Klaar, maar niet alles is ingelezen"});
-        ASSERT_LT(last, run.shown.size()) << "the box did not come; the screen:\n" << run.shown.back();
-        EXPECT_EQ(last + 1 < run.shown.size(), c.closes) << run.shown.back();
-        if (!c.closes) {
-            EXPECT_NE(run.shown.back().find("Te snel, telt niet"), std::string::npos) << run.shown.back();
+// The boxes of the code files read in, in their order, where the DATA folder holds none of the
+// files of the breeds, the varieties and the colours, which the form proposes.
+constexpr const char* kCodeFilesMissing[] = {"De rassen zijn niet ingelezen.", "De variëteiten zijn niet ingelezen.",
+                                             "De kleuren zijn niet ingelezen.", "Klaar, maar niet alles is ingelezen"};
+
+TEST_F(CodeFilesReadIn, EveryBoxTakesHisEnterOnceItStoodAndNoKeyAsItCame) {
+    // The way from the main menu to the run's first box, up to the J to "Heeft u al een back-up
+    // gemaakt": read (0), or blind at a pace.
+    for (int pace : {0, 120, 250, 450, 800}) {
+        for (int afterMs : {450, 600, 1000}) {
+            SCOPED_TRACE("the way " + (pace == 0 ? std::string("read") : std::to_string(pace) + " ms a key") + ", Enter " +
+                         std::to_string(afterMs) + " ms after each box stood");
+            const ClerkRun run = clerkAtShowA(*folder_, [&](testsupport::RecordingConsole& con) {
+                if (pace == 0) {
+                    const Way way = menu("6 9 1").text("geheim").key(Key::Enter).key(Key::PgDn).key('J').key('J');
+                    for (int key : way.keys) con.keys({key});
+                } else {
+                    con.typeBlind(pace, {"6", "9", "1", "geheim", "\r", kPgDn, "J", "J"});
+                }
+                for (std::size_t box = 0; box < std::size(kCodeFilesMissing); ++box) con.typeBlind(afterMs, {"\r"});
+            });
+            EXPECT_EQ(run.pendingKeys, 0u);
+            EXPECT_EQ(run.beeps, 0) << "a key refused";
+            for (const char* box : kCodeFilesMissing) {
+                const std::size_t last = lastShowing(run.shown, {box, "Druk op een toets"});
+                ASSERT_LT(last, run.shown.size()) << box << " did not come; the screen:\n" << run.shown.back();
+                EXPECT_LT(last + 1, run.shown.size()) << box << " still stood:\n" << run.shown[last];
+            }
         }
     }
+    const ClerkRun run = takeTheWay(*folder_, codesReadInWithFilesMissing(), 0, "\x1b");
+    EXPECT_EQ(run.pendingKeys, 0u);
+    EXPECT_EQ(run.beeps, 1);
+    EXPECT_EQ(lastShowing(run.shown, {"Klaar, maar niet alles is ingelezen"}) + 1, run.shown.size()) << run.shown.back();
+    EXPECT_NE(run.shown.back().find("Te snel, telt niet"), std::string::npos) << run.shown.back();
 }
 
 // "Zeker weten?" before the transfer of the contributions into the fees (4 1 2 4, after its

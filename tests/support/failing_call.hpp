@@ -38,6 +38,16 @@ inline std::shared_ptr<const bool> failNthCall(FaultyIo& io, std::string_view ca
     return failed;
 }
 
+// Every call `call` of the door `io` on a file that `on` picks fails, as a file protected
+// against change refuses each one; the others go through. Sets the door's hook, in place of
+// any other.
+inline void failEveryCall(FaultyIo& io, std::string_view call, PathTest on) {
+    io.onCall([&io, call = std::string(call), on = std::move(on)](std::string_view c, const std::string& path) {
+        if (io.failing()) io.disarm();  // the failed call was the last one
+        if (c == call && on(path)) io.failAt(io.calls() + 1);
+    });
+}
+
 // The same for a write, the call a full disk refuses.
 inline std::shared_ptr<const bool> failNthWrite(FaultyIo& io, PathTest on, int nth = 1) {
     return failNthCall(io, "write", std::move(on), nth);

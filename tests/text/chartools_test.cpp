@@ -76,6 +76,22 @@ TEST(CharTools, Filters) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.call;
 }
 
+// A text in one line: whole when it fits, else cut before the last word that fits with " ...",
+// and a first word longer than the room cut in it.
+TEST(CharTools, StartUpToAWord) {
+    const struct {
+        std::string got;
+        std::string want;
+    } cases[] = {
+        {startUpToAWord("Twee woorden", 12), "Twee woorden"},
+        {startUpToAWord("Drie korte woorden", 17), "Drie korte ..."},
+        {startUpToAWord("Drie korte woorden", 14), "Drie korte ..."},
+        {startUpToAWord("Drie korte woorden", 13), "Drie ..."},
+        {startUpToAWord("Eenheelenlangwoord daarna", 12), "Eenheele ..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(CharTools, CharXorTwiceRestores) {
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);

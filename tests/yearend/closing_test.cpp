@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "support/damagedindex.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
@@ -313,6 +314,39 @@ TEST_F(ClosingExample, AFailedWriteAtTheEmptyingOrTheBooksPutsTheShowBackAndSays
         EXPECT_EQ(folderBytes(), before);
         EXPECT_EQ(listedYear(), "2025");
         EXPECT_EQ(door.app.show.mm_cShowJaar, "2025");
+    }
+}
+
+// Regression: with an entry of the accounts' index naming another account's record, the closing
+// ended as done on wrong books. 4300's entry naming the bank's record: the bank counted twice in
+// equity and its opening line written twice, 4300 never cleared. 1100's and 1941's entries
+// swapped: neither balance moved to its collecting account, without a word. The closing now
+// stops at the index's damage, tells it and puts the show back.
+TEST_F(ClosingExample, AnAccountTheIndexNamesWronglyStopsTheClosingAndPutsTheShowBack) {
+    add(kRekArea, {{{"REKNR", "1100"}, {"NAAM", "Inzenders"}, {"BR", "B"}, {"BEDRAGLJ", "25.00"}},     // record 5
+                   {{"REKNR", "1941"}, {"NAAM", "Voorheffing"}, {"BR", "B"}, {"BEDRAGLJ", "8.00"}}});  // record 6
+    struct Repointed {
+        const char* key;
+        std::uint32_t recno, to;
+    };
+    const std::vector<Repointed> walkedTwice = {{"4300", 4, 1}};
+    const std::vector<Repointed> swapped = {{"1100", 5, 6}, {"1941", 6, 5}};
+    for (const auto& damage : {walkedTwice, swapped}) {
+        SCOPED_TRACE(damage.front().key);
+        const std::string index = DBFBESTAND(app(), kRekArea, 1);
+        const std::string sound = INLEZENFILE(index);
+        for (const Repointed& r : damage) testsupport::repointEntry(DBFBESTAND(app(), kRekArea, 1), r.key, r.recno, r.to);
+        const auto before = folderBytes();
+        ws.backend.seen.clear();
+        ws.type("geheim");
+        ws.keys({Key::Enter, Key::Enter});  // the password; the box that tells why
+        EXPECT_EQ(SYSdccSub(app(), options2026()), ClosingEnd::unchanged);
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw("Een index van het bestand Grootboekrekeningen is beschadigd.")) << ws.lastSeen();
+        EXPECT_TRUE(ws.saw("De show is teruggezet zoals hij was"));
+        EXPECT_EQ(folderBytes(), before);
+        EXPECT_EQ(listedYear(), "2025");
+        ASSERT_TRUE(SCHRIJFFILE(index, sound));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "administration/otherappends.hpp"
+#include "support/damagedindex.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/failing_call.hpp"
@@ -247,6 +248,21 @@ TEST_F(Emptying, AWriteThatFailsHalfWayLeavesTheShowAsItWasAndSaysSo) {
         EXPECT_EQ(folderBytes(), before);
         EXPECT_EQ(door.app.show.cKooiNummerVolgende, "  57 ");
     }
+}
+
+// The index naming 8100's record for 1100: the balance that the emptying moves to 1110 is
+// neither 8100's nor written on it. The run stops at the damage and puts the show back.
+TEST_F(Emptying, AnExhibitorsAccountTheIndexNamesWronglyStopsTheRun) {
+    testsupport::repointEntry(DBFBESTAND(app(), kRekArea, 1), "1100", 1, 2);
+    const auto before = folderBytes();
+    startKeys(ws.backend.keys, 'N');
+    ws.keys({Key::Enter, Key::Enter});  // the box that tells why, the one that says the run stopped
+    SYSdbb(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Een index van het bestand Grootboekrekeningen is beschadigd.")) << ws.lastSeen();
+    EXPECT_TRUE(ws.saw("De show is teruggezet zoals hij was; er is niets gewijzigd."));
+    EXPECT_FALSE(ws.saw("Klaar!"));
+    EXPECT_EQ(folderBytes(), before);
 }
 
 // Another tool, killed after it wrote two exhibitors but before its header and its index

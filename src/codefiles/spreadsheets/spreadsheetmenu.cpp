@@ -83,6 +83,8 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     const WorkbookRebuild outcome = rebuildFromWorkbook(app, which, workbook);
     app.con.screen().clearRect(23, 0, 23, 79);
     KLEUR(app, 1);
+    // The boxes after it tell what the run did: the rows refused, a step that failed, its end.
+    closeRun(app);
     if (!outcome.badRows.empty()) {
         MEDEDELING(app, Comes::sometimes, workbookRowsText(outcome), "Fout");  // a check that failed
         return;
@@ -93,7 +95,6 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
         else reportFault(app, outcome.failure);
         return;
     }
-    closeRun(app);  // the box after it tells what the run did
     MEDEDELING(app, Comes::everyTime, "Klaar");  // ends the import he started
 }
 

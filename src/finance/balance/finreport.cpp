@@ -549,8 +549,9 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     run.cBestand = std::string("GRB Financieel verslag") + (afterPosting ? " na boeken" : "");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     if (!holdForPrint(app, rek, 3)) return;  // LOCKFILE told why; the document goes with `run`
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden ***", 80));
-    KLEUR(app, 1);
+    // The run's lines: a box of its preparation tells how far it came, as its end does.
+    RunLines lines(app);
+    lines.banner("*** Bezig met voorbereiden ***");
     Result<ReportSums> summed = ReportSums{};
     {
         KeepView keep(rek);
@@ -564,10 +565,9 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     std::string file;
     const Result<OrderName> order = INDEXTIJDELIJK(app, rek, kReportOrderType, file);
     const Status ordered = order.ok() ? rek.setOrder(order.value()) : order.status();
-    app.con.screen().clearRect(21, 0, 21, 79);
     if (!ordered.ok()) return reportReadFailure(app, ordered);
-    RunLines lines(app);  // the hint goes at the box that tells how the document ended
-    lines.hint(Session::cTekstAfbreken);
+    lines.end();  // prepared: the banner goes
+    lines.hint(Session::cTekstAfbreken);  // it goes at the box that tells how the document ended
     const FinancialReport::Outcome written = FinancialReport(app, run, options, *accounts, sums, afterPosting).write();
     if (written != FinancialReport::Outcome::unreadable) tellResultDifferences(app, sums);
     switch (written) {

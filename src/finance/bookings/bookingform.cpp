@@ -243,6 +243,8 @@ bool BookingEntryForm::checkAccount(Field& f) {
     const std::string key = ledger::accountKey(typed);
     line_.reknr = key;
     const bool found = ZOEKINDBF(app_, kRekArea, 2, key, kRekByNumber, kNamesRow, kAccountNameCol, kValueColour);
+    // The look-up refused an account it could not read (a damaged index) with that reason.
+    if (!found && !app_.db.area(kRekArea).lastError().ok()) return false;
     if (!found) return f.refuse(unknownCodeText(app_, kRekArea, "Grootboekrekening", key));
     if (!memorial_ && booking::isContraAccount(key)) {
         MEDEDELING(app_, Comes::sometimes, "Alleen vanuit het memoriaal kunt u boeken op " + key,
@@ -294,8 +296,11 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         return !ANTWOORDJANEE(app_, Comes::sometimes, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
-    if (!ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode))
+    if (!ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode)) {
+        // The look-up refused an exhibitor it could not read (a damaged index) with that reason.
+        if (!app_.db.area(kInzArea).lastError().ok()) return false;
         return f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
+    }
     // A stored line under change keeps its description and amount while its exhibitor stays.
     if (!stored_ || stored_->inzcd != code) exhibitorTaken();
     return true;

@@ -6,6 +6,7 @@
 #include "finance/bookings/bookingscreens.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -71,7 +72,9 @@ void GRBbe(App& app) {
     screen.say(17, 0, Session::cStreep);
     screen.say(18, 0, "Totalen");
     screen.say(20, 0, "Bedragen beginsaldo en mutaties zijn afgerond op hele guldens.");
-    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verzamelen gegevens ***", 80));
+    // The gathering's banner is a run's line: a box it meets tells how far it came.
+    RunLines gathering(app);
+    gathering.banner("*** Bezig met verzamelen gegevens ***");
     const auto figures = [](Money begin, Money mutations, long lines) {
         return ESTR(begin, 10, 0) + ESTR(mutations, 10, 0) + ESTR(begin + mutations, 13, 2) +
                PADLEFT(std::to_string(lines), 7);
@@ -110,6 +113,7 @@ void GRBbe(App& app) {
         totalLines += lines;
     }
     sayInColour(app, 4, 18, 31, figures(totalBegin, totalMutations, totalLines));
+    gathering.end();
     screen.say(21, 0, Space(80));
     screen.say(21, 0, "Datum betreft de hoogste datum ingevuld bij een boeking.");
     screen.say(23, 0, "Druk op een toets ....");

@@ -32,6 +32,8 @@ Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int
     Field& code = form.add(row, col, Space(4), "@K 9999", [&app, nameRow, nameCol](Field& f) {
         if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
         if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), kCodeOrder, nameRow, nameCol, 4)) return true;
+        // The look-up refused a club it could not read (a damaged index) with that reason.
+        if (!app.db.area(kSpcArea).lastError().ok()) return false;
         return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
     }).checkOnEveryLeave();  // shows the club's name
     form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {

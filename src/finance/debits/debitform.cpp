@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -41,6 +42,10 @@ private:
     bool collecting() const { return collect_->trimmed() == Session::ja; }
     std::string kind() const { return kind_->trimmed(); }
     bool hasMember() const { return !member_.eof() && member_.text("INZCD") == area_.text("INZCD"); }
+    // Without his member: the one the members' index could not find for sure (an entry naming
+    // another member's record, or one past the file) is told as the index's damage, true; no
+    // member at all is for the caller to say, false. The relation put the member there.
+    bool memberNotRead() { return tellDamageMet(app_, member_, member_.lastError()); }
     void layout();
     // Tells `message` and has the next pass begin at `field`.
     bool backTo(const Field& field, const std::string& message);
@@ -157,6 +162,10 @@ bool DebitItemForm::backTo(const Field& field, const std::string& message) {
 
 bool DebitItemForm::complete() {
     if (!collecting()) return true;
+    if (!hasMember() && memberNotRead()) {
+        readAgainAt(form_.numberOf(*collect_));
+        return false;
+    }
     if (!hasMember()) return backTo(*collect_, "Bij deze vordering hoort geen lid: er kan niet worden geïncasseerd."_cp);
     if (amount_->money() <= Money()) return backTo(*amount_, "Een bedrag groter dan 0.00 s.v.p.");
     if (kind() != "D" && kind() != "E")
@@ -207,6 +216,7 @@ bool DebitItemForm::save() {
     if (collecting()) {
         if (!hasMember()) {
             area_.release();
+            if (memberNotRead()) return false;
             MEDEDELING(app_, Comes::sometimes,
                        "Het lid van deze vordering is zojuist door een ander verwijderd. Er is niets bewaard.",
                        "Attentie");  // a clash

@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/recordform.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -139,10 +140,8 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
     if (Empty(code)) return false;
     WorkArea& inz = app_.db.area(kInzArea);
     const Result<bool> found = inz.trySeekIn(kInzByCode, code);
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        return false;
-    }
+    // An exhibitor the index cannot find for sure refuses the code with the index's damage.
+    if (tellDamageMet(app_, inz, found.status())) return false;
     if (!found.value()) {
         MEDEDELING(app_, Comes::sometimes,
                    "Deze inzenderscode " + AllTrim(code) + " is niet aanwezig in het inzendersbestand!",
@@ -232,9 +231,12 @@ void FeeForm::paintNewCode() {
         if (f != nullptr) f->value() = Money();
     amounts_ = FeeAmounts();
     stamp_ = kNeverStamped;
+    // FIN at its end took INZ along: the exhibitor the code check found is sought again, and
+    // only his own record gives the name.
     WorkArea& inz = app_.db.area(kInzArea);
-    if (inz.eof() || inz.text("INZCD") != key()) inz.seek(key());  // FIN at its end took INZ along
-    naam_ = Left(inz.text("NAAM"), 6);
+    if (inz.eof() || inz.text("INZCD") != key()) tellDamageMet(app_, inz, inz.trySeek(key()).status());
+    naam_ = Space(6);
+    takeNameFromExhibitor();
     paintAll();
 }
 

@@ -169,10 +169,8 @@ private:
         WorkArea& klas = app_.db.area(kKlasArea);
         KeepView keep(klas);
         Result<bool> found = klas.trySeek(std::string(group) + classNumberForm(typed));
-        if (!found.ok()) {
-            reportShowTableFailure(app_, kKlasArea, found.status());
-            return false;
-        }
+        // A class the index cannot find for sure refuses the number with the index's damage.
+        if (tellDamageMet(app_, klas, found.status())) return false;
         const std::string name = found.value() ? klas.text("KLAS") : std::string();
         sayInColour(app_, 4, row, 28, PadR(name, 30));
         return found.value();

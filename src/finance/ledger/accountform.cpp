@@ -186,10 +186,8 @@ bool AccountForm::numberCheck(Field& f) {
 bool AccountForm::groupCheck(Field& f) {
     if (const auto fault = ledger::groupCodeFault(f.text())) return f.refuse(*fault);
     const Result<bool> found = ledger::groupExists(app_, group());
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        return false;
-    }
+    // A group the index cannot find for sure refuses the code with the index's damage.
+    if (tellDamageMet(app_, app_.db.area(kRubArea), found.status())) return false;
     paintLookups();
     return found.value() || f.refuse(unknownCodeText(app_, kRubArea, "Rubriek", group()));
 }

@@ -45,6 +45,12 @@ FinWalk FinDocument::walk(std::string_view work, const std::function<bool(const 
     Status read;
     for (read = fin.goTop(); read.ok() && !fin.eof(); read = fin.skip(1)) {
         if (progress.stopRequested()) return FinWalk::stopped;
+        // The exhibitor the relation could not read (a damaged index, a failed read): no
+        // letter, label or line goes out without his name and address.
+        if (Status exhibitor = exhibitorOf(fin).lastError(); !exhibitor.ok()) {
+            read = std::move(exhibitor);
+            break;
+        }
         progress.line([&fin] { return JUSTLEFT(fin.text("INZCD")) + " " + exhibitorOf(fin).text("NAAM"); });
         if (!each(fin)) return FinWalk::failed;
     }

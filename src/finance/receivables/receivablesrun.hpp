@@ -54,7 +54,8 @@ public:
     bool write(std::string_view text);
     // Walks FIN from its first record in its current order and calls `each` for every record
     // (false from it: a write failed). Row 24 shows the exhibitor; Esc asks whether to stop
-    // `work`. A failed read is told and counts as failed.
+    // `work`. A failed read is told and counts as failed, and so is an exhibitor the relation
+    // of FIN could not read (its index damaged), which every walker sets.
     FinWalk walk(std::string_view work, const std::function<bool(const WorkArea& fin)>& each);
     // Ends the document: after a walk done or broken off `end(stopped)` writes the end, the
     // document is closed and shown, and a walk broken off is told, naming the file. After a

@@ -157,8 +157,10 @@ void GRBdb(App& app) {
         if (typed.empty()) return f.refuse("Een grootboekrekening uit het rekeningschema invullen s.v.p.");
         if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
         const std::string key = ledgerreports::accountSeekKey(typed);
-        if (!showName(key)) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
-        return true;
+        if (showName(key)) return true;
+        // The look-up refused an account it could not read (a damaged index) with that reason.
+        if (!app.db.area(kRekArea).lastError().ok()) return false;
+        return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
     }).onEveryLeave());
     Field& kind = screen.field(10, 67, std::string("S"), "!", oneOf("SIB"));
     screen.alsoPaint([&] {

@@ -57,9 +57,10 @@ bool printCardsForm(App& app, PrintChoice& choice) {
             if (typed.empty()) return f.refuse(std::string(all) + " of een grootboekrekening uit het rekeningschema s.v.p.");
             if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
             const std::string key = ledgerreports::accountSeekKey(typed);
-            const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, nameRow, 48, 4);
-            if (!found) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
-            return true;
+            if (ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, nameRow, 48, 4)) return true;
+            // The look-up refused an account it could not read (a damaged index) with that reason.
+            if (!app.db.area(kRekArea).lastError().ok()) return false;
+            return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
         }).onEveryLeave();
     };
     Field& from = screen.field(6, 70, choice.from, "@K 9999", bound("0000", 7));

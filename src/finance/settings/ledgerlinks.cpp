@@ -19,6 +19,7 @@
 #include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -155,13 +156,12 @@ private:
     }
 
     // The account `number` in REK (order 1), which is left on it; nothing when REK cannot be
-    // read (the user has been told).
+    // read or its index cannot find the account for sure (the user has been told: in a field's
+    // check the field is refused with the index's damage).
     std::optional<bool> find(const std::string& number) {
-        const Result<bool> found = app_.db.area(kRekArea).trySeek(number);
-        if (!found) {
-            reportShowTableFailure(app_, kRekArea, found.status());
-            return std::nullopt;
-        }
+        WorkArea& rek = app_.db.area(kRekArea);
+        const Result<bool> found = rek.trySeek(number);
+        if (tellDamageMet(app_, rek, found.status())) return std::nullopt;
         return found.value();
     }
 

@@ -392,8 +392,12 @@ void syse_c(App& app) {
                ", doe hernummeren straks direct na een jaarafsluiting of leegmaken bestanden (jongdierendag)!";
     };
     screens.namedByTitle = "Waarschuwing";
-    screens.progress = [&con](long done, long count) {
-        con.say(19, 37, PADLEFT(std::to_string(done * 100 / std::max(count, 1L)), 4) + "%");
+    // From the plan on the run works: its line is the run's, and a box it shows tells how far
+    // it came. The warning of the high codes, before it, is not yet the run's.
+    std::optional<RunLines> lines;
+    const std::string busy = PADRIGHT(Space(5) + "Bezig met inzenders..................", 37);
+    screens.progress = [&lines, busy](long done, long count) {
+        lines->line(busy + PADLEFT(std::to_string(done * 100 / std::max(count, 1L)), 4) + "%", 19);
     };
     bool high = false;  // the warning of the high codes was shown
     screens.warning = [&high](const std::vector<RecodeRow>& rows) -> std::string {
@@ -406,7 +410,8 @@ void syse_c(App& app) {
                "eind krijgen. SVP eerst gewoon hernummeren.";
     };
     auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
-        con.say(19, 5, "Bezig met inzenders..................");
+        lines.emplace(app);
+        lines->line(busy, 19);
         return federationRecodePlan(rows, federations);
     };
     if (recodeExhibitors(app, screens, plan,

@@ -88,7 +88,13 @@ Date Field::date() const {
 }
 
 bool Field::refuse(std::string reason) {
-    state_->refusal = std::move(reason);
+    if (!state_->causeGiven) state_->refusal = std::move(reason);
+    return false;
+}
+
+bool Field::refuseFor(std::string cause) {
+    state_->refusal = std::move(cause);
+    state_->causeGiven = true;
     return false;
 }
 
@@ -108,6 +114,7 @@ Field* Field::checking() { return fieldChecking; }
 
 bool Field::validate() {
     state_->refusal.clear();
+    state_->causeGiven = false;
     struct Checking {
         Field* outer;
         ~Checking() { fieldChecking = outer; }

@@ -149,9 +149,13 @@ public:
     void refuseValue(std::string reason);
     void refuseValue(const LogLine& reason) = delete;
     // The field whose check runs now (validate), for a look-up the check calls that knows no
-    // field (a code sought in a table that cannot be read there): its refuse() says why the
+    // field (a code sought in a table that cannot be read there): its refuseFor() says why the
     // value is refused. Null outside a check.
     static Field* checking();
+    // refuse() with a reason that stands for the rest of this run of the check: what the check
+    // itself says of the value after it (a code the table lacks) does not replace it, as the
+    // cause found below the check (the table cannot be read there) is the truer one.
+    bool refuseFor(std::string cause);
     // The reason the last run of the check gave (empty: none, show accepts()).
     const std::string& refusal() const { return state_->refusal; }
     // The last run of the check refused the value that the field still holds.
@@ -227,6 +231,7 @@ private:
         std::optional<Value> tookEffect;  // the value with which it last took effect
         std::string refusal;
         bool refused = false;
+        bool causeGiven = false;  // refuseFor in this run of the check
     };
     std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();
     std::function<bool()> readWhen_;

@@ -7,6 +7,7 @@
 
 #include "platform/console/boxanswer.hpp"
 #include "platform/forms/edit_buffer.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
@@ -49,13 +50,8 @@ public:
     void show(const std::string& text) {
         constexpr int row = Screen::Rows - 1;
         if (!saved_) saved_ = screen_.saveOnScreen(row, 0, row, Screen::Cols - 1);
-        std::string line = text;
-        if (static_cast<int>(text.size()) > Screen::Cols) {
-            box(text);
-            constexpr std::size_t room = Screen::Cols - 4;  // " ..." after the last word that fits
-            const std::size_t cut = text.rfind(' ', room);
-            line = text.substr(0, cut == std::string::npos || cut == 0 ? room : cut) + " ...";
-        }
+        if (static_cast<int>(text.size()) > Screen::Cols) box(text);
+        std::string line = startUpToAWord(text, Screen::Cols);
         line.resize(Screen::Cols, ' ');
         screen_.sayOnScreen(row, 0, line, screen_.colors().enhanced);
     }

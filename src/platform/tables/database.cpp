@@ -57,6 +57,10 @@ void Database::noteDamage(DamageMet met) {
     damageMet_.push_back(std::move(met));
 }
 
+void Database::forgetDamageOf(const std::string& path) {
+    std::erase_if(damageMet_, [&](const DamageMet& met) { return met.status.table() == path; });
+}
+
 void Database::notice(const std::string& text) {
     if (noticeHandler_) {
         noticeHandler_(text);

@@ -816,6 +816,8 @@ public:
     };
     void noteDamage(DamageMet met);
     std::vector<DamageMet> takeDamageMet() { return std::exchange(damageMet_, {}); }
+    // The damage met of the table at `path`, told by the step that met it, is forgotten.
+    void forgetDamageOf(const std::string& path);
 
     // One engine call of a work area (a move, building an order). The calls it makes into
     // other areas through key functions and relations are part of it: each shared table is

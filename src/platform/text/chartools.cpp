@@ -81,6 +81,14 @@ std::string EXPAND(std::string_view s, int count, char fill) {
     return out;
 }
 
+std::string startUpToAWord(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return std::string(text);
+    constexpr std::string_view more = " ...";
+    const std::size_t room = width > more.size() ? width - more.size() : 0;
+    const std::size_t cut = text.rfind(' ', room);
+    return std::string(text.substr(0, cut == std::string_view::npos || cut == 0 ? room : cut)) + std::string(more);
+}
+
 std::string CHARONLY(std::string_view set, std::string_view s) {
     std::string out;
     for (char c : s) {

@@ -26,6 +26,9 @@ std::string EXPAND(std::string_view s, int count = 1, char fill = ' ');
 // The parts that hold more than blanks, trimmed, one after another with `between`: a street,
 // "postcode place" or a colour that is not there leaves no ", ," behind.
 std::string joinPresent(std::initializer_list<std::string_view> parts, std::string_view between = ", ");
+// A text in one line of `width` characters: whole when it fits, else its start up to the last
+// word that fits followed by " ..." (a first word longer than the room cut in it).
+std::string startUpToAWord(std::string_view text, std::size_t width);
 // Keep only the characters of `set`.
 std::string CHARONLY(std::string_view set, std::string_view s);
 // Remove every character of `set`.

@@ -13,6 +13,7 @@
 #include "platform/zandor/app/frame.hpp"
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -64,7 +65,9 @@ public:
                 work_.description[i].clear();
                 drawSlot(i, 4);
             }
-            if (!readAvailable(true) || available_.text.empty()) {
+            const Result<bool> read = readAvailable(true);
+            if (!read.ok()) return unread(read.status());
+            if (!read.value() || available_.text.empty()) {
                 MEDEDELING(app_, Comes::sometimes, "Geen inschrijvingen gevonden.", "Attentie");  // nothing found
                 return close(false);
             }
@@ -91,7 +94,9 @@ public:
         open(4, 20, "Gekoppelde\xC4inschrijvingen", "  DEL=Verwijderen  ENTER=Wijzigen");
         for (std::size_t i = 0; i < 3; ++i) drawSlot(i, 1);
         cat_.useOrder(kCatByExhibitor);
-        if (!readAvailable(false)) {
+        const Result<bool> read = readAvailable(false);
+        if (!read.ok()) return unread(read.status());
+        if (!read.value()) {
             MEDEDELING(app_, Comes::sometimes, "Geen koppeling verkoop gevonden.", "Attentie");  // nothing found
             return close(false);
         }
@@ -165,12 +170,13 @@ private:
     }
 
     // The exhibitor's uncoupled entries of the row's animal group; false when the exhibitor has
-    // no entries at all.
-    bool readAvailable(bool making) {
+    // no entries at all. The error: CAT's index by exhibitor could not be read there (an entry
+    // naming another exhibitor's entry, or one past the file), or the read failed.
+    Result<bool> readAvailable(bool making) {
         available_ = Available{};
         const EntryRow& row = s_.row;
-        const bool found = cat_.seek(row.exhibitor);
-        if (found) {
+        const Result<bool> found = cat_.trySeek(row.exhibitor);
+        if (found.ok() && found.value()) {
             while (!cat_.eof() && cat_.text("INZCD") == row.exhibitor && available_.text.size() < kMaxAvailable) {
                 const std::string nummer = cat_.text("NUMMER");
                 const bool own = !Empty(row.number) && nummer == row.number;
@@ -184,6 +190,13 @@ private:
         }
         cat_.goToOrEnd(recno_);
         return found;
+    }
+
+    // The entries could not be read: the coupling stays as it was, the damage or the failed
+    // read told.
+    void unread(const Status& met) {
+        tellDamageMet(app_, cat_, met);
+        close(false);
     }
 
     bool inSlots(const std::string& nummer) const {

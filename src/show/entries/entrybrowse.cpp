@@ -9,6 +9,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/entries/entrydelete.hpp"
 #include "show/entries/entryinput.hpp"
@@ -28,6 +29,11 @@ bool exhibitorFound(App& app) {
     const WorkArea& inz = app.db.area(kInzArea);
     return !inz.eof() && inz.text("INZCD") == app.db.area(kCatArea).text("INZCD");
 }
+
+// The relation found no record that holds the entry's exhibitor code because INZ's code index
+// is damaged there (an entry naming another exhibitor's record, or one past the file), or INZ
+// could not be read: the exhibitor is not missing, he cannot be read.
+bool exhibitorUnread(App& app) { return !app.db.area(kInzArea).lastError().ok(); }
 
 // The detail panes of screen type 2, and the deletion mark at the foot of the screen.
 void TTbbScreen2(App& app, Browser& browser) {
@@ -54,8 +60,14 @@ void TTbbScreen2(App& app, Browser& browser) {
     browser.lBeeldHerschrijven = false;
 }
 
-// Enter: the entry screen on the current entry; nothing when its exhibitor is missing.
+// Enter: the entry screen on the current entry; nothing when its exhibitor is missing or
+// cannot be read (told: the damage, or the read that failed).
 void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
+    if (!exhibitorFound(app) && exhibitorUnread(app)) {
+        const WorkArea& inz = app.db.area(kInzArea);
+        tellDamageMet(app, inz, inz.lastError());
+        return;
+    }
     if (!exhibitorFound(app)) {
         // A refusal.
         MEDEDELING(app, Comes::sometimes,

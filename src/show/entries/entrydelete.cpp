@@ -12,6 +12,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -65,10 +66,20 @@ bool lockCurrent(App& app, int area) {
 
 bool lockWhole(App& app, int area) { return app.db.area(area).lockFile(kLockWait).ok() || refused(app, area); }
 
-// The exhibitor of the current entry, sought in INZ's code order.
-bool findExhibitor(App& app) {
-    WorkArea& inz = app.db.area(kInzArea);
-    return inz.seek(app.db.area(kCatArea).text("INZCD"));
+// The exhibitor of the current entry, sought in INZ's code order: found only where the record
+// holds the entry's code. An index entry naming another exhibitor's record, or one past the
+// file, is the error (damaged), as is a failed read: not a missing exhibitor.
+Result<bool> findExhibitor(App& app) {
+    return app.db.area(kInzArea).trySeekIn(kInzByCode, app.db.area(kCatArea).text("INZCD"));
+}
+
+// A look-up that the change writes after could not tell what it sought (`met`, in the table
+// of `area`): nothing is written; once every lock is let go the damage, or the failed read,
+// is told (tellDamageMet).
+bool unread(App& app, int area, const Status& met) {
+    DBUNLOCKALL(app);
+    tellDamageMet(app, app.db.area(area), met);
+    return false;
 }
 
 // Raises (+1) or lowers (-1) the counters of the current exhibitor for an entry of `group`.
@@ -195,9 +206,15 @@ bool deleteEntry(App& app) {
     const bool forSale = cat.text("KOOP") == Session::ja;
 
     if (!lockWhole(app, kCatArea)) return false;
-    const bool saleFound = forSale && vrk.seek(Empty(samen) ? nummer : samen);
+    // The sale record and the exhibitor whose records the deletion changes: a look-up that
+    // cannot tell deletes nothing, so that no entry goes without its counters and its sale.
+    const Result<bool> sale = forSale ? vrk.trySeekIn(kVrkByCoupling, Empty(samen) ? nummer : samen) : Result<bool>(false);
+    if (!sale.ok()) return unread(app, kVrkArea, sale.status());
+    const bool saleFound = sale.value();
     if (saleFound && !lockCurrent(app, kVrkArea)) return false;
-    const bool exhibitorFound = findExhibitor(app);
+    const Result<bool> exhibitor = findExhibitor(app);
+    if (!exhibitor.ok()) return unread(app, kInzArea, exhibitor.status());
+    const bool exhibitorFound = exhibitor.value();
     if (exhibitorFound && !lockCurrent(app, kInzArea)) return false;
 
     Writes writes;
@@ -222,7 +239,9 @@ bool restoreEntry(App& app) {
     const std::string group = Left(cat.text("RASCD"), 2);
     const bool forSale = cat.text("KOOP") == Session::ja;
 
-    if (!findExhibitor(app)) {
+    const Result<bool> exhibitor = findExhibitor(app);
+    if (!exhibitor.ok()) return unread(app, kInzArea, exhibitor.status());
+    if (!exhibitor.value()) {
         MEDEDELING(app, Comes::sometimes, missingExhibitorText(inzcd, "De verwijdering wordt niet ongedaan gemaakt."),
                    "Let op");  // a check that failed
         return false;

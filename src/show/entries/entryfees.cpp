@@ -15,6 +15,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -39,7 +40,11 @@ public:
         const int window = screen.wopen(4, 8, 20, 70, true);
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
-        findRecord();
+        if (!findRecord()) {
+            screen.wclose(window);
+            app_.db.area(kCatArea).useOrder(kCatByExhibitor);
+            return;
+        }
         paint();
         bool stored = false;
         while (!stored && form_.run()) stored = store();
@@ -48,19 +53,31 @@ public:
     }
 
 private:
-    void findRecord() {
-        if (fin_.seek(inzcd_)) {
+    // The exhibitor's fee record, a deleted one to take back, or none (a new one), and the
+    // fields of its amounts; false, told, when FIN could not tell: a damaged index, whose
+    // entry for the exhibitor names another exhibitor's record or one past the file, shows no
+    // other exhibitor's amounts as his and offers no new record beside his own.
+    bool findRecord() {
+        const Result<bool> live = fin_.trySeekIn(kFinByExhibitor, inzcd_);
+        if (!live.ok()) return unread(live.status());
+        if (live.value()) {
             oldRecno_ = fin_.recNo();
             for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));
         } else {
             isNew_ = true;
-            const bool hidden = app_.db.deletedHidden();
-            app_.db.setDeletedHidden(false);
-            if (fin_.seek(inzcd_)) deletedRecno_ = fin_.recNo();
-            app_.db.setDeletedHidden(hidden);
+            ShowDeleted showDeleted(app_.db);
+            const Result<bool> deleted = fin_.trySeek(inzcd_);
+            if (!deleted.ok()) return unread(deleted.status());
+            if (deleted.value()) deletedRecno_ = fin_.recNo();
         }
         for (std::size_t i = 0; i < 3; ++i)
             form_.add(7 + static_cast<int>(i), 28, &amounts_[i], kAmountPicture);
+        return true;
+    }
+
+    bool unread(const Status& met) {
+        tellDamageMet(app_, fin_, met);
+        return false;
     }
 
     void paint() {

@@ -74,7 +74,8 @@ void EntryScreen::correctEntries() {
     form.beginWindow();
     TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
     WorkArea& inz = app.db.area(kInzArea);
-    if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
+    const Result<bool> found = seekRowExhibitor();  // what kept it from being read is told there
+    if (found.ok() && !found.value())
         MEDEDELING(app, Comes::sometimes, "Inzenderscode niet gevonden in inzendersbestand");  // nothing found
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
@@ -89,7 +90,7 @@ void EntryScreen::changeExhibitor() {
     const EntryRow before = row;
     if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
         row = before;
-        app.db.area(kInzArea).seek(row.exhibitor);
+        (void)seekRowExhibitor();  // told there; the save seeks him again
     }
 }
 

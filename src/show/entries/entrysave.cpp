@@ -40,6 +40,11 @@ public:
 
 private:
     bool saveUnderLocks() {
+        // A coupling read only in part would be rewritten from the members that were read.
+        if (!sales_.unread.ok()) {
+            report(sales_.unread, "Inschrijvingen");
+            return back();
+        }
         showMomentLine();
         // The entry, the exhibitor's counters and the sale records change through one run
         // journal, begun before the locks: when a write fails or the program is killed, the
@@ -109,20 +114,33 @@ private:
         return taken.isFree();
     }
 
+    // The record whose counters the entry raises: the one that holds the row's exhibitor code,
+    // as it stands under its lock. A damaged code index (an entry naming another exhibitor's
+    // record, or one past the file) is the seek's error: told, nothing stored, so that no entry
+    // is counted on another exhibitor nor stored without its counters.
     bool lockExhibitor() {
         if (const Status s = inz_.setOrder(kInzByCode); !s.ok()) return report(s, "Inzenders");
-        if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
-            if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
-            told_.note([this] {
-                MEDEDELING(app_, Comes::sometimes,
-                           "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
-                               "De inschrijving is niet bewaard.",
-                           "Fout");  // a clash
-            });
+        const bool standsThere = !inz_.eof() && inz_.text("INZCD") == row_.exhibitor;
+        if (!standsThere) {
+            const Result<bool> found = inz_.trySeek(row_.exhibitor);
+            if (!found.ok()) return report(found.status(), "Inzenders");
+            if (!found.value()) return exhibitorNotFound();
+        }
+        if (!LOCKRECORD(app_, inz_, 5)) {
+            told_.note([this] { MELDINGINGEBRUIK(app_, "Inzenders"); });
             return false;
         }
-        if (LOCKRECORD(app_, inz_, 5)) return true;
-        told_.note([this] { MELDINGINGEBRUIK(app_, "Inzenders"); });
+        // Read again under the lock: another workstation may have given him another code.
+        return inz_.text("INZCD") == row_.exhibitor || exhibitorNotFound();
+    }
+
+    bool exhibitorNotFound() {
+        told_.note([this] {
+            MEDEDELING(app_, Comes::sometimes,
+                       "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
+                           "De inschrijving is niet bewaard.",
+                       "Fout");  // a clash
+        });
         return false;
     }
 

@@ -178,11 +178,20 @@ bool EntryScreen::openRow() {
     oldAnimalGroup = row.animalGroup;
     if (putUpAtShow) row.forSale = "J";
     WorkArea& inz = app.db.area(kInzArea);
-    if (inz.text("INZCD") != row.exhibitor) inz.seek(row.exhibitor);
+    (void)seekRowExhibitor();  // told there; not found, the header shows nobody
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL"));
     sales = readSaleCoupling(app, row);
+    if (!sales.unread.ok()) tellDamageMet(app, cat, sales.unread);  // the save refuses until it is mended
     return true;
+}
+
+Result<bool> EntryScreen::seekRowExhibitor() {
+    WorkArea& inz = app.db.area(kInzArea);
+    if (!inz.eof() && inz.text("INZCD") == row.exhibitor) return true;
+    const Result<bool> found = inz.trySeekIn(kInzByCode, row.exhibitor);
+    if (!found.ok()) tellDamageMet(app, inz, found.status());
+    return found;
 }
 
 void EntryScreen::nextRowOnScreen() {

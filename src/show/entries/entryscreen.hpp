@@ -79,6 +79,13 @@ public:
     void exhibitorRecord();      // Alt+I
     void newCode(int table);     // Alt+R, Alt+A, Alt+K
 
+    // INZ on the row's exhibitor, unless it stands there: true when found. Only a record that
+    // holds the code is taken; a damaged index (an entry naming another exhibitor's record, or
+    // one past the file) or a failed read is the error, told here (tellDamageMet), and leaves
+    // INZ at end of file: nothing of another exhibitor is shown or counted as the row's, and
+    // the save, which seeks him again, refuses.
+    Result<bool> seekRowExhibitor();
+
     // --- the exhibitor panel (exhibitorpanel.cpp) -------------------------------------------
     // TTbaNewInzender: false when it was left with Esc.
     bool chooseExhibitor();

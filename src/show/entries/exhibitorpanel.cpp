@@ -15,6 +15,7 @@
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "show/entries/entryfees.hpp"
@@ -294,11 +295,18 @@ private:
         s_.display(93);
     }
 
-    // The consent is written at every confirmation, changed or not.
+    // The consent is written at every confirmation, changed or not, on the record that holds
+    // the exhibitor's code (read again under the lock): a damaged index, which names another
+    // exhibitor's record for the code or one past the file, writes nothing and is told.
     void storeConsent() {
-        const bool found = inz_.useOrder(kInzByCode) && inz_.seek(s_.row.exhibitor);
+        const std::string& code = s_.row.exhibitor;
+        const Result<bool> found = inz_.trySeekIn(kInzByCode, code);
+        if (!found.ok()) {
+            tellFault(app_, found.status(), Situation::doing("Toestemming AVG NIET opgeslagen."));
+            return;
+        }
         bool stored = false;
-        if (found && LOCKFILE(app_, inz_, 5)) {
+        if (found.value() && LOCKFILE(app_, inz_, 5) && inz_.text("INZCD") == code) {
             stored = inz_.putText("AVG_TT", AllTrim(answers_.consent)).ok() && inz_.commit().ok();
         }
         DBUNLOCKALL(app_);

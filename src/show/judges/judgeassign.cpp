@@ -5,6 +5,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/judges/judgechoice.hpp"
@@ -202,10 +203,7 @@ void CageRangeScreen::kopBalk(bool lit) {
 // when no entry has that cage.
 bool CageRangeScreen::showCage(Field& f, const std::string& cage, int offset) {
     const Result<bool> found = cat().trySeek(cage);
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        return f.refuse("Kooi " + AllTrim(cage) + " kon niet worden opgezocht");
-    }
+    if (!found.ok()) return refuseUnread(app_, f, cat(), found.status(), "Kooi " + AllTrim(cage) + " kon niet worden opgezocht");
     if (!found.value()) return f.refuse("Kooi " + AllTrim(cage) + " bestaat niet");
     const std::string lines[] = {JUSTLEFT(cat().text("KOOI")), GROEP(app_, Left(cat().text("RASCD"), 2), 3),
                                  app_.db.area(kRasArea).text("RAS"), app_.db.area(kKleurArea).text("KLEUR"),
@@ -283,10 +281,13 @@ void CageRangeScreen::assignRange() {
     if (!LOCKFILE(app_, area, 5)) return;
     const std::string first = fromCage();
     const std::string last = toCage();
+    // The walk starts on the entry that holds the from-cage: an index entry naming another
+    // cage's entry, or one past the file, gives no judge to any entry and is told once the lock
+    // is let go.
     const Result<bool> found = area.trySeek(first);
     if (!found.ok() || !found.value()) {
-        if (!found.ok()) reportShowTableFailure(app_, kCatArea, found.status());
         DBUNLOCKALL(app_);
+        tellDamageMet(app_, area, found.status());
         return;
     }
     bool stopped = false;  // broken off, or a write failed: the walk stands on the next cage

@@ -61,10 +61,8 @@ Check knownJudge(App& app) {
                 WorkArea& keurm = app.db.area(kKeurmArea);
                 const Status inCodeOrder = keurm.setOrder(kCodeOrder);
                 const Result<bool> found = inCodeOrder.ok() ? keurm.trySeek(JUSTRIGHT(f.text())) : Result<bool>(inCodeOrder);
-                if (!found.ok()) {
-                    tellFault(app, found.status(), Situation::reading());
-                    return f.refuse("Keurmeester " + f.trimmed() + " kon niet worden opgezocht");
-                }
+                if (!found.ok())
+                    return refuseUnread(app, f, keurm, found.status(), "Keurmeester " + f.trimmed() + " kon niet worden opgezocht");
                 if (found.value()) return true;
                 return f.refuse("Keurmeester " + f.trimmed() + " bestaat niet (F4/F6=Zoeken)");
             },

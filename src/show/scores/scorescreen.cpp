@@ -13,6 +13,7 @@
 #include "show/entries/entries.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
 #include "show/scores/scores.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
@@ -124,8 +125,13 @@ bool ScoreScreen::lookUpCage(Field& cage) {
     Status moved = cat_.setOrder(kCatByCage);
     const Result<bool> found = moved.ok() ? cat_.trySeek(cageKey()) : Result<bool>(moved);
     if (moved = cat_.setOrder(order); !found.ok() || !moved.ok()) {
-        reportShowTableFailure(app_, kCatArea, found.ok() ? moved : found.status());
-        return refuseCage(cage, "Het kooinummer kan niet worden opgezocht");
+        const Status met = found.ok() ? moved : found.status();
+        // A damaged index (an entry naming another cage's entry, or one past the file) is told
+        // as a look-up by code tells it, and refuses the cage with its words.
+        if (!isTableDamage(met)) reportShowTableFailure(app_, kCatArea, met);
+        refuseCage(cage, "Het kooinummer kan niet worden opgezocht");
+        if (isTableDamage(met)) tellDamageMet(app_, cat_, met);
+        return false;
     }
     if (!found.value()) return refuseCage(cage, "Kooinummer " + AllTrim(cageKey()) + " bestaat niet");
     const GroupScoring scoring = groupScoring(app_, cat_.text("RASCD"));

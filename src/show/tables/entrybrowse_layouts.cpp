@@ -220,7 +220,8 @@ void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std
         show(15, PADRIGHT(inz.text("POSTCD") + " " + AllTrim(inz.text("PLAATS")), 31) + JUSTRIGHT(inz.text("LAND")));
         show(16, inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22));
     } else {
-        show(13, "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
+        // Not read (a damaged index, told on the status line by the browse): not missing.
+        show(13, inz.lastError().ok() ? "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!" : std::string());
         for (int row = 14; row <= 16; ++row) show(row, "");
     }
     std::string sale;

@@ -42,7 +42,8 @@ std::string entryStampText(const WorkArea& cat);
 // list box and the detail boxes, the first of them (the cage) titled `cageBox`.
 void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox);
 // Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,
-// telephone and vouchers), its sale and its change stamp, each through `show`.
+// telephone and vouchers; "ontbreekt" for a code INZ does not hold, nothing where INZ could not
+// be read for it), its sale and its change stamp, each through `show`.
 void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show);
 
 // The order menu of the entry and catalogue browses: CAT's orders by exhibitor, animal group and

@@ -55,7 +55,10 @@ EntrySales readSaleCoupling(App& app, const EntryRow& row) {
     if (!row.isForSale() || Empty(row.coupling)) return sales;
     WorkArea& cat = app.db.area(kCatArea);
     KeepView keep(cat);
-    if (cat.setOrder(kCatByExhibitor).ok() && cat.seek(row.exhibitor)) {
+    const Status ordered = cat.setOrder(kCatByExhibitor);
+    const Result<bool> found = ordered.ok() ? cat.trySeek(row.exhibitor) : Result<bool>(ordered);
+    sales.unread = found.status();
+    if (found.ok() && found.value()) {
         int taken = 0;
         while (!cat.eof() && taken < 3 && cat.text("INZCD") == row.exhibitor) {
             if (cat.text("SAMEN") == row.coupling) {
@@ -63,7 +66,10 @@ EntrySales readSaleCoupling(App& app, const EntryRow& row) {
                 sales.oud.number[slot] = sales.nieuw.number[slot] = cat.text("NUMMER");
                 sales.description[slot] = couplingLine(app);
             }
-            if (!cat.skip(1).ok()) break;
+            if (Status moved = cat.skip(1); !moved.ok()) {
+                sales.unread = moved;
+                break;
+            }
         }
     }
     sales.oud.key = sales.nieuw.key = row.coupling;

@@ -9,10 +9,11 @@
 #include <array>
 #include <string>
 
+#include "platform/tables/status.hpp"
+
 namespace zandor {
 
 class App;
-class Status;
 struct EntryRow;
 enum class EntryMode;
 
@@ -28,11 +29,15 @@ struct EntrySales {
     SaleSlots nieuw;                          // the coupling the save applies
     std::array<std::string, 3> description;   // the list line of each coupled entry
     std::array<std::string, 3> cage;          // the cage of each coupled entry, gathered at the save
+    // Why the coupling could not be read whole (CAT's index by exhibitor damaged there, a
+    // failed read): ok when it was. The save refuses while it is set, so that no coupling is
+    // rewritten from a part of its members.
+    Status unread;
 };
 
 // Reads the coupling of the entry in `row` (for sale with a key) from the exhibitor's entries
-// in CAT order 1 into both `oud` and `nieuw`, with their list lines. CAT is put back on its
-// record.
+// in CAT order 1 into both `oud` and `nieuw`, with their list lines; what kept them from being
+// read goes into `unread`. CAT is put back on its record.
 EntrySales readSaleCoupling(App& app, const EntryRow& row);
 
 // The list line of the entry on which CAT stands: cage, breed, variety, colour, short class,

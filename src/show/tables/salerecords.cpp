@@ -43,9 +43,13 @@ public:
     }
 
 private:
-    // Step through the exhibitor's entries in CAT order 1.
+    // Step through the exhibitor's entries in CAT order 1. An index that cannot be read there
+    // (an entry naming another exhibitor's entry, or one past the file) is the save's failure,
+    // so that no sale record is written for members whose entries were not changed with it.
     void forEachEntryOfExhibitor(const std::function<void()>& action) {
-        if (!cat_.setOrder(kCatByExhibitor).ok() || !cat_.seek(row_.exhibitor)) return;
+        if (!ok(cat_.setOrder(kCatByExhibitor))) return;
+        const Result<bool> found = cat_.trySeek(row_.exhibitor);
+        if (!ok(found.status()) || !found.value()) return;
         while (!cat_.eof() && cat_.text("INZCD") == row_.exhibitor) {
             action();
             if (!ok(cat_.skip(1))) return;

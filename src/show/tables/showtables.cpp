@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "platform/forms/field.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -113,6 +115,12 @@ Status relateEntries(App& app) {
 
 void setCatRelations(App& app) {
     if (Status s = relateEntries(app); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+}
+
+bool refuseUnread(App& app, Field& field, const WorkArea& area, const Status& met, const std::string& refusal) {
+    tellDamageMet(app, area, met);
+    if (isTableDamage(met)) return false;  // tellDamageMet refused the value with the damage's words
+    return field.refuse(refusal);
 }
 
 bool useCatOrder(App& app, OrderName order) {

@@ -42,6 +42,7 @@
 namespace zandor {
 
 class App;
+class Field;
 
 // CAT's own index files: orders 1 to 4 (exhibitor, animal group and breed, cage, judge).
 constexpr int kCatIndexFiles = 4;
@@ -83,6 +84,13 @@ Status relateEntries(App& app);
 // The relations from CAT to the exhibitor, show group, breed, variety, colour, class, sale
 // record and judge, each on CAT's own code field; the related tables follow CAT's record.
 void setCatRelations(App& app);
+
+// The check of `field`, which sought a code in the table of `area` and could not tell whether
+// it is there (`met`): a damaged index (an entry naming another code's record, or one past the
+// file) is told where the clerk meets it (tellDamageMet) and refuses the value with its words;
+// a failed read is told as such and refuses it with `refusal`. Always false. The caller holds
+// no lock.
+bool refuseUnread(App& app, Field& field, const WorkArea& area, const Status& met, const std::string& refusal);
 
 // Gives CAT's order `order` the control; when CAT lacks it the fault is told and logged,
 // naming the table and the order, and false is returned.

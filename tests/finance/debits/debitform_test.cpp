@@ -1,5 +1,6 @@
 // The debit item form: what it refuses and the message each refusal gives (nothing stored),
 // and every change of the item's status stamping the fee record.
+#include "support/damagedindex.hpp"
 #include "../fees/fee_fixture.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "support/boxdelays.hpp"
@@ -17,6 +18,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 }
 const std::vector<int> kEnter = {Key::Enter};
 const std::vector<int> kPgDn = {Key::PgDn};
+const std::vector<int> kEsc = {Key::Esc};
 
 class DebitItemForm : public FeeTest {
 protected:
@@ -125,6 +127,26 @@ TEST_F(DebitItemForm, OneOffMandateGetsItsIdentifier) {
     EXPECT_EQ(testsupport::rows(app(), kInzArea, {"MANDAAT"}).at(0),
               PADRIGHT(app().show.mm_cShowJaar + " 12 20260101", 35));
     EXPECT_EQ(AllTrim(fee(recno_, "INCSTATUS")), "S");
+}
+
+// Regression: with the members' index naming de Vries's record for member 12, the form told
+// "Bij deze vordering hoort geen lid", and the clerk went looking for a member who was there.
+// The index's damage is told; nothing is stored, in the fee record or in de Vries's.
+TEST_F(DebitItemForm, AMemberTheIndexNamesWronglyIsToldAsTheDamage) {
+    ASSERT_TRUE(app().db.closeAll().ok());
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "   12", 1, 2);
+    const auto before = testsupport::showFiles(app());
+    openTables();
+    // J and a recurring mandate typed whole, PgDn; after the box PgDn again, then Esc.
+    const std::vector<int> mandate = typed("J") + kEnter + kEnter + typed("D") + kEnter + typed("010126") + kEnter +
+                                     typed("NL91ABNA0417164300") + kEnter + kEnter + typed("M-1");
+    runForm(mandate + kPgDn + kEnter + kPgDn + kEsc);
+    EXPECT_TRUE(con().showed("Een index van het bestand Inzenders is beschadigd.")) << con().snapshot();
+    EXPECT_EQ(con().timesShown("Herindexeer de bestanden"), 1);
+    EXPECT_FALSE(con().showed("hoort geen lid"));
+    EXPECT_FALSE(con().showed("de Vries"));
+    ASSERT_TRUE(app().db.closeAll().ok());
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::showFiles(app())), std::vector<std::string>{});
 }
 
 // "Mandaat ... automatisch ingevuld" comes for an empty mandate only, and takes only the Enter

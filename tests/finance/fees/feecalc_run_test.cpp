@@ -4,6 +4,7 @@
 // and an append refused for one exhibitor.
 #include <set>
 
+#include "support/damagedindex.hpp"
 #include "feecalc_fixture.hpp"
 #include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
@@ -114,6 +115,41 @@ TEST_F(FeeCalcRunTest, ALockAnotherWorkstationHoldsIsToldAndNothingChanges) {
     EXPECT_TRUE(con().showed("Inschrijfgelden"));
     ASSERT_TRUE(other->app.db.area(kFinArea).unlock().ok());
     EXPECT_EQ(all(), before);
+}
+
+// Jansen's entry in the fee records' index, or in the entries' exhibitor order, naming Bakker's
+// record: the run neither writes Jansen's fee on Bakker's record, nor makes Jansen a second fee
+// record, nor counts Bakker's animals as his. It stops with the index's damage, told, and every
+// record is as it was.
+TEST_F(FeeCalcRunTest, AnEntryTheIndexNamesWronglyStopsTheRunAndChangesNothing) {
+    struct Damaged {
+        const char* what;
+        int area;
+        const char* key;
+        std::uint32_t recno, to;
+        const char* table;
+    } cases[] = {
+        {"fee record", kFinArea, "   12", 1, 2, "Inschrijfgelden"},
+        {"entries", kCatArea, "   1206   1", 1, 2, "Inschrijvingen"},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string index = DBFBESTAND(app(), c.area, 1);
+        const std::string sound = INLEZENFILE(index);
+        testsupport::repointEntry(DBFBESTAND(app(), c.area, 1), c.key, c.recno, c.to);
+        const auto before = testsupport::showRecords(app());
+        open(app());
+        const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
+        ASSERT_FALSE(run.ok());
+        EXPECT_EQ(run.status().code(), TableErrc::damaged) << run.status().message();
+        con().forget();
+        con().keys({Key::Enter});
+        reportFeeCalc(app(), run);
+        EXPECT_TRUE(con().showed("Een index van het bestand " + std::string(c.table) + " is beschadigd.")) << con().snapshot();
+        ASSERT_TRUE(app().db.closeAll().ok());
+        EXPECT_EQ(testsupport::changedFiles(before, testsupport::showRecords(app())), std::vector<std::string>{});
+        ASSERT_TRUE(SCHRIJFFILE(index, sound));
+    }
 }
 
 // Chosen again after a break-off, the run ends as a whole run (feecalc_runkills_test.cpp).

@@ -1,5 +1,6 @@
 // The open-items lists: the fee records with something open, their payments and balance, the
 // totals; read back as the word processor shows them.
+#include "support/damagedindex.hpp"
 #include "platform/text/cp850.hpp"
 #include "receivables_fixture.hpp"
 #include "support/libreoffice.hpp"
@@ -68,6 +69,25 @@ TEST_F(OpenItems, AnswerOListsWhatIsOpenWithTheTotalsToTheCent) {
 
 // Answer A: a settled record too, with "-" for its balance, its amounts in the totals; the
 // list breaks off with Esc and the document ends whole, the user told which file it is.
+// Brouwer's entry in the exhibitors' index naming Teveel's record: the list would show 21.40
+// open beside an empty name and address, and a reminder would go out to nobody. No document is
+// made, and the index's damage is told.
+TEST_F(OpenItems, AnExhibitorTheIndexNamesWronglyMakesNoDocument) {
+    fourFeeRecords(*this);
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "    1", 1, 3);
+    enterBranch();
+    enter("I");
+    enter("O");
+    enter("J");
+    enter("N");
+    con().keys({'J', Key::Enter});  // the question, the file name as offered
+    con().keys({Key::Enter});       // the damage
+    GRBada(app());
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    EXPECT_TRUE(con().showed("Een index van het bestand Inzenders is beschadigd.")) << con().snapshot();
+    EXPECT_FALSE(std::filesystem::exists(path("FIN Openstaande posten")));
+}
+
 TEST_F(OpenItems, AnswerAListsTheSettledAndABreakOffEndsTheDocumentWhole) {
     fourFeeRecords(*this);
     enterBranch();

@@ -5,6 +5,7 @@
 
 #include "show/judges/judges.hpp"
 #include "show/show.hpp"
+#include "support/damagedindex.hpp"
 #include "show/show_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -113,6 +114,23 @@ TEST_F(Judges, CagesThatDoNotExistOrRunBackwardsAreRefused) {
     EXPECT_TRUE(con().showed("Kooi 9 bestaat niet"));
     EXPECT_TRUE(con().showed("mag niet lager zijn dan de kooi 'vanaf'"));
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(judgeAt(cageOf(n)), n >= 3 ? "1" : "") << n;
+}
+
+// Regression: cage 3's entry in the cage index named cage 5's entry; the from-cage 3 was told as
+// a table that could not be read and refused with "kon niet worden opgezocht". Now the damage and
+// its re-index are told, and no entry gets the judge.
+TEST_F(Judges, ACageWhoseIndexEntryNamesAnotherEntryIsRefusedWithTheDamage) {
+    cages(3, 5);
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 3), cageOf(3), recnos_.at(cageOf(3)), recnos_.at(cageOf(5)));
+    ASSERT_TRUE(TTeOpen(app()));
+    opening("1");
+    one().type("3");
+    con().keys({Key::Enter, Key::Enter, Key::Esc});  // the box; the screen left
+    run();
+    EXPECT_TRUE(con().showed("Een index van het bestand Inschrijvingen is beschadigd."));
+    EXPECT_FALSE(con().showed("opgezocht"));
+    for (int n = 3; n <= 5; ++n) EXPECT_EQ(judgeAt(cageOf(n)), "") << n;
 }
 
 TEST_F(Judges, FourJudgesTakeTurnsOverTwelveCages) {

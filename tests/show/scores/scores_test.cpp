@@ -6,6 +6,7 @@
 #include "show/scores/scorerules.hpp"
 #include "show/scores/scores.hpp"
 #include "show/show.hpp"
+#include "support/damagedindex.hpp"
 #include "show/show_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -302,6 +303,28 @@ TEST_F(Scores, PointsALockHeldElsewhereKeptOutAreToldAsNotStored) {
     TTfaa(app(), true);
     EXPECT_TRUE(con().showedReading("De punten van kooi 12 zijn niet opgeslagen in het bestand Inschrijvingen."));
     EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "");
+}
+
+// Regression: cage 10's entry in the cage index named the entry of cage 30; the look-up of 10
+// was told as a table that could not be opened. Now the damage and its re-index are told, in a
+// box and then on the status line, and no points go to either entry.
+TEST_F(Scores, ACageWhoseIndexEntryNamesAnotherEntryIsRefusedWithTheDamage) {
+    cage("10", "01");
+    const std::uint32_t thirty = cage("30", "01");
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 3), "   10 ", 1, thirty);
+    ASSERT_TRUE(TTfOpen(app()));
+    startScreen();
+    const std::string entries = INLEZENFILE(DBFBESTAND(app(), kCatArea));
+    one().type("10");
+    one().keys({Key::Enter, Key::Enter});  // the box
+    one().type("10");
+    one().keys({Key::Enter, Key::Esc});
+    TTfaa(app(), true);
+    EXPECT_TRUE(con().showed("Een index van het bestand Inschrijvingen is beschadigd."));
+    EXPECT_TRUE(con().showed("Herindexeer de bestanden"));
+    EXPECT_FALSE(con().showed("geopend")) << con().shown().back();
+    EXPECT_EQ(INLEZENFILE(DBFBESTAND(app(), kCatArea)), entries);
 }
 
 TEST_F(Scores, ARowIsSavedOnlyIntoACageLoadedForThisScreen) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/console/keys.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -91,6 +92,50 @@ TEST_F(LookupTest, AnOrderTheOpenLacksIsToldAndLoggedNotSoughtIn) {
         EXPECT_TRUE(inz.inOrder(kInzByCode));
         EXPECT_EQ(con.pendingKeys(), 0u);
     }
+}
+
+// Breed 03 7's entry in the breeds' code index names the record of breed 01 5, as another
+// program can leave it. No look-up shows the Hollander as 03 7: the name is left empty, the
+// damage told in a box once and then on the status line; a field whose check looks the code
+// up is refused with the damage's words, not with what it accepts.
+TEST_F(LookupTest, ACodeWhoseEntryNamesAnotherRecordShowsNothingAndTellsTheDamage) {
+    ASSERT_TRUE(app().db.closeAll().ok());
+    const std::string index = DBFBESTAND(app(), 3, 1);
+    std::string bytes = testsupport::readFile(index);
+    const std::size_t at = bytes.find(std::string("\x04\0\0\0", 4) + "03   7");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = '\x02';  // record 2, the Hollander
+    testsupport::writeFile(index, bytes);
+    testsupport::BasicStation<testsupport::RecordingConsole> ws2(folder);
+    testsupport::workOnShowT(ws2.app);
+    App& app = ws2.app;
+    testsupport::RecordingConsole& con = ws2.con;
+    ASSERT_TRUE(openShowTable(app, 3, false, 0).ok());
+    const std::string damaged = "Een index van het bestand Rassen is beschadigd.";
+
+    con.keys({Key::Enter});  // the box, the first time
+    EXPECT_FALSE(ZOEKINDBF(app, 3, 2, "03   7", kCodeOrder, 5, 10, 4, 20));
+    EXPECT_EQ(con.screen().rowText(5).substr(10, 21), std::string(21, ' '));
+    EXPECT_TRUE(con.showed(damaged));
+    EXPECT_TRUE(con.showed("Herindexeer"));
+    EXPECT_EQ(con.pendingKeys(), 0u);
+    con.forget();
+    EXPECT_EQ(ZOEKVELDINDBF(app, 3, 2, "03   7", kCodeOrder), "");
+    EXPECT_FALSE(con.showed("Herindexeer")) << "told in a box again";
+    EXPECT_EQ(Trim(con.screen().rowText(23)), damaged);
+    EXPECT_EQ(relatedFieldText(app, 3, kCodeOrder, "RASCD", "03   7", "RAS"), "");
+
+    // The check of a code field: refused with the damage's words, also where the check then
+    // says the code is unknown.
+    std::string code = "03   7";
+    zandor::Form form(con);
+    zandor::Field& field = form.add(2, 2, &code, "@K XXXXXX", zandor::Check([&](zandor::Field& f) {
+                                return ZOEKINDBF(app, 3, 2, code, kCodeOrder, 2, 10, 4, 20) ||
+                                       f.refuse("Ras " + code + " staat niet in de tabel Rassen.");
+                            }, "een ras"));
+    EXPECT_FALSE(field.validate());
+    EXPECT_EQ(field.refusal(), damaged);
+    EXPECT_EQ(Trim(ZOEKVELDINDBF(app, 3, 2, "01   5", kCodeOrder)), "Hollander") << "a sound entry as before";
 }
 
 TEST_F(LookupTest, ZoekInArrayReadsCodesAsTheFormsPassThem) {

@@ -93,7 +93,9 @@ TEST_F(ShowTest, CaptionsByNumber) {
 }
 
 // A write computes no key of an index whose key fields it left as they were
-// (IndexDef::keyFields), so every index must name every field its key reads. For each index of
+// (IndexDef::keyFields), and a seek takes a record only where it holds the key sought in an
+// index whose key fields are named (no index entry naming another code's record is shown or
+// written as that code's), so every index must name every field its key reads. For each index of
 // each table, on records of blanks, of digits and of letters: a field it does not name,
 // changed, leaves its key as it was; a field it names changes it on some record.
 TEST_F(ShowTest, EveryIndexKeyReadsTheFieldsItNamesAndNoOther) {

@@ -465,6 +465,8 @@ FaultText faultText(const App& app, const Status& failure, const Situation& situ
 
 void tellFault(App& app, const Status& failure, const Situation& situation, std::string_view title) {
     if (failure.ok()) return;
+    // The damage of an index told here needs no word of its own where the clerk stands next.
+    if (failure.code() == TableErrc::damaged) app.db.forgetDamageOf(failure.table());
     const FaultText text = faultText(app, failure, situation);
     if (!text.log.empty()) logError(app, text.log);  // the user sees the box whether or not the log took it
     MEDEDELING(app, Comes::sometimes, text.box,

@@ -39,6 +39,7 @@ namespace {
 std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const std::vector<FieldDef>& fields) {
     const std::string& path = table.path;
     if (const DocStatus made = table.output->begin(); !made) {
+        closeRun(app);  // the export began: the box tells how far it came
         tellFault(app, made, Situation::doing({}));
         return std::nullopt;
     }
@@ -46,6 +47,7 @@ std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const
     if (st.ok()) st = app.db.open(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
     if (!st.ok()) {
         app.db.closeQuietly(kExportArea);  // nothing was opened, or nothing is left to close
+        closeRun(app);  // the export began: the box tells how far it came
         // The export's own file is named: its table has a temporary name.
         tellFault(app, st.named(fileNameOf(path)),
                   Situation::doing("Het exportbestand " + shownFileName(path) + " kan niet worden aangemaakt."),

@@ -62,6 +62,9 @@ void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::stri
         // browse stays on the record it stood on, so that no other record is shown or opened
         // in the place of the one sought.
         tellDamageMet(app, area, found.status());
+        // The browse paints itself anew on that record, over the status line: the damage is
+        // said there again where the clerk stands next (tellDamageTheTablesMet), after it.
+        if (isTableDamage(found.status())) app.db.noteDamage({area.number(), area.opening(), found.status()});
         return area.goToOrEnd(stood);  // a failed read leaves end of file
     }
     if (found.value()) return;

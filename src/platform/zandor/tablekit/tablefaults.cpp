@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/console/screen.hpp"
 #include "platform/forms/field.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -115,7 +117,9 @@ Status passBrokenOffRun(App& app, const WorkArea& area, const Status& met) {
 
 std::string damageLine(const App& app, const WorkArea& area, const Status& met) {
     const std::string words = faultText(app, ofAreaTable(area, met), Situation::doing({})).box;
-    return words.substr(0, words.find(Session::cLineFeed));
+    // Within the status line: a refusal too long for it would be shown in a box of its own,
+    // at every step that meets the damage again.
+    return startUpToAWord(words.substr(0, words.find(Session::cLineFeed)), Screen::Cols);
 }
 
 bool tellDamageMet(App& app, const WorkArea& area, const Status& met) {
@@ -124,9 +128,10 @@ bool tellDamageMet(App& app, const WorkArea& area, const Status& met) {
     if (!app.db.locksHeld().empty() || !app.heldForPrint.empty()) return true;
     const bool boxed = tellTableDamage(app, area, met);
     if (!isTableDamage(met)) return true;
+    app.db.forgetDamageOf(met.table());  // told here
     const std::string line = damageLine(app, area, met);
     if (Field* field = Field::checking()) {
-        field->refuse(line);  // the refusal's line says it
+        field->refuseFor(line);  // the refusal's line says it, whatever the check says of the code
     } else if (!boxed) {
         Screen& screen = app.con.screen();
         screen.say(23, 0, PADRIGHT(line, screen.maxCol() + 1));

@@ -77,7 +77,9 @@ bool tellDamageMet(App& app, const WorkArea& area, const Status& met);
 // lock or a print's hold, for the next call.
 void tellDamageTheTablesMet(App& app);
 // The first sentence of those words ("Een index van het bestand Inzenders is beschadigd."), for
-// the status line of a step that meets the damage again.
+// the status line of a step that meets the damage again: within the line, a sentence longer
+// than it up to a word and followed by " ...", so that a refusal in these words brings no
+// box of its own.
 std::string damageLine(const App& app, const WorkArea& area, const Status& met);
 // Whether a step of the table in `area` that would read past the header's count (a code sought
 // and not found, the next free code) meets records there that no append is writing: the

@@ -7,6 +7,7 @@
 #include "platform/zandor/app/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 
@@ -47,8 +48,11 @@ bool ZoekLand(App& app, std::string_view code, int nMode) {
     WorkArea& land = app.db.area(kLandArea);
     if (land.used()) {
         const OrderName order = land.orderName();
-        known = land.setOrder(kCodeOrder).ok() && land.seek(wanted);
+        const Result<bool> sought = land.trySeekIn(kCodeOrder, wanted);
         land.useOrder(order);  // the order it had
+        // A code the table cannot be read at is not called unknown: the damage is told.
+        if (!sought.ok()) return !tellDamageMet(app, land, sought.status());
+        known = sought.value();
     } else {
         // LAND is not open here: read it for a moment in a work area of its own.
         const int area = app.db.freeArea();
