@@ -53,20 +53,18 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form) {
     return read;
 }
 
+void tellSearchFailure(App& app, WorkArea& area, const Status& met, std::uint32_t stood) {
+    tellDamageMet(app, area, met);
+    // The browse paints itself anew on that record, over the status line: the damage is said
+    // there again where the clerk stands next (tellDamageTheTablesMet), after it.
+    if (isTableDamage(met)) app.db.noteDamage({area.number(), area.opening(), met});
+    area.goToOrEnd(stood);  // a failed read leaves end of file
+}
+
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound) {
     const std::uint32_t stood = area.recNo();
     const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) {
-        // No record could be taken for the key (an index entry naming another key's record,
-        // or one past the file, or a read that failed): told where the clerk meets it, and the
-        // browse stays on the record it stood on, so that no other record is shown or opened
-        // in the place of the one sought.
-        tellDamageMet(app, area, found.status());
-        // The browse paints itself anew on that record, over the status line: the damage is
-        // said there again where the clerk stands next (tellDamageTheTablesMet), after it.
-        if (isTableDamage(found.status())) app.db.noteDamage({area.number(), area.opening(), found.status()});
-        return area.goToOrEnd(stood);  // a failed read leaves end of file
-    }
+    if (!found.ok()) return tellSearchFailure(app, area, found.status(), stood);
     if (found.value()) return;
     if (!notFound.empty()) MEDEDELING(app, Comes::sometimes, notFound, "Attentie");  // nothing found
     reportReadFailure(app, area.skip(-1));
