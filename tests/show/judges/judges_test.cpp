@@ -5,7 +5,7 @@
 
 #include "show/judges/judges.hpp"
 #include "show/show.hpp"
-#include "show/indexentry.hpp"
+#include "support/damagedindex.hpp"
 #include "show/show_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -123,7 +123,7 @@ TEST_F(Judges, CagesThatDoNotExistOrRunBackwardsAreRefused) {
 TEST_F(Judges, ACageWhoseIndexEntryNamesAnotherEntryIsRefusedWithTheDamage) {
     cages(3, 5);
     DBCLOSEALL(app());
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 3), cageOf(3), recnos_.at(cageOf(3)), recnos_.at(cageOf(5)));
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 3), cageOf(3), recnos_.at(cageOf(3)), recnos_.at(cageOf(5)));
     ASSERT_TRUE(TTeOpen(app()));
     con().keys({Key::Enter, Key::Enter});  // the notice on A-numbers; the box, and the screen left
     run();
