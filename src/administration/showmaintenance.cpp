@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "administration/administration.hpp"
-#include "administration/showremoval.hpp"
 #include "backup/backup.hpp"
 #include "platform/forms/achoice.hpp"
 #include "platform/forms/checks.hpp"
@@ -21,6 +20,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/showremoval.hpp"
 
 namespace zandor {
 
@@ -280,11 +280,15 @@ std::optional<AddOutcome> letterLookedAt(App& app, const std::string& letter, Sh
 // option C or A, its folder made and filled; the old data files in the folder, which the
 // administrator was asked about, stay when `keepOldFiles` (the show then has its row and
 // folder only). Nothing is added while another workstation holds the settings lock, nor when
-// the letter was taken meanwhile (`rows` then the list as it stands): the form again.
-AddOutcome addUnderLock(App& app, const NewShow& show, bool keepOldFiles, ShowRows& rows) {
+// the letter was taken meanwhile (`rows` then the list as it stands): the form again. What a
+// removal broken off left is settled first (`told` keeps what to tell of it), so that the new
+// show's folder holds nothing of an old one's removal, and no removal finished later takes the
+// new show's row.
+AddOutcome addUnderLock(App& app, const NewShow& show, bool keepOldFiles, ShowRows& rows, TellAfterRelease& told) {
     const std::string letter = AllTrim(show.letter);
     SettingsLock lock(app);
     if (!lock) return {Adding::formAgain, [&app] { tellSettingsLockedElsewhere(app, "De show is niet toegevoegd."); }};
+    settleLeftRemovals(app, told);
     {
         HeldShowList list(app);
         if (!list.opened().ok())
@@ -357,7 +361,9 @@ void addShow(App& app) {
         }
         // Only when old files are found, and they go for good.
         const bool keepOldFiles = oldFiles && !ANTWOORDJANEE(app, Comes::lastChance, "Er zijn oude bestanden aanwezig. Verwijderen", 2);
-        const AddOutcome added = addUnderLock(app, show, keepOldFiles, rows);
+        TellAfterRelease told;
+        const AddOutcome added = addUnderLock(app, show, keepOldFiles, rows, told);
+        told.tell();
         if (added.tell) added.tell();
         if (added.outcome == Adding::formAgain) continue;
         if (added.outcome == Adding::stopped || show.option == "G") return;
@@ -368,17 +374,8 @@ void addShow(App& app) {
     }
 }
 
-// The names of `names` for a box: the first few, then how many more.
-std::string namesForABox(const std::vector<std::string>& names) {
-    constexpr std::size_t kNamed = 6;
-    std::string text;
-    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + names[i];
-    if (names.size() > kNamed) text += " en nog " + std::to_string(names.size() - kNamed) + " andere";
-    return text;
-}
-
-// Tells where the removal of show `code` stopped (`removal` did not remove the folder's files):
-// the files that stayed, the cause and what to do, and what became of the show.
+// Tells where the removal of show `code` stopped (`removal` did not remove the folder's files,
+// or not its row): the files that stayed, the cause and what to do, and what became of the show.
 void tellRemovalStopped(App& app, const std::string& code, const FolderRemoval& removal) {
     const std::string show = "Show " + code;
     const std::string kept = "deze bestanden konden niet worden verwijderd: " + namesForABox(removal.refused) + ".";
@@ -393,14 +390,19 @@ void tellRemovalStopped(App& app, const std::string& code, const FolderRemoval& 
         case FolderRemoval::Outcome::notPutBack:
             line = show + " is niet verwijderd: " + kept;
             outcome = "Deze bestanden konden daarna niet worden teruggezet: " + namesForABox(removal.notPutBack) + ". " +
-                      show + " staat nog in de lijst met shows, maar is niet meer te gebruiken: verwijder de show "
-                      "opnieuw zodra alle bestanden verwijderd kunnen worden.";
+                      show + " staat nog in de lijst met shows, maar is niet te gebruiken tot ze zijn teruggezet; dat "
+                      "gebeurt wanneer er weer een show wordt gekozen.";
             break;
         case FolderRemoval::Outcome::partly:
             line = show + " is maar voor een deel verwijderd: " + kept;
             outcome = "De andere bestanden van de show zijn verwijderd. " + show +
-                      " staat nog in de lijst met shows, maar is niet meer te gebruiken: verwijder de show opnieuw "
-                      "zodra ook deze bestanden verwijderd kunnen worden.";
+                      " staat nog in de lijst met shows, maar is niet meer te gebruiken: het verwijderen wordt "
+                      "afgemaakt wanneer er weer een show wordt gekozen of de show opnieuw wordt verwijderd, zodra ook "
+                      "deze bestanden verwijderd kunnen worden.";
+            break;
+        case FolderRemoval::Outcome::listKept:
+            line = "De bestanden van show " + code + " zijn verwijderd, maar de show staat nog in de lijst met shows.";
+            outcome = "Ze gaat uit de lijst wanneer er weer een show wordt gekozen.";
             break;
     }
     tellFault(app, removal.why.withOutcome(outcome), Situation::doing(line));
@@ -415,8 +417,9 @@ struct ShowRemoval {
 
 // Under the settings lock, with the list of shows held: show `code` removed, its files, its
 // folder and its row. The show's own tables go first when it is the active one (`active`). The
-// row goes only once every file of the show went (removeShowFolder), so that the list never
-// names a show whose files are gone without a word.
+// row goes only once every file of the show went (removeShowFolder), and a removal broken off
+// is put back or finished before a show is next chosen, so that the list never names a show
+// whose files are gone without a word.
 ShowRemoval removeUnderLock(App& app, const std::string& code, bool active) {
     const std::string notRemoved = "Show " + code + " is niet verwijderd.";
     SettingsLock lock(app);
@@ -448,22 +451,18 @@ ShowRemoval removeUnderLock(App& app, const std::string& code, bool active) {
             return {false, [&app, why = hold.refusal()] { tellFault(app, why, Situation::doing("De show is niet verwijderd.")); }};
         }
         hold.release();
-        removal = removeShowFolder(app.db.io(), folder);
+        removal = removeShowFolder(app.db.io(), folder, [&list, recno] {
+            WorkArea& table = list.table();
+            Status dropped = table.goTo(recno);
+            if (dropped.ok()) dropped = table.deleteRecord();
+            if (dropped.ok()) dropped = table.pack();
+            return dropped;
+        });
     }
     if (removal.outcome != FolderRemoval::Outcome::removed)
         return {false, [&app, code, removal] {
                     closeRun(app);  // the removal began: the box tells how far it came
                     tellRemovalStopped(app, code, removal);
-                }};
-    WorkArea& table = list.table();
-    Status removed = table.goTo(recno);
-    if (removed.ok()) removed = table.deleteRecord();
-    if (removed.ok()) removed = table.pack();
-    if (!removed.ok())
-        return {false, [&app, code, removed] {
-                    closeRun(app);  // the files went: the box tells what the removal did
-                    tellFault(app, removed, Situation::doing("De bestanden van show " + code +
-                                                             " zijn verwijderd, maar de show staat nog in de lijst met shows."));
                 }};
     if (removal.folderLeft)
         return {true, [&app, code, folder, why = removal.why] {

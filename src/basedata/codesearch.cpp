@@ -69,7 +69,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
     } else {
         wanted = numberForm(typed1, codeNumberWidth(table));
     }
-    if (!area.seek(wanted)) (void)area.goBottom();  // a failed read leaves end of file
+    seekOrOneBefore(app, area, wanted);
     return true;
 }
 

@@ -104,6 +104,18 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
             scan = scanExhibitorReferences(app, code, true);
             if (scan.heldBy == 0 && scan.blockedBy == 0) return {};
             releaseReferenceLocks(app, scan);
+            // A table that could not be read for the code is told by what kept it from being read:
+            // a damaged index as every look-up tells it (a box once, then the status line), with
+            // what mends it; a table that could not be opened or locked as in use.
+            if (scan.blockedBy != 0 && !scan.unread.ok())
+                return [&app, table = scan.blockedBy, why = scan.unread, code] {
+                    if (isTableDamage(why)) {
+                        tellDamageMet(app, app.db.area(table), why);
+                        return;
+                    }
+                    tellFault(app, why, Situation::checkingKey("inzendercode " + AllTrim(code), tableCaption(table),
+                                                               LeftUndone::deleted));
+                };
             if (scan.blockedBy != 0)
                 return [&app, table = scan.blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table)); };
             return [&app, table = scan.heldBy] {

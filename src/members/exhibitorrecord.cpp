@@ -356,9 +356,10 @@ enum class ReferenceHolding { no, yes, unreadable };
 
 // Every table that refers to exhibitors, opened when it is not and locked as a whole when
 // `lockTables`, until `holds` finds a reference in one (read with deleted records hidden or
-// shown as `withDeleted`). The table stands in its exhibitor order.
+// shown as `withDeleted`; where it cannot read the table, it says why in its second argument).
+// The table stands in its exhibitor order.
 ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
-                                  const std::function<ReferenceHolding(WorkArea&)>& holds) {
+                                  const std::function<ReferenceHolding(WorkArea&, Status&)>& holds) {
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(!withDeleted);
     ReferenceScan scan;
@@ -381,13 +382,15 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
             scan.locked.push_back(ref.table);
         }
         ReferenceHolding held = ReferenceHolding::no;
+        Status why;
         {
             KeepView keep(other);
             other.clearFilter();
-            held = other.useOrder(ref.order) ? holds(other) : ReferenceHolding::unreadable;
+            held = other.useOrder(ref.order) ? holds(other, why) : ReferenceHolding::unreadable;
         }
         if (held == ReferenceHolding::unreadable) {
             scan.blockedBy = ref.table;
+            scan.unread = why;
             break;
         }
         if (held == ReferenceHolding::yes) {
@@ -403,17 +406,23 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
 
 ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
     // Only a live record refers; a look that cannot tell keeps the exhibitor.
-    return scanReferenceTables(app, lockTables, false, [&code](WorkArea& other) {
+    return scanReferenceTables(app, lockTables, false, [&code](WorkArea& other, Status& why) {
         const KeyTaken held = other.keyTaken(other.orderName(), code);
-        if (held.unknown()) return ReferenceHolding::unreadable;
+        if (held.unknown()) {
+            why = held.why();
+            return ReferenceHolding::unreadable;
+        }
         return held.isTaken() ? ReferenceHolding::yes : ReferenceHolding::no;
     });
 }
 
 ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables) {
     // The exhibitor order puts the highest code last; blanks sort first.
-    return scanReferenceTables(app, lockTables, true, [](WorkArea& other) {
-        if (!other.goBottom().ok()) return ReferenceHolding::unreadable;
+    return scanReferenceTables(app, lockTables, true, [](WorkArea& other, Status& why) {
+        if (Status last = other.goBottom(); !last.ok()) {
+            why = last;
+            return ReferenceHolding::unreadable;
+        }
         return !other.eof() && !AllTrim(other.text("INZCD")).empty() ? ReferenceHolding::yes : ReferenceHolding::no;
     });
 }

@@ -70,9 +70,11 @@ namespace zandor {
 bool editExhibitorInWindow(App& app, const std::string& code) {
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof() || inz.text("INZCD") != code) {
+        // The exhibitor only where his record holds the code: an index entry naming another
+        // exhibitor, or none the file holds, is told as the damage it is, and nothing opens.
         const Result<bool> found = inz.trySeekIn(kInzByCode, code);
         if (!found.ok()) {
-            reportReadFailure(app, found.status());
+            tellDamageMet(app, inz, found.status());
             return false;
         }
         if (!found.value()) {

@@ -114,7 +114,9 @@ MarkRunEnd runMarks(App& app, const MarkRun& run);
 // `lockTables`, so that no reference can be added until `releaseReferenceLocks`.
 struct ReferenceScan {
     int heldBy = 0;      // a table that refers to the code
-    int blockedBy = 0;   // a table that could not be opened or locked
+    int blockedBy = 0;   // a table that could not be opened, locked or read for the code
+    Status unread;       // why blockedBy could not be read (a damaged index); ok where it
+                         // could not be opened or locked
     std::vector<int> opened;
     std::vector<int> locked;
 };

@@ -100,7 +100,7 @@ bool searchPerson(App& app, Browser& browser, int choice) {
             break;
     }
     if (wanted.empty()) (void)inz.goTop();  // a failed read leaves end of file
-    else if (!inz.seek(wanted)) (void)inz.goBottom();  // a failed read leaves end of file
+    else seekOrOneBefore(app, inz, wanted);
     return true;
 }
 

@@ -65,9 +65,7 @@ bool TThvcbZoekGet(App& app) {
         });
     }
     if (!readInSearchWindow(app, form, byExhibitor ? "F4/F6=Zoeken" : "(Geen A-nummer)")) return false;
-    if (!vrk.seek(PADLEFT(key.trimmed(), 5))) {
-        if (const Status s = vrk.skip(-1); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
-    }
+    seekOrOneBefore(app, vrk, PADLEFT(key.trimmed(), 5));
     return true;
 }
 

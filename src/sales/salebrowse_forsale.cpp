@@ -61,10 +61,17 @@ bool TThvtaZoekInSamen(App& app) {
     const std::uint32_t back = vrk.recNo();
     const OrderName order = vrk.orderName();
     WorkArea& cat = app.db.area(kCatArea);
-    bool found = cat.seek(cage);
+    // An index entry naming another record, or one past the file, is told as the damage it
+    // is; the browse then stays where it stood.
+    const auto sought = [&app](WorkArea& area, const std::string& key) {
+        const Result<bool> found = area.trySeek(key);
+        tellDamageMet(app, area, found.status());
+        return found.ok() && found.value();
+    };
+    bool found = sought(cat, cage);
     const std::string key = found ? (Empty(cat.text("SAMEN")) ? cat.text("NUMMER") : cat.text("SAMEN")) : std::string();
     Status s = vrk.setOrder(kVrkByCoupling);
-    found = found && s.ok() && vrk.seek(key);
+    found = found && s.ok() && sought(vrk, key);
     const std::uint32_t at = found ? vrk.recNo() : back;
     if (s.ok()) s = vrk.setOrder(order);
     if (s.ok()) s = vrk.goTo(at);

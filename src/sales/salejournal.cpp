@@ -163,8 +163,11 @@ bool SaleJournal::checkCage(Field& cage) {
     const Result<bool> found = moved.ok() ? vrk.trySeek(cageKey()) : Result<bool>(moved);
     moved = vrk.setOrder(order);
     if (!found.ok() || !moved.ok()) {
-        reportShowTableFailure(app_, kVrkArea, found.ok() ? moved : found.status());
-        return cage.refuse("Het kooinummer kan niet worden opgezocht");
+        // A damaged index refuses the cage with the damage's own words (a box the first
+        // time); another failure is told, and the cage refused as not to be looked up.
+        const Status failure = found.ok() ? moved : found.status();
+        tellDamageMet(app_, vrk, failure);
+        return isTableDamage(failure) ? false : cage.refuse("Het kooinummer kan niet worden opgezocht");
     }
     if (!found.value()) return cage.refuse("Kooinummer " + AllTrim(cageKey()) + " staat niet te koop");
     recno_ = vrk.recNo();

@@ -85,10 +85,14 @@ std::string classNumber(const std::string& typed) { return JUSTRIGHT(PADRIGHT(Al
 bool openClasses(App& app) { return useShowTable(app, 5, false, 3, 1, "KLAS"); }
 
 // The class `group` + class number (right-justified in two); when it exists its description
-// is shown at the given place in colour 4. True when it exists.
+// is shown at the given place in colour 4. True when it exists. An index entry that names
+// another class, or none the file holds, is told as the damage it is (in a check, as its
+// refusal), and nothing is shown.
 bool lookUpClass(App& app, const std::string& group, const std::string& number, int row, int col) {
     WorkArea& klas = app.db.area("KLAS");
-    if (!klas.seek(group + classNumber(number))) return false;
+    const Result<bool> found = klas.trySeek(group + classNumber(number));
+    tellDamageMet(app, klas, found.status());
+    if (!found.ok() || !found.value()) return false;
     sayInColour(app, 4, row, col, klas.text("KLAS"));
     return true;
 }

@@ -12,7 +12,7 @@
 #include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
-#include "support/recording_console.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -134,6 +134,23 @@ TEST_F(EntryCounts, CountsPerGroupAreRebuiltMissingExhibitorsMadeAndASecondRunCh
     run(false);
     EXPECT_FALSE(ws.saw("Onbekende inzender"));
     EXPECT_EQ(dump(kInzArea), before);
+}
+
+// An entry's exhibitor whose index entry names another exhibitor's record (another program left
+// the index so) stops the count on the damage, told with its re-index: the counters are not put
+// on the other exhibitor, and the show is as it was.
+TEST_F(EntryCounts, AnIndexEntryNamingAnotherExhibitorLeavesTheShowAsItWas) {
+    add(kInzArea, {{"INZCD", "  105"}, {"NAAM", "Anders"}, {"AANTAL", "2"}});
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "  101", 1, 4);
+    const auto before = folderBytes();
+    ws.type("JJ");
+    gate();
+    ws.keys({Key::Enter});  // what it tells
+    syszaba(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Een index van het bestand " + tableCaption(kInzArea) + " is beschadigd.")) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("Klaar."));
+    EXPECT_EQ(folderBytes(), before);
 }
 
 TEST_F(EntryCounts, AFailureHalfWayLeavesTheShowAsItWas) {

@@ -1,6 +1,11 @@
 // Adding, copying and removing shows.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +13,7 @@
 
 #include "administration/administration.hpp"
 #include "platform/zandor/app/showsettings.hpp"
+#include "platform/zandor/tablekit/showremoval.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/failing_call.hpp"
 #include "support/recording_console.hpp"
@@ -351,19 +357,29 @@ protected:
     }
     // "8 Beheer en instellingen", "5 Shows kopiëren/verwijderen", the password, "2 Verwijderen
     // van een show", show B, J to the question, `atTheLastChance` done while the last chance
-    // stands, J to it; Enter at the box that ends it, then out of the menus and the list of
-    // shows. What the boxes said, read over their lines.
-    std::string removeB(Door& at, const std::function<void()>& atTheLastChance = {}) {
+    // stands, J to it; Enter at the box that ends it, `afterTheBox` done then, out of the menus
+    // to the list of shows, Enter at each of `boxesAtTheList` boxes there (what a removal left,
+    // settled), and Esc at the list. What the boxes said, read over their lines.
+    std::string removeB(Door& at, const std::function<void()>& atTheLastChance = {},
+                        const std::function<void()>& afterTheBox = {}, int boxesAtTheList = 0) {
         at.con.type("85");
         at.con.type("geheim");
         at.con.keys({Key::Enter, '2', Key::Down, Key::Enter, 'J'});
         if (atTheLastChance) at.con.then(atTheLastChance);
-        at.con.keys({'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
+        at.con.keys({'J', Key::Enter});
+        if (afterTheBox) at.con.then(afterTheBox);
+        at.con.keys({Key::Esc, Key::Esc, Key::Esc});
+        for (int i = 0; i < boxesAtTheList; ++i) at.con.keys({Key::Enter});
+        at.con.keys({Key::Esc});
         mainMenu(at.app);
         EXPECT_EQ(at.con.pendingKeys(), 0u) << at.con.shown().back();
         std::string told;
         for (const std::string& screen : at.con.shown()) told += testsupport::RecordingConsole::reading(screen) + "|";
         return told;
+    }
+    // Whether the list of shows the workstation showed last offers show B.
+    static bool offersB(Door& at) {
+        return says(testsupport::RecordingConsole::reading(at.con.shown().back()), "B │ Voorjaarsshow");
     }
     static bool says(const std::string& told, std::string_view words) {
         std::string wanted;
@@ -490,74 +506,106 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A removal that every file passed, stopped as it removed them: the box names the file left
-// and says that the others went and that B, still in the list, is of no use until it is
-// removed again; the next removal takes the file left along.
-TEST_F(ShowRemoval, StoppedPartWayTellsTheFileLeftAndIsFinishedByTheNextRemoval) {
+// and says that the others went and that B, still in the list, is of no use until its removal
+// is finished; the list of shows the workstation goes to next finishes it, and says so.
+TEST_F(ShowRemoval, StoppedPartWayTellsTheFileLeftAndIsFinishedAtTheNextChoice) {
     const std::string second = namesInB().at(1);
     auto at = door();
-    const std::string told = removeB(*at, [&] {
-        (void)testsupport::failNthCall(at->io, "remove", testsupport::pathHolds("/showB/.verwijderen/"), 2);
-    });
+    std::map<std::string, std::string> afterTheBox;
+    bool listedAfterTheBox = false;
+    const std::string told = removeB(
+        *at, [&] { (void)testsupport::failNthCall(at->io, "remove", testsupport::pathHolds("/showB/.verwijderen/"), 2); },
+        [&] {
+            afterTheBox = filesOfB();
+            listedAfterTheBox = listed() == kBothListed;
+        },
+        1);
     EXPECT_TRUE(says(told, "Show B is maar voor een deel verwijderd: deze bestanden konden niet worden verwijderd: " +
                                second + "."))
         << told;
     EXPECT_TRUE(says(told, "De andere bestanden van de show zijn verwijderd. Show B staat nog in de lijst met shows, "
-                           "maar is niet meer te gebruiken: verwijder de show opnieuw"));
-    EXPECT_EQ(filesOfB(), (std::map<std::string, std::string>{{".verwijderen/" + second, asItWas.at(second)}}));
-    EXPECT_EQ(listed(), kBothListed);
-    removedWhole(door());
+                           "maar is niet meer te gebruiken: het verwijderen wordt afgemaakt wanneer er weer een show "
+                           "wordt gekozen"));
+    EXPECT_TRUE(afterTheBox.contains(".verwijderen/" + second));
+    EXPECT_EQ(afterTheBox.size(), 2u) << "the file left and the removal's mark";
+    EXPECT_TRUE(listedAfterTheBox);
+    EXPECT_TRUE(says(told, "Het verwijderen van show B was niet afgemaakt en is nu afgemaakt.")) << told;
+    EXPECT_FALSE(offersB(*at));
+    EXPECT_FALSE(fs::exists(showB));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
 }
 
 // A file refused, and one of those moved aside that did not go back: the show lacks it, and the
-// box says so. The next removal, the store still protected, removes what it can, since
-// nothing makes B whole again; once the store may go, the last one removes B.
-TEST_F(ShowRemoval, AFileThatDidNotGoBackIsToldAndTheNextRemovalTakesWhatItCan) {
+// box says so. The list of shows the workstation goes to next, the file still refusing, says so
+// again and does not offer B; the next one puts it back without a word, and B is whole.
+TEST_F(ShowRemoval, AFileThatDidNotGoBackIsToldAndPutBackAtTheNextChoice) {
     const std::vector<std::string> names = namesInB();
     const std::string first = *std::find_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".dat"); });
-    const auto protectedStore = [](FaultyIo& io, testsupport::PathTest also) {
-        io.failRenamesWith(EPERM);
-        testsupport::failEveryCall(io, "rename", [also](const std::string& path) {
-            return path.ends_with("/.verwijderen/Showinstellingen.sys") || also(path);
-        });
-    };
     auto at = door();
-    std::string told = removeB(*at, [&] { protectedStore(at->io, testsupport::pathEndsWith("/showB/" + first)); });
+    std::map<std::string, std::string> afterTheBox;
+    const std::string told = removeB(
+        *at,
+        [&] {
+            at->io.failRenamesWith(EPERM);
+            testsupport::failEveryCall(at->io, "rename", [first](const std::string& path) {
+                return path.ends_with("/.verwijderen/Showinstellingen.sys") || path.ends_with("/showB/" + first);
+            });
+        },
+        [&] { afterTheBox = filesOfB(); }, 1);
     EXPECT_TRUE(says(told, "Show B is niet verwijderd: deze bestanden konden niet worden verwijderd: Showinstellingen.sys."))
         << told;
     EXPECT_TRUE(says(told, "Deze bestanden konden daarna niet worden teruggezet: " + first +
-                               ". Show B staat nog in de lijst met shows, maar is niet meer te gebruiken"));
+                               ". Show B staat nog in de lijst met shows, maar is niet te gebruiken tot ze zijn "
+                               "teruggezet; dat gebeurt wanneer er weer een show wordt gekozen."));
     EXPECT_FALSE(says(told, "Er is niets verwijderd"));
     std::map<std::string, std::string> left = asItWas;
     left.erase(first);
     left[".verwijderen/" + first] = asItWas.at(first);
+    EXPECT_EQ(afterTheBox, left);
+    EXPECT_TRUE(says(told, "Het verwijderen van show B was afgebroken voordat er iets was verwijderd, maar deze "
+                           "bestanden konden niet worden teruggezet: " + first + "."))
+        << told;
+    EXPECT_FALSE(offersB(*at));
     EXPECT_EQ(filesOfB(), left);
     EXPECT_EQ(listed(), kBothListed);
 
-    at = door();
-    told = removeB(*at, [&] { protectedStore(at->io, [](const std::string&) { return false; }); });
-    EXPECT_TRUE(says(told, "Show B is maar voor een deel verwijderd: deze bestanden konden niet worden verwijderd: "
-                           "Showinstellingen.sys."))
-        << told;
-    EXPECT_EQ(filesOfB(), (std::map<std::string, std::string>{{"Showinstellingen.sys", asItWas.at("Showinstellingen.sys")}}));
-    EXPECT_EQ(listed(), kBothListed);
+    Station next{folder};
+    next.keys({Key::Esc});
+    EXPECT_EQ(chooseShow(next.app), ShowChoice::notChosen);
+    EXPECT_TRUE(next.saw("B │ Voorjaarsshow")) << next.lastSeen();
+    EXPECT_FALSE(next.saw("verwijderen")) << next.lastSeen();
+    EXPECT_EQ(filesOfB(), asItWas);
     removedWhole(door());
 }
 
 // Every file went, and then the list of shows did not take its change: B stays in it, and the
-// box says that its files are gone. The next removal takes its row.
-TEST_F(ShowRemoval, ARowThatStaysIsToldWithTheFilesGone) {
+// box says that its files are gone. The list of shows the workstation goes to next takes B's
+// row, and says that the removal is finished.
+TEST_F(ShowRemoval, ARowThatStaysIsToldWithTheFilesGoneAndGoesAtTheNextChoice) {
     auto at = door();
-    const std::string told = removeB(*at, [&] {
-        (void)testsupport::failNthCall(at->io, "write", [this](const std::string& path) {
-            return path.ends_with("/shows.dat") && !fs::exists(showB);
-        });
-    });
+    std::map<std::string, std::string> afterTheBox;
+    bool listedAfterTheBox = false;
+    const std::string told = removeB(
+        *at,
+        [&] {
+            (void)testsupport::failNthCall(at->io, "write", [this](const std::string& path) {
+                return path.ends_with("/shows.dat") && !fs::exists(showB + "Showinstellingen.sys");
+            });
+        },
+        [&] {
+            afterTheBox = filesOfB();
+            listedAfterTheBox = listed() == kBothListed;
+        },
+        1);
     EXPECT_TRUE(says(told, "De bestanden van show B zijn verwijderd, maar de show staat nog in de lijst met shows."))
         << told;
+    EXPECT_TRUE(says(told, "Ze gaat uit de lijst wanneer er weer een show wordt gekozen."));
     EXPECT_FALSE(says(told, "Show B is verwijderd."));
+    EXPECT_EQ(afterTheBox.size(), 1u) << "the removal's mark alone";
+    EXPECT_TRUE(listedAfterTheBox);
+    EXPECT_TRUE(says(told, "Het verwijderen van show B was niet afgemaakt en is nu afgemaakt.")) << told;
     EXPECT_FALSE(fs::exists(showB));
-    EXPECT_EQ(listed(), kBothListed);
-    removedWhole(door());
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
 }
 
 // Every file went, but the folder kept a file another program put there meanwhile: B is
@@ -575,6 +623,141 @@ TEST_F(ShowRemoval, AFolderThatStaysIsToldWithTheShowRemoved) {
     EXPECT_EQ(filesOfB().size(), 1u);
     EXPECT_TRUE(filesOfB().contains("notitie.txt"));
     EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
+}
+
+// While a removal is under way, another workstation's look at what removals left (its list of
+// shows) leaves it alone, as it moves the files aside and as it removes them: the removal ends
+// whole.
+TEST_F(ShowRemoval, ALookElsewhereLeavesARemovalUnderWayAlone) {
+    for (const char* moment : {"rename", "remove"}) {
+        SCOPED_TRACE(moment);
+        if (!fs::exists(showB)) addShow("B", "A");  // removed by the moment before
+        auto at = door();
+        std::map<std::string, std::string> before, after;
+        bool told = true;
+        const std::string removal = removeB(*at, [&] {
+            at->io.onCall([&, seen = 0](std::string_view call, const std::string& path) mutable {
+                if (call != moment || path.find("/.verwijderen/") == std::string::npos || ++seen != 5) return;
+                Door other(folder);
+                before = filesOfB();
+                TellAfterRelease look;
+                settleLeftRemovals(other.app, look);
+                after = filesOfB();
+                told = other.con.showed("verwijderen");
+                look.tell();
+            });
+        });
+        EXPECT_FALSE(before.empty());
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(told);
+        EXPECT_TRUE(says(removal, "Show B is verwijderd.")) << removal;
+        EXPECT_FALSE(fs::exists(showB));
+    }
+}
+
+// Show B removed by a workstation, a process of its own, that is killed (SIGKILL) just before
+// one disk call of the removal, for every call that follows one that can change the disk (a
+// death after a read, a listing or a lock leaves what the death before it left). The next start
+// settles it as it chooses a show: B is whole, listed and offered, and opens, put back without
+// a word; or it is gone and unlisted, and where the removal was decided the user is told that
+// it was finished. Never in between.
+class KilledRemoval : public ShowRemoval {
+protected:
+    void SetUp() override {
+        ShowRemoval::SetUp();
+        for (const auto& e : fs::recursive_directory_iterator(showB))
+            if (e.is_regular_file()) bytesOfB[fs::relative(e.path(), showB).string()] = testsupport::readFile(e.path().string());
+        listOfShows = testsupport::readFile(SYSTEMFILE(app(), 3));
+    }
+    // B's folder and the list of shows as they were before the removal.
+    void asBefore() {
+        fs::remove_all(showB);
+        fs::create_directories(showB);
+        for (const auto& [name, bytes] : bytesOfB) testsupport::writeFile(showB + name, bytes);
+        testsupport::writeFile(SYSTEMFILE(app(), 3), listOfShows);
+    }
+    static bool changesDisk(std::string_view call) {
+        return call != "read" && call != "size" && call != "lock" && call != "census" && call != "list";
+    }
+    // Whether the disk call `call` on `path` is one of the removal's own, which begin at its
+    // mark (the calls before it open and hold the show's tables and the list of shows).
+    static bool removing(bool& begun, const std::string& path) {
+        begun = begun || path.ends_with("/showB/verwijderen.zvx");
+        return begun;
+    }
+    // The disk calls of a whole removal, up to the box that ends it: for each, whether it can
+    // change the disk.
+    std::vector<bool> callsOfTheRemoval() {
+        std::vector<bool> changes;
+        auto at = door();
+        bool begun = false, ended = false;
+        at->io.onCall([&](std::string_view call, const std::string& path) {
+            if (removing(begun, path) && !ended) changes.push_back(changesDisk(call));
+        });
+        const std::string told = removeB(*at, {}, [&] { ended = true; });
+        EXPECT_TRUE(says(told, "Show B is verwijderd.")) << told;
+        return changes;
+    }
+    // The removal in a process of its own, killed just before its disk call `n`: how it ended.
+    int removalKilledAt(std::size_t n) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            auto at = door();
+            std::size_t seen = 0;
+            bool begun = false;
+            at->io.onCall([&](std::string_view, const std::string& path) {
+                if (removing(begun, path) && ++seen == n) ::raise(SIGKILL);
+            });
+            (void)removeB(*at);
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+
+    std::map<std::string, std::string> bytesOfB;
+    std::string listOfShows;
+};
+
+TEST_F(KilledRemoval, LeavesBWholeAndListedOrGoneAndUnlistedAtTheNextStart) {
+    const std::vector<bool> changes = callsOfTheRemoval();
+    ASSERT_GT(changes.size(), 2 * asItWas.size()) << "not every file moved aside and removed";
+    int whole = 0, gone = 0;
+    for (std::size_t n = 1; n <= changes.size(); ++n) {
+        if (n > 1 && !changes[n - 2]) continue;
+        SCOPED_TRACE("killed just before disk call " + std::to_string(n) + " of " + std::to_string(changes.size()));
+        asBefore();
+        const int ended = removalKilledAt(n);
+        ASSERT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == SIGKILL) << "the removal did not come to its call";
+        const bool decided = fs::exists(showB + "verwijderen.zvm");
+
+        // The next start: a box where there is one, then show A chosen.
+        Station next{folder};
+        next.keys({Key::Enter, Key::Enter});
+        EXPECT_EQ(chooseShow(next.app), ShowChoice::chosen);
+        const bool listedB = listed() == kBothListed;
+        EXPECT_EQ(next.saw("B │ Voorjaarsshow"), listedB) << "offered and listed disagree";
+        if (listedB) {
+            ++whole;
+            EXPECT_EQ(filesOfB(), asItWas) << "listed, but not whole";
+            EXPECT_FALSE(next.saw("verwijderen")) << next.lastSeen();
+            ASSERT_TRUE(activateShow(next.app, 'B'));
+            EXPECT_TRUE(openShowTable(next.app, 1, false, 0).ok());
+            DBCLOSEALL(next.app);
+        } else {
+            ++gone;
+            EXPECT_EQ(listed(), (std::vector<std::string>{"A/Nieuwe show"}));
+            EXPECT_TRUE(filesOfB().empty()) << "unlisted, but files left";
+            EXPECT_FALSE(fs::exists(showB + ".verwijderen"));
+            EXPECT_EQ(next.saw("is nu afgemaakt"), decided) << next.lastSeen();
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(gone, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "finance/finance_fixture.hpp"
 #include "startup/startup.hpp"
 
@@ -115,8 +115,8 @@ class CodeOnADamagedIndex : public DamagedCodes, public ::testing::WithParamInte
 
 TEST_P(CodeOnADamagedIndex, IsRefusedWithTheDamageShowingNothingOfTheOtherRecord) {
     const DamagedCode& c = GetParam();
-    repointIndexEntry(app(), c.area, 1, c.key, c.recno, c.to);
-    const auto before = showFolderBytes(app());
+    testsupport::repointEntry(DBFBESTAND(app(), c.area, 1), c.key, c.recno, c.to);
+    const auto before = testsupport::showFiles(app());
     clerk(c.keys);
     EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
     EXPECT_TRUE(con().showed(c.damage)) << con().snapshot();
@@ -128,7 +128,7 @@ TEST_P(CodeOnADamagedIndex, IsRefusedWithTheDamageShowingNothingOfTheOtherRecord
     EXPECT_GE(lines, 1);
     EXPECT_FALSE(con().showed(c.otherRecord));
     EXPECT_FALSE(con().showed("staat niet in de tabel"));
-    EXPECT_EQ(changedFiles(before, showFolderBytes(app())), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::showFiles(app())), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(FinanceScreens, CodeOnADamagedIndex, ::testing::ValuesIn(kDamagedCodes),
@@ -169,13 +169,13 @@ class WriteOnADamagedIndex : public DamagedCodes, public ::testing::WithParamInt
 TEST_P(WriteOnADamagedIndex, StoresNothingAndTellsTheDamage) {
     const DamagedWrite& c = GetParam();
     if (c.account) daybookLine(c.account, c.code);
-    repointIndexEntry(app(), c.area, 1, c.key, c.recno, c.to);
-    const auto before = showRecords(app());
+    testsupport::repointEntry(DBFBESTAND(app(), c.area, 1), c.key, c.recno, c.to);
+    const auto before = testsupport::showRecords(app());
     clerk(c.keys);
     EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
     EXPECT_TRUE(con().showed(c.told)) << con().snapshot();
     EXPECT_TRUE(con().showed(kReindexAdvice));
-    EXPECT_EQ(changedFiles(before, showRecords(app())), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::showRecords(app())), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(FinanceScreens, WriteOnADamagedIndex, ::testing::ValuesIn(kDamagedWrites),

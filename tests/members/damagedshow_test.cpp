@@ -4,7 +4,6 @@
 // count, tell it where the clerk meets them, and nothing is written.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,8 +12,10 @@
 #include <vector>
 
 #include "administration/otherappends.hpp"
+#include "members/members.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -88,16 +89,7 @@ public:
     void repointSeven(int area, unsigned recno) { repoint(area, 7, recno); }
     // Code n's entry (of record n) in the code index of table `area` points at record `recno`.
     void repoint(int area, int n, unsigned recno) {
-        const std::string index = DBFBESTAND(app(), area, 1);
-        std::string bytes = INLEZENFILE(index);
-        std::string entry(4, '\0');
-        putLe32(entry, 0, static_cast<unsigned>(n));
-        entry += storedCodeOf(area, n);
-        const std::size_t at = bytes.find(entry);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(bytes.find(entry, at + 1), std::string::npos);
-        putLe32(bytes, at, recno);
-        ASSERT_TRUE(SCHRIJFFILE(index, bytes));
+        testsupport::repointEntry(DBFBESTAND(app(), area, 1), storedCodeOf(area, n), static_cast<unsigned>(n), recno);
     }
     // Exhibitor 7's entry points at record 900, past the file.
     void repointSeven() { repointSeven(kInzArea, 900); }
@@ -111,12 +103,7 @@ public:
     }
 
     // Every file of the show's folder, by its name.
-    std::map<std::string, std::string> showFiles() {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapDataShow))
-            if (entry.is_regular_file()) files[entry.path().filename().string()] = INLEZENFILE(entry.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> showFiles() { return testsupport::showFiles(app()); }
 
     // The clerk's keys from the main menu, then out of it: the menus he is in, the main menu
     // and the list of shows.
@@ -508,6 +495,94 @@ INSTANTIATE_TEST_SUITE_P(
                                        ASSERT_TRUE(table.write("   77", 5));
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// The record `recno` of the exhibitors' table as the file holds it, its deletion byte first.
+std::string exhibitorRecord(DamagedShow& show, unsigned recno) {
+    const std::string bytes = INLEZENFILE(show.table());
+    const std::size_t length = le16(bytes, 10);
+    return bytes.substr(le16(bytes, 8) + (recno - 1) * length, length);
+}
+
+class BrowseSearchOfADamagedCode : public DamagedShow, public ::testing::WithParamInterface<unsigned> {};
+
+// Regression: in the exhibitors' browse a search for a code whose index entry names another
+// exhibitor, or a record past the file, stood on the last exhibitor, told once at best; where
+// that was the record the entry names, Enter opened it and a change typed there was stored on
+// it. The search now tells the damage in a box, then on the status line, as the form's Ctrl-Y
+// does, and the browse stays on the exhibitor it stood on, whose form Enter opens.
+TEST_P(BrowseSearchOfADamagedCode, TellsTheDamageAndStaysWhereItStood) {
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0).ok());
+    WorkArea& inz = app().db.area(kInzArea);
+    ASSERT_TRUE(TOEVOEGENRECORD(app(), inz));
+    ASSERT_TRUE(inz.putText("INZCD", "   41").ok());
+    ASSERT_TRUE(inz.putText("NAAM", "Eenenveertig, Anna").ok());
+    ASSERT_TRUE(inz.commit().ok());
+    DBCLOSEALL(app());
+    repointSeven(kInzArea, GetParam());
+    const std::string fortyOne = exhibitorRecord(*this, 41);
+    ws.type("121N");  // the browse in code order, every year
+    ws.type("30").keys({Key::Enter});  // a page that does not reach code 7's entry
+    ws.keys({Key::Esc}).type("7").keys({Key::Enter, Key::Enter});  // told in a box
+    ws.keys({Key::Esc}).type("7").keys({Key::Enter});               // told on the status line
+    ws.keys({Key::Enter}).type("Veranderd, V.").keys({Key::Enter, Key::PgDn}).type("J");  // a change typed
+    clerk(4);
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    // The browse as the second search left it.
+    std::size_t search = 0;
+    for (std::size_t i = 0; i < ws.backend.seen.size(); ++i)
+        if (ws.backend.seen[i].find("Code van de inzender: 7") != std::string::npos) search = i;
+    const std::string& after = ws.backend.seen.at(search + 1);
+    EXPECT_NE(after.find(kIndexDamaged), std::string::npos) << after;
+    EXPECT_EQ(exhibitorRecord(*this, 41), fortyOne);
+    EXPECT_NE(exhibitorRecord(*this, 30).find("Veranderd, V."), std::string::npos) << "the change is exhibitor 30's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exhibitors, BrowseSearchOfADamagedCode, ::testing::Values(41u, 900u),
+                         [](const auto& info) { return "SevenNames" + std::to_string(info.param); });
+
+// Regression: the exhibitor's window that the fee form, a booking line and the entry screen open
+// on an exhibitor's code told a code whose index entry lies past the file in a box every time.
+// It opens nothing, and tells the damage in a box once and then on the status line.
+TEST_F(DamagedShow, TheExhibitorsWindowOnADamagedCodeOpensNothingAndTellsTheDamageOnce) {
+    repointSeven();
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0).ok());
+    const auto before = showFiles();
+    ws.keys({Key::Enter});  // the box
+    EXPECT_FALSE(editExhibitorInWindow(app(), "    7"));
+    EXPECT_FALSE(editExhibitorInWindow(app(), "    7"));
+    EXPECT_EQ(screensWith(kIndexDamaged, true), 1) << ws.lastSeen();
+    EXPECT_NE(app().con.screen().rowText(23).find(kIndexDamaged), std::string::npos) << app().con.screen().rowText(23);
+    DBCLOSEALL(app());
+    EXPECT_EQ(showFiles(), before);
+    expectAllKeysUsed();
+}
+
+// Regression: an exhibitor whose fee records' index names another exhibitor's record under his
+// code could not be deleted, told as "in use by another user", and the damage came in a second
+// box when the browse was left. The deletion is refused with the damage told once, in a box.
+TEST_F(DamagedShow, ADeletionThatCannotCheckAReferringTableTellsItsDamageNotThatItIsInUse) {
+    ASSERT_TRUE(openShowTable(app(), kFinArea, false, 0).ok());
+    for (const char* code : {"   12", "   13"}) {
+        WorkArea& fin = app().db.area(kFinArea);
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), fin));
+        ASSERT_TRUE(fin.putText("INZCD", code).ok());
+        ASSERT_TRUE(fin.commit().ok());
+        DBUNLOCKALL(app());
+    }
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kFinArea, kFinByExhibitor.place), "   12", 1, 2);
+    const auto before = showFiles();
+    ws.type("121N");  // the browse in code order, every year
+    ws.type("12").keys({Key::Enter});
+    ws.keys({Key::Del}).type("J");
+    ws.keys({Key::Enter});  // the box
+    clerk(4);
+    const std::string damaged = "Een index van het bestand " + tableCaption(kFinArea) + " is beschadigd.";
+    EXPECT_EQ(screensWith(damaged, true), 1) << ws.lastSeen();
+    EXPECT_FALSE(ws.saw("in gebruik bij een andere"));
+    EXPECT_EQ(showFiles(), before);
+}
 
 }  // namespace
 }  // namespace zandor::testing

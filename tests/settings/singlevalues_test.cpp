@@ -1,5 +1,7 @@
 // The single-value show settings (SYSc_bgc, SYSc_bgd, SYSc_bge, SYSc_bgh, SYSc_bgi).
 #include "settings_fixture.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -139,6 +141,27 @@ TEST_F(SingleValues, ARefusalSaysWhatTheFieldAccepts) {
         EXPECT_TRUE(con().showed(c.shown));
         EXPECT_EQ(con().pendingKeys(), 0u);
     }
+}
+
+// Regression: a class whose index entry names another class, or a record past the file, was
+// refused as "no class of group 02", the damage untold. It is told in a box the first time and
+// on the status line after; the other class's name is not shown and nothing is stored.
+TEST_F(SingleValues, AClassWhoseIndexEntryNamesAnotherIsToldAsTheDamage) {
+    classes({{"0210", "Viertallen"}, {"0211", "Elf"}});
+    testsupport::repointEntry(DBFBESTAND(app(), kKlasArea, 1), "0210", 1, 2);
+    const std::string before = stored().mm_ViertalInKlasse;
+    password();
+    fields({"10"});
+    con().keys({Key::Enter});  // the box
+    fields({"10"});
+    con().keys({Key::Esc});
+    SYSc_bge(app());
+    const std::string damaged = "Een index van het bestand " + tableCaption(kKlasArea) + " is beschadigd.";
+    EXPECT_EQ(testsupport::boxesTelling(con().shown(), damaged), 1);
+    EXPECT_TRUE(testsupport::toldOnTheLine(con().shown(), damaged));
+    EXPECT_FALSE(con().showed("Elf"));
+    EXPECT_FALSE(con().showed("Toegestaan: een bestaande klasse"));
+    EXPECT_EQ(stored().mm_ViertalInKlasse, before);
 }
 
 TEST_F(SingleValues, AOneDigitClassIsRightJustified) {

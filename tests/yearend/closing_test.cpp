@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "finance/damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/boxdelays.hpp"
 #include "support/failing_call.hpp"
@@ -335,7 +335,7 @@ TEST_F(ClosingExample, AnAccountTheIndexNamesWronglyStopsTheClosingAndPutsTheSho
         SCOPED_TRACE(damage.front().key);
         const std::string index = DBFBESTAND(app(), kRekArea, 1);
         const std::string sound = INLEZENFILE(index);
-        for (const Repointed& r : damage) repointIndexEntry(app(), kRekArea, 1, r.key, r.recno, r.to);
+        for (const Repointed& r : damage) testsupport::repointEntry(DBFBESTAND(app(), kRekArea, 1), r.key, r.recno, r.to);
         const auto before = folderBytes();
         ws.backend.seen.clear();
         ws.type("geheim");

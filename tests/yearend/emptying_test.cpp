@@ -5,7 +5,7 @@
 #include <map>
 
 #include "administration/otherappends.hpp"
-#include "finance/damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/failing_call.hpp"
@@ -253,7 +253,7 @@ TEST_F(Emptying, AWriteThatFailsHalfWayLeavesTheShowAsItWasAndSaysSo) {
 // The index naming 8100's record for 1100: the balance that the emptying moves to 1110 is
 // neither 8100's nor written on it. The run stops at the damage and puts the show back.
 TEST_F(Emptying, AnExhibitorsAccountTheIndexNamesWronglyStopsTheRun) {
-    repointIndexEntry(app(), kRekArea, 1, "1100", 1, 2);
+    testsupport::repointEntry(DBFBESTAND(app(), kRekArea, 1), "1100", 1, 2);
     const auto before = folderBytes();
     startKeys(ws.backend.keys, 'N');
     ws.keys({Key::Enter, Key::Enter});  // the box that tells why, the one that says the run stopped

@@ -1,6 +1,8 @@
 // The search window of the fee browse (GRBaabZoekGet): an exhibitor code in code order, the
 // first letters of the name in name order, proposed from the current fee record; F4/F6 pick an
 // exhibitor from the exhibitor table.
+#include <cstdint>
+
 #include "finance/fees/feebrowse.hpp"
 #include "finance/fees/feerecord.hpp"
 #include "platform/console/console.hpp"
@@ -38,8 +40,10 @@ void pickExhibitor(App& app, Field& field, bool byName, SearchBy order) {
         field.value() = feeExhibitorShown(code);
         return;
     }
+    // His name only where his record holds the code: otherwise the damage is told, and the
+    // field keeps what it held.
     const Result<bool> found = inz.trySeekIn(kInzByCode, code);
-    if (!found.ok()) return reportReadFailure(app, found.status());
+    if (!found.ok()) return (void)tellDamageMet(app, inz, found.status());
     if (found.value()) field.value() = nameKey(inz.text("NAAM"));
 }
 
@@ -67,9 +71,11 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
         return true;
     }
     // A code is sought as stored; a name by the letters typed, so that "JAN" finds "JANSEN".
+    const std::uint32_t stood = fin.recNo();
     const Result<bool> found = fin.trySeek(byName ? Upper(typed) : feeExhibitorKey(typed));
     if (!found.ok()) {
-        reportReadFailure(app, found.status());
+        // No fee record could be taken for it: the browse stays on the one it stood on.
+        tellSearchFailure(app, fin, found.status(), stood);
         return true;
     }
     if (!found.value()) {

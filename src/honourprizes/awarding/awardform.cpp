@@ -181,8 +181,10 @@ bool AwardForm::lookUpCage(Field* refusing) {
     const Result<bool> found = cat.trySeek(key);
     bool accepted = false;
     if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        accepted = refuse("Het kooinummer kan niet worden opgezocht");
+        // A damaged index refuses the cage with the damage's own words (a box the first time);
+        // a read that failed is told, and the cage refused as not to be looked up.
+        tellDamageMet(app_, cat, found.status());
+        accepted = isTableDamage(found.status()) ? false : refuse("Het kooinummer kan niet worden opgezocht");
     } else if (found.value()) {
         entry_ = entryCodesOf(cat);
         accepted = true;
@@ -202,7 +204,7 @@ bool AwardForm::chooseJudge() {
     const std::string judge = zandor::chooseJudge(app_, proposed, [&](const std::string& keurmcd) {
         const Result<bool> found = epi.trySeek(keurmcd);
         if (!found.ok()) {
-            reportReadFailure(app_, found.status());
+            tellDamageMet(app_, epi, found.status());
             return false;
         }
         if (!found.value()) {

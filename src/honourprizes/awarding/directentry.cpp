@@ -115,7 +115,7 @@ std::optional<bool> DirectEntry::seekPrize(const std::string& key) {
     Status st = epv.setOrder(kEpvByCode);
     const Result<bool> found = st.ok() ? epv.trySeek(key) : Result<bool>(st);
     if (found.ok()) return found.value();
-    reportReadFailure(app_, found.status());
+    tellDamageMet(app_, epv, found.status());
     return std::nullopt;
 }
 
@@ -138,7 +138,7 @@ bool DirectEntry::EPccGoodKooi() {
         WorkArea& cat = app_.db.area(kCatArea);
         const std::uint32_t before = cat.recNo();
         const Result<bool> sought = cat.trySeek(key);
-        if (!sought.ok()) reportReadFailure(app_, sought.status());
+        if (!sought.ok()) tellDamageMet(app_, cat, sought.status());
         found = sought.ok() && sought.value();
         if (found) {
             entry_ = {cat.text("KOOI"),  cat.text("INZCD"),   cat.text("SUBSHOWCD"), cat.text("RASCD"),

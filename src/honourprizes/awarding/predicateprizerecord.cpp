@@ -28,13 +28,13 @@ PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd, Te
     PrizeAdded result = PrizeAdded::failed;
     const Result<bool> found = epv.trySeek(epcd);
     if (!found.ok()) {
-        told.note([&app, failure = found.status()] { reportReadFailure(app, failure); });
+        told.note([&app, &epv, failure = found.status()] { tellDamageMet(app, epv, failure); });
     } else if (!found.value()) {
         told.note([&app, code = std::string(epcd)] {
             MEDEDELING(app, Comes::sometimes, "Prijs " + code + " niet gevonden.");  // nothing found
         });
     } else if (const Result<bool> given = prizeAlreadyGiven(app, epcd, cat.text("KOOI"), keurmcd); !given.ok()) {
-        told.note([&app, failure = given.status()] { reportReadFailure(app, failure); });
+        told.note([&app, failure = given.status()] { tellDamageMet(app, app.db.area(kEpiArea), failure); });
     } else if (given.value()) {
         result = PrizeAdded::alreadyThere;
     } else {

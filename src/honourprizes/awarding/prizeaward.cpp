@@ -55,7 +55,7 @@ RepeatCheck::RepeatCheck(App& app, std::string epcd, std::string kooi, std::stri
 bool RepeatCheck::ask() {
     const Result<bool> given = prizeAlreadyGiven(app_, epcd_, kooi_, keurmcd_, except_);
     if (!given.ok()) {
-        reportReadFailure(app_, given.status());
+        tellDamageMet(app_, app_.db.area(kEpiArea), given.status());
         return false;
     }
     if (!given.value()) return true;
@@ -71,7 +71,10 @@ bool RepeatCheck::confirm() {
 }
 
 void RepeatCheck::tellRefusal() {
-    if (!unread_.ok()) return reportReadFailure(app_, unread_);
+    if (!unread_.ok()) {
+        tellDamageMet(app_, app_.db.area(kEpiArea), unread_);
+        return;
+    }
     MEDEDELING(app_, Comes::sometimes,
                "Deze ereprijs is zojuist op een ander werkstation bij deze kooi en keurmeester ingevoerd. Er is niets "
                "opgeslagen.",

@@ -82,7 +82,11 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
         if (!st.ok()) break;
     }
     phase(app, 2);
-    if (st.ok() && epv.seek(from)) {
+    // From the prize of the code typed on: an index entry that names another prize, or none
+    // the file holds, is the index's damage, and the run stops before a code is changed.
+    bool found = false;
+    if (st.ok()) st = seekFrom(epv, from, found);
+    if (st.ok() && found) {
         for (; st.ok() && !epv.eof(); st = epv.skip(1)) {
             shown.show();
             const std::string epcd = epv.text("EPCD");

@@ -195,7 +195,7 @@ bool EPabZoekGet(App& app, Browser& browser) {
 
     std::string wanted = prizeCode(number.text(), letter.text());
     if (kindOrGroup) wanted = PADLEFT(kindOrGroup->trimmed(), 2, '0') + wanted;
-    if (!area.seek(wanted)) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, wanted);
     return true;
 }
 

@@ -16,7 +16,7 @@ bool seekInOrder(App& app, int area, OrderName order, std::string_view key) {
     const OrderName own = table.orderName();
     if (!setPrizeTableOrder(app, area, order)) return false;
     const Result<bool> found = table.trySeek(key);
-    if (!found.ok()) reportReadFailure(app, found.status());
+    if (!found.ok()) tellDamageMet(app, table, found.status());
     const bool back = setPrizeTableOrder(app, area, own);
     return back && found.ok() && found.value();
 }

@@ -24,12 +24,20 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return done();
     std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
     Status walk;
-    for (const auto& [before, after] : changes)
-        for (bool found = epi.seek(before); walk.ok() && found && !epi.eof() && epi.text("EPCD") == before;
-             walk = epi.skip(1))
+    for (const auto& [before, after] : changes) {
+        // The assigned prizes of the old code, from the first the index names: an entry that
+        // names a prize of another code, or none the file holds, is the index's damage, and
+        // no assigned prize gets a new code.
+        const Result<bool> found = epi.trySeek(before);
+        walk = found.status();
+        if (!walk.ok()) break;
+        if (!found.value()) continue;
+        for (; walk.ok() && !epi.eof() && epi.text("EPCD") == before; walk = epi.skip(1))
             renamed.emplace_back(epi.recNo(), after);
+        if (!walk.ok()) break;
+    }
     if (!walk.ok()) {
-        reportReadFailure(app, walk);
+        tellDamageMet(app, epi, walk);  // the damage with its re-index, or the read that failed
         return done();
     }
     if (renamed.empty() ||

@@ -82,7 +82,7 @@ bool EPbbZoekGet(App& app) {
 
     const std::string key = letter != nullptr ? prizeCode(number.text(), letter->text())
                                               : PADLEFT(AllTrim(number.text()), epi.inOrder(kEpiByJudge) ? 4 : 5);
-    if (!epi.seek(key)) reportReadFailure(app, epi.skip(-1));
+    seekOrOneBefore(app, epi, key);
     return true;
 }
 

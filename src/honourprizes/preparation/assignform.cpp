@@ -267,7 +267,11 @@ void AssignForm::EPbaDisplay() {
 // The check of the prize code: a code of the base file. A code other than the one last taken
 // brings the prize's data in (when entering); the same code keeps what was typed over it.
 bool AssignForm::EPbaGoodNr(const std::string& cCode) {
-    if (!epv_.seek(cCode)) return false;
+    // A prize whose index entry names another prize, or none the file holds, refuses the code
+    // with the damage's words: nothing of another prize comes into the line.
+    const Result<bool> found = epv_.trySeek(cCode);
+    if (!found.ok()) tellDamageMet(app_, epv_, found.status());
+    if (!found.ok() || !found.value()) return false;
     if (entering() && cCode != cOudEpCd_) {
         cOudEpCd_ = cCode;
         copyFromBaseFile();

@@ -36,7 +36,12 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
     bool takenOver = false;
     WorkArea& epv = app.db.area(kEpvArea);  // open all the time the form runs
     setPrizeTableOrder(app, kEpvArea, kEpvByCode);
-    if (!epv.seek(epcd)) {
+    // The prize only where its record holds the code: an index entry naming another prize, or
+    // none the file holds, is told as the damage it is, and no prize is opened to change.
+    const Result<bool> found = epv.trySeek(epcd);
+    if (!found.ok()) {
+        tellDamageMet(app, epv, found.status());
+    } else if (!found.value()) {
         MEDEDELING(app, Comes::sometimes, "Niet gevonden in basisbestand", "Attentie");  // nothing found
     } else {
         const std::uint32_t recno = epv.recNo();

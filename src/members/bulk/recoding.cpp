@@ -396,8 +396,13 @@ void syse_c(App& app) {
     // it came. The warning of the high codes, before it, is not yet the run's.
     std::optional<RunLines> lines;
     const std::string busy = PADRIGHT(Space(5) + "Bezig met inzenders..................", 37);
-    screens.progress = [&lines, busy](long done, long count) {
-        lines->line(busy + PADLEFT(std::to_string(done * 100 / std::max(count, 1L)), 4) + "%", 19);
+    // Written as the share done moves on, not for every member.
+    long shownShare = -1;
+    screens.progress = [&lines, &shownShare, busy](long done, long count) {
+        const long share = done * 100 / std::max(count, 1L);
+        if (share == shownShare) return;
+        shownShare = share;
+        lines->line(busy + PADLEFT(std::to_string(share), 4) + "%", 19);
     };
     bool high = false;  // the warning of the high codes was shown
     screens.warning = [&high](const std::vector<RecodeRow>& rows) -> std::string {
@@ -412,6 +417,7 @@ void syse_c(App& app) {
     auto plan = [&](const std::vector<RecodeRow>& rows) -> std::optional<RecodePlan> {
         lines.emplace(app);
         lines->line(busy, 19);
+        shownShare = -1;
         return federationRecodePlan(rows, federations);
     };
     if (recodeExhibitors(app, screens, plan,

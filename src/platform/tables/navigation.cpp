@@ -119,7 +119,7 @@ IndexEntry WorkArea::currentEntry() const {
     return IndexEntry{posKeyKnown_ ? posKey_ : keyOf(order->def), recno_};
 }
 
-Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed) {
+Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed, Landing walking) {
     landed = false;
     Order* order = controlling();
     for (;;) {
@@ -151,6 +151,10 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
         }
         auto shown = onItsWay ? Result<bool>(false) : visible();
         if (!shown) return fail(shown.status());
+        if (shown.value() && order && walking == Landing::walk && order->keyFieldsKnown && !order->temporary) {
+            shown = underItsOwnKey(*order, *entry);
+            if (!shown) return fail(shown.status());
+        }
         if (shown.value()) {
             if (order) {
                 posKey_ = std::move(entry->key);
@@ -169,6 +173,48 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
     }
 }
 
+namespace {
+
+// Whether the key fields of `record`, one after the other, spell `key` as an index holds it
+// (cut or padded with spaces to its length): so for most keys, which are their fields as they
+// stand, without making the key. False says nothing; the key made says it.
+bool fieldsSpell(std::string_view record, const std::vector<std::pair<std::size_t, std::size_t>>& spans,
+                 std::string_view key) {
+    std::size_t at = 0;
+    for (const auto& [offset, length] : spans) {
+        if (at == key.size()) break;
+        const std::size_t n = std::min(length, key.size() - at);
+        if (offset + n > record.size() || record.compare(offset, n, key.substr(at, n)) != 0) return false;
+        at += n;
+    }
+    return key.find_first_not_of(' ', at) == std::string_view::npos;
+}
+
+}  // namespace
+
+Result<bool> WorkArea::underItsOwnKey(Order& order, const IndexEntry& entry) {
+    const auto holds = [&] { return keyOf(order.def) == entry.key; };
+    if (Status s = ensureRecord(); !s) return s;
+    if (fieldsSpell(record_, order.keySpans, entry.key) || holds()) return true;
+    // Another program writes a changed record first and its keys after, under its lock: the
+    // walk meets the record under its new key once the keys follow.
+    if (table_->lockedByOther(recno_)) return false;
+    // Read afresh, with the header: a change that ended since this walk read the page.
+    table_->recheck();
+    if (Status s = table_->check(); !s) return s;
+    if (Status s = table_->read(recno_, record_, true); !s) {
+        recordLoaded_ = false;
+        return s;
+    }
+    if (holds()) return true;
+    if (table_->lockedByOther(recno_)) return false;
+    auto still = order.index->holds(entry);
+    if (!still) return still.status();
+    if (!still.value()) return false;  // taken away meanwhile: the record has its own entry
+    // Nobody changes it, and the entry is still there: the index names it wrongly.
+    return misnamedEntry(order, entry, keyOf(order.def));
+}
+
 Status WorkArea::toEnd(int direction) {
     Database::Call call(db_);
     if (Status s = refreshCount(); !s) return s;
@@ -181,7 +227,7 @@ Status WorkArea::toEnd(int direction) {
         if (Status s = table_->check(); !s) return fail(s);  // the last record: the latest count
     }
     bool landed = false;
-    Status s = land(entry, direction > 0 ? 1 : table_->count(), direction, landed);
+    Status s = land(entry, direction > 0 ? 1 : table_->count(), direction, landed, Landing::walk);
     if (!landed) {
         if (Status atEnd = positionAtEof(); s.ok()) s = atEnd;
     }
@@ -217,7 +263,7 @@ Status WorkArea::step(int direction, bool& landed) {
         if (!moved) return fail(moved.status());
         if (!moved.value()) entry.reset();
     }
-    return land(entry, direction > 0 ? recno_ + 1 : recno_ - 1, direction, landed);
+    return land(entry, direction > 0 ? recno_ + 1 : recno_ - 1, direction, landed, Landing::walk);
 }
 
 Status WorkArea::skip(long n) {
@@ -306,7 +352,7 @@ bool WorkArea::seekEntry(std::string_view key) {
     auto matches = [&](const std::string& k) { return std::memcmp(k.data(), prefix.data(), prefix.size()) == 0; };
     bool landed = false;
     // The matching keys lie together: the first shown record from the first match decides.
-    if (candidate && matches(candidate->key) && land(candidate, 0, +1, landed))
+    if (candidate && matches(candidate->key) && land(candidate, 0, +1, landed, Landing::seek))
         found_ = landed && matches(posKey_);
     if (!found_) {
         if (Status s = positionAtEof(); !s) lastError_ = s;

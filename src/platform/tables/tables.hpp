@@ -523,8 +523,15 @@ private:
     Result<bool> deletedMark() const;
     Result<bool> visible() const;
     // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
-    // `entry` is used up.
-    Status land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed);
+    // `entry` is used up. A walk in an order of the record's own fields steps on past a
+    // record its entry names under another key (underItsOwnKey); a seek leaves that to the
+    // look at the key sought (reachOwnKey).
+    enum class Landing { walk, seek };
+    Status land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed, Landing walking);
+    // Whether the record `entry` landed on holds the entry's key: false while another
+    // program changes it (its keys follow) or where the entry went since the walk read it;
+    // the index's damage (misnamedEntry) where the entry stays and names another key.
+    Result<bool> underItsOwnKey(Order& order, const IndexEntry& entry);
     Status toEnd(int direction);
     Status step(int direction, bool& landed);
     IndexEntry currentEntry() const;

@@ -107,10 +107,15 @@ void TThvba(App& app) {
     while (screen.read()) {
         // Typed as 123 or as 00123: the number right-justified in five places, then the letter.
         const std::string cage = numberForm(number.text(), 5) + letter.text();
+        // The entry only where its record holds the cage: an index entry naming another cage's
+        // entry, or none the file holds, is the index's damage, told in a box the first time
+        // and then with the number read again, and nothing is opened.
         const Result<bool> found = cat.trySeek(cage);
         if (!found.ok()) {
-            reportShowTableFailure(app, kCatArea, found.status());
-            return;
+            tellDamageMet(app, cat, found.status());
+            if (!isTableDamage(found.status())) return;  // a read that failed, told
+            number.refuseValue(damageLine(app, cat, found.status()));
+            continue;
         }
         drawPutUpPanel(app);
         if (!found.value()) {

@@ -87,8 +87,9 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
         screen.status(Session::cTekstPagedown);
         who.emplace(screen, 10, 5, "(A)lle inzenders of alleen (E)\x82n inzender", 55, 65);
         Field& one = who->one(screen.field(12, 65, Space(5), "@K 99999", Check([&app](Field& f) {
-            return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) ||
-                   f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
+            if (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) return true;
+            // A damaged index refused the code with its own words already.
+            return !f.refusal().empty() ? false : f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
         }).onEveryLeave()), "De code van \x82\x82n inzender", 55, "Naam van deze inzender", 35);
         form.onSearch(form.numberOf(one), [&app, oneField = &one](SearchBy searchOrder) {
             std::string picked = AllTrim(oneField->text());

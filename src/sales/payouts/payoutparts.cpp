@@ -94,8 +94,10 @@ Check groupListCheck() {
 
 Field& exhibitorField(App& app, InputScreen& screen, int row, int col, int nameRow, int nameCol) {
     Field& code = screen.field(row, col, std::string(5, ' '), "@K 99999", Check([&app, nameRow, nameCol](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, nameCol, 4)) ||
-               f.refuse("de code van een bestaande inzender (F4/F6=Zoeken)");
+        if (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, nameCol, 4))
+            return true;
+        // A damaged index refused the code with its own words already.
+        return !f.refusal().empty() ? false : f.refuse("de code van een bestaande inzender (F4/F6=Zoeken)");
     }).onEveryLeave());  // shows the exhibitor's name
     Form& form = screen.form();
     form.onSearch(form.numberOf(code), [&app, &code](SearchBy order) {

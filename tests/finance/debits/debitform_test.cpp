@@ -1,6 +1,6 @@
 // The debit item form: what it refuses and the message each refusal gives (nothing stored),
 // and every change of the item's status stamping the fee record.
-#include "../damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "../fees/fee_fixture.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "support/boxdelays.hpp"
@@ -134,8 +134,8 @@ TEST_F(DebitItemForm, OneOffMandateGetsItsIdentifier) {
 // The index's damage is told; nothing is stored, in the fee record or in de Vries's.
 TEST_F(DebitItemForm, AMemberTheIndexNamesWronglyIsToldAsTheDamage) {
     ASSERT_TRUE(app().db.closeAll().ok());
-    repointIndexEntry(app(), kInzArea, 1, "   12", 1, 2);
-    const auto before = showFolderBytes(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "   12", 1, 2);
+    const auto before = testsupport::showFiles(app());
     openTables();
     // J and a recurring mandate typed whole, PgDn; after the box PgDn again, then Esc.
     const std::vector<int> mandate = typed("J") + kEnter + kEnter + typed("D") + kEnter + typed("010126") + kEnter +
@@ -146,7 +146,7 @@ TEST_F(DebitItemForm, AMemberTheIndexNamesWronglyIsToldAsTheDamage) {
     EXPECT_FALSE(con().showed("hoort geen lid"));
     EXPECT_FALSE(con().showed("de Vries"));
     ASSERT_TRUE(app().db.closeAll().ok());
-    EXPECT_EQ(changedFiles(before, showFolderBytes(app())), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::showFiles(app())), std::vector<std::string>{});
 }
 
 // "Mandaat ... automatisch ingevuld" comes for an empty mandate only, and takes only the Enter

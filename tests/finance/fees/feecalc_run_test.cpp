@@ -4,7 +4,7 @@
 // and an append refused for one exhibitor.
 #include <set>
 
-#include "../damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "feecalc_fixture.hpp"
 #include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
@@ -136,8 +136,8 @@ TEST_F(FeeCalcRunTest, AnEntryTheIndexNamesWronglyStopsTheRunAndChangesNothing) 
         SCOPED_TRACE(c.what);
         const std::string index = DBFBESTAND(app(), c.area, 1);
         const std::string sound = INLEZENFILE(index);
-        repointIndexEntry(app(), c.area, 1, c.key, c.recno, c.to);
-        const auto before = showRecords(app());
+        testsupport::repointEntry(DBFBESTAND(app(), c.area, 1), c.key, c.recno, c.to);
+        const auto before = testsupport::showRecords(app());
         open(app());
         const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
         ASSERT_FALSE(run.ok());
@@ -147,7 +147,7 @@ TEST_F(FeeCalcRunTest, AnEntryTheIndexNamesWronglyStopsTheRunAndChangesNothing) 
         reportFeeCalc(app(), run);
         EXPECT_TRUE(con().showed("Een index van het bestand " + std::string(c.table) + " is beschadigd.")) << con().snapshot();
         ASSERT_TRUE(app().db.closeAll().ok());
-        EXPECT_EQ(changedFiles(before, showRecords(app())), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::changedFiles(before, testsupport::showRecords(app())), std::vector<std::string>{});
         ASSERT_TRUE(SCHRIJFFILE(index, sound));
     }
 }

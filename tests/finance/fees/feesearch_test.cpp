@@ -1,6 +1,7 @@
 // The search window of the fee browse: codes as typed, the first letters of a name, the pick
 // list of exhibitors, and what is told when nothing is found.
 #include "feebrowse_fixture.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -89,6 +90,36 @@ TEST_F(FeeSearch, TheWindowProposesTheCurrentCodeOrNameAndAnEmptyTableNothing) {
     EXPECT_TRUE(fin.eof());
     EXPECT_TRUE(con().showed("Code van de inzender..........:" + std::string(24, ' ') + "\u2551"));
     EXPECT_FALSE(con().showed("Er is geen inschrijfgeld"));
+}
+
+// Regression: a search for a code whose entry in the fee records' index names another
+// exhibitor's fee record, or one past the file, was told in a read-failure box at every search
+// and left the browse at the end of the table. It is told as the index's damage with its
+// re-index, in a box once and then on the status line, and the browse stays on the fee record
+// it stood on; nothing is written.
+TEST_F(FeeSearch, ACodeWhoseEntryNamesAnotherFeeRecordIsToldAndTheBrowseStaysWhereItStood) {
+    for (const std::uint32_t to : {1u, 900u}) {  // exhibitor 40's fee record, or past the file
+        DBCLOSEALL(app());
+        testsupport::repointEntry(DBFBESTAND(app(), kFinArea, kFinByExhibitor.place), feeExhibitorKey("12"),
+                                  to == 1 ? 2 : 1, to);
+        openFeeBrowseTables(app());
+        const auto before = testsupport::showFiles(app());
+        con().forget();
+        con().keys({'1', '2', Key::Enter, Key::Enter});  // the search, the box
+        EXPECT_EQ(search(kFinByExhibitor, "3"), "3") << to;
+        con().keys({'1', '2', Key::Enter});  // again: the status line
+        EXPECT_EQ(search(kFinByExhibitor, "3"), "3") << to;
+        const std::string damaged = "Een index van het bestand " + tableCaption(kFinArea) + " is beschadigd.";
+        std::vector<std::string> screens = con().shown();
+        screens.push_back(con().screen().snapshotUtf8());
+        EXPECT_EQ(testsupport::boxesTelling(screens, damaged), 1) << con().snapshot();
+        EXPECT_TRUE(testsupport::toldOnTheLine(screens, damaged)) << con().snapshot();
+        EXPECT_FALSE(con().showed("Er is geen inschrijfgeld")) << con().snapshot();
+        EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+        DBCLOSEALL(app());
+        EXPECT_EQ(testsupport::showFiles(app()), before);
+        openFeeBrowseTables(app());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The open-items lists: the fee records with something open, their payments and balance, the
 // totals; read back as the word processor shows them.
-#include "../damagedindex.hpp"
+#include "support/damagedindex.hpp"
 #include "platform/text/cp850.hpp"
 #include "receivables_fixture.hpp"
 #include "support/libreoffice.hpp"
@@ -74,7 +74,7 @@ TEST_F(OpenItems, AnswerOListsWhatIsOpenWithTheTotalsToTheCent) {
 // made, and the index's damage is told.
 TEST_F(OpenItems, AnExhibitorTheIndexNamesWronglyMakesNoDocument) {
     fourFeeRecords(*this);
-    zandor::testing::repointIndexEntry(app(), kInzArea, 1, "    1", 1, 3);
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "    1", 1, 3);
     enterBranch();
     enter("I");
     enter("O");

@@ -130,13 +130,14 @@ TEST_F(PrizeTest, UndoIsRefusedForACodeInUseWhereTheIndexMayBeWrong) {
 }
 
 // Prizes 123 and 124; in the renumber browse in code order, prize 123 is given number 124,
-// which prize 124 holds (or prize 125, which another program gave the code 124 behind the
-// index's back).
+// which prize 124 holds (or prize 900, which another program gave the code 124 behind the
+// index's back: prizes 200 to 229 fill the browse, which so does not come to its entry).
 class Renumber : public PrizeTest {
 protected:
     std::uint32_t renumber123To124(bool behindTheIndex = false) {
         if (behindTheIndex) {
-            const auto other = prize("  125 ", "b");
+            for (int code = 200; code < 230; ++code) prize("  " + std::to_string(code) + " ", "vul");
+            const auto other = prize("  900 ", "b");
             testsupport::changeBehindIndex(DBFBESTAND(app(), kEpvArea), other, "EPCD", "  124 ",
                                            DBFBESTAND(app(), kEpvArea, 1));
         }
@@ -185,7 +186,7 @@ TEST_F(Renumber, ToATakenCodeSaysWhy) {
     expectTakenTold();
 }
 
-// The new code 124 that another program gave prize 125 behind the index's back is found
+// The new code 124 that another program gave prize 900 behind the index's back is found
 // taken in the table all the same.
 TEST_F(Renumber, ToACodeTakenWhereTheIndexMayBeWrongSaysWhy) {
     const auto rec = renumber123To124(true);

@@ -1,8 +1,10 @@
 // Giving prizes of the base file to judges: the rows of the consultation judges, the question
 // that lets them be made at once, and a prize changed in the base file from the form.
+#include "honourprizes/preparation/assignform.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "honourprizes/honourprizes_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/damagedindex.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
@@ -141,6 +143,29 @@ TEST_F(AssignTest, BaseFileChangeIsTakenOverAfterTheWindowSavedIt) {
     ASSERT_TRUE(epv.seek("   12 "));
     EXPECT_EQ(AllTrim(epv.text("NAAM")), "Fraaiste haan");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// Alt-A on a base file whose index entry of prize 12 names prize 20's record: the damage is told
+// with its re-index, in a box the first time and on the status line after, no window opens on
+// prize 20 and nothing is written.
+TEST_F(AssignTest, BaseFileChangeOnAnEntryNamingAnotherPrizeIsToldAndChangesNothing) {
+    prize("   20 ", "Tweede dier");
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kEpvArea, kEpvByCode.place), "   12 ", 1, 2);
+    one().openPrizeTables();
+    const auto before = testsupport::showFiles(app());
+    one().keys({Key::Enter});  // the box
+    EXPECT_FALSE(EPbaAltToetsWijzigEpvast(app(), "   12 "));
+    EXPECT_FALSE(EPbaAltToetsWijzigEpvast(app(), "   12 "));
+    std::vector<std::string> screens = one().con.shown();
+    screens.push_back(one().con.screen().snapshotUtf8());
+    const std::string damaged = "Een index van het bestand " + tableCaption(kEpvArea) + " is beschadigd.";
+    EXPECT_EQ(testsupport::boxesTelling(screens, damaged), 1) << one().con.snapshot();
+    EXPECT_TRUE(testsupport::toldOnTheLine(screens, damaged)) << one().con.snapshot();
+    EXPECT_FALSE(one().con.showed("Tweede dier")) << "prize 20 shown as prize 12";
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    DBCLOSEALL(app());
+    EXPECT_EQ(testsupport::showFiles(app()), before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "support/blindtyping.hpp"
 #include "support/boxdelays.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -160,6 +161,26 @@ TEST_F(FieldReplaceTest, KeysTypedOnPastTheFormReplaceNothing) {
         EXPECT_EQ(AllTrim(st->find("1").text("MOBIEL")), "06-00000000");
         DBCLOSEALL(app());
     }
+}
+
+// A row whose code's index entry names another exhibitor's record (another program left the
+// index so) stops the run on the damage, told with its re-index: the rows before it are undone,
+// the other exhibitor keeps what he had, and no outcomes are written.
+TEST_F(FieldReplaceTest, ACodeWhoseIndexEntryNamesAnotherExhibitorStopsTheRunAndChangesNobody) {
+    person("1", {{"MOBIEL", "06-00000000"}});
+    person("7", {{"MOBIEL", "06-00000007"}});
+    person("8", {{"MOBIEL", "06-00000008"}});
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "    7", 2, 3);
+    const std::string exhibitors = bytesOf(DBFBESTAND(app(), kInzArea));
+    workbook("mobiel.xlsx", {{"Code", "Mobiel"}, {"1", "06-11111111"}, {"7", "06-77777777"}});
+    replaceKeys("mobiel.xlsx", "2", "J");  // its last Enter closes the box that tells the damage
+    SYSe_db(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Een index van het bestand " + tableCaption(kInzArea) + " is beschadigd.")) << con().shown().back();
+    EXPECT_TRUE(con().showed("Herindexeer de bestanden"));
+    EXPECT_FALSE(std::filesystem::exists(excel + "mobiel verwerkt.xlsx"));
+    EXPECT_EQ(bytesOf(DBFBESTAND(app(), kInzArea)), exhibitors);
 }
 
 TEST_F(FieldReplaceTest, NoAtThePreviewChangesNothing) {

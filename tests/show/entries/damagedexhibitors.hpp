@@ -5,13 +5,12 @@
 // 03), and an index entry made to name another record than its own.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/zandor/app/users.hpp"
-#include "show/indexentry.hpp"
+#include "support/damagedindex.hpp"
 #include "startup/startup_fixture.hpp"
 #include "support/records.hpp"
 
@@ -77,7 +76,7 @@ public:
     }
 
     // Code 7's entry in the exhibitors' code index names record `recno`.
-    void repointSeven(unsigned recno) { testsupport::pointIndexEntryAt(DBFBESTAND(app(), kInzArea, 1), PadL("7", 5), 7, recno); }
+    void repointSeven(unsigned recno) { testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), PadL("7", 5), 7, recno); }
 
     // Record `recno` of the table of work area `area`, as its file holds it.
     std::string recordBytes(int area, unsigned recno) {
@@ -100,24 +99,11 @@ public:
     }
 
     // Every file of the show's folder, by its name.
-    std::map<std::string, std::string> showFiles() {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(app().folders.cMapDataShow))
-            if (entry.is_regular_file()) files[entry.path().filename().string()] = INLEZENFILE(entry.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> showFiles() { return testsupport::showFiles(app()); }
 
     // The files of the show's folder that differ from `before` (changed, added or gone).
     std::vector<std::string> changedSince(const std::map<std::string, std::string>& before) {
-        std::vector<std::string> changed;
-        const auto now = showFiles();
-        for (const auto& [name, bytes] : now) {
-            const auto was = before.find(name);
-            if (was == before.end() || was->second != bytes) changed.push_back(name);
-        }
-        for (const auto& [name, bytes] : before)
-            if (!now.contains(name)) changed.push_back(name);
-        return changed;
+        return testsupport::changedFiles(before, showFiles());
     }
 
     // The clerk's keys from the main menu, then out of it: the menus he is in, the main menu and

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Exhibitors, SevenNamesAnotherRecord, ::testing::Values(
 TEST_F(DamagedExhibitorsShow, TheFeePanelOfADamagedFeeIndexShowsNoAmountsAndStoresNothing) {
     testsupport::fillShowTable(app(), kFinArea, {{{"INZCD", "    7"}, {"NAAM", "Inzend"}, {"BEDRAG4", "12.50"}},
                                                  {{"INZCD", "   41"}, {"NAAM", "Eenenv"}, {"BEDRAG4", "30.00"}}});
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kFinArea, 1), PadL("7", 5), 1, 2);
+    testsupport::repointEntry(DBFBESTAND(app(), kFinArea, 1), PadL("7", 5), 1, 2);
     const std::string fees = INLEZENFILE(DBFBESTAND(app(), kFinArea));
     const std::string index = INLEZENFILE(DBFBESTAND(app(), kFinArea, 1));
     ws.type("211");
@@ -97,7 +97,7 @@ TEST_F(DamagedExhibitorsShow, AJudgeChosenForTheCagesIsNeverAnotherJudge) {
     testsupport::fillShowTable(app(), kKeurmArea, {{{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}},
                                                    {{"KEURMCD", "   2"}, {"NAAM", "Bakker, A."}},
                                                    {{"KEURMCD", "   3"}, {"NAAM", "Smit, K."}}});
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kKeurmArea, 1), "   2", 2, 3);
+    testsupport::repointEntry(DBFBESTAND(app(), kKeurmArea, 1), "   2", 2, 3);
     const std::string judges = INLEZENFILE(DBFBESTAND(app(), kKeurmArea));
     ws.type("231");
     ws.keys({Key::Enter});  // the notice on A-numbers
@@ -117,7 +117,7 @@ TEST_F(DamagedExhibitorsShow, AJudgeChosenForTheCagesIsNeverAnotherJudge) {
 // damage is told and the coupling stays as it was.
 TEST_F(DamagedExhibitorsShow, TheCouplingScreenOfADamagedEntriesIndexTellsTheDamage) {
     sevenHasAnEntry();
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 1), "    703  12", 1, 900);
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 1), "    703  12", 1, 900);
     const std::string entries = INLEZENFILE(DBFBESTAND(app(), kCatArea));
     const std::string sales = INLEZENFILE(DBFBESTAND(app(), kVrkArea));
     ws.type("211");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "entry_fixture.hpp"
-#include "show/indexentry.hpp"
+#include "support/damagedindex.hpp"
 #include "show/entries/entrysave.hpp"
 
 namespace zandor::showtest {
@@ -44,7 +44,7 @@ class ExhibitorsEntryOfAnother : public DamagedIndexAtTheSave, public ::testing:
 // Code 1's entry names exhibitor 2's record, or one past the file; the exhibitors' table stands
 // elsewhere, so the save seeks him.
 TEST_P(ExhibitorsEntryOfAnother, CountsTheEntryOnNobodyAndStoresNothing) {
-    withTablesClosed([&] { testsupport::pointIndexEntryAt(DBFBESTAND(app(), kInzArea, 1), "    1", 1, GetParam()); });
+    withTablesClosed([&] { testsupport::repointEntry(DBFBESTAND(app(), kInzArea, 1), "    1", 1, GetParam()); });
     ASSERT_TRUE(inz().goTo(2).ok());
     const auto before = tables();
     EntryRow row = goodRow();
@@ -72,7 +72,7 @@ protected:
                        {"KLASCD", "03 5"}, {"NUMMER", "!!!c"}});
         add(kVrkArea, {{"SAMEN", "!!!a"}, {"SAMEN1", "!!!a"}, {"SAMEN2", "!!!b"}, {"INZCD", "    1"}});
         withTablesClosed(
-            [&] { testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 1), "    103  12", 1, 3); });
+            [&] { testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 1), "    103  12", 1, 3); });
     }
 };
 

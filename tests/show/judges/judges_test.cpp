@@ -5,7 +5,7 @@
 
 #include "show/judges/judges.hpp"
 #include "show/show.hpp"
-#include "show/indexentry.hpp"
+#include "support/damagedindex.hpp"
 #include "show/show_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -117,16 +117,15 @@ TEST_F(Judges, CagesThatDoNotExistOrRunBackwardsAreRefused) {
 }
 
 // Regression: cage 3's entry in the cage index named cage 5's entry; the from-cage 3 was told as
-// a table that could not be read and refused with "kon niet worden opgezocht". Now the damage and
-// its re-index are told, and no entry gets the judge.
+// a table that could not be read and refused with "kon niet worden opgezocht". Now the screen's
+// first walk over the cages meets the entry: the damage and its re-index are told, and no entry
+// gets the judge.
 TEST_F(Judges, ACageWhoseIndexEntryNamesAnotherEntryIsRefusedWithTheDamage) {
     cages(3, 5);
     DBCLOSEALL(app());
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 3), cageOf(3), recnos_.at(cageOf(3)), recnos_.at(cageOf(5)));
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 3), cageOf(3), recnos_.at(cageOf(3)), recnos_.at(cageOf(5)));
     ASSERT_TRUE(TTeOpen(app()));
-    opening("1");
-    one().type("3");
-    con().keys({Key::Enter, Key::Enter, Key::Esc});  // the box; the screen left
+    con().keys({Key::Enter, Key::Enter});  // the notice on A-numbers; the box, and the screen left
     run();
     EXPECT_TRUE(con().showed("Een index van het bestand Inschrijvingen is beschadigd."));
     EXPECT_FALSE(con().showed("opgezocht"));

@@ -6,7 +6,7 @@
 #include "show/scores/scorerules.hpp"
 #include "show/scores/scores.hpp"
 #include "show/show.hpp"
-#include "show/indexentry.hpp"
+#include "support/damagedindex.hpp"
 #include "show/show_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -312,7 +312,7 @@ TEST_F(Scores, ACageWhoseIndexEntryNamesAnotherEntryIsRefusedWithTheDamage) {
     cage("10", "01");
     const std::uint32_t thirty = cage("30", "01");
     DBCLOSEALL(app());
-    testsupport::pointIndexEntryAt(DBFBESTAND(app(), kCatArea, 3), "   10 ", 1, thirty);
+    testsupport::repointEntry(DBFBESTAND(app(), kCatArea, 3), "   10 ", 1, thirty);
     ASSERT_TRUE(TTfOpen(app()));
     startScreen();
     const std::string entries = INLEZENFILE(DBFBESTAND(app(), kCatArea));

@@ -66,6 +66,24 @@ Result<std::vector<ShowEntry>> readShowList(App& app) {
 
 std::vector<ShowEntry> readShows(App& app) { return readShowList(app).valueOr({}); }
 
+Status dropShowRow(App& app, char letter) {
+    if (!FILEEXISTS(SYSTEMFILE(app, 3))) return {};
+    Status dropped;
+    const bool held = withShowsTable(app, true, [&](WorkArea& table) {
+        bool found = false;
+        for (dropped = table.goTop(); dropped.ok() && !table.eof(); dropped = table.skip()) {
+            if (table.text("CODE") != std::string(1, letter)) continue;
+            dropped = table.deleteRecord();
+            found = true;
+            if (!dropped.ok()) break;
+        }
+        if (dropped.ok() && found) dropped = table.pack();
+        return dropped.ok();
+    }, &dropped);
+    if (!held && dropped.ok()) return tableError(TableErrc::ioFailed, SYSTEMFILE(app, 3));  // no work area free
+    return dropped;
+}
+
 std::string showFolderLetters(const App& app) {
     std::string letters;
     std::error_code ec;

@@ -31,6 +31,10 @@ Result<std::vector<ShowEntry>> readShowList(App& app);
 // The same; empty when the list is missing or cannot be read.
 std::vector<ShowEntry> readShows(App& app);
 
+// Takes the row of show `letter` out of the list, held exclusively meanwhile, and packs the
+// list: ok when the list holds no such row, or is missing. The caller holds the settings lock.
+Status dropShowRow(App& app, char letter);
+
 // The letters of the show folders that exist below the program folder (showA ... showZ), in
 // order. A program folder without any is met for the first time.
 std::string showFolderLetters(const App& app);

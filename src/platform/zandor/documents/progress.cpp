@@ -1,5 +1,7 @@
 #include "platform/zandor/documents/progress.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/console/console.hpp"
@@ -132,7 +134,14 @@ void RunLines::hint(std::string_view text) { line(text, kHintRow); }
 void RunLines::line(std::string_view text, int row) {
     keep(row);
     Screen& screen = app_.con.screen();
-    screen.sayOnScreen(row, 0, PADRIGHT(text, Screen::Cols), screen.colors().standard);
+    // The text, then spaces to the row's end: a run writes its line for every record, and
+    // makes no row of text for it.
+    static const std::string blanks(Screen::Cols, ' ');
+    const std::string_view shown = text.substr(0, std::min<std::size_t>(text.size(), Screen::Cols));
+    screen.sayOnScreen(row, 0, shown, screen.colors().standard);
+    if (shown.size() < blanks.size())
+        screen.sayOnScreen(row, static_cast<int>(shown.size()), std::string_view(blanks).substr(shown.size()),
+                           screen.colors().standard);
 }
 
 void RunLines::end() {

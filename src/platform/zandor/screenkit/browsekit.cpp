@@ -1,6 +1,7 @@
 #include "platform/zandor/screenkit/browsekit.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/forms/browser.hpp"
@@ -52,9 +53,18 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form) {
     return read;
 }
 
+void tellSearchFailure(App& app, WorkArea& area, const Status& met, std::uint32_t stood) {
+    tellDamageMet(app, area, met);
+    // The browse paints itself anew on that record, over the status line: the damage is said
+    // there again where the clerk stands next (tellDamageTheTablesMet), after it.
+    if (isTableDamage(met)) app.db.noteDamage({area.number(), area.opening(), met});
+    area.goToOrEnd(stood);  // a failed read leaves end of file
+}
+
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound) {
+    const std::uint32_t stood = area.recNo();
     const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) return reportReadFailure(app, found.status());
+    if (!found.ok()) return tellSearchFailure(app, area, found.status(), stood);
     if (found.value()) return;
     if (!notFound.empty()) MEDEDELING(app, Comes::sometimes, notFound, "Attentie");  // nothing found
     reportReadFailure(app, area.skip(-1));

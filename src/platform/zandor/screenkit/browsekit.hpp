@@ -9,6 +9,7 @@
 //       if (screenTypeJustSwitched(browser)) return true;  // F10: the same record, the other type
 //       return askForExhibitor(app);
 //   };
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,10 +43,20 @@ bool screenTypeJustSwitched(Browser& browser);
 // afterwards), then the window closed. False after Esc or the close request.
 bool readSearchWindow(App& app, SearchWindow& window, Form& form);
 
+// What a browse's search met that took no record for the key typed (an index entry naming
+// another key's record, or one past the file; a failed read): told as tellDamageMet tells it,
+// a box once and then the status line, also over the browse painted anew after the search;
+// `area` back on the record `stood` it stood on, so that no other record is shown or opened
+// in the place of the one sought.
+void tellSearchFailure(App& app, WorkArea& area, const Status& met, std::uint32_t stood);
+
 // What a browse's search window does with the key typed: `area` on the record whose key in its
 // order is `key`, or, when none has it, on the one before the place where it would stand (the
-// browse then shows the records around it). A failed read is told; so is a key that no record
-// has, with `notFound` when it is given (a search for an exact number, not for the nearest).
+// browse then shows the records around it). A key that no record has is told with `notFound`
+// when it is given (a search for an exact number, not for the nearest). A seek that could take
+// no record for the key (a damaged index: an entry naming another key's record or one past the
+// file; a failed read) is told as tellSearchFailure tells it, and leaves `area` on the record
+// it stood on.
 void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound = {});
 
 // Whether a browse may show records marked deleted, so that Del on a row brings the deletion's

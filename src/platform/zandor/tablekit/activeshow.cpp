@@ -27,6 +27,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/showremoval.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -186,6 +187,11 @@ void addDemoShow(App& app, std::vector<ShowEntry>& shows) {
 bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
 
 ShowChoice chooseShow(App& app) {
+    // A removal of a show broken off is put back or finished first, so that the list offered is
+    // true to the show folders; one still under way is not offered.
+    TellAfterRelease told;
+    settleLeftRemovals(app, told);
+    told.tell();
     auto read = readShowList(app);
     if (!read.ok()) {
         const Status& why = read.status();
@@ -213,6 +219,10 @@ ShowChoice chooseShow(App& app) {
         reportFault(app, showListFault(app, "bevat geen enkele show."), SYSTEMFILE(app, 3));
         return ShowChoice::unusable;
     }
+    std::erase_if(shows, [&app](const ShowEntry& show) {
+        return removalLeftIn(app.db.io(), app.folders.showFolder(show.code[0]));
+    });
+    if (shows.empty()) return ShowChoice::notChosen;  // every show listed is being removed
     addDemoShow(app, shows);
 
     std::vector<std::string> lines;

@@ -9,7 +9,9 @@ class App;
 
 // Lets the user choose a show from the list and makes it the active show: chosen, notChosen
 // (Esc, the close request, or no list at all), or unusable: the list cannot be read or holds
-// no show, which is reported (naming the file and what to do) and logged.
+// no show, which is reported (naming the file and what to do) and logged. What removals of
+// shows broken off left is settled first (showremoval.hpp), and a show whose removal is not
+// settled is not offered.
 enum class ShowChoice { chosen, notChosen, unusable };
 ShowChoice chooseShow(App& app);
 // LOADSHOW: chooseShow(app) == ShowChoice::chosen.

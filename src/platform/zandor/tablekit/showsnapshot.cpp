@@ -63,18 +63,6 @@ Status putCopiesBack(App& app, const std::vector<std::string>& names, bool* deci
     return replaceShowFiles(app, sources, decided);
 }
 
-// Opens `path` and takes its lock without waiting: the handle, -1 when the file is gone or
-// its lock is held (by the live program of its snapshot).
-Result<FileHandle> openUnheld(FileIo& io, const std::string& path) {
-    auto opened = io.open(path, true, false);
-    if (!opened) return opened.status().code() == TableErrc::notFound ? Result<FileHandle>(-1) : opened;
-    if (io.lock(opened.value(), 0, 0, LockKind::write, false) != LockOutcome::granted || !io.sameFile(opened.value(), path)) {
-        io.close(opened.value());
-        return -1;
-    }
-    return opened;
-}
-
 }  // namespace
 
 ShowSnapshot::~ShowSnapshot() {

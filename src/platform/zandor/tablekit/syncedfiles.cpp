@@ -90,6 +90,16 @@ Status compareFiles(FileIo& io, const std::string& original, const std::string& 
     return {};
 }
 
+Result<FileHandle> openUnheld(FileIo& io, const std::string& path) {
+    auto opened = io.open(path, true, false);
+    if (!opened) return opened.status().code() == TableErrc::notFound ? Result<FileHandle>(-1) : opened;
+    if (io.lock(opened.value(), 0, 0, LockKind::write, false) != LockOutcome::granted || !io.sameFile(opened.value(), path)) {
+        io.close(opened.value());
+        return -1;
+    }
+    return opened;
+}
+
 Result<std::vector<std::string>> readNameList(const std::string& text, std::string_view header,
                                               const std::string& path) {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 #pragma once
-// Whole files through the door of the tables (FileIo), each write synced: what the replacement
-// of show files and the show snapshot share.
+// Whole files through the door of the tables (FileIo), each write synced, and the lock that
+// tells a work file's live program from a killed one: what the replacement of show files, the
+// show snapshot and the removal of a show share.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ Status copyFileSynced(FileIo& io, const std::string& from, const std::string& to
 Result<std::string> readWholeFile(FileIo& io, const std::string& path);
 // Whether the two files hold the same bytes; a difference is a damaged `copy`.
 Status compareFiles(FileIo& io, const std::string& original, const std::string& copy);
+// Opens `path` and takes its lock without waiting: the handle, -1 when the file is gone or
+// its lock is held (by the live program whose work file it is: a snapshot's list, a removal's
+// mark). A killed program's lock is gone with it.
+Result<FileHandle> openUnheld(FileIo& io, const std::string& path);
 // The bare file names of a list: a first line `header`, then a name a line; damaged (naming
 // `path`) when the text is no such list or a line is no bare name.
 Result<std::vector<std::string>> readNameList(const std::string& text, std::string_view header,
