@@ -24,12 +24,9 @@ constexpr const char* kCountBehind = "telt minder records dan het bestand";
 constexpr const char* kAnotherProgram = "ander programma";
 constexpr const char* kCountRepair = "Telling in de kop herstellen";
 
-// A door that lets a neighbour's whole save run between each read of the exhibitors' count and
-// the next read of the file's size: the moment the look past the count reads the file, slowed
-// as on a network share.
-class NeighbourAtTheCountIo : public PosixIo {
+// The disk as it is, that knows which of its handles are the exhibitors' file.
+class ExhibitorsDoor : public PosixIo {
 public:
-    std::function<void()> neighbour;
     Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
         auto opened = PosixIo::open(path, writable, create);
         if (opened) exhibitors_[opened.value()] = path.ends_with(schemaFileName(kInzArea));
@@ -39,18 +36,34 @@ public:
         exhibitors_.erase(h);
         PosixIo::close(h);
     }
+
+protected:
+    bool exhibitors(FileHandle h) const {
+        const auto it = exhibitors_.find(h);
+        return it != exhibitors_.end() && it->second;
+    }
+
+private:
+    std::map<FileHandle, bool> exhibitors_;
+};
+
+// A door that lets a neighbour's whole save run between each read of the exhibitors' count and
+// the next read of the file's size: the moment the look past the count reads the file, slowed
+// as on a network share.
+class NeighbourAtTheCountIo : public ExhibitorsDoor {
+public:
+    std::function<void()> neighbour;
     Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer, std::size_t size) override {
-        countJustRead_ = exhibitors_[h] && offset == kCountAt;
+        countJustRead_ = exhibitors(h) && offset == kCountAt;
         return PosixIo::read(h, offset, buffer, size);
     }
     Result<std::uint64_t> size(FileHandle h) override {
-        if (exhibitors_[h] && std::exchange(countJustRead_, false) && neighbour) neighbour();
+        if (exhibitors(h) && std::exchange(countJustRead_, false) && neighbour) neighbour();
         return PosixIo::size(h);
     }
 
 private:
     static constexpr std::uint64_t kCountAt = 4;  // where the header holds the count
-    std::map<FileHandle, bool> exhibitors_;
     bool countJustRead_ = false;
 };
 
@@ -58,32 +71,22 @@ private:
 // another holds record `recno` locked: after that look read the file's size, before it reads
 // the count again and lists the run journals. Not while the append lock is held: the check of
 // an index on opening asks so too, under that lock, which a rollback waits for.
-class RollbackAtTheLockLookIo : public PosixIo {
+class RollbackAtTheLockLookIo : public ExhibitorsDoor {
 public:
     std::function<void()> rollback;
     std::uint32_t recno = 0;
-    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
-        auto opened = PosixIo::open(path, writable, create);
-        if (opened) exhibitors_[opened.value()] = path.ends_with(schemaFileName(kInzArea));
-        return opened;
-    }
-    void close(FileHandle h) override {
-        exhibitors_.erase(h);
-        PosixIo::close(h);
-    }
     LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind, bool block) override {
-        if (exhibitors_[h] && offset == locks::kAppendByte) appending_ = true;
-        if (exhibitors_[h] && offset == locks::kRecordLockBase + recno && !appending_ && rollback)
+        if (exhibitors(h) && offset == locks::kAppendByte) appending_ = true;
+        if (exhibitors(h) && offset == locks::kRecordLockBase + recno && !appending_ && rollback)
             std::exchange(rollback, nullptr)();
         return PosixIo::lock(h, offset, length, kind, block);
     }
     void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override {
-        if (exhibitors_[h] && offset == locks::kAppendByte) appending_ = false;
+        if (exhibitors(h) && offset == locks::kAppendByte) appending_ = false;
         PosixIo::unlock(h, offset, length);
     }
 
 private:
-    std::map<FileHandle, bool> exhibitors_;
     bool appending_ = false;
 };
 
