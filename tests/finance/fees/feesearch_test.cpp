@@ -122,5 +122,25 @@ TEST_F(FeeSearch, ACodeWhoseEntryNamesAnotherFeeRecordIsToldAndTheBrowseStaysWhe
     }
 }
 
+// An exhibitor picked by name (F4) whose code's entry in the exhibitors' index names another
+// exhibitor's record: the damage is told with its re-index, the field keeps the name it held,
+// and no other exhibitor's name is put in its place.
+TEST_F(FeeSearch, AnExhibitorPickedByNameWhoseCodeNamesAnotherRecordIsToldAndTheFieldKeepsItsName) {
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kInzArea, kInzByCode.place), "   40", 3, 2);  // Zwart's: Jansen
+    openFeeBrowseTables(app());
+    const auto before = testsupport::showFiles(app());
+    con().forget();
+    // Zwart, last by name, picked; the box; the search for what the field kept.
+    con().keys({Key::F4, Key::End, Key::Enter, Key::Enter, Key::Enter});
+    EXPECT_EQ(search(kFinByName, "3"), "3");
+    const std::string damaged = "Een index van het bestand " + tableCaption(kInzArea) + " is beschadigd.";
+    EXPECT_EQ(testsupport::boxesTelling(con().shown(), damaged), 1) << con().snapshot();
+    EXPECT_FALSE(con().showed("Eerste letters van de naam....:  JANSEN")) << con().snapshot();
+    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+    DBCLOSEALL(app());
+    EXPECT_EQ(testsupport::showFiles(app()), before);
+}
+
 }  // namespace
 }  // namespace zandor::testing
