@@ -245,11 +245,13 @@ bool markBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, boo
     const BookingLine line = BookingLine::read(daybook);
     const std::string code = effectExhibitor(line);
     WorkArea& fin = app.db.area(kFinArea);
-    if (deleting && !code.empty()) {
-        // A line whose fee record is gone is not deleted: its amount would be lost.
+    if (!code.empty()) {
+        // The fee record looked up before anything is held, so that a damaged index of the fee
+        // records is told where the clerk meets it (once, then on the status line). A line
+        // whose fee record is gone is not deleted: its amount would be lost.
         const Result<bool> record = bookingFeeRecord(app, fin, code, false);
-        if (!record) return reportReadFailure(app, record.status()), false;
-        if (!record.value()) {
+        if (!record) return tellDamageMet(app, fin, record.status()), false;
+        if (deleting && !record.value()) {
             MEDEDELING(app, Comes::sometimes, "Inzender " + code + " niet gevonden in inschrijfgelden!");  // a refusal
             return false;
         }

@@ -2,6 +2,7 @@
 // the memorial rule, voucher texts, the daybook counters read on opening, and the save, deletion
 // and undeletion of one line keeping FIN `onverwerk` and the counters with the lines.
 #include "bookingrules_fixture.hpp"
+#include "support/damagedindex.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -185,6 +186,41 @@ TEST_F(BookingRules, ALineWhoseFeeRecordIsGoneIsNotDeleted) {
     EXPECT_TRUE(con().showed("Inzender   123 niet gevonden in inschrijfgelden!"));
     EXPECT_EQ(lines(), (std::vector<std::string>{"1100|123|25.00|001"}));
     EXPECT_EQ(session.counters.mutations, Money::cents(2500));
+}
+
+// Regression: a line whose fee record's index entry names another exhibitor's fee record was
+// told in a read-failure box at every Del. It is the index's damage with its re-index, in a box
+// once and then on the status line, the deletion and the undeletion alike; nothing is written.
+TEST_F(BookingRules, ALineOnAFeeIndexNamingAnotherRecordIsToldOnceAndNothingIsWritten) {
+    openDaybook(2);
+    const std::uint32_t own = feeRecord("  123");
+    const std::uint32_t others = feeRecord("  456", "7.00");
+    ASSERT_TRUE(booking::saveBookingLine(app(), *session.area, session.counters, line(2, "1100", "  123", 2500)));
+    ASSERT_TRUE(booking::saveBookingLine(app(), *session.area, session.counters, line(2, "1100", "  123", 500, "002")));
+    ASSERT_TRUE(session.area->goTo(2).ok());
+    ASSERT_TRUE(booking::deleteBookingLine(app(), *session.area, session.counters));
+    booking::closeDaybookSession(app(), session);
+    DBCLOSEALL(app());
+    testsupport::repointEntry(DBFBESTAND(app(), kFinArea, kFinByExhibitor.place), "  123", own, others);
+    openDaybook(2);
+    const auto before = testsupport::showRecords(app());
+    const Money mutations = session.counters.mutations;
+    con().forget();
+    con().keys({Key::Enter});  // the box
+    for (const std::uint32_t r : {1u, 1u, 2u}) {  // Del, Del again, the deleted line put back
+        ASSERT_TRUE(session.area->goTo(r).ok());
+        const bool done = r == 1 ? booking::deleteBookingLine(app(), *session.area, session.counters)
+                                 : booking::undeleteBookingLine(app(), *session.area, session.counters);
+        EXPECT_FALSE(done) << r;
+    }
+    const std::string damaged = "Een index van het bestand " + tableCaption(kFinArea) + " is beschadigd.";
+    std::vector<std::string> screens = con().shown();
+    screens.push_back(con().screen().snapshotUtf8());
+    EXPECT_EQ(testsupport::boxesTelling(screens, damaged), 1) << con().snapshot();
+    EXPECT_TRUE(testsupport::toldOnTheLine(screens, damaged)) << con().snapshot();
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_EQ(session.counters.mutations, mutations);
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::showRecords(app())), std::vector<std::string>{});
 }
 
 TEST_F(BookingRules, AFeeTableHeldElsewhereStoresNothingAndIsTold) {
