@@ -603,39 +603,55 @@ TEST_F(Locks, ASeekInAnOrderOfTheRecordsFieldsTakesNoRecordOfAnotherKey) {
 // The same entry met by a walk in that order: the walk does not take record 2 under code 2, so
 // that a run over the table meets no record twice (once under its own code's entry); it stops
 // there with the damage, either way. A record another workstation is changing is passed over.
+// So too in an order of a name in capitals, whose records hold it in small letters.
 TEST_F(Locks, AWalkInAnOrderOfTheRecordsFieldsStopsAtAnEntryOfAnotherKey) {
     IndexDef byCode = codeIndex(dir);
     byCode.keyFields = {"CODE"};
-    const auto open = [&](Database& db) -> WorkArea& {
-        EXPECT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
-        EXPECT_TRUE(db.area(1).setOrderList({byCode}).ok());
-        return db.area(1);
-    };
+    IndexDef byName = nameIndex(dir);
+    byName.keyFields = {"NAAM"};
     const auto walk = [](WorkArea& a, int direction) {
         std::vector<std::uint32_t> met;
         Status s = direction > 0 ? a.goTop() : a.goBottom();
         for (; s.ok() && !a.eof() && !(direction < 0 && a.bof()); s = a.skip(direction)) met.push_back(a.recNo());
         return std::pair{met, s};
     };
-    writeCodeOfRecordTwo(file("show.dat"), "9");
-    Database one;
-    WorkArea& a = open(one);
-    for (int direction : {+1, -1}) {
-        const auto [met, s] = walk(a, direction);
-        EXPECT_EQ(met, (direction > 0 ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{3})) << direction;
-        EXPECT_EQ(s.code(), TableErrc::damaged) << direction << ": " << s.message();
-        EXPECT_TRUE(a.eof());
-    }
-    ASSERT_TRUE(one.closeAll().ok());
+    const std::string table = file("show.dat");
+    const std::string sound = readFile(table);
+    for (const IndexDef& order : {byCode, byName}) {
+        SCOPED_TRACE(order.keyText);
+        writeFile(table, sound);
+        const auto open = [&](Database& db) -> WorkArea& {
+            EXPECT_TRUE(db.use(1, table, "SHOW").ok());
+            EXPECT_TRUE(db.area(1).setOrderList({order}).ok());
+            return db.area(1);
+        };
+        {
+            Database builder;  // the index, built from the records as they are
+            open(builder);
+        }
+        std::string bytes = readFile(table);  // record 2 behind the index: code 9, name "z"
+        bytes.replace(get16(bytes, 8) + get16(bytes, 10) + 1u, 36, PadR("9", 6) + PadR("z", 30));
+        writeFile(table, bytes);
 
-    Database changer, walker;
-    ASSERT_TRUE(open(changer).lockRecord(2).ok());
-    WorkArea& b = open(walker);
-    const auto [met, s] = walk(b, +1);
-    EXPECT_EQ(met, (std::vector<std::uint32_t>{1, 3}));
-    EXPECT_TRUE(s.ok()) << s.message();
-    ASSERT_TRUE(changer.closeAll().ok());
-    ASSERT_TRUE(walker.closeAll().ok());
+        Database one;
+        WorkArea& a = open(one);
+        for (int direction : {+1, -1}) {
+            const auto [met, s] = walk(a, direction);
+            EXPECT_EQ(met, (direction > 0 ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{3})) << direction;
+            EXPECT_EQ(s.code(), TableErrc::damaged) << direction << ": " << s.message();
+            EXPECT_TRUE(a.eof());
+        }
+        ASSERT_TRUE(one.closeAll().ok());
+
+        Database changer, walker;
+        ASSERT_TRUE(open(changer).lockRecord(2).ok());
+        WorkArea& b = open(walker);
+        const auto [met, s] = walk(b, +1);
+        EXPECT_EQ(met, (std::vector<std::uint32_t>{1, 3}));
+        EXPECT_TRUE(s.ok()) << s.message();
+        ASSERT_TRUE(changer.closeAll().ok());
+        ASSERT_TRUE(walker.closeAll().ok());
+    }
 }
 
 // A look-up by code beside another workstation's change of that record's code: a change that

@@ -177,14 +177,22 @@ namespace {
 
 // Whether the key fields of `record`, one after the other, spell `key` as an index holds it
 // (cut or padded with spaces to its length): so for most keys, which are their fields as they
-// stand, without making the key. False says nothing; the key made says it.
+// stand or one field in capitals, without making the key. False says nothing; the key made
+// says it.
 bool fieldsSpell(std::string_view record, const std::vector<std::pair<std::size_t, std::size_t>>& spans,
-                 std::string_view key) {
+                 bool inCapitals, std::string_view key) {
     std::size_t at = 0;
     for (const auto& [offset, length] : spans) {
         if (at == key.size()) break;
         const std::size_t n = std::min(length, key.size() - at);
-        if (offset + n > record.size() || record.compare(offset, n, key.substr(at, n)) != 0) return false;
+        if (offset + n > record.size()) return false;
+        const std::string_view field = record.substr(offset, n);
+        if (inCapitals) {
+            for (std::size_t i = 0; i < n; ++i)
+                if (UpperChar(field[i]) != key[at + i]) return false;
+        } else if (field != key.substr(at, n)) {
+            return false;
+        }
         at += n;
     }
     return key.find_first_not_of(' ', at) == std::string_view::npos;
@@ -195,7 +203,7 @@ bool fieldsSpell(std::string_view record, const std::vector<std::pair<std::size_
 Result<bool> WorkArea::underItsOwnKey(Order& order, const IndexEntry& entry) {
     const auto holds = [&] { return keyOf(order.def) == entry.key; };
     if (Status s = ensureRecord(); !s) return s;
-    if (fieldsSpell(record_, order.keySpans, entry.key) || holds()) return true;
+    if (fieldsSpell(record_, order.keySpans, order.keyInCapitals, entry.key) || holds()) return true;
     // Another program writes a changed record first and its keys after, under its lock: the
     // walk meets the record under its new key once the keys follow.
     if (table_->lockedByOther(recno_)) return false;

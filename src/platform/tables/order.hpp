@@ -21,6 +21,9 @@ struct WorkArea::Order {
     // when they are known: all of them are fields of the table.
     std::vector<std::pair<std::size_t, std::size_t>> keySpans;
     bool keyFieldsKnown = false;
+    // The key is its one field in capitals, "UPPER(NAAM)": the spans spell it letter by letter
+    // in capitals (fieldsSpell) rather than as they stand.
+    bool keyInCapitals = false;
     // Entries a step met that name a record under a key not their own (misnamedEntry), for
     // the save's look (noKeysPastTheFile).
     std::vector<IndexEntry> misnamed;

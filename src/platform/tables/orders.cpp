@@ -11,6 +11,7 @@
 #include "platform/tables/journal.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
+#include "platform/text/xbase.hpp"
 
 namespace zandor {
 
@@ -710,6 +711,8 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
         order->keySpans.emplace_back(static_cast<std::size_t>(table_->fieldOffset(at)),
                                      static_cast<std::size_t>(table_->fields()[static_cast<std::size_t>(at)].length));
     }
+    order->keyInCapitals = order->keyFieldsKnown && def.keyFields.size() == 1 &&
+                           Upper(def.keyText) == "UPPER(" + Upper(def.keyFields.front()) + ")";
     orders_.push_back(std::move(order));
     return {};
 }
