@@ -43,7 +43,10 @@ void pickExhibitor(App& app, Field& field, bool byName, SearchBy order) {
     // His name only where his record holds the code: otherwise the damage is told, and the
     // field keeps what it held.
     const Result<bool> found = inz.trySeekIn(kInzByCode, code);
-    if (!found.ok()) return (void)tellDamageMet(app, inz, found.status());
+    if (!found.ok()) {
+        tellDamageMet(app, inz, found.status());
+        return;
+    }
     if (found.value()) field.value() = nameKey(inz.text("NAAM"));
 }
 

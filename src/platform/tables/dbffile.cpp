@@ -231,8 +231,10 @@ DbfFile::~DbfFile() {
         // failure went to the caller that made it.
         if (!failed_) (void)flushWrites();
         if (journal_) {  // closed during a run: what it wrote must be on the disk (J6), its count too (J10)
-            if (!failed_) (void)writeOwedCount();
-            journal_->detach(*this, failed_ ? tableError(TableErrc::handleFailed, path_) : sync());
+            // The run hears of a count that could not be written: it fails, and its journal
+            // settles the table at the next opening.
+            const Status counted = failed_ ? tableError(TableErrc::handleFailed, path_) : writeOwedCount();
+            journal_->detach(*this, counted.ok() ? sync() : counted);
             journal_ = nullptr;
         }
         (void)unlockAll();   // writes the stamp owed (invariant 11), then lets go of the locks

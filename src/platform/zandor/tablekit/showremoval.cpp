@@ -103,7 +103,8 @@ Status putBackMovedAside(FileIo& io, const std::string& folder, std::vector<std:
             if (first.ok()) first = refusedMove(back, aside + name);
         }
     }
-    if (first.ok()) (void)removeFolder(aside);  // an empty folder left does no harm
+    // An empty folder that stays does no harm: the next choice of a show takes it away.
+    if (first.ok()) (void)removeFolder(aside);
     return first;
 }
 
